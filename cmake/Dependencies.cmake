@@ -1,0 +1,36 @@
+# Every third-party dependency is a Debian package listed in scripts/packages.txt.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(SDL2 CONFIG REQUIRED)
+find_package(tinyxml2 CONFIG REQUIRED)
+find_package(OpenGL REQUIRED COMPONENTS EGL)
+find_package(OpenAL REQUIRED)
+find_package(Lua51 REQUIRED)
+find_package(Freetype REQUIRED)
+find_package(Fontconfig REQUIRED)
+find_package(PNG REQUIRED)
+find_package(JPEG REQUIRED)
+find_package(TIFF REQUIRED)
+find_package(ZLIB REQUIRED)
+find_package(CURL REQUIRED)
+pkg_check_modules(GLESV2  REQUIRED IMPORTED_TARGET glesv2)
+pkg_check_modules(STB     REQUIRED IMPORTED_TARGET stb)
+pkg_check_modules(MINIZIP REQUIRED IMPORTED_TARGET minizip)
+pkg_check_modules(WEBP    REQUIRED IMPORTED_TARGET libwebp)
+
+find_program(TOLUAPP_EXECUTABLE NAMES tolua++5.1 tolua++ REQUIRED)
+find_library(TOLUAPP_LIBRARY NAMES tolua++5.1 tolua++ REQUIRED)
+find_path(TOLUAPP_INCLUDE_DIR tolua++.h REQUIRED)
+if(NOT TARGET toluapp::toluapp)
+  add_library(toluapp::toluapp STATIC IMPORTED)
+  set_target_properties(toluapp::toluapp PROPERTIES
+    IMPORTED_LOCATION "${TOLUAPP_LIBRARY}"
+    INTERFACE_INCLUDE_DIRECTORIES "${TOLUAPP_INCLUDE_DIR};${LUA_INCLUDE_DIR}"
+    INTERFACE_LINK_LIBRARIES "${LUA_LIBRARIES}")
+endif()
+
+if(DF_BUILD_TESTS)
+  find_package(GTest CONFIG REQUIRED)
+  find_package(benchmark CONFIG REQUIRED)
+  include(GoogleTest)
+endif()

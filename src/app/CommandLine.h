@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace dunefront {
+
+// What the player or a test asked for on the command line.
+struct CommandLine {
+  bool help = false;
+  bool headless = false;  // real renderer, offscreen (SDL offscreen driver over EGL)
+  bool noGl = false;      // null renderer, no GL context at all
+  std::optional<int64_t> frames;
+  std::optional<double> dt;
+  int width = 480;
+  int height = 320;
+  std::string capturePath;
+  std::optional<uint64_t> seed;
+  std::string resourcesDir;
+  std::string dataDir;
+  std::string statsPath;
+  std::string traceHashPath;
+  std::string recordPath;
+  std::string replayPath;
+};
+
+struct CommandLineResult {
+  CommandLine options;
+  std::string error;  // empty when the arguments were understood
+  bool ok() const { return error.empty(); }
+};
+
+CommandLineResult parseCommandLine(const std::vector<std::string>& args);
+
+std::string commandLineHelp();
+
+}  // namespace dunefront
