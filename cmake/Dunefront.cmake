@@ -64,11 +64,14 @@ function(df_add_gtest name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} test_support test_support_main GTest::gmock GTest::gtest)
   target_compile_definitions(${name} PRIVATE DF_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
-  set(labels unit ${ARG_LABELS})
+  # gtest_discover_tests splits list-valued properties, so the environment travels through the
+  # emulator wrapper (it also applies to discovery) and the labels through the directory.
+  set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR ${CMAKE_COMMAND} -E env ${DF_TEST_ENVIRONMENT})
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "${DF_TEST_ENVIRONMENT}" LABELS "${labels}" TIMEOUT 300)
+    PROPERTIES TIMEOUT 300)
+  set_property(DIRECTORY APPEND PROPERTY LABELS unit ${ARG_LABELS})
 endfunction()
 
 # df_add_benchmark(<name> LIBS <targets...>): a Google Benchmark program from the calling folder,

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "base/Macros.h"
+
+namespace cocos2d {
+
+class Node;
+
+// An intrusively counted engine object. It starts with one reference held by its creator and
+// is deleted the moment the count reaches zero. autorelease() hands one reference to the
+// frame's pool, which gives it back at the end of the frame.
+class Ref {
+ public:
+  virtual ~Ref();
+
+  void retain();
+  void release();
+  // Queues one release for the end of the frame; the object may be queued several times.
+  Ref* autorelease();
+  unsigned int getReferenceCount() const { return _referenceCount; }
+
+ protected:
+  Ref();
+  Ref(const Ref&) = delete;
+  Ref& operator=(const Ref&) = delete;
+
+ private:
+  friend class AutoreleasePool;
+
+  unsigned int _referenceCount = 1;
+  // Releases owed by the pool, so that deleting an object outright also cancels them.
+  unsigned int _pendingAutoreleases = 0;
+};
+
+typedef void (Ref::*SEL_CallFunc)();
+typedef void (Ref::*SEL_CallFuncN)(Node*);
+typedef void (Ref::*SEL_CallFuncND)(Node*, void*);
+typedef void (Ref::*SEL_CallFuncO)(Ref*);
+typedef void (Ref::*SEL_MenuHandler)(Ref*);
+typedef void (Ref::*SEL_SCHEDULE)(float);
+
+}  // namespace cocos2d

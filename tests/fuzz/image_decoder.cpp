@@ -1,0 +1,23 @@
+// Feeds arbitrary bytes to the picture decoders; a damaged picture must be refused cleanly,
+// and an accepted one must hold exactly the pixels its size promises.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "base/Log.h"
+#include "platform/Image.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const bool quiet = [] {
+    cocos2d::setLogSink([](const std::string&) {});
+    return true;
+  }();
+  (void)quiet;
+
+  cocos2d::Image image;
+  if (!image.initWithImageData(data, static_cast<ssize_t>(size))) return 0;
+  const ssize_t expected = static_cast<ssize_t>(image.getWidth()) * image.getHeight() * (image.hasAlpha() ? 4 : 3);
+  if (image.getData() == nullptr || image.getDataLen() != expected) std::abort();
+  return 0;
+}
