@@ -1,37 +1,109 @@
 #include "app/GameMain.h"
 
-#include <cstdlib>
-#include <filesystem>
+#include <SDL.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "2d/Scene.h"
+#include "headless/HeadlessDriver.h"
+#include "app/FirstScene.h"
+#include "app/RunSession.h"
 #include "base/CrashHandler.h"
+#include "base/Director.h"
 #include "base/Log.h"
+#include "platform/AtomicFile.h"
+#include "platform/FileUtils.h"
+#include "platform/FileUtilsLinux.h"
+#include "platform/sdl/GLViewSDL.h"
+#include "renderer/FrameStats.h"
 
 namespace dunefront {
 namespace {
 
-std::string dataDirectory(const CommandLine& options) {
-  if (!options.dataDir.empty()) return options.dataDir;
-  if (const char* env = std::getenv("DUNEFRONT_DATA_DIR"); env && *env) return env;
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/dunefront";
-  const char* home = std::getenv("HOME");
-  return std::string(home ? home : ".") + "/.local/share/dunefront";
+constexpr float kDefaultStep = 1.0f / 60.0f;
+
+std::string defaultResourceRoot() {
+  char* base = SDL_GetBasePath();
+  std::string root = base ? std::string(base) + "../res/" : std::string("res/");
+  SDL_free(base);
+  return root;
+}
+
+void configureFiles(const CommandLine& options) {
+  cocos2d::FileUtilsLinux::setWritableRoot(options.dataDir);
+  cocos2d::FileUtilsLinux::setResourceRoot(options.resourcesDir.empty() ? defaultResourceRoot()
+                                                                        : options.resourcesDir);
+}
+
+cocos2d::GLView* createView(const CommandLine& options) {
+  if (options.noGl) return nullptr;  // the driver makes a view without any GL context
+  const auto mode = options.headless ? cocos2d::GLViewSDL::Mode::OFFSCREEN : cocos2d::GLViewSDL::Mode::WINDOW;
+  cocos2d::GLViewSDL* view = cocos2d::GLViewSDL::create("Dunefront", options.width, options.height, mode);
+  if (view && !options.capturePath.empty()) view->setKeepLastFrame(true);
+  return view;
+}
+
+bool writeStats(const std::string& path) {
+  const std::string json = cocos2d::frame_stats::toJson(cocos2d::frame_stats::last()) + "\n";
+  return cocos2d::AtomicFile::write(path, json.data(), json.size());
 }
 
 }  // namespace
 
 int runGame(const CommandLine& options, const char* /*argv0*/) {
-  const std::string dataDir = dataDirectory(options);
-  std::error_code ec;
-  std::filesystem::create_directories(dataDir, ec);
-  if (ec) {
-    cocos2d::log("Error: cannot create data directory %s: %s", dataDir.c_str(), ec.message().c_str());
+  if (options.headless || options.noGl) ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  configureFiles(options);
+  const std::string dataDir = cocos2d::FileUtils::getInstance()->getWritablePath();
+  if (dataDir.empty()) {
+    cocos2d::log("Error: no writable data directory");
     return 1;
   }
   cocos2d::installCrashHandler(dataDir);
-  const int64_t frames = options.frames.value_or(1);
-  for (int64_t frame = 0; frame < frames; ++frame) {
+
+  cocos2d::GLView* view = createView(options);
+  if (!options.noGl && !view) {
+    cocos2d::log("Error: could not open the game window");
+    return 1;
   }
-  return 0;
+  const bool fixedStep = options.noGl || options.headless || options.dt.has_value();
+  const float dt = static_cast<float>(options.dt.value_or(kDefaultStep));
+  auto driver = view ? std::make_unique<cocos2d::HeadlessDriver>(view, dt, false)
+                     : std::make_unique<cocos2d::HeadlessDriver>(static_cast<float>(options.width),
+                                                                 static_cast<float>(options.height), dt, false);
+  cocos2d::Director* director = driver->director();
+
+  RunSession session(options, director, driver->view());
+  if (!session.start()) return 1;
+
+  startFirstScene(director);
+  const int64_t limit = options.frames.value_or(-1);
+  if (fixedStep) {
+    driver->runUntilClosed(limit < 0 ? -1 : static_cast<int>(limit));
+  } else {
+    for (int64_t frame = 0; limit < 0 || frame < limit; ++frame) {
+      if (director->isTerminated() || driver->view()->windowShouldClose()) break;
+      director->mainLoop();
+      driver->view()->waitForNextFrame(director->getAnimationInterval());
+    }
+  }
+
+  int exitCode = 0;
+  if (!options.capturePath.empty()) {
+    auto* sdlView = dynamic_cast<cocos2d::GLViewSDL*>(driver->view());
+    if (!sdlView || !sdlView->saveLastFrame(options.capturePath)) {
+      cocos2d::log("Error: could not write the captured frame to %s", options.capturePath.c_str());
+      exitCode = 1;
+    }
+  }
+  if (!options.statsPath.empty() && !writeStats(options.statsPath)) {
+    cocos2d::log("Error: could not write frame statistics to %s", options.statsPath.c_str());
+    exitCode = 1;
+  }
+  session.stop();
+  driver.reset();
+  return exitCode;
 }
 
 }  // namespace dunefront

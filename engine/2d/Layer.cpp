@@ -1,0 +1,49 @@
+#include "2d/Layer.h"
+
+#include "base/Director.h"
+
+namespace cocos2d {
+
+Layer::Layer() {
+    _ignoreAnchorPointForPosition = true;
+    setAnchorPoint(Vec2(0.5f, 0.5f));
+}
+
+Layer* Layer::create() {
+    auto* layer = new Layer();
+    if (!layer->init()) {
+        delete layer;
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+bool Layer::init() {
+    setContentSize(Director::getInstance()->getWinSize());
+    return true;
+}
+
+bool Layer::onTouchBegan(Touch*, Event*) {
+    return true;
+}
+
+void Layer::onTouchMoved(Touch*, Event*) {}
+
+void Layer::onTouchEnded(Touch*, Event*) {}
+
+void Layer::onTouchCancelled(Touch*, Event*) {}
+
+void Layer::onTouchesBegan(const std::vector<Touch*>&, Event*) {}
+
+void Layer::onTouchesMoved(const std::vector<Touch*>&, Event*) {}
+
+void Layer::onTouchesEnded(const std::vector<Touch*>&, Event*) {}
+
+void Layer::onTouchesCancelled(const std::vector<Touch*>&, Event*) {}
+
+void Layer::onKeyPressed(EventKeyboard::KeyCode, Event*) {}
+
+void Layer::onKeyReleased(EventKeyboard::KeyCode, Event*) {}
+
+}  // namespace cocos2d

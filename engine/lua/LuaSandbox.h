@@ -1,0 +1,18 @@
+#pragma once
+
+#include <lua.hpp>
+
+namespace cocos2d {
+
+// Opens the libraries mission scripts may use and nothing more: no io and no debug
+// library; of os only time, clock, date and difftime; no C modules (package.loadlib,
+// package.cpath and the C searchers are gone). require, dofile and loadfile read only
+// through the resource search paths, and every loader refuses precompiled chunks.
+// print goes to the engine log. tolua++ is opened, without its ownership transfer, since
+// Lua never frees an engine object.
+void openSandboxedLibraries(lua_State* L);
+
+// The package table the sandbox set up, pushed onto the stack; scripts cannot swap it.
+void pushPackageTable(lua_State* L);
+
+}  // namespace cocos2d

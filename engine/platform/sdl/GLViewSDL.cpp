@@ -1,0 +1,198 @@
+#include "platform/sdl/GLViewSDL.h"
+
+#include <GLES2/gl2.h>
+
+#include "base/Director.h"
+#include "base/Log.h"
+#include "platform/FrameCapture.h"
+#include "renderer/GLStateCache.h"
+
+namespace cocos2d {
+
+namespace {
+// Longest wait for an event while nothing is drawn; short enough to notice a
+// quit or a restart promptly.
+constexpr int kIdleWaitMs = 100;
+}  // namespace
+
+GLViewSDL* GLViewSDL::create(const std::string& title, int width, int height, Mode mode) {
+  auto* view = new GLViewSDL();
+  if (view->init(title, width, height, mode)) {
+    view->autorelease();
+    return view;
+  }
+  delete view;
+  return nullptr;
+}
+
+bool GLViewSDL::init(const std::string& title, int width, int height, Mode mode) {
+  if (width <= 0 || height <= 0) {
+    log("GLViewSDL: refusing a %dx%d window", width, height);
+    return false;
+  }
+  _mode = mode;
+  if (mode == Mode::OFFSCREEN) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
+    log("GLViewSDL: SDL_Init failed: %s", SDL_GetError());
+    return false;
+  }
+
+  const GLContextAttrs attrs = getGLContextAttrs();
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+  // SDL's default minor version of 1 asks GLX for ES 2.1, which does not exist.
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, attrs.redBits);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, attrs.greenBits);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, attrs.blueBits);
+  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, attrs.alphaBits);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attrs.depthBits);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attrs.stencilBits);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  if (attrs.multisamplingCount > 0) {
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 1);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, attrs.multisamplingCount);
+  }
+
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (mode == Mode::WINDOW) flags |= SDL_WINDOW_RESIZABLE;
+  _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+  if (!_window) {
+    log("GLViewSDL: SDL_CreateWindow failed: %s", SDL_GetError());
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER);
+    return false;
+  }
+  _context = SDL_GL_CreateContext(_window);
+  if (!_context) {
+    log("GLViewSDL: cannot create an OpenGL ES 2.0 context: %s", SDL_GetError());
+    SDL_DestroyWindow(_window);
+    _window = nullptr;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER);
+    return false;
+  }
+  SDL_GL_MakeCurrent(_window, _context);
+  _vsync = SDL_GL_SetSwapInterval(1) == 0;
+  GLContext::setAvailable(true);
+  // Every draw leaves these as the engine expects them.
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+
+  if (mode == Mode::OFFSCREEN) {
+    // Offscreen there is nobody to type; keep SDL's text events off.
+    SDL_StopTextInput();
+  }
+  setFrameSize(static_cast<float>(getDrawableWidth()), static_cast<float>(getDrawableHeight()));
+  // One point per pixel until the application chooses its design size.
+  setDesignResolutionSize(getFrameSize().width, getFrameSize().height, ResolutionPolicy::FIXED_HEIGHT);
+  return true;
+}
+
+GLViewSDL::~GLViewSDL() {
+  if (_context) {
+    GLContext::setAvailable(false);
+    SDL_GL_DeleteContext(_context);
+  }
+  if (_window) SDL_DestroyWindow(_window);
+  if (_window || _context) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER);
+}
+
+int GLViewSDL::getDrawableWidth() const {
+  int w = 0;
+  int h = 0;
+  if (_window) SDL_GL_GetDrawableSize(_window, &w, &h);
+  return w;
+}
+
+int GLViewSDL::getDrawableHeight() const {
+  int w = 0;
+  int h = 0;
+  if (_window) SDL_GL_GetDrawableSize(_window, &w, &h);
+  return h;
+}
+
+SdlInput::Geometry GLViewSDL::geometry() const {
+  SdlInput::Geometry g;
+  if (!_window) return g;
+  SDL_GetWindowSize(_window, &g.windowWidth, &g.windowHeight);
+  SDL_GL_GetDrawableSize(_window, &g.drawableWidth, &g.drawableHeight);
+  return g;
+}
+
+void GLViewSDL::swapBuffers() {
+  if (!_window) return;
+  if (_keepLastFrame) {
+    _lastFrameWidth = getDrawableWidth();
+    _lastFrameHeight = getDrawableHeight();
+    if (!FrameCapture::readPixels(0, 0, _lastFrameWidth, _lastFrameHeight, &_lastFrame)) _lastFrame.clear();
+  }
+  SDL_GL_SwapWindow(_window);
+}
+
+bool GLViewSDL::saveLastFrame(const std::string& path) const {
+  if (_lastFrame.empty()) {
+    log("GLViewSDL: no frame kept to save as %s", path.c_str());
+    return false;
+  }
+  return FrameCapture::writePNG(path, _lastFrame, _lastFrameWidth, _lastFrameHeight);
+}
+
+void GLViewSDL::end() { GLView::end(); }
+
+void GLViewSDL::setIMEKeyboardState(bool open) {
+  if (open)
+    SDL_StartTextInput();
+  else
+    SDL_StopTextInput();
+}
+
+void GLViewSDL::setLifecycleHook(std::function<void(InputEvent::Kind)> hook) {
+  _input.setLifecycleHook(std::move(hook));
+}
+
+void GLViewSDL::handleSDLEvent(const SDL_Event& event) {
+  std::vector<InputEvent> events;
+  if (!_input.translate(event, geometry(), &events)) return;
+  for (const InputEvent& e : events) queueDeviceEvent(e);
+}
+
+void GLViewSDL::pumpDeviceEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) handleSDLEvent(event);
+}
+
+void GLViewSDL::waitForNextFrame(double animationInterval) {
+  const bool idle = _input.isInBackground() || !Director::getInstance()->isAnimating();
+  if (idle) {
+    // Nothing is drawn: sleep until something happens instead of spinning.
+    SDL_WaitEventTimeout(nullptr, kIdleWaitMs);
+    _nextDeadline = 0;
+    return;
+  }
+  if (_vsync && _mode == Mode::WINDOW) return;
+  const uint64_t frequency = SDL_GetPerformanceFrequency();
+  const uint64_t now = SDL_GetPerformanceCounter();
+  const uint64_t interval = static_cast<uint64_t>(animationInterval * static_cast<double>(frequency));
+  // A late frame restarts the schedule rather than rushing to catch up.
+  if (_nextDeadline == 0 || now > _nextDeadline + interval) _nextDeadline = now;
+  _nextDeadline += interval;
+  if (_nextDeadline > now) {
+    const uint64_t waitMs = (_nextDeadline - now) * 1000 / frequency;
+    if (waitMs > 0) SDL_Delay(static_cast<Uint32>(waitMs));
+  }
+}
+
+bool GLViewSDL::isScissorEnabled() const { return _context && glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE; }
+
+void GLViewSDL::applyViewport(const Rect& pixels) {
+  if (!_context) return;
+  glViewport(static_cast<GLint>(pixels.origin.x), static_cast<GLint>(pixels.origin.y),
+             static_cast<GLsizei>(pixels.size.width), static_cast<GLsizei>(pixels.size.height));
+}
+
+void GLViewSDL::applyScissor(const Rect& pixels) {
+  if (!_context) return;
+  glScissor(static_cast<GLint>(pixels.origin.x), static_cast<GLint>(pixels.origin.y),
+            static_cast<GLsizei>(pixels.size.width), static_cast<GLsizei>(pixels.size.height));
+}
+
+}  // namespace cocos2d

@@ -1,0 +1,25 @@
+#include "app/RunSession.h"
+
+namespace dunefront {
+
+RunSession::RunSession(const CommandLine& options, cocos2d::Director* director, cocos2d::GLView* view)
+    : options_(options), director_(director), view_(view) {}
+
+RunSession::~RunSession() { stop(); }
+
+bool RunSession::start() {
+  if (!options_.traceHashPath.empty() && !trace_.start(director_, options_.traceHashPath)) return false;
+  if (!options_.recordPath.empty() && !recorder_.start(director_, view_, options_.recordPath)) return false;
+  if (!options_.replayPath.empty()) {
+    if (!replayer_.load(options_.replayPath) || !replayer_.start(director_, view_)) return false;
+  }
+  return true;
+}
+
+void RunSession::stop() {
+  replayer_.stop();
+  recorder_.stop();
+  trace_.stop();
+}
+
+}  // namespace dunefront

@@ -1,0 +1,2 @@
+coroutine.yield(5)
+return 1

@@ -1,0 +1,260 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "2d/LayerColor.h"
+#include "2d/RenderTexture.h"
+#include "2d/Sprite.h"
+#include "RenderFixtures.h"
+#include "base/Director.h"
+#include "platform/GLView.h"
+#include "platform/Image.h"
+#include "renderer/CustomCommand.h"
+#include "renderer/GLProgram.h"
+#include "renderer/GLStateCache.h"
+#include "renderer/Renderer.h"
+#include "renderer/Texture2D.h"
+
+using namespace cocos2d;
+using rendertest::colorNear;
+
+namespace {
+
+const Color4B kRed(255, 0, 0, 255);
+const Color4B kBlue(0, 0, 255, 255);
+const Color4B kWhite(255, 255, 255, 255);
+const Color4B kBlack(0, 0, 0, 255);
+
+class DrawPixelTest : public rendertest::PixelTest {
+ protected:
+  Renderer* renderer() const { return Director::getInstance()->getRenderer(); }
+  void visit(Node* node) { node->visit(renderer(), Mat4::IDENTITY, Node::FLAGS_TRANSFORM_DIRTY); }
+};
+
+// A mesh shader written the way the game writes its own: own precision line,
+// the engine's attribute names, a matrix uniform from the built-ins.
+const char* const kMeshVert = R"(
+precision highp float;
+attribute vec4 a_position;
+attribute vec4 a_color;
+varying vec4 v_color;
+void main()
+{
+    gl_Position = CC_MVPMatrix * a_position;
+    v_color = a_color;
+}
+)";
+const char* const kMeshFrag = R"(
+precision mediump float;
+varying vec4 v_color;
+uniform float u_brightness;
+void main()
+{
+    gl_FragColor = vec4(v_color.rgb * u_brightness, v_color.a);
+}
+)";
+
+TEST_F(DrawPixelTest, CustomCommandDrawsRawTrianglesFromClientMemory) {
+  GLProgram* program = GLProgram::createWithByteArrays(kMeshVert, kMeshFrag);
+  ASSERT_NE(program, nullptr);
+  const GLint brightness = program->getUniformLocation("u_brightness");
+  ASSERT_GE(brightness, 0);
+  EXPECT_EQ(program->getUniformLocation("u_missing"), -1);
+
+  // Stride 24: position xyz, colour rgba bytes, texture uv, like V3F_C4B_T2F.
+  std::vector<V3F_C4B_T2F> verts(3);
+  verts[0].vertices = Vec3(10, 10, 0);
+  verts[1].vertices = Vec3(50, 10, 0);
+  verts[2].vertices = Vec3(10, 50, 0);
+  for (auto& v : verts) v.colors = Color4B(255, 255, 0, 255);
+
+  // The game may leave a buffer bound; the next engine draw must not read from it.
+  GLuint vbo = 0;
+  CustomCommand mesh;
+  mesh.init(0.0f);
+  mesh.func = [&] {
+    program->use();
+    program->setUniformsForBuiltins(Mat4::IDENTITY);
+    program->setUniformLocationWith1f(brightness, 0.5f);
+    GL::enableVertexAttribs(GL::VERTEX_ATTRIB_FLAG_POSITION | GL::VERTEX_ATTRIB_FLAG_COLOR);
+    glVertexAttribPointer(GLProgram::VERTEX_ATTRIB_POSITION, 3, GL_FLOAT, GL_FALSE, 24, &verts[0].vertices);
+    glVertexAttribPointer(GLProgram::VERTEX_ATTRIB_COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, 24, &verts[0].colors);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glGenBuffers(1, &vbo);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo);
+    glBufferData(GL_ARRAY_BUFFER, 64, nullptr, GL_STATIC_DRAW);
+  };
+  renderer()->addCommand(&mesh);
+  Sprite* after = Sprite::createWithTexture(rendertest::solidTexture(4, 4, kWhite));
+  after->setAnchorPoint(Vec2::ZERO);
+  after->setPosition(70.0f, 10.0f);
+  visit(after);
+  flush();
+
+  EXPECT_TRUE(colorNear(pixel(15, 15), Color4B(128, 128, 0, 255)));
+  EXPECT_TRUE(colorNear(pixel(45, 45), kBlack));
+  EXPECT_TRUE(colorNear(pixel(71, 11), kWhite));
+  GLint bound = -1;
+  glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &bound);
+  EXPECT_EQ(bound, 0);
+  glDeleteBuffers(1, &vbo);
+}
+
+TEST_F(DrawPixelTest, CustomCommandsRunInQueueOrderAmongEqualZ) {
+  std::vector<int> order;
+  CustomCommand commands[4];
+  const float z[4] = {0.0f, -1.0f, 0.0f, 2.0f};
+  for (int i = 0; i < 4; ++i) {
+    commands[i].init(z[i]);
+    commands[i].func = [&order, i] { order.push_back(i); };
+    renderer()->addCommand(&commands[i]);
+  }
+  flush();
+  EXPECT_EQ(order, (std::vector<int>{1, 0, 2, 3}));
+}
+
+struct BlendCase {
+  const char* name;
+  GLenum src;
+  GLenum dst;
+};
+
+float factor(GLenum f, const float s[4], const float d[4], int channel) {
+  switch (f) {
+    case GL_ONE:
+      return 1.0f;
+    case GL_ZERO:
+      return 0.0f;
+    case GL_SRC_ALPHA:
+      return s[3];
+    case GL_ONE_MINUS_SRC_ALPHA:
+      return 1.0f - s[3];
+    case GL_DST_COLOR:
+      return d[channel];
+    case GL_ONE_MINUS_DST_COLOR:
+      return 1.0f - d[channel];
+    default:
+      ADD_FAILURE() << "factor not in the table";
+      return 0.0f;
+  }
+}
+
+TEST_F(DrawPixelTest, BlendPairsTheGameUses) {
+  const BlendCase cases[] = {
+      {"premultiplied", GL_ONE, GL_ONE_MINUS_SRC_ALPHA},
+      {"inverse tiles", GL_ONE_MINUS_DST_COLOR, GL_ONE},
+      {"additive", GL_ONE, GL_ONE},
+      {"multiply", GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA},
+      {"straight alpha", GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA},
+  };
+  const float dst[4] = {0.2f, 0.4f, 0.6f, 1.0f};
+  const Color4B straight(200, 100, 50, 160);
+  const Color4B stored = rendertest::premultiplied(straight);
+  const float src[4] = {stored.r / 255.0f, stored.g / 255.0f, stored.b / 255.0f, stored.a / 255.0f};
+  for (const BlendCase& c : cases) {
+    clearTo(Color4F(dst[0], dst[1], dst[2], dst[3]));
+    Sprite* sprite = Sprite::createWithTexture(rendertest::solidTexture(8, 8, straight));
+    sprite->setAnchorPoint(Vec2::ZERO);
+    sprite->setPosition(10.0f, 10.0f);
+    sprite->setBlendFunc(BlendFunc{c.src, c.dst});
+    visit(sprite);
+    flush();
+    GLubyte expected[3];
+    for (int ch = 0; ch < 3; ++ch) {
+      float v = src[ch] * factor(c.src, src, dst, ch) + dst[ch] * factor(c.dst, src, dst, ch);
+      v = v > 1.0f ? 1.0f : v;
+      expected[ch] = static_cast<GLubyte>(v * 255.0f + 0.5f);
+    }
+    Color4B got = pixel(12, 12);
+    got.a = 255;
+    EXPECT_TRUE(colorNear(got, Color4B(expected[0], expected[1], expected[2], 255), 3)) << c.name;
+  }
+}
+
+TEST_F(DrawPixelTest, ScissorClipsASubtreeBetweenItsCommands) {
+  GLView* view = Director::getInstance()->getOpenGLView();
+  CustomCommand start;
+  CustomCommand stop;
+  start.init(0.0f);
+  start.func = [view] {
+    glEnable(GL_SCISSOR_TEST);
+    view->setScissorInPoints(10.0f, 20.0f, 30.0f, 15.0f);
+  };
+  stop.init(0.0f);
+  stop.func = [] { glDisable(GL_SCISSOR_TEST); };
+  LayerColor* clipped = LayerColor::create(Color4B(255, 255, 255, 255), 96.0f, 64.0f);
+  Sprite* outside = Sprite::createWithTexture(rendertest::solidTexture(4, 4, kRed));
+  outside->setAnchorPoint(Vec2::ZERO);
+  outside->setPosition(80.0f, 50.0f);
+
+  renderer()->addCommand(&start);
+  visit(clipped);
+  renderer()->addCommand(&stop);
+  visit(outside);
+  flush();
+
+  EXPECT_TRUE(colorNear(pixel(10, 20), kWhite));
+  EXPECT_TRUE(colorNear(pixel(39, 34), kWhite));
+  EXPECT_TRUE(colorNear(pixel(9, 20), kBlack));
+  EXPECT_TRUE(colorNear(pixel(40, 34), kBlack));
+  EXPECT_TRUE(colorNear(pixel(20, 35), kBlack));
+  EXPECT_TRUE(colorNear(pixel(81, 51), kRed));
+}
+
+TEST_F(DrawPixelTest, RenderTextureReadsBackInTheSameFrame) {
+  RenderTexture* rt = RenderTexture::create(16, 16);
+  ASSERT_NE(rt, nullptr);
+  Sprite* red = Sprite::createWithTexture(rendertest::solidTexture(4, 4, kRed));
+  red->setAnchorPoint(Vec2::ZERO);
+  // Bottom-left corner of the texture; far outside the window would not matter either.
+  red->setPosition(2.0f, 2.0f);
+
+  rt->beginWithClear(0.0f, 0.0f, 1.0f, 1.0f);
+  red->visit();
+  rt->end();
+  // No explicit render(): newImage flushes what is aimed at the texture.
+  Image* image = rt->newImage(true);
+  ASSERT_NE(image, nullptr);
+  ASSERT_EQ(image->getWidth(), 16);
+  ASSERT_EQ(image->getHeight(), 16);
+  const auto at = [image](int x, int glY) {
+    const unsigned char* p = image->getData() + ((15 - glY) * 16 + x) * 4;
+    return Color4B(p[0], p[1], p[2], p[3]);
+  };
+  EXPECT_TRUE(colorNear(at(3, 3), kRed));
+  EXPECT_TRUE(colorNear(at(1, 3), kBlue));
+  EXPECT_TRUE(colorNear(at(3, 6), kBlue));
+  EXPECT_TRUE(colorNear(at(12, 12), kBlue));
+  image->release();
+}
+
+TEST_F(DrawPixelTest, RenderTextureSpriteShowsTheTextureUpright) {
+  RenderTexture* rt = RenderTexture::create(16, 16);
+  ASSERT_NE(rt, nullptr);
+  Sprite* red = Sprite::createWithTexture(rendertest::solidTexture(4, 4, kRed));
+  red->setAnchorPoint(Vec2::ZERO);
+  red->setPosition(0.0f, 0.0f);
+  rt->beginWithClear(0.0f, 0.0f, 1.0f, 1.0f);
+  red->visit();
+  rt->end();
+  renderer()->render();
+
+  // The render texture's sprite is centred on the node's position.
+  rt->setPosition(48.0f, 32.0f);
+  visit(rt);
+  flush();
+  EXPECT_TRUE(colorNear(pixel(41, 25), kRed));
+  EXPECT_TRUE(colorNear(pixel(54, 38), kBlue));
+  EXPECT_TRUE(colorNear(pixel(41, 38), kBlue));
+
+  // A plain sprite of the same texture shows it upside down unless scaled by -1.
+  Sprite* copy = Sprite::createWithTexture(rt->getSprite()->getTexture());
+  copy->setScaleY(-1.0f);
+  copy->setPosition(20.0f, 32.0f);
+  visit(copy);
+  flush();
+  EXPECT_TRUE(colorNear(pixel(13, 25), kRed));
+  EXPECT_TRUE(colorNear(pixel(13, 38), kBlue));
+}
+
+}  // namespace

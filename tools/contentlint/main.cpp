@@ -1,0 +1,64 @@
+// The content check: run after the content build, fails on any missing name or broken rule, and prints
+// how many placeholders each family still has.
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "ContentLint.h"
+#include "NameList.h"
+
+namespace {
+
+// The content tools leave one "family<TAB>name" line per placeholder in the report folder, one file per
+// step: sheet_<N>.txt for frames, sounds.txt, l10n_<lang>.txt for texts.
+void printPlaceholderCounts(const std::string& reportDir) {
+  std::map<std::string, std::map<std::string, int>> perKind = {{"frames", {}}, {"sounds", {}}, {"texts", {}}};
+  std::error_code ec;
+  if (std::filesystem::is_directory(reportDir, ec)) {
+    for (const auto& file : std::filesystem::directory_iterator(reportDir)) {
+      std::string bytes;
+      if (!content::readWholeFile(file.path().string(), bytes)) continue;
+      const std::string stem = file.path().stem().string();
+      const std::string kind = stem.rfind("sheet_", 0) == 0 ? "frames" : stem.rfind("l10n_", 0) == 0 ? "texts" : stem;
+      size_t start = 0;
+      while (start < bytes.size()) {
+        size_t end = bytes.find('\n', start);
+        if (end == std::string::npos) end = bytes.size();
+        const std::string line = bytes.substr(start, end - start);
+        const size_t tab = line.find('\t');
+        if (tab != std::string::npos) ++perKind[kind][line.substr(0, tab)];
+        start = end + 1;
+      }
+    }
+  }
+  std::printf("contentlint: placeholders still standing in for real content\n");
+  for (const auto& [kind, families] : perKind) {
+    int total = 0;
+    for (const auto& family : families) total += family.second;
+    std::printf("  %-8s %d\n", kind.c_str(), total);
+    for (const auto& [family, count] : families) std::printf("    %-16s %d\n", family.c_str(), count);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 5) {
+    std::fprintf(stderr, "usage: contentlint <content/names> <resource root> <fonts dir> <report dir>\n");
+    return 2;
+  }
+  ContentLint lint(argv[1], argv[2], argv[3]);
+  lint.checkSheets();
+  lint.checkFrameFamilies();
+  lint.checkAnimations();
+  lint.checkTextures();
+  lint.checkFixedSizes();
+  lint.checkSounds();
+  lint.checkTexts();
+  lint.checkFonts();
+  for (const std::string& problem : lint.problems()) std::printf("contentlint: %s\n", problem.c_str());
+  std::printf("contentlint: %zu frames checked, %zu problems\n", lint.frameCount(), lint.problems().size());
+  printPlaceholderCounts(argv[4]);
+  return lint.problems().empty() ? 0 : 1;
+}
