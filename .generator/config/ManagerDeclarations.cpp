@@ -12,7 +12,9 @@ std::string gameServicesId(const std::string& suffix) {
   return std::string(buildsettings::kGameServicesPrefix) + "." + suffix;
 }
 
-std::string purchaseId(const std::string& item) { return std::string(buildsettings::kApplicationIdentifier) + "." + item; }
+std::string purchaseId(const std::string& item) {
+  return std::string(buildsettings::kApplicationIdentifier) + "." + item;
+}
 
 std::string storeProductId(const std::string& item) {
   return std::string(buildsettings::kStoreApplicationIdentifier) + "." + item;

@@ -18,7 +18,7 @@ struct PluginEntry {
 };
 
 constexpr PluginEntry kPlugins[] = {
-    {"UnityAds", "4.9.2"}, {"AppleServices", ""},   {"Spine-Cocos2dx-3.x", "0.0.0"},
+    {"UnityAds", "4.9.2"},      {"AppleServices", ""},    {"Spine-Cocos2dx-3.x", "0.0.0"},
     {"cocos2dx-3.x", "3.15.1"}, {"SoundEngine", "2.1.2"}, {"CoreFramework", "3.3.0"},
 };
 

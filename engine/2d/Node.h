@@ -263,6 +263,8 @@ protected:
     virtual void disableCascadeColor();
 
     void markTransformDirty();
+    // The slow half of processParentFlags, kept apart so the check itself inlines into visit.
+    void updateModelView(const Mat4& parentTransform);
     void detachChild(Node* child, ssize_t index, bool cleanup);
     void insertChild(Node* child, int localZOrder);
 
@@ -292,6 +294,9 @@ protected:
     Node* _parent = nullptr;
     mutable Mat4 _transform;
     Mat4 _modelViewTransform;
+    // Counts the recomputations of _modelViewTransform, so what a subclass derives from it
+    // can tell whether it is still current.
+    uint32_t _modelViewVersion = 0;
 
     mutable Mat4 _inverse;
     Mat4 _additionalTransform;

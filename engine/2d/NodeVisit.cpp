@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "2d/Node.h"
 #include "base/Director.h"
 #include "renderer/FrameStats.h"
@@ -7,7 +9,9 @@ namespace cocos2d {
 namespace {
 
 // parent * local for a local transform that only maps the xy plane (what every node without
-// a custom transform has): half the work of a full 4x4 product.
+// a custom transform has): half the work of a full 4x4 product. Each column of the result is
+// a sum of whole parent columns, which the compiler turns into four-wide arithmetic; the
+// temporary keeps it correct when out is the parent.
 void multiplyPlanar(const Mat4& parent, const Mat4& local, Mat4* out) {
     const float* l = local.m;
     const bool planar = l[2] == 0.0f && l[3] == 0.0f && l[6] == 0.0f && l[7] == 0.0f && l[8] == 0.0f &&
@@ -16,19 +20,35 @@ void multiplyPlanar(const Mat4& parent, const Mat4& local, Mat4* out) {
         Mat4::multiply(parent, local, out);
         return;
     }
+    const float a = l[0];
+    const float b = l[1];
+    const float c = l[4];
+    const float d = l[5];
+    const float tx = l[12];
+    const float ty = l[13];
     const float* p = parent.m;
-    float* r = out->m;
+    float r[16];
     for (int row = 0; row < 4; ++row) {
-        const float p0 = p[row];
-        const float p1 = p[4 + row];
-        r[row] = p0 * l[0] + p1 * l[1];
-        r[4 + row] = p0 * l[4] + p1 * l[5];
-        r[8 + row] = p[8 + row];
-        r[12 + row] = p0 * l[12] + p1 * l[13] + p[12 + row];
+        r[row] = p[row] * a + p[4 + row] * b;
     }
+    for (int row = 0; row < 4; ++row) {
+        r[4 + row] = p[row] * c + p[4 + row] * d;
+    }
+    for (int row = 0; row < 4; ++row) {
+        r[8 + row] = p[8 + row];
+    }
+    for (int row = 0; row < 4; ++row) {
+        r[12 + row] = p[row] * tx + p[4 + row] * ty + p[12 + row];
+    }
+    std::memcpy(out->m, r, sizeof(r));
 }
 
 }  // namespace
+
+void Node::updateModelView(const Mat4& parentTransform) {
+    multiplyPlanar(parentTransform, getNodeToParentTransform(), &_modelViewTransform);
+    ++_modelViewVersion;
+}
 
 uint32_t Node::processParentFlags(const Mat4& parentTransform, uint32_t parentFlags) {
     uint32_t flags = parentFlags;
@@ -39,7 +59,7 @@ uint32_t Node::processParentFlags(const Mat4& parentTransform, uint32_t parentFl
         flags |= FLAGS_CONTENT_SIZE_DIRTY;
     }
     if (flags & FLAGS_DIRTY_MASK) {
-        multiplyPlanar(parentTransform, getNodeToParentTransform(), &_modelViewTransform);
+        updateModelView(parentTransform);
     }
     _transformUpdated = false;
     _contentSizeDirty = false;
@@ -70,8 +90,7 @@ void Node::visit(Renderer* renderer, const Mat4& parentTransform, uint32_t paren
 
     // Draw code that reads the director's stack (custom GL drawing) sees this node's model-view.
     Director* director = Director::getInstance();
-    director->pushMatrix(MATRIX_STACK_TYPE::MATRIX_STACK_MODELVIEW);
-    director->loadMatrix(MATRIX_STACK_TYPE::MATRIX_STACK_MODELVIEW, _modelViewTransform);
+    director->pushModelView(_modelViewTransform);
 
     if (_reorderChildDirty) {
         sortAllChildren();
@@ -93,7 +112,7 @@ void Node::visit(Renderer* renderer, const Mat4& parentTransform, uint32_t paren
         _children.at(i)->visit(renderer, _modelViewTransform, flags);
     }
 
-    director->popMatrix(MATRIX_STACK_TYPE::MATRIX_STACK_MODELVIEW);
+    director->popModelView();
     release();
 }
 

@@ -8,6 +8,7 @@
 #include "base/Director.h"
 #include "base/Log.h"
 #include "platform/FileUtils.h"
+#include "platform/GLCheck.h"
 #include "renderer/GLStateCache.h"
 #include "renderer/Renderer.h"
 
@@ -99,6 +100,7 @@ bool RenderTexture::initWithWidthAndHeight(int width, int height, Texture2D::Pix
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _depthStencil);
     }
     const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+    CHECK_GL_ERROR_DEBUG();
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(oldFbo));
     glBindRenderbuffer(GL_RENDERBUFFER, static_cast<GLuint>(oldRbo));
     if (status != GL_FRAMEBUFFER_COMPLETE) {

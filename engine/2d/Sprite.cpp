@@ -118,6 +118,7 @@ bool Sprite::initWithTexture(Texture2D* texture, const Rect& rect, bool rotated)
   _usesPolygon = false;
   _unflippedOffsetPositionFromCenter = Vec2::ZERO;
   _quad = V3F_C4B_T2F_Quad();
+  _worldQuadValid = false;
   _quad.tl.colors = _quad.bl.colors = _quad.tr.colors = _quad.br.colors = Color4B::WHITE;
   setGLProgramState(GLProgramState::getOrCreateWithGLProgramName(GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR));
   setTexture(texture);
@@ -184,6 +185,7 @@ void Sprite::updateQuadVertices() {
   const float y1 = _offsetPosition.y;
   const float x2 = x1 + _rect.size.width;
   const float y2 = y1 + _rect.size.height;
+  _worldQuadValid = false;
   _quad.bl.vertices = Vec3(x1, y1, 0.0f);
   _quad.br.vertices = Vec3(x2, y1, 0.0f);
   _quad.tl.vertices = Vec3(x1, y2, 0.0f);
@@ -192,6 +194,7 @@ void Sprite::updateQuadVertices() {
 
 void Sprite::setTextureCoords(const Rect& rectInPoints) {
   if (!_texture) return;
+  _worldQuadValid = false;
   const float scale = contentScale();
   const Rect rect(rectInPoints.origin.x * scale, rectInPoints.origin.y * scale, rectInPoints.size.width * scale,
                   rectInPoints.size.height * scale);
@@ -297,6 +300,7 @@ void Sprite::updateColor() {
     color.b = static_cast<GLubyte>(color.b * _displayedOpacity / 255);
   }
   _quad.bl.colors = _quad.br.colors = _quad.tl.colors = _quad.tr.colors = color;
+  _worldQuadValid = false;
   for (V3F_C4B_T2F& v : _polygon.getVerts()) v.colors = color;
 }
 
@@ -314,7 +318,19 @@ void Sprite::draw(Renderer* renderer, const Mat4& transform, uint32_t flags) {
     renderer->addCommand(&_quadCommand);
     return;
   }
-  _quadCommand.init(_globalZOrder, _texture, _glProgramState, _blendFunc, &_quad, 1, transform, flags);
+  if (&transform != &_modelViewTransform) {
+    // Drawn with some other transform: nothing to keep.
+    _quadCommand.init(_globalZOrder, _texture, _glProgramState, _blendFunc, &_quad, 1, transform, flags);
+    renderer->addCommand(&_quadCommand);
+    return;
+  }
+  if (!_worldQuadValid || _worldQuadVersion != _modelViewVersion) {
+    TrianglesCommand::transformVertices(transform, reinterpret_cast<const V3F_C4B_T2F*>(&_quad), 4,
+                                        reinterpret_cast<V3F_C4B_T2F*>(&_worldQuad));
+    _worldQuadVersion = _modelViewVersion;
+    _worldQuadValid = true;
+  }
+  _quadCommand.initTransformed(_globalZOrder, _texture, _glProgramState, _blendFunc, &_worldQuad, 1, flags);
   renderer->addCommand(&_quadCommand);
 }
 

@@ -101,6 +101,11 @@ class Sprite : public Node {
   bool _usesPolygon = false;
   // Quads and polygon meshes go through the same command.
   QuadCommand _quadCommand;
+  // _quad multiplied by the model-view, kept between frames: a sprite that neither moves
+  // nor changes hands the renderer the same world-space corners again without recomputing.
+  V3F_C4B_T2F_Quad _worldQuad;
+  uint32_t _worldQuadVersion = 0;
+  bool _worldQuadValid = false;
 };
 
 }  // namespace cocos2d

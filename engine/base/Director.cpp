@@ -21,30 +21,26 @@ const char* Director::EVENT_AFTER_VISIT = "director_after_visit";
 const char* Director::EVENT_AFTER_DRAW = "director_after_draw";
 const char* Director::EVENT_PROJECTION_CHANGED = "director_projection_changed";
 
-namespace {
+Director* Director::s_instance = nullptr;
 
-Director* g_director = nullptr;
-
-}  // namespace
-
-Director* Director::getInstance() {
-    if (!g_director) {
-        g_director = new Director();
+Director* Director::createInstance() {
+    if (!s_instance) {
+        s_instance = new Director();
     }
-    return g_director;
+    return s_instance;
 }
 
-bool Director::hasInstance() { return g_director != nullptr; }
+bool Director::hasInstance() { return s_instance != nullptr; }
 
 void Director::destroyInstance() {
-    if (!g_director) {
+    if (!s_instance) {
         return;
     }
-    Director* director = g_director;
+    Director* director = s_instance;
     director->purge();
     // Nodes released above may have queued autoreleases that still need this director.
     PoolManager::getInstance()->getCurrentPool()->clear();
-    g_director = nullptr;
+    s_instance = nullptr;
     director->release();
 }
 

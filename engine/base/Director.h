@@ -49,7 +49,7 @@ public:
 
     using FrameHook = std::function<void()>;
 
-    static Director* getInstance();
+    static Director* getInstance() { return s_instance != nullptr ? s_instance : createInstance(); }
     // Whether getInstance has a director to return without making one.
     static bool hasInstance();
     // Tears everything down (scenes, listeners, timers, actions); the next getInstance starts afresh.
@@ -142,10 +142,23 @@ public:
     void multiplyMatrix(MATRIX_STACK_TYPE type, const Mat4& mat);
     const Mat4& getMatrix(MATRIX_STACK_TYPE type) const;
     void resetMatrixStack();
+    // pushMatrix plus loadMatrix on the model-view stack, and the matching popMatrix. Every
+    // node's visit brackets its drawing with these, so they are inline and copy only once.
+    void pushModelView(const Mat4& mat) { _modelViewStack.push_back(mat); }
+    void popModelView() {
+        if (_modelViewStack.size() > 1) {
+            _modelViewStack.pop_back();
+            return;
+        }
+        popMatrix(MATRIX_STACK_TYPE::MATRIX_STACK_MODELVIEW);
+    }
 
 private:
     Director();
     ~Director() override;
+
+    static Director* createInstance();
+    static Director* s_instance;
 
     void calculateDeltaTime();
     void dispatchDirectorEvent(const char* name);

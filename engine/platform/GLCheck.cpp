@@ -9,8 +9,8 @@ namespace cocos2d {
 namespace glcheck {
 
 namespace {
-// glGetError keeps returning errors until each flag is cleared; the spec
-// allows several flags, so stop after a generous number.
+// glGetError returns one pending error flag per call and a driver may hold
+// several; a broken context could keep answering, so stop after a few.
 constexpr int kMaxErrors = 32;
 
 const char* errorName(GLenum error) {

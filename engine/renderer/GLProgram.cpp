@@ -151,15 +151,40 @@ bool GLProgram::initWithByteArrays(const char* vertSource, const char* fragSourc
     log("GLProgram: missing shader source");
     return false;
   }
+  _vertSource = vertSource;
+  _fragSource = fragSource;
   if (!GLContext::isAvailable()) return true;
+  return compileAndAttach();
+}
+
+bool GLProgram::compileAndAttach() {
   clearShaders();
   if (_program) GL::deleteProgram(_program);
   _program = glCreateProgram();
-  if (!compileShader(&_vertShader, GL_VERTEX_SHADER, vertexHeader() + vertSource)) return false;
-  if (!compileShader(&_fragShader, GL_FRAGMENT_SHADER, fragmentHeader() + fragSource)) return false;
+  if (!compileShader(&_vertShader, GL_VERTEX_SHADER, vertexHeader() + _vertSource)) return false;
+  if (!compileShader(&_fragShader, GL_FRAGMENT_SHADER, fragmentHeader() + _fragSource)) return false;
   glAttachShader(_program, _vertShader);
   glAttachShader(_program, _fragShader);
   return true;
+}
+
+void GLProgram::ensureBuilt() const {
+  if (_program || !_buildPending || !GLContext::isAvailable()) return;
+  auto* self = const_cast<GLProgram*>(this);
+  self->_buildPending = false;
+  if (!self->compileAndAttach()) return;
+  for (const auto& binding : _boundAttributes) glBindAttribLocation(_program, binding.second, binding.first.c_str());
+  if (self->link()) self->updateUniforms();
+}
+
+GLuint GLProgram::getProgram() const {
+  ensureBuilt();
+  return _program;
+}
+
+GLint GLProgram::getBuiltinUniformLocation(BuiltinUniform which) const {
+  ensureBuilt();
+  return _builtin[which];
 }
 
 bool GLProgram::initWithFilenames(const std::string& vertFile, const std::string& fragFile) {
@@ -174,10 +199,12 @@ bool GLProgram::initWithFilenames(const std::string& vertFile, const std::string
 }
 
 void GLProgram::bindAttribLocation(const std::string& name, GLuint index) {
+  _boundAttributes.emplace_back(name, index);
   if (_program) glBindAttribLocation(_program, index, name.c_str());
 }
 
 GLint GLProgram::getAttribLocation(const std::string& name) const {
+  ensureBuilt();
   auto it = _attributes.find(name);
   return it == _attributes.end() ? -1 : it->second;
 }
@@ -185,6 +212,7 @@ GLint GLProgram::getAttribLocation(const std::string& name) const {
 bool GLProgram::link() {
   if (!GLContext::isAvailable()) {
     _linked = true;
+    _buildPending = true;
     return true;
   }
   if (!_program) {
@@ -203,6 +231,7 @@ bool GLProgram::link() {
     return false;
   }
   _linked = true;
+  ++_generation;
 
   _attributes.clear();
   _uniforms.clear();
@@ -244,9 +273,13 @@ void GLProgram::updateUniforms() {
   }
 }
 
-void GLProgram::use() { GL::useProgram(_program); }
+void GLProgram::use() {
+  ensureBuilt();
+  GL::useProgram(_program);
+}
 
 GLint GLProgram::getUniformLocation(const std::string& name) const {
+  ensureBuilt();
   auto it = _uniforms.find(name);
   return it == _uniforms.end() ? -1 : it->second;
 }
@@ -256,6 +289,7 @@ void GLProgram::setUniformsForBuiltins() {
 }
 
 void GLProgram::setUniformsForBuiltins(const Mat4& modelView) {
+  ensureBuilt();
   if (!_program) return;
   const Mat4& projection = Director::getInstance()->getMatrix(MATRIX_STACK_TYPE::MATRIX_STACK_PROJECTION);
   if (_builtin[UNIFORM_P_MATRIX] >= 0) glUniformMatrix4fv(_builtin[UNIFORM_P_MATRIX], 1, GL_FALSE, projection.m);

@@ -4,6 +4,8 @@
 
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "base/Ref.h"
 #include "math/Mat4.h"
@@ -15,7 +17,8 @@ namespace cocos2d {
 // CC_Texture0 and friends without declaring them.
 //
 // With no GL context the program still initialises and links (so callers
-// never need a special case); it just has no GL name and no uniforms.
+// never need a special case); it keeps its sources and builds itself the
+// first time it is used once a context exists.
 class GLProgram : public Ref {
  public:
   enum { VERTEX_ATTRIB_POSITION = 0, VERTEX_ATTRIB_COLOR = 1, VERTEX_ATTRIB_TEX_COORD = 2, VERTEX_ATTRIB_MAX };
@@ -89,7 +92,7 @@ class GLProgram : public Ref {
 
   GLint getUniformLocation(const std::string& name) const;
   GLint getUniformLocationForName(const char* name) const { return getUniformLocation(name); }
-  GLint getBuiltinUniformLocation(BuiltinUniform which) const { return _builtin[which]; }
+  GLint getBuiltinUniformLocation(BuiltinUniform which) const;
 
   void setUniformLocationWith1i(GLint location, GLint i1);
   void setUniformLocationWith1f(GLint location, GLfloat f1);
@@ -100,19 +103,30 @@ class GLProgram : public Ref {
   void setUniformLocationWith4fv(GLint location, const GLfloat* values, unsigned count);
   void setUniformLocationWithMatrix4fv(GLint location, const GLfloat* matrices, unsigned count);
 
-  GLuint getProgram() const { return _program; }
+  GLuint getProgram() const;
+  // Changes whenever the program is (re)linked: cached uniform locations are stale then.
+  unsigned getGeneration() const { return _generation; }
   bool isLinked() const { return _linked; }
   // Uniform and attribute names found after linking (empty with no GL).
   const std::unordered_map<std::string, GLint>& getUniforms() const { return _uniforms; }
 
  private:
   bool compileShader(GLuint* shader, GLenum type, const std::string& source);
+  bool compileAndAttach();
+  // Builds a program that was set up before a GL context existed.
+  void ensureBuilt() const;
   void clearShaders();
 
   GLuint _program = 0;
   GLuint _vertShader = 0;
   GLuint _fragShader = 0;
   bool _linked = false;
+  unsigned _generation = 0;
+  // Kept until built: sources, attribute bindings, whether link was asked for.
+  std::string _vertSource;
+  std::string _fragSource;
+  std::vector<std::pair<std::string, GLuint>> _boundAttributes;
+  bool _buildPending = false;
   GLint _builtin[UNIFORM_MAX];
   std::unordered_map<std::string, GLint> _uniforms;
   std::unordered_map<std::string, GLint> _attributes;

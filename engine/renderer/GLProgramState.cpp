@@ -113,7 +113,11 @@ void GLProgramState::setGLProgram(GLProgram* program) {
   if (program) program->retain();
   if (_program) _program->release();
   _program = program;
-  // Locations belong to the old program.
+  refreshLocations();
+}
+
+void GLProgramState::refreshLocations() {
+  _programGeneration = _program ? _program->getGeneration() : 0;
   for (auto& entry : _uniforms) entry.second.location = _program ? _program->getUniformLocation(entry.first) : -1;
   for (auto& entry : _attribs) entry.second.location = _program ? _program->getAttribLocation(entry.first) : -1;
 }
@@ -212,12 +216,14 @@ void GLProgramState::apply(const Mat4& modelView) {
 void GLProgramState::applyGLProgram(const Mat4& modelView) {
   if (!_program) return;
   _program->use();
+  if (_program->getGeneration() != _programGeneration) refreshLocations();
   _program->setUniformsForBuiltins(modelView);
 }
 
 void GLProgramState::applyUniforms() {
   if (!_program || !GLContext::isAvailable()) return;
   _program->use();
+  if (_program->getGeneration() != _programGeneration) refreshLocations();
   for (auto& entry : _uniforms) {
     const Uniform& u = entry.second;
     if (u.location < 0) continue;
@@ -252,6 +258,7 @@ void GLProgramState::applyUniforms() {
 
 void GLProgramState::applyAttributes() {
   if (!GLContext::isAvailable()) return;
+  if (_program && _program->getGeneration() != _programGeneration) refreshLocations();
   for (auto& entry : _attribs) {
     const Attribute& a = entry.second;
     if (a.location < 0) continue;

@@ -86,12 +86,15 @@ class GLProgramState : public Ref {
   };
 
   Uniform* uniformFor(const std::string& name);
+  // Looks the locations up again after the program was (re)linked.
+  void refreshLocations();
   void releaseTextures();
 
   GLProgram* _program = nullptr;
   std::unordered_map<std::string, Uniform> _uniforms;
   std::unordered_map<std::string, Attribute> _attribs;
   int _nextTextureUnit = 1;
+  unsigned _programGeneration = 0;
 };
 
 }  // namespace cocos2d

@@ -7,8 +7,7 @@
 namespace cocos2d {
 
 namespace {
-// 16-bit indices address at most this many quads in one command.
-constexpr int kMaxQuads = 16384;
+constexpr int kMaxQuads = QuadCommand::kMaxQuads;
 
 const std::array<unsigned short, kMaxQuads * 6>& sharedIndices() {
   static const std::array<unsigned short, kMaxQuads* 6> indices = [] {
@@ -29,19 +28,13 @@ const unsigned short* QuadCommand::quadIndices() { return sharedIndices().data()
 
 int QuadCommand::maxQuads() { return kMaxQuads; }
 
-void QuadCommand::init(float globalOrder, Texture2D* texture, GLProgramState* state, const BlendFunc& blend,
-                       const V3F_C4B_T2F_Quad* quads, int quadCount, const Mat4& mv, uint32_t flags) {
+int QuadCommand::checkedQuadCount(const V3F_C4B_T2F_Quad* quads, int quadCount) {
   if (quadCount > kMaxQuads) {
     log("QuadCommand: %d quads exceed the limit of %d; the rest are not drawn", quadCount, kMaxQuads);
     quadCount = kMaxQuads;
   }
   if (quadCount < 0 || !quads) quadCount = 0;
-  Triangles tris;
-  tris.verts = reinterpret_cast<const V3F_C4B_T2F*>(quads);
-  tris.vertCount = quadCount * 4;
-  tris.indices = quadIndices();
-  tris.indexCount = quadCount * 6;
-  TrianglesCommand::init(globalOrder, texture, state, blend, tris, mv, flags);
+  return quadCount;
 }
 
 }  // namespace cocos2d

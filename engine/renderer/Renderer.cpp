@@ -6,6 +6,7 @@
 
 #include "base/Director.h"
 #include "base/Log.h"
+#include "platform/GLCheck.h"
 #include "renderer/CustomCommand.h"
 #include "renderer/FrameStats.h"
 #include "renderer/GLProgram.h"
@@ -44,37 +45,35 @@ class Renderer::Batcher {
   size_t vertCount = 0;
   size_t indexCount = 0;
 
-  bool accepts(const TrianglesCommand& cmd) const {
+  bool accepts(const QueueEntry& e) const {
     if (!active) return false;
-    if (cmd.getTexture() != texture || cmd.getGLProgramState() != state) return false;
-    if (cmd.getBlendFunc().src != blend.src || cmd.getBlendFunc().dst != blend.dst) return false;
-    return vertCount + static_cast<size_t>(cmd.getVertexCount()) <= kMaxBatchVertices &&
-           indexCount + static_cast<size_t>(cmd.getIndexCount()) <= kMaxIndices;
+    if (e.texture != texture || e.state != state) return false;
+    if (e.blend.src != blend.src || e.blend.dst != blend.dst) return false;
+    return vertCount + static_cast<size_t>(e.vertCount) <= kMaxBatchVertices &&
+           indexCount + static_cast<size_t>(e.indexCount) <= kMaxIndices;
   }
 
-  static bool fits(const TrianglesCommand& cmd) {
-    return static_cast<size_t>(cmd.getVertexCount()) <= kMaxBatchVertices &&
-           static_cast<size_t>(cmd.getIndexCount()) <= kMaxIndices;
+  static bool fits(int vertexCount, int indexCount) {
+    return static_cast<size_t>(vertexCount) <= kMaxBatchVertices && static_cast<size_t>(indexCount) <= kMaxIndices;
   }
 
-  void start(const TrianglesCommand& cmd) {
+  void start(const QueueEntry& e) {
     active = true;
-    texture = cmd.getTexture();
-    state = cmd.getGLProgramState();
-    blend = cmd.getBlendFunc();
+    texture = e.texture;
+    state = e.state;
+    blend = e.blend;
     vertCount = 0;
     indexCount = 0;
   }
 
   // world: the command's vertices already transformed (the staging arena).
-  void append(const TrianglesCommand& cmd, const V3F_C4B_T2F* world) {
-    const TrianglesCommand::Triangles& tris = cmd.getTriangles();
-    std::memcpy(verts.get() + vertCount, world, sizeof(V3F_C4B_T2F) * static_cast<size_t>(tris.vertCount));
+  void append(const QueueEntry& e, const V3F_C4B_T2F* world) {
+    std::memcpy(verts.get() + vertCount, world, sizeof(V3F_C4B_T2F) * static_cast<size_t>(e.vertCount));
     const auto base = static_cast<unsigned short>(vertCount);
     unsigned short* idx = indices.get() + indexCount;
-    for (int i = 0; i < tris.indexCount; ++i) idx[i] = static_cast<unsigned short>(tris.indices[i] + base);
-    vertCount += static_cast<size_t>(tris.vertCount);
-    indexCount += static_cast<size_t>(tris.indexCount);
+    for (int i = 0; i < e.indexCount; ++i) idx[i] = static_cast<unsigned short>(e.indices[i] + base);
+    vertCount += static_cast<size_t>(e.vertCount);
+    indexCount += static_cast<size_t>(e.indexCount);
   }
 };
 
@@ -96,40 +95,49 @@ void Renderer::addCommand(RenderCommand* command, int renderQueueId) {
     log("Renderer: command for unknown render queue %d dropped", renderQueueId);
     return;
   }
-  _queues[static_cast<size_t>(renderQueueId)].push_back(QueueEntry{command->getGlobalOrder(), command});
-  if (command->getType() == RenderCommand::Type::TRIANGLES && (_dryRun || !isNullMode()))
-    stageVertices(static_cast<TrianglesCommand*>(command));
+  QueueEntry entry;
+  entry.order = command->getGlobalOrder();
+  entry.type = command->getType();
+  entry.command = command;
+  if (entry.type == RenderCommand::Type::TRIANGLES) {
+    // In null mode the command is only counted and dropped.
+    if (!(_dryRun || !isNullMode())) return;
+    if (!stageVertices(*static_cast<TrianglesCommand*>(command), &entry)) return;
+  }
+  _queues[static_cast<size_t>(renderQueueId)].push_back(entry);
 }
 
-void Renderer::stageVertices(TrianglesCommand* command) {
+bool Renderer::stageVertices(const TrianglesCommand& command, QueueEntry* entry) {
+  const TrianglesCommand::Triangles& tris = command.getTriangles();
+  if (tris.vertCount <= 0 || !tris.verts || tris.indexCount <= 0 || !tris.indices) return false;
+  if (!Batcher::fits(tris.vertCount, tris.indexCount)) {
+    log("Renderer: %d vertices / %d indices are too many for one draw; skipped", tris.vertCount, tris.indexCount);
+    return false;
+  }
+  entry->texture = command.getTexture();
+  entry->state = command.getGLProgramState();
+  entry->blend = command.getBlendFunc();
+  entry->vertCount = tris.vertCount;
+  entry->indexCount = tris.indexCount;
+  entry->indices = tris.indices;
+  entry->staged = _stagedCount;
+
   // Transformed now, while the node's data is still in cache; batching
   // later reads this arena front to back.
-  const TrianglesCommand::Triangles& tris = command->getTriangles();
-  if (tris.vertCount <= 0 || !tris.verts) {
-    command->setStagedOffset(TrianglesCommand::NOT_STAGED);
-    return;
-  }
-  const size_t base = _stagedCount;
-  const size_t needed = base + static_cast<size_t>(tris.vertCount);
+  const size_t needed = _stagedCount + static_cast<size_t>(tris.vertCount);
   // Grown, never shrunk: a steady frame neither allocates nor clears.
   if (needed > _staged.size()) _staged.resize(std::max(needed, _staged.size() * 2));
-  _stagedCount = needed;
-  const float* m = command->getModelView().m;
-  const float m0 = m[0], m1 = m[1], m2 = m[2], m4 = m[4], m5 = m[5], m6 = m[6];
-  const float m8 = m[8], m9 = m[9], m10 = m[10], m12 = m[12], m13 = m[13], m14 = m[14];
-  V3F_C4B_T2F* out = _staged.data() + base;
-  const V3F_C4B_T2F* in = tris.verts;
-  for (int i = 0; i < tris.vertCount; ++i) {
-    const float x = in[i].vertices.x;
-    const float y = in[i].vertices.y;
-    const float z = in[i].vertices.z;
-    out[i].vertices.x = m0 * x + m4 * y + m8 * z + m12;
-    out[i].vertices.y = m1 * x + m5 * y + m9 * z + m13;
-    out[i].vertices.z = m2 * x + m6 * y + m10 * z + m14;
-    out[i].colors = in[i].colors;
-    out[i].texCoords = in[i].texCoords;
+  V3F_C4B_T2F* out = _staged.data() + _stagedCount;
+  if (!command.areVerticesTransformed()) {
+    TrianglesCommand::transformVertices(command.getModelView(), tris.verts, tris.vertCount, out);
+  } else if (tris.vertCount == 4) {
+    // One sprite quad, the common case: a fixed-size copy the compiler inlines.
+    std::memcpy(out, tris.verts, sizeof(V3F_C4B_T2F) * 4);
+  } else {
+    std::memcpy(out, tris.verts, sizeof(V3F_C4B_T2F) * static_cast<size_t>(tris.vertCount));
   }
-  command->setStagedOffset(base);
+  _stagedCount = needed;
+  return true;
 }
 
 void Renderer::pushGroup(int renderQueueId) {
@@ -161,6 +169,7 @@ void Renderer::clean() {
   _queueCount = 1;
   _groupStack.clear();
   _stagedCount = 0;
+  _visibleKnown = false;
   _batcher->active = false;
 }
 
@@ -231,42 +240,24 @@ void Renderer::sortQueue(std::vector<QueueEntry>& queue) {
 
 void Renderer::visitQueue(int queueId, int depth) {
   sortQueue(_queues[static_cast<size_t>(queueId)]);
-  // Index loop: a custom command may legally add commands to this queue.
-  // Commands live inside their nodes, scattered over the heap: fetch ahead.
-  constexpr size_t kAhead = 4;
+  // Index loop with a copy: a custom command may add commands to this queue.
   for (size_t i = 0; i < _queues[static_cast<size_t>(queueId)].size(); ++i) {
-    const std::vector<QueueEntry>& current = _queues[static_cast<size_t>(queueId)];
-    if (i + kAhead < current.size()) {
-      const char* ahead = reinterpret_cast<const char*>(current[i + kAhead].command);
-      __builtin_prefetch(ahead);
-      __builtin_prefetch(ahead + 64);
-      __builtin_prefetch(ahead + 128);
-    }
-    runCommand(current[i].command, depth);
+    const QueueEntry entry = _queues[static_cast<size_t>(queueId)][i];
+    runCommand(entry, depth);
   }
 }
 
-void Renderer::runCommand(RenderCommand* command, int depth) {
+void Renderer::runCommand(const QueueEntry& entry, int depth) {
   ++_stats.commands;
-  switch (command->getType()) {
-    case RenderCommand::Type::TRIANGLES: {
-      auto* tris = static_cast<TrianglesCommand*>(command);
-      if (tris->getVertexCount() <= 0 || tris->getIndexCount() <= 0) return;
-      if (!Batcher::fits(*tris)) {
-        log("Renderer: %d vertices / %d indices are too many for one draw; skipped", tris->getVertexCount(),
-            tris->getIndexCount());
-        return;
-      }
-      const size_t staged = tris->getStagedOffset();
-      if (staged == TrianglesCommand::NOT_STAGED || staged + static_cast<size_t>(tris->getVertexCount()) > _stagedCount)
-        return;
-      if (!_batcher->accepts(*tris)) {
+  RenderCommand* command = entry.command;
+  switch (entry.type) {
+    case RenderCommand::Type::TRIANGLES:
+      if (!_batcher->accepts(entry)) {
         flushBatch();
-        _batcher->start(*tris);
+        _batcher->start(entry);
       }
-      _batcher->append(*tris, _staged.data() + staged);
+      _batcher->append(entry, _staged.data() + entry.staged);
       return;
-    }
     case RenderCommand::Type::CUSTOM:
       flushBatch();
       if (_issueGL) {
@@ -320,6 +311,7 @@ void Renderer::flushBatch() {
   glVertexAttribPointer(GLProgram::VERTEX_ATTRIB_COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, &v->colors);
   glVertexAttribPointer(GLProgram::VERTEX_ATTRIB_TEX_COORD, 2, GL_FLOAT, GL_FALSE, stride, &v->texCoords);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_SHORT, batch.indices.get());
+  CHECK_GL_ERROR_DEBUG();
   if (batch.state) batch.state->disableAttributes();
 }
 
@@ -335,13 +327,20 @@ void Renderer::countExternalDraw(uint64_t vertices) {
 
 bool Renderer::checkVisibility(const Mat4& transform, const Size& size) const {
   if (!_cullingEnabled || _noCullDepth > 0) return true;
-  Director* director = Director::getInstance();
-  const Size visible = director->getVisibleSize();
-  const Vec2 origin = director->getVisibleOrigin();
+  // Asked once per frame: the window only changes between frames.
+  if (!_visibleKnown) {
+    Director* director = Director::getInstance();
+    _visibleRect = Rect(director->getVisibleOrigin(), director->getVisibleSize());
+    _visibleKnown = true;
+  }
+  const Size& visible = _visibleRect.size;
+  const Vec2& origin = _visibleRect.origin;
+  // No window yet: nothing to cull against.
+  if (visible.width <= 0.0f || visible.height <= 0.0f) return true;
   const float* m = transform.m;
   const float hw = size.width * 0.5f;
   const float hh = size.height * 0.5f;
-  // Centre and half-extents of the transformed box, with a margin for z.
+  // Centre and half-extents of the transformed box (2D: z plays no part).
   const float cx = m[0] * hw + m[4] * hh + m[12];
   const float cy = m[1] * hw + m[5] * hh + m[13];
   const float ex = std::abs(m[0] * hw) + std::abs(m[4] * hh);

@@ -6,7 +6,9 @@
 
 #include "base/Types.h"
 #include "math/Mat4.h"
+#include "math/Rect.h"
 #include "math/Size.h"
+#include "renderer/RenderCommand.h"
 
 namespace cocos2d {
 
@@ -22,7 +24,8 @@ class Texture2D;
 // Order: queue 0 (the main queue) is stably sorted by global order, so equal
 // orders keep their visit order; a group command expands into its own queue
 // at its position. Consecutive triangle commands with the same material are
-// transformed on the CPU into one vertex buffer and drawn with one call.
+// transformed on the CPU into one vertex buffer and drawn with one call, so
+// their shaders see world-space positions and an identity CC_MVMatrix.
 //
 // Null mode (the default while no GL context exists): commands are dropped
 // at render(), nothing touches GL. Dry run: batches are built and counted
@@ -94,15 +97,25 @@ class Renderer {
 
  private:
   class Batcher;
+  // What batching needs of a command, copied when it is added, so the render
+  // pass reads one array front to back instead of chasing every node.
   struct QueueEntry {
-    float order;
-    RenderCommand* command;
+    float order = 0.0f;
+    RenderCommand::Type type = RenderCommand::Type::UNKNOWN;
+    RenderCommand* command = nullptr;
+    Texture2D* texture = nullptr;
+    GLProgramState* state = nullptr;
+    BlendFunc blend{};
+    int vertCount = 0;
+    int indexCount = 0;
+    const unsigned short* indices = nullptr;
+    size_t staged = 0;  // first vertex in the staging arena
   };
 
-  void stageVertices(TrianglesCommand* command);
+  bool stageVertices(const TrianglesCommand& command, QueueEntry* entry);
   void sortQueue(std::vector<QueueEntry>& queue);
   void visitQueue(int queueId, int depth);
-  void runCommand(RenderCommand* command, int depth);
+  void runCommand(const QueueEntry& entry, int depth);
   void flushBatch();
 
   std::vector<std::vector<QueueEntry>> _queues;
@@ -120,6 +133,8 @@ class Renderer {
   bool _rendering = false;
   bool _issueGL = false;
   bool _cullingEnabled = true;
+  mutable bool _visibleKnown = false;
+  mutable Rect _visibleRect;
 };
 
 }  // namespace cocos2d

@@ -2,6 +2,7 @@
 
 #include "base/Director.h"
 #include "base/Log.h"
+#include "platform/GLCheck.h"
 #include "platform/Image.h"
 #include "renderer/FrameStats.h"
 #include "renderer/GLProgram.h"
@@ -124,6 +125,17 @@ void Texture2D::releaseGL() {
   _name = 0;
 }
 
+GLuint Texture2D::getName() const {
+  if (_name == 0 && !_pixels.empty() && GLContext::isAvailable()) {
+    auto* self = const_cast<Texture2D*>(this);
+    self->upload(_pixels.data(), _format, _pixelsWide, _pixelsHigh);
+    // The GL copy is the one that counts from now on.
+    self->_pixels.clear();
+    self->_pixels.shrink_to_fit();
+  }
+  return _name;
+}
+
 size_t Texture2D::getByteSize() const {
   return static_cast<size_t>(_pixelsWide) * static_cast<size_t>(_pixelsHigh) * getBitsPerPixelForFormat(_format) / 8;
 }
@@ -231,6 +243,7 @@ void Texture2D::upload(const uint8_t* data, PixelFormat format, int w, int h) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, static_cast<GLint>(_params.wrapS));
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, static_cast<GLint>(_params.wrapT));
   glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(gl.format), w, h, 0, gl.format, gl.type, data);
+  CHECK_GL_ERROR_DEBUG();
 }
 
 void Texture2D::setTexParameters(const TexParams& params) {

@@ -64,7 +64,8 @@ class Texture2D : public Ref {
   // In points (pixels divided by the director's content scale).
   Size getContentSize() const;
   const Size& getContentSizeInPixels() const { return _contentSizeInPixels; }
-  GLuint getName() const { return _name; }
+  // A texture made before the GL context existed is uploaded on first use.
+  GLuint getName() const;
   PixelFormat getPixelFormat() const { return _format; }
   bool hasPremultipliedAlpha() const { return _premultiplied; }
   void setPremultipliedAlpha(bool on) { _premultiplied = on; }

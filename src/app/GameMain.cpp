@@ -6,17 +6,19 @@
 #include <cstdlib>
 #include <memory>
 
-#include "2d/Scene.h"
-#include "headless/HeadlessDriver.h"
-#include "app/FirstScene.h"
 #include "app/RunSession.h"
 #include "base/CrashHandler.h"
 #include "base/Director.h"
 #include "base/Log.h"
+#include "controller/AppController.h"
+#include "headless/HeadlessDriver.h"
+#include "platform/Application.h"
 #include "platform/AtomicFile.h"
 #include "platform/FileUtils.h"
 #include "platform/FileUtilsLinux.h"
 #include "platform/sdl/GLViewSDL.h"
+#include "qzinternal/Platform.h"
+#include "qzutil/Framework.h"
 #include "renderer/FrameStats.h"
 
 namespace dunefront {
@@ -33,8 +35,7 @@ std::string defaultResourceRoot() {
 
 void configureFiles(const CommandLine& options) {
   cocos2d::FileUtilsLinux::setWritableRoot(options.dataDir);
-  cocos2d::FileUtilsLinux::setResourceRoot(options.resourcesDir.empty() ? defaultResourceRoot()
-                                                                        : options.resourcesDir);
+  cocos2d::FileUtilsLinux::setResourceRoot(options.resourcesDir.empty() ? defaultResourceRoot() : options.resourcesDir);
 }
 
 cocos2d::GLView* createView(const CommandLine& options) {
@@ -62,31 +63,60 @@ int runGame(const CommandLine& options, const char* /*argv0*/) {
   }
   cocos2d::installCrashHandler(dataDir);
 
-  cocos2d::GLView* view = createView(options);
-  if (!options.noGl && !view) {
-    cocos2d::log("Error: could not open the game window");
-    return 1;
-  }
   const bool fixedStep = options.noGl || options.headless || options.dt.has_value();
   const float dt = static_cast<float>(options.dt.value_or(kDefaultStep));
-  auto driver = view ? std::make_unique<cocos2d::HeadlessDriver>(view, dt, false)
-                     : std::make_unique<cocos2d::HeadlessDriver>(static_cast<float>(options.width),
-                                                                 static_cast<float>(options.height), dt, false);
-  cocos2d::Director* director = driver->director();
-
-  RunSession session(options, director, driver->view());
-  if (!session.start()) return 1;
-
-  startFirstScene(director);
   const int64_t limit = options.frames.value_or(-1);
-  if (fixedStep) {
-    driver->runUntilClosed(limit < 0 ? -1 : static_cast<int>(limit));
-  } else {
+  std::unique_ptr<cocos2d::HeadlessDriver> driver;
+  std::unique_ptr<RunSession> session;
+  bool sessionFailed = false;
+
+  dfplatform::AppController::Hooks hooks;
+  hooks.pause = [] { qzinternal::Platform::onPauseApplication(); };
+  hooks.resume = [] { qzinternal::Platform::onResumeApplication(); };
+  dfplatform::AppController controller(hooks, dataDir + "pending_purchases.txt");
+
+  // The view is made only once the application has said which context it wants.
+  auto makeView = [&](const cocos2d::GLContextAttrs&) -> cocos2d::GLView* {
+    cocos2d::GLView* view = createView(options);
+    if (!options.noGl && !view) {
+      cocos2d::log("Error: could not open the game window");
+      return nullptr;
+    }
+    driver = view ? std::make_unique<cocos2d::HeadlessDriver>(view, dt, false)
+                  : std::make_unique<cocos2d::HeadlessDriver>(static_cast<float>(options.width),
+                                                              static_cast<float>(options.height), dt, false);
+    if (auto* sdlView = dynamic_cast<cocos2d::GLViewSDL*>(driver->view())) {
+      sdlView->setLifecycleHook([&controller](cocos2d::InputEvent::Kind kind) {
+        if (kind == cocos2d::InputEvent::Kind::ENTER_BACKGROUND) controller.didEnterBackground();
+        if (kind == cocos2d::InputEvent::Kind::ENTER_FOREGROUND) controller.willEnterForeground();
+      });
+    }
+    session = std::make_unique<RunSession>(options, driver->director(), driver->view());
+    if (!session->start()) {
+      sessionFailed = true;
+      return nullptr;
+    }
+    return driver->view();
+  };
+
+  cocos2d::Application::setStartupHook(&qzutil::Framework::startup);
+  cocos2d::Application::setLoopRunner([&] {
+    cocos2d::Director* director = driver->director();
+    if (fixedStep) {
+      driver->runUntilClosed(limit < 0 ? -1 : static_cast<int>(limit));
+      return;
+    }
     for (int64_t frame = 0; limit < 0 || frame < limit; ++frame) {
       if (director->isTerminated() || driver->view()->windowShouldClose()) break;
       director->mainLoop();
       driver->view()->waitForNextFrame(director->getAnimationInterval());
     }
+  });
+  const bool launched = controller.didFinishLaunching(nullptr, makeView);
+  if (!launched || sessionFailed || !driver) {
+    if (session) session->stop();
+    cocos2d::Application::resetHooks();
+    return 1;
   }
 
   int exitCode = 0;
@@ -101,7 +131,8 @@ int runGame(const CommandLine& options, const char* /*argv0*/) {
     cocos2d::log("Error: could not write frame statistics to %s", options.statsPath.c_str());
     exitCode = 1;
   }
-  session.stop();
+  session->stop();
+  session.reset();
   driver.reset();
   return exitCode;
 }

@@ -3,11 +3,13 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "ArtManifest.h"
 #include "AtlasFile.h"
 #include "NameList.h"
 #include "Placeholder.h"
@@ -61,6 +63,18 @@ bool loadSources(const Options& options, std::vector<Source>& sources) {
     std::fprintf(stderr, "sheetwriter: %s\n", list.error().c_str());
     return false;
   }
+  // Frames drawn from shared templates (facings, faction colours) are listed in the sheet's manifest.
+  std::map<std::string, std::string> fromManifest;
+  const std::string manifestPath = options.art + "/manifest.txt";
+  std::error_code exists;
+  if (!options.art.empty() && std::filesystem::exists(manifestPath, exists)) {
+    content::ArtManifest manifest(content::readWholeFile);
+    if (!manifest.load(manifestPath)) {
+      std::fprintf(stderr, "sheetwriter: %s\n", manifest.error().c_str());
+      return false;
+    }
+    for (const content::ManifestFrame& frame : manifest.frames()) fromManifest[frame.name] = frame.svg;
+  }
   std::set<std::string> listed;
   for (const content::NameEntry& entry : list.entries()) {
     if (!content::isAtlasSafeName(entry.name)) {
@@ -71,13 +85,29 @@ bool loadSources(const Options& options, std::vector<Source>& sources) {
     listed.insert(entry.name);
     Source source{entry, "", false};
     const std::string path = options.art + "/" + entry.name + ".svg";
-    if (options.art.empty() || !content::readWholeFile(path, source.svg)) {
+    const auto drawn = fromManifest.find(entry.name);
+    const bool ownFile = !options.art.empty() && content::readWholeFile(path, source.svg);
+    if (drawn != fromManifest.end() && ownFile) {
+      std::fprintf(stderr, "sheetwriter: %s is drawn both by %s and by the manifest\n", entry.name.c_str(),
+                   path.c_str());
+      return false;
+    }
+    if (drawn != fromManifest.end()) {
+      source.svg = drawn->second;
+    } else if (!ownFile) {
       source.svg = content::placeholderSvg(entry.name, entry.width, entry.height, entry.family);
       source.placeholder = true;
     }
     sources.push_back(std::move(source));
   }
   // Art nobody asks for is a misspelt name more often than not.
+  for (const auto& frame : fromManifest) {
+    if (listed.count(frame.first) == 0) {
+      std::fprintf(stderr, "sheetwriter: %s draws %s, which %s does not list\n", manifestPath.c_str(),
+                   frame.first.c_str(), options.list.c_str());
+      return false;
+    }
+  }
   std::error_code ec;
   if (!options.art.empty() && std::filesystem::is_directory(options.art, ec)) {
     for (const auto& file : std::filesystem::directory_iterator(options.art)) {

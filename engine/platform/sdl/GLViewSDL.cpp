@@ -77,10 +77,8 @@ bool GLViewSDL::init(const std::string& title, int width, int height, Mode mode)
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
 
-  if (mode == Mode::OFFSCREEN) {
-    // Offscreen there is nobody to type; keep SDL's text events off.
-    SDL_StopTextInput();
-  }
+  // SDL starts with text input on; it belongs on only while a text field has the keyboard.
+  SDL_StopTextInput();
   setFrameSize(static_cast<float>(getDrawableWidth()), static_cast<float>(getDrawableHeight()));
   // One point per pixel until the application chooses its design size.
   setDesignResolutionSize(getFrameSize().width, getFrameSize().height, ResolutionPolicy::FIXED_HEIGHT);
@@ -136,8 +134,6 @@ bool GLViewSDL::saveLastFrame(const std::string& path) const {
   return FrameCapture::writePNG(path, _lastFrame, _lastFrameWidth, _lastFrameHeight);
 }
 
-void GLViewSDL::end() { GLView::end(); }
-
 void GLViewSDL::setIMEKeyboardState(bool open) {
   if (open)
     SDL_StartTextInput();
@@ -150,6 +146,14 @@ void GLViewSDL::setLifecycleHook(std::function<void(InputEvent::Kind)> hook) {
 }
 
 void GLViewSDL::handleSDLEvent(const SDL_Event& event) {
+  // A controller sends nothing until it is opened.
+  if (event.type == SDL_CONTROLLERDEVICEADDED) {
+    SDL_GameController* controller = SDL_GameControllerOpen(event.cdevice.which);
+    if (!controller) log("GLViewSDL: cannot open game controller %d: %s", event.cdevice.which, SDL_GetError());
+  } else if (event.type == SDL_CONTROLLERDEVICEREMOVED) {
+    if (SDL_GameController* controller = SDL_GameControllerFromInstanceID(event.cdevice.which))
+      SDL_GameControllerClose(controller);
+  }
   std::vector<InputEvent> events;
   if (!_input.translate(event, geometry(), &events)) return;
   for (const InputEvent& e : events) queueDeviceEvent(e);

@@ -17,7 +17,10 @@
 //   // --capture FILE: keep the last frame and write it at the end.
 //   view->setKeepLastFrame(true);  ...  view->saveLastFrame("shot.png");
 //
-//   // --stats FILE: frame_stats::last() (renderer/FrameStats.h) after a frame.
+//   // --stats FILE: frame_stats::toJson(frame_stats::last()) (renderer/FrameStats.h).
+//
+//   // Platform services pause before the application hears of the background.
+//   view->setLifecycleHook([](InputEvent::Kind kind) { ... });
 //
 // Null when SDL, the window or the context cannot be created (with a log line).
 
@@ -45,7 +48,6 @@ class GLViewSDL : public GLView {
 
   bool isOpenGLReady() const override { return _context != nullptr; }
   void swapBuffers() override;
-  void end() override;
   void setIMEKeyboardState(bool open) override;
   void waitForNextFrame(double animationInterval) override;
   bool isScissorEnabled() const override;

@@ -13,6 +13,7 @@
 #include "qzinternal/NativeMessageHandler.h"
 #include "qzinternal/NativeMessageReceiverInterface.h"
 #include "qzutil/CCSingleton.h"
+#include "qzutil/Framework.h"
 
 namespace qzinternal {
 
@@ -252,7 +253,9 @@ class AbstractManager : public qzutil::CCSingleton<Manager, false>,
     return reader;
   }
 
-  static bool appliesHere(int platform) { return platform == kEveryPlatform || platform == kRunningPlatform; }
+  static bool appliesHere(int platform) {
+    return platform == kEveryPlatform || platform == qzutil::Framework::getPlatform();
+  }
 
   static void warnInitialized(const std::string& key) {
     const std::string text = "Cannot set item data for key " + key + ": Backend is already initialized.";

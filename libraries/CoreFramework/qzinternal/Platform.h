@@ -61,9 +61,8 @@ class Platform {
   static void openRateMe(const std::string& storeApplicationId);
   static void httpGetRequest(int receiver, int message, const std::string& link);
   static void requestNotificationPermission();
-  static void scheduleNotification(const std::string& text1, const std::string& alertText,
-                                   const std::string& soundName, const std::string& text4, bool badge,
-                                   int delaySeconds, const std::string& data);
+  static void scheduleNotification(const std::string& text1, const std::string& alertText, const std::string& soundName,
+                                   const std::string& text4, bool badge, int delaySeconds, const std::string& data);
   static void removeAllNotifications();
   static void vibrate(float seconds);
   static void showNewsPage(int receiver, int message, std::string platformName, std::string baseAddress);
@@ -76,8 +75,7 @@ class Platform {
   // Answered here.
   static void updateDeviceGallery(const std::string&) {}
   // Granted at once; the answer (permission, "1") arrives on a later frame.
-  static void requestPermission(int receiver, int message, const std::string& permission,
-                                const std::string& rationale);
+  static void requestPermission(int receiver, int message, const std::string& permission, const std::string& rationale);
   // Takes ownership of image; the callback runs on a later frame with the wrapper's answer.
   static void saveToGallery(const std::string& name, const std::string& description, cocos2d::Image* image,
                             const GalleryCallback& callback);

@@ -53,3 +53,23 @@ float DeviceFacts::screenScale() {
 }
 
 }  // namespace dfplatform
+
+namespace dfplatform {
+
+void DeviceFacts::screenSize(int* width, int* height) {
+  int w = 0;
+  int h = 0;
+  if (SDL_Window* window = SDL_GL_GetCurrentWindow()) {
+    SDL_GetWindowSize(window, &w, &h);
+  } else if (SDL_WasInit(SDL_INIT_VIDEO) != 0) {
+    SDL_Rect bounds{};
+    if (SDL_GetDisplayBounds(0, &bounds) == 0) {
+      w = bounds.w;
+      h = bounds.h;
+    }
+  }
+  *width = w > h ? w : h;
+  *height = w > h ? h : w;
+}
+
+}  // namespace dfplatform

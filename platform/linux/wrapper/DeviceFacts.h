@@ -20,6 +20,9 @@ class DeviceFacts {
   static int displayDensity(float screenScale);
   // Drawable pixels per window point of the current GL window, 1 without one.
   static float screenScale();
+  // The screen in points: the current GL window, else the first display, else 0 x 0. A
+  // desktop screen lies in landscape, so the larger side is the width.
+  static void screenSize(int* width, int* height);
 };
 
 }  // namespace dfplatform

@@ -1,9 +1,9 @@
 #include <SDL.h>
+#include <locale.h>
 
 #include <clocale>
 #include <cstdlib>
 #include <ctime>
-#include <locale.h>
 
 #include "platform/FileUtils.h"
 #include "wrapper/DeviceFacts.h"

@@ -17,11 +17,11 @@ void saveImage(int receiver, int message, const cocos2d::Image& image) {
 }  // namespace
 
 void FrameworkWrapper_saveToGalleryWithRawData(int receiver, int message, const unsigned char* pixels,
-                                               int64_t byteCount, int width, int height, int bitsPerPixel,
-                                               const char*, const char*) {
+                                               int64_t byteCount, int width, int height, int bitsPerPixel, const char*,
+                                               const char*) {
   const size_t count = byteCount > 0 ? static_cast<size_t>(byteCount) : 0;
-  dfplatform::GallerySaver::saveRgb(receiver, message, dfplatform::rgbFromRaw(pixels, count, width, height, bitsPerPixel),
-                                    width, height);
+  dfplatform::GallerySaver::saveRgb(receiver, message,
+                                    dfplatform::rgbFromRaw(pixels, count, width, height, bitsPerPixel), width, height);
 }
 
 void FrameworkWrapper_saveToGalleryWithData(int receiver, int message, const unsigned char* bytes, int64_t length,

@@ -86,8 +86,8 @@ void FrameworkWrapper_share(int receiver, int message, const char* title, const 
 
 void FrameworkWrapper_requestNotificationPermission() {}
 
-void FrameworkWrapper_scheduleSystemNotification(const char*, const char* alertText, const char* soundName,
-                                                 const char*, bool badge, int delaySeconds, const char* data) {
+void FrameworkWrapper_scheduleSystemNotification(const char*, const char* alertText, const char* soundName, const char*,
+                                                 bool badge, int delaySeconds, const char* data) {
   dfplatform::LocalNotifications::schedule(text(alertText), text(soundName), badge, delaySeconds, text(data));
 }
 

@@ -14,7 +14,7 @@ struct NewsCount {
 class NewsPage {
  public:
   struct Query {
-    std::string baseAddress;  // empty: the build's default news page
+    std::string baseAddress;   // empty: the build's default news page
     std::string platformName;  // empty: "ios", the platform the news service knows this game by
     std::string locale;
     std::string packageName;

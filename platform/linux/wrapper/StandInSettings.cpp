@@ -45,8 +45,7 @@ std::string StandInSettings::storeProductPage() {
 }
 
 std::string StandInSettings::storeReviewPage() {
-  return UserDefaults::standard().getString("standin.store.review.page",
-                                            "https://store.dunefront.invalid/review/");
+  return UserDefaults::standard().getString("standin.store.review.page", "https://store.dunefront.invalid/review/");
 }
 
 }  // namespace dfplatform

@@ -4,6 +4,7 @@
 
 #include "base/Log.h"
 #include "wrapper/StandInSettings.h"
+#include "wrapper/UserDefaults.h"
 #include "wrapper/WrapperHooks.h"
 
 namespace dfplatform {
@@ -53,7 +54,7 @@ void SystemDialog::present(int receiver, int message, const std::string& title, 
 }
 
 const SystemDialog::Button* SystemDialog::scriptedPress(const std::vector<Button>& buttons) {
-  std::string choice = "1";
+  std::string choice = UserDefaults::standard().getString("standin.dialog.answer", "1");
   if (!script().empty()) {
     choice = script().front();
     script().pop_front();

@@ -19,7 +19,8 @@ class SystemDialog {
   static std::vector<Button> buttonsFor(const std::string& button1, const std::string& button2);
 
   // Headless choices, used in order: "1" presses button 1, "2" button 2 (the only button when
-  // there is one), "none" leaves the dialog unanswered. Without a script, button 1 is pressed.
+  // there is one), "none" leaves the dialog unanswered. Without a script, the user default
+  // "standin.dialog.answer" chooses, and button 1 is pressed when it is not set.
   static void scriptAnswers(const std::vector<std::string>& choices);
   static void clearScript();
 

@@ -118,11 +118,18 @@ TEST_F(BatchingTest, NullModeDropsCommandsWithoutDrawing) {
   renderer.setDryRun(false);
   renderer.setNullMode(true);
   Sprite* s = Sprite::createWithTexture(a);
+  CustomCommand custom;
+  custom.init(0.0f);
+  bool ran = false;
+  custom.func = [&ran] { ran = true; };
   s->visit(&renderer, Mat4::IDENTITY, Node::FLAGS_TRANSFORM_DIRTY);
+  renderer.addCommand(&custom);
+  // Sprite quads are not even kept; other commands wait for render() to drop them.
   EXPECT_EQ(renderer.queuedCommandCount(), 1u);
   renderer.render();
   EXPECT_EQ(renderer.queuedCommandCount(), 0u);
   EXPECT_EQ(renderer.getStats().drawCalls, 0u);
+  EXPECT_FALSE(ran);
 }
 
 TEST_F(BatchingTest, UnknownRenderQueueIsRefused) {

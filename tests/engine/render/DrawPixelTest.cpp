@@ -6,7 +6,10 @@
 #include "2d/RenderTexture.h"
 #include "2d/Sprite.h"
 #include "RenderFixtures.h"
+#include "TempDir.h"
 #include "base/Director.h"
+#include "platform/FileUtils.h"
+#include "platform/FileUtilsLinux.h"
 #include "platform/GLView.h"
 #include "platform/Image.h"
 #include "renderer/CustomCommand.h"
@@ -255,6 +258,48 @@ TEST_F(DrawPixelTest, RenderTextureSpriteShowsTheTextureUpright) {
   flush();
   EXPECT_TRUE(colorNear(pixel(13, 25), kRed));
   EXPECT_TRUE(colorNear(pixel(13, 38), kBlue));
+}
+
+TEST_F(DrawPixelTest, RenderTextureContentIsNotCulledAgainstTheWindow) {
+  // Wider than the window: the right end lies where the window has no pixels.
+  RenderTexture* rt = RenderTexture::create(160, 8);
+  ASSERT_NE(rt, nullptr);
+  Sprite* red = Sprite::createWithTexture(rendertest::solidTexture(4, 4, kRed));
+  red->setAnchorPoint(Vec2::ZERO);
+  red->setPosition(150.0f, 2.0f);
+  rt->beginWithClear(0.0f, 0.0f, 1.0f, 1.0f);
+  red->visit();
+  rt->end();
+  Image* image = rt->newImage(true);
+  ASSERT_NE(image, nullptr);
+  const unsigned char* p = image->getData() + ((7 - 3) * 160 + 151) * 4;
+  EXPECT_TRUE(colorNear(Color4B(p[0], p[1], p[2], p[3]), kRed));
+  image->release();
+
+  // Outside the window without a render texture, the same sprite is culled.
+  Renderer* r = renderer();
+  r->resetStats();
+  visit(red);
+  flush();
+  EXPECT_EQ(r->getStats().drawCalls, 0u);
+}
+
+TEST_F(DrawPixelTest, RenderTextureSavesIntoTheWritablePath) {
+  dftest::TempDir data;
+  FileUtilsLinux::setWritableRoot(data.path());
+  RenderTexture* rt = RenderTexture::create(8, 8);
+  ASSERT_NE(rt, nullptr);
+  rt->clear(1.0f, 0.0f, 0.0f, 1.0f);
+  std::string saved;
+  ASSERT_TRUE(rt->saveToFile("cover.png", Image::Format::PNG, true,
+                             [&saved](RenderTexture*, const std::string& path) { saved = path; }));
+  EXPECT_EQ(saved, FileUtils::getInstance()->getWritablePath() + "cover.png");
+  auto* image = new Image();
+  ASSERT_TRUE(image->initWithImageFile(saved));
+  EXPECT_EQ(image->getWidth(), 8);
+  EXPECT_EQ(image->getData()[0], 255);
+  image->release();
+  FileUtils::destroyInstance();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "LogCapture.h"
 #include "base/Director.h"
 #include "platform/FrameCapture.h"
 #include "platform/GLCheck.h"
@@ -92,6 +93,7 @@ void PixelTest::SetUp() {
   director->setProjection(Director::Projection::_2D);
   director->getRenderer()->clean();
   glcheck::drain();
+  _logs = std::make_unique<dftest::LogCapture>();
   clearTo(Color4F(0.0f, 0.0f, 0.0f, 1.0f));
 }
 
@@ -100,6 +102,10 @@ void PixelTest::TearDown() {
   Director::getInstance()->getRenderer()->clean();
   glDisable(GL_SCISSOR_TEST);
   EXPECT_EQ(glcheck::drain(), static_cast<unsigned>(GL_NO_ERROR));
+  if (_logs) {
+    EXPECT_FALSE(_logs->contains("GL error"));
+  }
+  _logs.reset();
 }
 
 void PixelTest::clearTo(const Color4F& color) {

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "LogCapture.h"
 #include "base/Types.h"
 
 namespace cocos2d {
@@ -42,6 +44,10 @@ class PixelTest : public ::testing::Test {
   void flush();
   // Pixel at GL coordinates (origin bottom left).
   cocos2d::Color4B pixel(int x, int y) const;
+
+ private:
+  // Debug builds log GL errors where they happen (and clear them); catch those too.
+  std::unique_ptr<dftest::LogCapture> _logs;
 };
 
 // Colours match when every channel is within tolerance.

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "2d/RenderTexture.h"
+#include "2d/Sprite.h"
 #include "LogCapture.h"
 #include "TempDir.h"
 #include "base/Director.h"
@@ -11,6 +13,8 @@
 #include "platform/FileUtils.h"
 #include "platform/Image.h"
 #include "renderer/FrameStats.h"
+#include "renderer/GLStateCache.h"
+#include "renderer/Renderer.h"
 #include "renderer/Texture2D.h"
 #include "renderer/TextureCache.h"
 
@@ -53,6 +57,7 @@ TEST(TextureTest, PixelFormatNumbersAreStable) {
 }
 
 TEST(TextureTest, WithoutGLATextureKeepsSizeAndPixels) {
+  if (GLContext::isAvailable()) GTEST_SKIP() << "about the mode without GL; a window is up";
   const unsigned char rgb[2 * 3 * 3] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18};
   auto* texture = new Texture2D();
   ASSERT_TRUE(texture->initWithData(rgb, sizeof(rgb), PF::RGB888, 2, 3, Size(2, 3)));
@@ -89,6 +94,7 @@ TEST(TextureTest, RefusesDataThatDoesNotFitItsSize) {
 }
 
 TEST(TextureTest, DefaultAlphaFormatConvertsNewTexturesAndIsRestorable) {
+  if (GLContext::isAvailable()) GTEST_SKIP() << "about the mode without GL; a window is up";
   // One opaque orange pixel and one half-transparent blue, straight alpha.
   const unsigned char rgba[8] = {255, 136, 0, 255, 0, 0, 255, 128};
   auto* image = new Image();
@@ -133,6 +139,25 @@ TEST(TextureTest, LiveTextureBytesAreCounted) {
   EXPECT_EQ(frame_stats::current().textureBytes, before + 16 * 8 * 4);
   texture->release();
   EXPECT_EQ(frame_stats::current().textureBytes, before);
+}
+
+TEST(TextureTest, RenderTextureWithoutGLHasItsSizesAndABlankImage) {
+  if (GLContext::isAvailable()) GTEST_SKIP() << "about the mode without GL; a window is up";
+  Director::getInstance()->setContentScaleFactor(2.0f);
+  RenderTexture* rt = RenderTexture::create(10, 20);
+  ASSERT_NE(rt, nullptr);
+  EXPECT_EQ(rt->getPixelsWide(), 20);
+  EXPECT_EQ(rt->getPixelsHigh(), 40);
+  EXPECT_EQ(rt->getSprite()->getContentSize(), Size(10, 20));
+  rt->beginWithClear(1, 1, 1, 1);
+  rt->end();
+  Image* image = rt->newImage();
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->getWidth(), 20);
+  EXPECT_EQ(image->getHeight(), 40);
+  image->release();
+  Director::getInstance()->getRenderer()->render();
+  Director::getInstance()->setContentScaleFactor(1.0f);
 }
 
 class TextureCacheTest : public ::testing::Test {

@@ -1,0 +1,112 @@
+// Level data load times: the four shipped files, and a synthetic level file of 100 levels of
+// 40 x 30 that place every one of the 70 unit templates.
+#include <benchmark/benchmark.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "LevelFileWriter.h"
+#include "SourceCompiler.h"
+#include "gamedata/AbilityData.h"
+#include "gamedata/CampaignData.h"
+#include "gamedata/FactionData.h"
+#include "gamedata/LevelData.h"
+#include "gamedata/UnitData.h"
+
+using namespace dunefront;
+
+namespace {
+
+struct Compiled {
+  std::vector<std::pair<std::string, std::string>> shipped;
+  std::string synthetic;
+};
+
+void resetTables() {
+  LevelData::releaseLevelData();
+  CampaignData::releaseCampaignData();
+  AbilityData::releaseAbilityData();
+  factionMap.clear();
+  sUnitCategories.clear();
+  sUnitBlockMovementData.clear();
+}
+
+std::string syntheticLevels(levelc::SourceLimits& limits) {
+  nlohmann::json levels = nlohmann::json::array();
+  for (int n = 0; n < 100; ++n) {
+    nlohmann::json level = {{"id", 1000 + n}, {"name", "Synthetic"}, {"mapWidth", 40}, {"mapHeight", 30}};
+    nlohmann::json rows = nlohmann::json::array();
+    nlohmann::json decals = nlohmann::json::array();
+    for (int y = 0; y < 30; ++y) {
+      nlohmann::json row = nlohmann::json::array();
+      nlohmann::json decalRow = nlohmann::json::array();
+      for (int x = 0; x < 40; ++x) {
+        row.push_back((x * 7 + y * 3 + n) % 5);
+        decalRow.push_back((x + y) % 4 == 0 ? "t_rocks_1" : "");
+      }
+      rows.push_back(row);
+      decals.push_back(decalRow);
+    }
+    level["tiles"] = rows;
+    level["layers"] = {{{"name", "tileset"}, {"rows", decals}}};
+    nlohmann::json units = nlohmann::json::array();
+    for (int t = 1; t <= 70; ++t) {
+      units.push_back({{"x", (t * 3) % 40}, {"y", t % 30}, {"templateId", t}, {"playerIndex", t % 2}, {"unitId", t}});
+    }
+    level["units"] = units;
+    level["players"] = {{{"factionId", 0}, {"active", true}}, {{"factionId", 1}, {"active", true}}};
+    levels.push_back(level);
+  }
+  const nlohmann::json source = {{"campaigns", {{{"id", 1}, {"levels", levels}}}}};
+  LevelFileContents contents;
+  std::vector<std::string> errors;
+  if (!levelc::SourceCompiler::parse(source, "synthetic.json", limits, contents, errors)) return std::string();
+  return levelc::LevelFileWriter::toBytes(contents);
+}
+
+const Compiled& compiled() {
+  static const Compiled c = [] {
+    Compiled out;
+    levelc::SourceLimits limits;
+    for (const std::string& name : levelc::SourceCompiler::sourceNames()) {
+      std::string bytes;
+      std::vector<std::string> errors;
+      levelc::SourceCompiler::compileFile(std::string(DF_CONTENT_DATA_DIR) + "/" + name + ".json", limits, bytes,
+                                          errors);
+      out.shipped.emplace_back(name, bytes);
+    }
+    out.synthetic = syntheticLevels(limits);
+    return out;
+  }();
+  return c;
+}
+
+void BM_LoadShippedFiles(benchmark::State& state) {
+  const Compiled& c = compiled();
+  for (auto _ : state) {
+    resetTables();
+    for (const auto& file : c.shipped) {
+      if (!LevelData::loadDataBytes(file.first, file.second)) state.SkipWithError("a shipped file was refused");
+    }
+  }
+  resetTables();
+}
+BENCHMARK(BM_LoadShippedFiles)->Unit(benchmark::kMillisecond);
+
+void BM_LoadSyntheticLevels(benchmark::State& state) {
+  const Compiled& c = compiled();
+  if (c.synthetic.empty()) state.SkipWithError("the synthetic levels did not compile");
+  for (auto _ : state) {
+    state.PauseTiming();
+    resetTables();
+    state.ResumeTiming();
+    if (!LevelData::loadDataBytes("synthetic", c.synthetic)) state.SkipWithError("the synthetic file was refused");
+  }
+  state.counters["levels"] = LevelData::getLevelCount();
+  state.counters["bytes"] = static_cast<double>(c.synthetic.size());
+  resetTables();
+}
+BENCHMARK(BM_LoadSyntheticLevels)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,23 @@
+#include "controller/RootView.h"
+
+#include "base/Director.h"
+#include "base/Log.h"
+#include "platform/Application.h"
+#include "platform/GLView.h"
+
+namespace dfplatform {
+
+bool RootView::loadView(cocos2d::Application* application, const AppController::ViewFactory& createView) {
+  application->initGLContextAttrs();
+  cocos2d::GLView* view = createView ? createView(cocos2d::GLView::getGLContextAttrs()) : nullptr;
+  if (!view) {
+    cocos2d::log("Error: no GL view for the application");
+    return false;
+  }
+  cocos2d::Director* director = cocos2d::Director::getInstance();
+  if (director->getOpenGLView() != view) director->setOpenGLView(view);
+  application->run();
+  return true;
+}
+
+}  // namespace dfplatform

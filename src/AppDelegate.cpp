@@ -1,0 +1,161 @@
+#include "AppDelegate.h"
+
+#include <vector>
+
+#include "base/Director.h"
+#include "gamedata/AchievementManager.h"
+#include "gamedata/CampaignData.h"
+#include "gamedata/LevelData.h"
+#include "gamedata/PlayerProfile.h"
+#include "gamedata/Utility.h"
+#include "gameevents/GameEventDispatcher.h"
+#include "gameevents/Message.h"
+#include "ios/DeviceUtils.h"
+#include "platform/FileUtils.h"
+#include "platform/GLView.h"
+#include "qzutil/CCSingleton.h"
+#include "qzutil/ExpansionFileManager.h"
+#include "qzutil/Framework.h"
+#include "qzutil/FrameworkConstants.h"
+#include "qzutil/Language.h"
+#include "qzutil/LanguageParserOSXStrings.h"
+#include "qzutil/Locale.h"
+#include "qzutil/MoreGamesManager.h"
+#include "qzutil/PluginRegistry.h"
+#include "scenes/StandInSplashScene.h"
+
+int32_t AppDelegate::graphicsSet_ = 0;
+
+namespace velmora {
+float FONT_SIZE_FACTOR_NUMBER = 2.0f;
+int32_t FONT_SIZE_FACTOR = 1;
+}  // namespace velmora
+
+namespace {
+
+constexpr float kDesignWidth = 480.0f;
+constexpr float kDesignHeight = 320.0f;
+// High-definition art is drawn for 960 x 640.
+constexpr float kHdResourceHeight = 640.0f;
+constexpr double kFrameInterval = 1.0 / 60.0;
+
+}  // namespace
+
+AppDelegate::AppDelegate() = default;
+
+AppDelegate::~AppDelegate() {
+  // The more-games page outlives the launch until its answer arrives; it must not call back
+  // into a destroyed application.
+  if (qzutil::CCSingleton<qzutil::MoreGamesManager, false>::hasInstance()) {
+    qzutil::CCSingleton<qzutil::MoreGamesManager, false>::sharedInstance()->removeDelegate(this, "");
+  }
+}
+
+void AppDelegate::initGLContextAttrs() {
+  cocos2d::GLContextAttrs attrs;
+  attrs.redBits = 5;
+  attrs.greenBits = 6;
+  attrs.blueBits = 5;
+  attrs.alphaBits = 0;
+  attrs.depthBits = 0;
+  attrs.stencilBits = 0;
+  attrs.multisamplingCount = 0;
+  cocos2d::GLView::setGLContextAttrs(attrs);
+}
+
+bool AppDelegate::applicationDidFinishLaunching() {
+  qzutil::Framework::setUseOldConsentHandling(true);
+  // Resources are plain files in this configuration; the archive route stays for editions
+  // that pack them.
+  static_assert(!qzutil::FrameworkConstants::RESOURCE_PACKAGE_ENABLED,
+                "a packed edition must register its archive before the texts are read");
+  {
+    qzutil::LanguageParserOSXStrings parser;
+    qzutil::Language::setup(&parser, "l10n", qzutil::Locale::getDefault());
+  }
+  qzutil::PluginRegistry::dumpRegistry();
+  onExpansionFileAvailable("", "");
+  return true;
+}
+
+void AppDelegate::onExpansionFileAvailable(const std::string&, const std::string&) {
+  qzutil::CCSingleton<qzutil::ExpansionFileManager, false>::sharedInstance();
+  qzutil::CCSingleton<qzutil::ExpansionFileManager, false>::purgeInstance();
+
+  // The dummy more-games page answers "play" through a native callback, so the first scene
+  // starts on the first frame of the main loop, not inside the launch.
+  qzutil::MoreGamesManager* moreGames = qzutil::CCSingleton<qzutil::MoreGamesManager, false>::sharedInstance();
+  moreGames->init();
+  moreGames->addDelegate(this, "");
+  moreGames->displayMoreGames("");
+
+  setUpScreenAndResources();
+}
+
+void AppDelegate::setUpScreenAndResources() {
+  cocos2d::Director* director = cocos2d::Director::getInstance();
+  cocos2d::FileUtils* files = cocos2d::FileUtils::getInstance();
+  graphicsSet_ = 0;
+  velmora::FONT_SIZE_FACTOR_NUMBER = 2.0f;
+  velmora::FONT_SIZE_FACTOR = 1;
+
+  std::vector<std::string> searchPaths = {"shared"};
+  files->setSearchPaths(searchPaths);
+  if (checkHDSupport(false)) {
+    graphicsSet_ = 2;
+    velmora::FONT_SIZE_FACTOR_NUMBER = 1.0f;
+    searchPaths.push_back("shared/gfx-hd");
+    searchPaths.push_back("gfx-hd");
+    director->setContentScaleFactor(kHdResourceHeight / kDesignHeight);
+  }
+  files->setSearchPaths(searchPaths);
+
+  if (cocos2d::GLView* view = director->getOpenGLView()) {
+    view->setDesignResolutionSize(kDesignWidth, kDesignHeight, cocos2d::ResolutionPolicy::FIXED_HEIGHT);
+  }
+  director->setDisplayStats(false);
+  director->setProjection(cocos2d::Director::Projection::_2D);
+  director->setAnimationInterval(kFrameInterval);
+}
+
+void AppDelegate::onPlayButtonClicked(const std::string&) {
+  qzutil::CCSingleton<qzutil::MoreGamesManager, false>::purgeInstance();
+  // Stands in for the splash scene until the real one exists.
+  cocos2d::Director::getInstance()->runWithScene(dunefront::StandInSplashScene::create());
+}
+
+void AppDelegate::applicationDidEnterBackground() {
+  GameEventDispatcher::sharedInstance()->sendMessage(Message(EVENT_APP_ENTERED_BACKGROUND, 0, 0));
+  // Counted, so sound comes back only when every reason to pause it is gone.
+  dunefront::Utility::incrementSoundPauseCount();
+  cocos2d::Director::getInstance()->stopAnimation();
+}
+
+void AppDelegate::applicationWillEnterForeground() {
+  dunefront::Utility::decrementSoundPauseCount();
+  cocos2d::Director::getInstance()->startAnimation();
+  GameEventDispatcher::sharedInstance()->sendMessage(Message(EVENT_APP_WILL_ENTER_FOREGROUND, 0, 0));
+}
+
+void AppDelegate::applicationWillTerminate() {
+  dunefront::LevelData::releaseLevelData();
+  dunefront::CampaignData::releaseCampaignData();
+  dunefront::Utility::purgeApplicationContext();
+  dunefront::PlayerProfile::purgeInstance();
+  dunefront::AchievementManager::purgeInstance();
+}
+
+bool AppDelegate::checkHDSupport(bool basicOnly) {
+  dunefront::HdFacts facts;
+  if (cocos2d::GLView* view = cocos2d::Director::getInstance()->getOpenGLView()) {
+    facts.viewHeight = view->getFrameSize().height;
+    if (!basicOnly && view->isOpenGLReady())
+      facts.textureQueryOk = dunefront::queryMaxTextureSize(&facts.maxTextureSize);
+  }
+  if (!basicOnly) facts.memoryBytes = getMemorySize();
+  return dunefront::decideHdSupport(facts, basicOnly);
+}
+
+unsigned long AppDelegate::getMemorySize() { return static_cast<unsigned long>(dunefront::physicalMemoryBytes()); }
+
+cocos2d::Application* create_application_instance() { return new AppDelegate(); }

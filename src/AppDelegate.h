@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/Application.h"
+#include "qzutil/MoreGamesDelegate.h"
+
+// The game's application: prepares texts, screen and search paths at launch and starts the
+// first scene on the first frame, once the more-games page answers "play".
+class AppDelegate : public cocos2d::Application, public qzutil::MoreGamesDelegate {
+ public:
+  AppDelegate();
+  ~AppDelegate() override;
+
+  void initGLContextAttrs() override;
+  bool applicationDidFinishLaunching() override;
+  void applicationDidEnterBackground() override;
+  void applicationWillEnterForeground() override;
+  // Not called by the controller: the process simply ends.
+  virtual void applicationWillTerminate();
+  // Both texts are ignored.
+  virtual void onExpansionFileAvailable(const std::string& mainFile, const std::string& patchFile);
+
+  void onPlayButtonClicked(const std::string& moduleId) override;
+
+  static bool checkHDSupport(bool basicOnly);
+  static unsigned long getMemorySize();
+
+  // 0 for the standard sprite-sheet lists, 2 for the high-definition ones.
+  static int32_t graphicsSet_;
+
+ private:
+  void setUpScreenAndResources();
+};
+
+namespace velmora {
+// Scale applied by interface code to font and element sizes (2.0 standard, 1.0 high definition).
+extern float FONT_SIZE_FACTOR_NUMBER;
+extern int32_t FONT_SIZE_FACTOR;
+}  // namespace velmora

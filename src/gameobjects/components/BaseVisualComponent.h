@@ -1,0 +1,20 @@
+#pragma once
+
+#include "gameobjects/components/ObjectComponent.h"
+
+namespace cocos2d {
+class Node;
+}
+
+// The component that draws a game object: the object takes its size and the placement of its
+// nodes from it (GameObject::setPrimaryDrawable). Any of the nodes may be missing.
+class BaseVisualComponent : public ObjectComponent {
+ public:
+  virtual cocos2d::Node* getDrawable() const = 0;
+  virtual cocos2d::Node* getHighlightDrawable() const = 0;
+  // Degrees.
+  virtual float getDrawableRotation() const = 0;
+  // Pixels.
+  virtual int getDrawableOffsetX() const = 0;
+  virtual int getDrawableOffsetY() const = 0;
+};

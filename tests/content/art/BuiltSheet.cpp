@@ -1,0 +1,118 @@
+#include "BuiltSheet.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+#include "NameList.h"
+
+namespace arttest {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+bool opaqueAt(const content::RgbaImage& image, int x, int y) {
+  return x >= 0 && y >= 0 && x < image.width() && y < image.height() && image.pixel(x, y)[3] >= 128;
+}
+
+}  // namespace
+
+bool BuiltSheet::load(const std::string& sheet, std::string& error) {
+  if (!frames.load(std::string(DF_ART_RES_DIR) + "/gfx/" + sheet)) {
+    error = frames.error() + " (build the resources first)";
+    return false;
+  }
+  std::string report;
+  if (!content::readWholeFile(std::string(DF_ART_REPORT_DIR) + "/sheet_" + sheet + ".txt", report)) {
+    error = "no placeholder notes for " + sheet;
+    return false;
+  }
+  std::istringstream in(report);
+  std::string line;
+  while (std::getline(in, line)) {
+    const size_t tab = line.find('\t');
+    if (tab == std::string::npos) continue;
+    placeholderFamilies.insert(line.substr(0, tab));
+    placeholders.insert(line.substr(tab + 1));
+  }
+  return true;
+}
+
+std::vector<std::string> BuiltSheet::drawn() const {
+  std::vector<std::string> names;
+  for (const content::AtlasFrame& frame : frames.atlas().frames) {
+    if (placeholders.count(frame.name) == 0) names.push_back(frame.name);
+  }
+  return names;
+}
+
+double opaqueShare(const content::RgbaImage& frame) {
+  if (frame.empty()) return 0;
+  int count = 0;
+  for (int y = 0; y < frame.height(); ++y) {
+    for (int x = 0; x < frame.width(); ++x) count += opaqueAt(frame, x, y) ? 1 : 0;
+  }
+  return static_cast<double>(count) / (static_cast<double>(frame.width()) * frame.height());
+}
+
+bool touchesBorder(const content::RgbaImage& frame) {
+  for (int y = 0; y < frame.height(); ++y) {
+    const bool edgeRow = y == 0 || y == frame.height() - 1;
+    for (int x = 0; x < frame.width(); x += edgeRow ? 1 : std::max(1, frame.width() - 1)) {
+      if (opaqueAt(frame, x, y)) return true;
+    }
+  }
+  return false;
+}
+
+double maskOverlap(const content::RgbaImage& a, const content::RgbaImage& b) {
+  const int width = std::max(a.width(), b.width());
+  const int height = std::max(a.height(), b.height());
+  const int ax = (width - a.width()) / 2, ay = (height - a.height()) / 2;
+  const int bx = (width - b.width()) / 2, by = (height - b.height()) / 2;
+  int both = 0, either = 0;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const bool inA = opaqueAt(a, x - ax, y - ay);
+      const bool inB = opaqueAt(b, x - bx, y - by);
+      both += inA && inB ? 1 : 0;
+      either += inA || inB ? 1 : 0;
+    }
+  }
+  return either == 0 ? 0 : static_cast<double>(both) / either;
+}
+
+double meanHue(const content::RgbaImage& frame) {
+  double sx = 0, sy = 0;
+  for (int y = 0; y < frame.height(); ++y) {
+    for (int x = 0; x < frame.width(); ++x) {
+      const uint8_t* p = frame.pixel(x, y);
+      const double r = p[0] / 255.0, g = p[1] / 255.0, b = p[2] / 255.0, alpha = p[3] / 255.0;
+      const double hi = std::max({r, g, b}), lo = std::min({r, g, b});
+      const double chroma = hi - lo;
+      if (chroma <= 0 || alpha <= 0) continue;
+      double hue;
+      if (hi == r) {
+        hue = std::fmod((g - b) / chroma + 6.0, 6.0);
+      } else if (hi == g) {
+        hue = (b - r) / chroma + 2.0;
+      } else {
+        hue = (r - g) / chroma + 4.0;
+      }
+      const double weight = chroma * alpha;
+      sx += weight * std::cos(hue * kPi / 3.0);
+      sy += weight * std::sin(hue * kPi / 3.0);
+    }
+  }
+  if (std::hypot(sx, sy) < 1e-9) return -1;
+  const double degrees = std::atan2(sy, sx) * 180.0 / kPi;
+  return degrees < 0 ? degrees + 360.0 : degrees;
+}
+
+double hueDistance(double a, double b) {
+  const double d = std::fabs(a - b);
+  return std::min(d, 360.0 - d);
+}
+
+}  // namespace arttest

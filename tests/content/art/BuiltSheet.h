@@ -1,0 +1,33 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "SheetFrames.h"
+
+namespace arttest {
+
+// One sheet of the built standard set (1 px per point) with the names that are still placeholders.
+struct BuiltSheet {
+  content::SheetFrames frames;
+  std::set<std::string> placeholders;
+  std::set<std::string> placeholderFamilies;
+
+  bool load(const std::string& sheet, std::string& error);
+  // Frames with real art, in sheet order.
+  std::vector<std::string> drawn() const;
+};
+
+// Fraction of the frame's pixels with alpha of at least one half.
+double opaqueShare(const content::RgbaImage& frame);
+// True when a pixel of the outermost rows or columns has alpha of at least one half.
+bool touchesBorder(const content::RgbaImage& frame);
+// Intersection over union of the two frames' alpha masks (alpha ≥ 128), both centred on one point.
+double maskOverlap(const content::RgbaImage& a, const content::RgbaImage& b);
+// Saturation-weighted circular mean hue of the visible pixels in degrees [0, 360); -1 for a grey frame.
+double meanHue(const content::RgbaImage& frame);
+// Smallest distance between two hues on the colour circle.
+double hueDistance(double a, double b);
+
+}  // namespace arttest

@@ -1,0 +1,230 @@
+// Invariants of the shipped level data that the rules of play rely on.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <queue>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "GamedataTestSupport.h"
+#include "gamedata/AbilityData.h"
+#include "gamedata/AnimationRecord.h"
+#include "gamedata/CampaignData.h"
+#include "gamedata/FactionData.h"
+#include "gamedata/LevelData.h"
+#include "gamedata/LevelFileReader.h"
+#include "gamedata/TileCategoryData.h"
+#include "gamedata/UnitData.h"
+
+using namespace dunefront;
+
+namespace {
+
+// The first word of every line of a name list that is neither a comment nor a directive.
+std::set<std::string> readNames(const std::string& relative) {
+  const char* root = std::getenv("DF_SOURCE_DIR");
+  std::ifstream in(std::string(root ? root : ".") + "/content/names/" + relative);
+  std::set<std::string> names;
+  std::string line;
+  while (std::getline(in, line)) {
+    std::istringstream words(line);
+    std::string first;
+    if (words >> first && first[0] != '#' && first[0] != '@') names.insert(first);
+  }
+  return names;
+}
+
+class ShippedDataTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    gdtest::resetTables();
+    gdtest::loadShipped();
+    level_ = LevelData::levelData.empty() ? nullptr : LevelData::levelData.front().get();
+    ASSERT_NE(level_, nullptr);
+  }
+  void TearDown() override { gdtest::resetTables(); }
+
+  static int category(const char* name) {
+    for (size_t i = 0; i < sUnitCategories.size(); ++i) {
+      if (sUnitCategories[i] == name) return static_cast<int>(i);
+    }
+    return -1;
+  }
+
+  // Hex neighbours with odd rows shifted right.
+  static std::vector<std::pair<int, int>> neighbours(int x, int y) {
+    const int shift = (y % 2 == 1) ? 0 : -1;
+    return {
+        {x - 1, y}, {x + 1, y}, {x + shift, y - 1}, {x + shift + 1, y - 1}, {x + shift, y + 1}, {x + shift + 1, y + 1}};
+  }
+
+  const LevelData* level_ = nullptr;
+};
+
+TEST_F(ShippedDataTest, TemplatesPlayTheRolesTheRulesExpect) {
+  ASSERT_EQ(sUnitData.size(), 71u);
+  const struct {
+    int id;
+    const char* frame;
+    const char* category;
+  } roles[] = {
+      {4, "L_InfantryMG", "UNIT_CAT_INFANTRY"},   {8, "L_Engineer", "UNIT_CAT_INFANTRY"},
+      {16, "L_TankDestroyer_1", "UNIT_CAT_TANK"}, {17, "L_LeaderTank_1", "UNIT_CAT_TANK"},
+      {20, "L_TruckSupply_1", "UNIT_CAT_TRUCK"},  {21, "L_MobileAA_1", "UNIT_CAT_ANTIAIR"},
+      {27, "L_FighterLight1_1", "UNIT_CAT_AIR"},  {31, "L_BomberDive_1", "UNIT_CAT_AIR"},
+      {32, "L_HQ", "UNIT_CAT_IMMOVABLE"},         {33, "L_Airfield", "UNIT_CAT_IMMOVABLE"},
+      {34, "X_InfantryMG", "UNIT_CAT_INFANTRY"},  {46, "X_TankDestroyer_1", "UNIT_CAT_TANK"},
+      {47, "X_LeaderCar_1", "UNIT_CAT_TANK"},     {51, "X_MobileAA_1", "UNIT_CAT_ANTIAIR"},
+      {62, "X_HQ", "UNIT_CAT_IMMOVABLE"},         {64, "N_Crates", "UNIT_CAT_IMMOVABLE"},
+      {65, "N_LandMine", "UNIT_CAT_MINE"},        {68, "N_MGNest_1", "UNIT_CAT_BUNKER"},
+  };
+  for (const auto& r : roles) {
+    const UnitData& u = sUnitData[static_cast<size_t>(r.id)];
+    EXPECT_EQ(u.spriteFrame, r.frame) << r.id;
+    EXPECT_EQ(u.category, category(r.category)) << r.id;
+    EXPECT_EQ(u.nameKey, "T_UNIT_" + std::to_string(r.id));
+  }
+  EXPECT_FALSE(sUnitData[8].builderData.empty());
+  EXPECT_FALSE(sUnitData[17].leaderData.empty());
+  EXPECT_FALSE(sUnitData[18].transportData.empty());
+  EXPECT_FALSE(sUnitData[20].supplyData.empty());
+  EXPECT_EQ(sUnitData[31].combatData.at(0).attackMode, 2);
+  EXPECT_FALSE(sUnitData[65].mineData.empty());
+}
+
+TEST_F(ShippedDataTest, EachPlayableFactionHasAHeadquarters) {
+  for (const char* suffix : {"L", "X"}) {
+    int bases = 0;
+    for (const UnitData& u : sUnitData) {
+      if (u.isBase && u.spriteFrame.rfind(std::string(suffix) + "_", 0) == 0 && !u.dealerData.empty()) ++bases;
+    }
+    EXPECT_EQ(bases, 1) << suffix;
+  }
+  EXPECT_EQ(factionMap.size(), 3u);
+  EXPECT_EQ(FactionData::get(2)->suffix, "N");
+}
+
+TEST_F(ShippedDataTest, PricesArePositiveAndRiseAlongEachTankLadder) {
+  for (size_t id = 1; id < sUnitData.size(); ++id) EXPECT_GT(sUnitData[id].price, 0) << id;
+  for (int first : {10, 40}) {
+    for (int id = first + 1; id < first + 6; ++id) {
+      EXPECT_GT(sUnitData[static_cast<size_t>(id)].price, sUnitData[static_cast<size_t>(id - 1)].price) << id;
+    }
+  }
+}
+
+TEST_F(ShippedDataTest, TankDestroyersHitTanksHarderThanMachineGunners) {
+  const int tank = category("UNIT_CAT_TANK");
+  for (const auto& pair : {std::make_pair(16, 4), std::make_pair(46, 34)}) {
+    const CombatUnitData& destroyer = sUnitData[static_cast<size_t>(pair.first)].combatData.at(0);
+    const CombatUnitData& infantry = sUnitData[static_cast<size_t>(pair.second)].combatData.at(0);
+    EXPECT_GT(destroyer.damage * destroyer.getStrongAgainst(tank), infantry.damage * infantry.getStrongAgainst(tank));
+  }
+}
+
+TEST_F(ShippedDataTest, EveryPlacedUnitStandsOnATileItMayEnter) {
+  ASSERT_TRUE(level_->checkAgainstTemplates());
+  EXPECT_GE(level_->unitData.size(), 12u);
+  for (const LevelDataUnit& placed : level_->unitData) {
+    const UnitData& u = sUnitData.at(static_cast<size_t>(placed.templateId));
+    const int tile = level_->getTileIndex(placed.x, placed.y);
+    const TileCategoryData* t = TileCategoryData::get(tile);
+    ASSERT_NE(t, nullptr);
+    const int cost = u.movementData.empty() ? t->moveCost : u.movementData[0].getMovementCost(tile);
+    EXPECT_TRUE(cost >= 0 || t->placeableWhenImpassable) << u.identifier << " at " << placed.x << "," << placed.y;
+    EXPECT_LT(placed.playerIndex, static_cast<int>(level_->playerData.size()));
+  }
+}
+
+TEST_F(ShippedDataTest, BothHeadquartersAreJoinedByPassableTiles) {
+  std::vector<std::pair<int, int>> hqs;
+  for (const LevelDataUnit& placed : level_->unitData) {
+    if (sUnitData.at(static_cast<size_t>(placed.templateId)).isBase) hqs.emplace_back(placed.x, placed.y);
+  }
+  ASSERT_EQ(hqs.size(), 2u);
+  std::set<std::pair<int, int>> seen{hqs[0]};
+  std::queue<std::pair<int, int>> open;
+  open.push(hqs[0]);
+  while (!open.empty()) {
+    const auto at = open.front();
+    open.pop();
+    for (const auto& next : neighbours(at.first, at.second)) {
+      const TileCategoryData* t = level_->getTileType(next.first, next.second);
+      if (!t || t->moveCost < 0 || !seen.insert(next).second) continue;
+      open.push(next);
+    }
+  }
+  EXPECT_TRUE(seen.count(hqs[1]));
+}
+
+TEST_F(ShippedDataTest, EveryFrameSoundAndKeyTheDataNamesExists) {
+  std::set<std::string> frames;
+  for (const char* sheet : {"L_Units.txt", "X_Units.txt", "barriers.txt", "Destroyed.txt", "tileset.txt",
+                            "mapobjects.txt", "hud_Game.txt", "factions.txt", "LoadingScreen.txt", "explosions.txt"}) {
+    const std::set<std::string> names = readNames(std::string("sheets/") + sheet);
+    frames.insert(names.begin(), names.end());
+  }
+  const std::set<std::string> sounds = readNames("sounds.txt");
+  const std::set<std::string> keys = readNames("keys.txt");
+  auto expectIn = [](const std::set<std::string>& list, const std::string& name, const std::string& where) {
+    if (!name.empty()) {
+      EXPECT_TRUE(list.count(name)) << where << ": " << name;
+    }
+  };
+  for (const UnitData& u : sUnitData) {
+    expectIn(frames, u.spriteFrame, "sprite");
+    expectIn(frames, u.decoySpriteFrame, "decoy");
+    expectIn(keys, u.nameKey, "name key");
+    for (const std::string* s : {&u.defaultSelectionSound, &u.deathSound, &u.buildSound}) expectIn(sounds, *s, "sound");
+    for (const CombatUnitData& w : u.combatData) expectIn(sounds, w.attackSound, "attack sound");
+    for (const MovementUnitData& m : u.movementData) expectIn(sounds, m.movementSound, "move sound");
+    for (const SpriteTileData& s : u.spriteTileData) {
+      for (const SpriteTileEntry& e : s.entries) expectIn(frames, e.frame, "sprite tile");
+    }
+  }
+  for (const TileCategoryData& t : sTileCategoryData) expectIn(frames, t.spriteFrame, "tile");
+  for (const auto& f : factionMap) expectIn(keys, f.second->nameKey, "faction");
+  for (const CampaignData& c : sCampaignData) {
+    expectIn(keys, c.nameKey, "campaign");
+    expectIn(keys, c.descriptionKey, "campaign");
+  }
+  for (const auto& level : LevelData::levelData) {
+    expectIn(keys, level->nameMacro, "level");
+    expectIn(keys, level->flavorTextMacro, "level");
+    for (const auto& layer : level->layerData) {
+      if (const auto* columns = layer->getTileData()) {
+        for (const auto& column : *columns) {
+          for (const std::string& frame : column) {
+            if (frame != "0") expectIn(frames, frame, "tile layer");
+          }
+        }
+      } else {
+        for (const SpriteObject& o : *layer->getSpriteData()) expectIn(frames, o.frame, "sprite layer");
+      }
+    }
+  }
+  for (const AbilityData& a : sAbilityData) {
+    expectIn(frames, a.buttonFrame, "ability");
+    expectIn(keys, a.tooltipKey, "ability");
+  }
+  const std::set<std::string> animations = readNames("animations.txt");
+  LevelFileContents contents;
+  std::string error;
+  ASSERT_TRUE(LevelFileReader::read(gdtest::shippedFiles().at("level_animations"), contents, error)) << error;
+  for (const AnimationRecord& a : contents.animations) expectIn(animations, a.name, "animation");
+}
+
+TEST_F(ShippedDataTest, AbilitiesOfTheFourTypesExist) {
+  for (int type = 0; type < 4; ++type) {
+    const AbilityData* a = AbilityData::getAbilityDataById(type);
+    ASSERT_NE(a, nullptr) << type;
+    EXPECT_EQ(a->type, type);
+  }
+  EXPECT_NE(AbilityData::getAbilityDataById(0)->getDropUnitData(), nullptr);
+  EXPECT_NE(AbilityData::getAbilityDataById(1)->getAirstrikeData(), nullptr);
+  EXPECT_EQ(AbilityData::getAbilityDataById(9), nullptr);
+}
+
+}  // namespace
