@@ -15,11 +15,15 @@ configure_and_build() {
     if [[ "$1" == "--" ]]; then shift; targets=("$@"); break; fi
     cmake_args+=("$1"); shift
   done
+  # Configure only when the build is new or its options changed; ninja re-runs cmake itself
+  # when a CMakeLists.txt or a globbed folder changes.
+  local wanted="${CC:-} ${CXX:-} ${cmake_args[*]}"
   if [[ ! -f "$dir/build.ninja" ]]; then
     cmake -S "$root" -B "$dir" -G Ninja "${cmake_args[@]}" >/dev/null
-  else
+  elif [[ "$(cat "$dir/.configured-with" 2>/dev/null)" != "$wanted" ]]; then
     cmake "$dir" "${cmake_args[@]}" >/dev/null
   fi
+  echo "$wanted" >"$dir/.configured-with"
   if ((${#targets[@]})); then
     cmake --build "$dir" -j "$jobs" --target "${targets[@]}"
   else

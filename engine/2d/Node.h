@@ -263,7 +263,22 @@ protected:
     virtual void disableCascadeColor();
 
     void markTransformDirty();
-    // The slow half of processParentFlags, kept apart so the check itself inlines into visit.
+    // processParentFlags, inline for visit: in a still scene the check is all there is to do.
+    uint32_t foldParentFlags(const Mat4& parentTransform, uint32_t parentFlags) {
+        uint32_t flags = parentFlags;
+        if (_transformUpdated) {
+            flags |= FLAGS_TRANSFORM_DIRTY;
+        }
+        if (_contentSizeDirty) {
+            flags |= FLAGS_CONTENT_SIZE_DIRTY;
+        }
+        if (flags & FLAGS_DIRTY_MASK) {
+            updateModelView(parentTransform);
+        }
+        _transformUpdated = false;
+        _contentSizeDirty = false;
+        return flags;
+    }
     void updateModelView(const Mat4& parentTransform);
     void detachChild(Node* child, ssize_t index, bool cleanup);
     void insertChild(Node* child, int localZOrder);
@@ -280,6 +295,9 @@ protected:
     int _localZOrder = 0;
     float _globalZOrder = 0.0f;
     unsigned int _orderOfArrival = 0;
+    // Counts the recomputations of _modelViewTransform, so what a subclass derives from it
+    // can tell whether it is still current.
+    uint32_t _modelViewVersion = 0;
     float _rotationX = 0.0f;
     float _rotationY = 0.0f;
     float _scaleX = 1.0f;
@@ -292,11 +310,10 @@ protected:
     Size _contentSize;
     Vector<Node*> _children;
     Node* _parent = nullptr;
+    // Read by every drawing node's draw.
+    GLProgramState* _glProgramState = nullptr;
     mutable Mat4 _transform;
     Mat4 _modelViewTransform;
-    // Counts the recomputations of _modelViewTransform, so what a subclass derives from it
-    // can tell whether it is still current.
-    uint32_t _modelViewVersion = 0;
 
     mutable Mat4 _inverse;
     Mat4 _additionalTransform;
@@ -306,7 +323,6 @@ protected:
     void* _userData = nullptr;
     Ref* _userObject = nullptr;
 
-    GLProgramState* _glProgramState = nullptr;
     Scheduler* _scheduler = nullptr;
     ActionManager* _actionManager = nullptr;
     EventDispatcher* _eventDispatcher = nullptr;

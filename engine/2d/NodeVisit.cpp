@@ -51,19 +51,7 @@ void Node::updateModelView(const Mat4& parentTransform) {
 }
 
 uint32_t Node::processParentFlags(const Mat4& parentTransform, uint32_t parentFlags) {
-    uint32_t flags = parentFlags;
-    if (_transformUpdated) {
-        flags |= FLAGS_TRANSFORM_DIRTY;
-    }
-    if (_contentSizeDirty) {
-        flags |= FLAGS_CONTENT_SIZE_DIRTY;
-    }
-    if (flags & FLAGS_DIRTY_MASK) {
-        updateModelView(parentTransform);
-    }
-    _transformUpdated = false;
-    _contentSizeDirty = false;
-    return flags;
+    return foldParentFlags(parentTransform, parentFlags);
 }
 
 namespace {
@@ -86,7 +74,7 @@ void Node::visit(Renderer* renderer, const Mat4& parentTransform, uint32_t paren
         return;
     }
     frame_stats::countNodeVisit();
-    const uint32_t flags = processParentFlags(parentTransform, parentFlags);
+    const uint32_t flags = foldParentFlags(parentTransform, parentFlags);
 
     // Draw code that reads the director's stack (custom GL drawing) sees this node's model-view.
     Director* director = Director::getInstance();

@@ -88,9 +88,7 @@ class Sprite : public Node {
   void updatePolygon();
 
   V3F_C4B_T2F_Quad _quad;
-  Texture2D* _texture = nullptr;
   SpriteFrame* _spriteFrame = nullptr;
-  BlendFunc _blendFunc = BlendFunc::ALPHA_PREMULTIPLIED;
   Rect _rect;
   bool _rectRotated = false;
   Vec2 _offsetPosition;
@@ -98,6 +96,9 @@ class Sprite : public Node {
   bool _flippedX = false;
   bool _flippedY = false;
   PolygonInfo _polygon;
+  // What draw reads, together, ahead of the command it fills.
+  Texture2D* _texture = nullptr;
+  BlendFunc _blendFunc = BlendFunc::ALPHA_PREMULTIPLIED;
   bool _usesPolygon = false;
   // Quads and polygon meshes go through the same command.
   QuadCommand _quadCommand;

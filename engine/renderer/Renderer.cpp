@@ -68,10 +68,17 @@ class Renderer::Batcher {
 
   // world: the command's vertices already transformed (the staging arena).
   void append(const QueueEntry& e, const V3F_C4B_T2F* world) {
-    std::memcpy(verts.get() + vertCount, world, sizeof(V3F_C4B_T2F) * static_cast<size_t>(e.vertCount));
     const auto base = static_cast<unsigned short>(vertCount);
     unsigned short* idx = indices.get() + indexCount;
-    for (int i = 0; i < e.indexCount; ++i) idx[i] = static_cast<unsigned short>(e.indices[i] + base);
+    if (e.vertCount == 4 && e.indexCount == 6) {
+      // One quad, nearly every command: fixed sizes the compiler unrolls instead of calling
+      // memcpy and looping.
+      std::memcpy(verts.get() + vertCount, world, sizeof(V3F_C4B_T2F) * 4);
+      for (int i = 0; i < 6; ++i) idx[i] = static_cast<unsigned short>(e.indices[i] + base);
+    } else {
+      std::memcpy(verts.get() + vertCount, world, sizeof(V3F_C4B_T2F) * static_cast<size_t>(e.vertCount));
+      for (int i = 0; i < e.indexCount; ++i) idx[i] = static_cast<unsigned short>(e.indices[i] + base);
+    }
     vertCount += static_cast<size_t>(e.vertCount);
     indexCount += static_cast<size_t>(e.indexCount);
   }

@@ -26,6 +26,9 @@ namespace {
 
 constexpr float kDefaultStep = 1.0f / 60.0f;
 
+// The last run's view and director, kept reachable until the process ends.
+cocos2d::HeadlessDriver* g_endsWithTheProcess = nullptr;
+
 std::string defaultResourceRoot() {
   char* base = SDL_GetBasePath();
   std::string root = base ? std::string(base) + "../res/" : std::string("res/");
@@ -133,7 +136,9 @@ int runGame(const CommandLine& options, const char* /*argv0*/) {
   }
   session->stop();
   session.reset();
-  driver.reset();
+  // The window and its GL context end with the process, as they do on the phone: tearing the
+  // context down after it has drawn leaks inside the system's GL driver.
+  g_endsWithTheProcess = driver.release();
   return exitCode;
 }
 

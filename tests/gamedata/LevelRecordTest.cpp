@@ -9,6 +9,8 @@
 #include "LogCapture.h"
 #include "gamedata/CampaignData.h"
 #include "gamedata/LevelData.h"
+#include "gamedata/TileCategoryData.h"
+#include "gamedata/UnitData.h"
 
 using namespace dunefront;
 using dftest::Bytes;
@@ -274,6 +276,47 @@ TEST_F(LevelRecordTest, DamagedLevelsAreRefused) {
     EXPECT_TRUE(log.contains("chunk CAMP")) << c.name;
     EXPECT_TRUE(log.contains(c.field)) << c.name;
     EXPECT_EQ(LevelData::getLevelCount(), 0) << c.name;
+  }
+}
+
+TEST_F(LevelRecordTest, ReferencesIntoTablesLoadedLaterAreCheckedBeforeAMatch) {
+  LevelSpec level;
+  level.layerCount = 2;
+  level.layers = [](Bytes& b) {
+    gdtest::sized(b, "Tiles");
+    b.be32(1).be32(0).be16(0).be16(0).be16(0).be16(2);
+    gdtest::sized(b, "Units");
+    b.be32(1).be32(0).be16(1).be16(0).be16(0xFFFF).be16(1);
+    gdtest::sized(b, "");
+    b.be16(0).be16(0).bef32(0).be32(0).be32(0).be16(0xFFFF).be16(0xFFFF).be16(0xFFFF);
+  };
+  ASSERT_TRUE(LevelData::loadDataBytes("level", campChunk({{10, 0, 0, 0, {level}}})));
+  const LevelData* loaded = LevelData::getLevelDataById(1);
+  ASSERT_NE(loaded, nullptr);
+  const struct {
+    const char* name;
+    const char* source;
+    bool usable;
+    const char* logged;
+  } cases[] = {
+      {"no templates yet", R"({"tiles":[{},{},{}]})", false, "names template 1"},
+      {"tile category missing", R"({"tiles":[{},{}],"units":{"categories":["C"],"templates":[{},{}]}})", false,
+       "category 2"},
+      {"both loaded", R"({"tiles":[{},{},{}],"units":{"categories":["C"],"templates":[{},{}]}})", true, ""},
+  };
+  for (const auto& c : cases) {
+    UnitData::releaseData();
+    TileCategoryData::releaseData();
+    sUnitCategories.clear();
+    levelc::SourceLimits limits;
+    ASSERT_TRUE(LevelData::loadDataBytes(c.name, gdtest::compile(c.source, limits))) << c.name;
+    dftest::LogCapture log;
+    EXPECT_EQ(loaded->checkAgainstTemplates(), c.usable) << c.name;
+    if (c.usable) {
+      EXPECT_TRUE(log.lines().empty()) << c.name;
+    } else {
+      EXPECT_TRUE(log.contains(c.logged)) << c.name;
+    }
   }
 }
 

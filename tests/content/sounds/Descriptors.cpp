@@ -2,31 +2,37 @@
 
 #include <algorithm>
 #include <cmath>
-#include <complex>
 #include <map>
 
 namespace soundcheck {
 
 namespace {
 
-void fft(std::vector<std::complex<double>>& a) {
-  const size_t n = a.size();
+// In-place radix-2 transform on separate real and imaginary parts (plain arithmetic: std::complex
+// products go through a slow library call for their NaN rules).
+void fft(std::vector<double>& re, std::vector<double>& im) {
+  const size_t n = re.size();
   for (size_t i = 1, j = 0; i < n; ++i) {
     size_t bit = n >> 1;
     for (; j & bit; bit >>= 1) j ^= bit;
     j ^= bit;
-    if (i < j) std::swap(a[i], a[j]);
+    if (i < j) {
+      std::swap(re[i], re[j]);
+      std::swap(im[i], im[j]);
+    }
   }
   for (size_t len = 2; len <= n; len <<= 1) {
-    const double angle = -2.0 * M_PI / static_cast<double>(len);
-    const std::complex<double> step(std::cos(angle), std::sin(angle));
-    for (size_t i = 0; i < n; i += len) {
-      std::complex<double> w(1.0, 0.0);
-      for (size_t k = 0; k < len / 2; ++k) {
-        const std::complex<double> u = a[i + k], v = a[i + k + len / 2] * w;
-        a[i + k] = u + v;
-        a[i + k + len / 2] = u - v;
-        w *= step;
+    const size_t half = len / 2;
+    for (size_t k = 0; k < half; ++k) {
+      const double angle = -2.0 * M_PI * static_cast<double>(k) / static_cast<double>(len);
+      const double wr = std::cos(angle), wi = std::sin(angle);
+      for (size_t i = k; i < n; i += len) {
+        const double vr = re[i + half] * wr - im[i + half] * wi;
+        const double vi = re[i + half] * wi + im[i + half] * wr;
+        re[i + half] = re[i] - vr;
+        im[i + half] = im[i] - vi;
+        re[i] += vr;
+        im[i] += vi;
       }
     }
   }
@@ -69,14 +75,12 @@ size_t binOf(double hz, size_t n, int rate) { return static_cast<size_t>(std::lr
 }  // namespace
 
 std::vector<double> powerSpectrum(const std::vector<double>& x, size_t start, size_t n) {
-  std::vector<std::complex<double>> a(n);
-  for (size_t i = 0; i < n; ++i) {
-    const double w = 0.5 - 0.5 * std::cos(2.0 * M_PI * i / n);
-    a[i] = start + i < x.size() ? x[start + i] * w : 0.0;
-  }
-  fft(a);
+  std::vector<double> re(n, 0.0), im(n, 0.0);
+  for (size_t i = 0; i < n && start + i < x.size(); ++i)
+    re[i] = x[start + i] * (0.5 - 0.5 * std::cos(2.0 * M_PI * i / n));
+  fft(re, im);
   std::vector<double> p(n / 2 + 1);
-  for (size_t b = 0; b < p.size(); ++b) p[b] = std::norm(a[b]);
+  for (size_t b = 0; b < p.size(); ++b) p[b] = re[b] * re[b] + im[b] * im[b];
   return p;
 }
 
