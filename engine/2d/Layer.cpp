@@ -5,28 +5,26 @@
 namespace cocos2d {
 
 Layer::Layer() {
-    _ignoreAnchorPointForPosition = true;
-    setAnchorPoint(Vec2(0.5f, 0.5f));
+  _ignoreAnchorPointForPosition = true;
+  setAnchorPoint(Vec2(0.5f, 0.5f));
 }
 
 Layer* Layer::create() {
-    auto* layer = new Layer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+  auto* layer = new Layer();
+  if (!layer->init()) {
+    delete layer;
+    return nullptr;
+  }
+  layer->autorelease();
+  return layer;
 }
 
 bool Layer::init() {
-    setContentSize(Director::getInstance()->getWinSize());
-    return true;
+  setContentSize(Director::getInstance()->getWinSize());
+  return true;
 }
 
-bool Layer::onTouchBegan(Touch*, Event*) {
-    return true;
-}
+bool Layer::onTouchBegan(Touch*, Event*) { return true; }
 
 void Layer::onTouchMoved(Touch*, Event*) {}
 

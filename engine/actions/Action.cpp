@@ -3,21 +3,17 @@
 namespace cocos2d {
 
 std::string Action::description() const {
-    return "<Action | tag = " + std::to_string(_tag) + (_target != nullptr ? ", running>" : ">");
+  return "<Action | tag = " + std::to_string(_tag) + (_target != nullptr ? ", running>" : ">");
 }
 
-bool Action::isDone() const {
-    return true;
-}
+bool Action::isDone() const { return true; }
 
 void Action::startWithTarget(Node* target) {
-    _originalTarget = target;
-    _target = target;
+  _originalTarget = target;
+  _target = target;
 }
 
-void Action::stop() {
-    _target = nullptr;
-}
+void Action::stop() { _target = nullptr; }
 
 void Action::step(float) {}
 

@@ -6,33 +6,33 @@
 namespace cocos2d {
 
 std::vector<Mat4>& Director::stack(MATRIX_STACK_TYPE type) {
-    switch (type) {
-        case MATRIX_STACK_TYPE::MATRIX_STACK_PROJECTION:
-            return _projectionStack;
-        case MATRIX_STACK_TYPE::MATRIX_STACK_TEXTURE:
-            return _textureStack;
-        case MATRIX_STACK_TYPE::MATRIX_STACK_MODELVIEW:
-            break;
-    }
-    return _modelViewStack;
+  switch (type) {
+    case MATRIX_STACK_TYPE::MATRIX_STACK_PROJECTION:
+      return _projectionStack;
+    case MATRIX_STACK_TYPE::MATRIX_STACK_TEXTURE:
+      return _textureStack;
+    case MATRIX_STACK_TYPE::MATRIX_STACK_MODELVIEW:
+      break;
+  }
+  return _modelViewStack;
 }
 
 const std::vector<Mat4>& Director::stack(MATRIX_STACK_TYPE type) const {
-    return const_cast<Director*>(this)->stack(type);
+  return const_cast<Director*>(this)->stack(type);
 }
 
 void Director::pushMatrix(MATRIX_STACK_TYPE type) {
-    auto& matrices = stack(type);
-    matrices.push_back(matrices.back());
+  auto& matrices = stack(type);
+  matrices.push_back(matrices.back());
 }
 
 void Director::popMatrix(MATRIX_STACK_TYPE type) {
-    auto& matrices = stack(type);
-    if (matrices.size() <= 1) {
-        log("Director: popMatrix on an empty matrix stack");
-        return;
-    }
-    matrices.pop_back();
+  auto& matrices = stack(type);
+  if (matrices.size() <= 1) {
+    log("Director: popMatrix on an empty matrix stack");
+    return;
+  }
+  matrices.pop_back();
 }
 
 void Director::loadIdentityMatrix(MATRIX_STACK_TYPE type) { stack(type).back() = Mat4::IDENTITY; }
@@ -44,10 +44,10 @@ void Director::multiplyMatrix(MATRIX_STACK_TYPE type, const Mat4& mat) { stack(t
 const Mat4& Director::getMatrix(MATRIX_STACK_TYPE type) const { return stack(type).back(); }
 
 void Director::resetMatrixStack() {
-    const Mat4 projection = _projectionStack.front();
-    _modelViewStack.assign(1, Mat4::IDENTITY);
-    _projectionStack.assign(1, projection);
-    _textureStack.assign(1, Mat4::IDENTITY);
+  const Mat4 projection = _projectionStack.front();
+  _modelViewStack.assign(1, Mat4::IDENTITY);
+  _projectionStack.assign(1, projection);
+  _textureStack.assign(1, Mat4::IDENTITY);
 }
 
 }  // namespace cocos2d

@@ -8,17 +8,17 @@ namespace cocos2d {
 
 // A named event with an optional pointer that lives only for the dispatch.
 class EventCustom : public Event {
-public:
-    explicit EventCustom(const std::string& eventName) : Event(Type::CUSTOM), _eventName(eventName) {}
+ public:
+  explicit EventCustom(const std::string& eventName) : Event(Type::CUSTOM), _eventName(eventName) {}
 
-    const std::string& getEventName() const { return _eventName; }
+  const std::string& getEventName() const { return _eventName; }
 
-    void setUserData(void* data) { _userData = data; }
-    void* getUserData() const { return _userData; }
+  void setUserData(void* data) { _userData = data; }
+  void* getUserData() const { return _userData; }
 
-private:
-    std::string _eventName;
-    void* _userData = nullptr;
+ private:
+  std::string _eventName;
+  void* _userData = nullptr;
 };
 
 }  // namespace cocos2d

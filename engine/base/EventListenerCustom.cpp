@@ -9,17 +9,17 @@ EventListenerCustom::EventListenerCustom(const std::string& eventName, const Cal
     : EventListener(Type::CUSTOM, eventName), _onCustomEvent(callback) {}
 
 EventListenerCustom* EventListenerCustom::create(const std::string& eventName, const Callback& callback) {
-    auto* listener = new EventListenerCustom(eventName, callback);
-    listener->autorelease();
-    return listener;
+  auto* listener = new EventListenerCustom(eventName, callback);
+  listener->autorelease();
+  return listener;
 }
 
 bool EventListenerCustom::checkAvailable() {
-    if (!_onCustomEvent) {
-        log("EventListenerCustom: refused, no callback for \"%s\"", getListenerID().c_str());
-        return false;
-    }
-    return true;
+  if (!_onCustomEvent) {
+    log("EventListenerCustom: refused, no callback for \"%s\"", getListenerID().c_str());
+    return false;
+  }
+  return true;
 }
 
 EventListenerCustom* EventListenerCustom::clone() { return create(getListenerID(), _onCustomEvent); }

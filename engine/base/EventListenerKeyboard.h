@@ -8,22 +8,22 @@
 namespace cocos2d {
 
 class EventListenerKeyboard : public EventListener {
-public:
-    static const ListenerID LISTENER_ID;
+ public:
+  static const ListenerID LISTENER_ID;
 
-    using KeyCallback = std::function<void(EventKeyboard::KeyCode, Event*)>;
+  using KeyCallback = std::function<void(EventKeyboard::KeyCode, Event*)>;
 
-    static EventListenerKeyboard* create();
+  static EventListenerKeyboard* create();
 
-    KeyCallback onKeyPressed;
-    KeyCallback onKeyReleased;
+  KeyCallback onKeyPressed;
+  KeyCallback onKeyReleased;
 
-    bool checkAvailable() override;
-    EventListenerKeyboard* clone() override;
+  bool checkAvailable() override;
+  EventListenerKeyboard* clone() override;
 
-protected:
-    EventListenerKeyboard();
-    void onEvent(Event* event) override;
+ protected:
+  EventListenerKeyboard();
+  void onEvent(Event* event) override;
 };
 
 }  // namespace cocos2d

@@ -11,41 +11,41 @@ const EventListener::ListenerID EventListenerTouchOneByOne::LISTENER_ID = "__tou
 EventListenerTouchOneByOne::EventListenerTouchOneByOne() : EventListener(Type::TOUCH_ONE_BY_ONE, LISTENER_ID) {}
 
 EventListenerTouchOneByOne* EventListenerTouchOneByOne::create() {
-    auto* listener = new EventListenerTouchOneByOne();
-    listener->autorelease();
-    return listener;
+  auto* listener = new EventListenerTouchOneByOne();
+  listener->autorelease();
+  return listener;
 }
 
 bool EventListenerTouchOneByOne::checkAvailable() {
-    if (!onTouchBegan) {
-        log("EventListenerTouchOneByOne: refused, onTouchBegan is not set");
-        return false;
-    }
-    return true;
+  if (!onTouchBegan) {
+    log("EventListenerTouchOneByOne: refused, onTouchBegan is not set");
+    return false;
+  }
+  return true;
 }
 
 EventListenerTouchOneByOne* EventListenerTouchOneByOne::clone() {
-    auto* copy = create();
-    copy->onTouchBegan = onTouchBegan;
-    copy->onTouchMoved = onTouchMoved;
-    copy->onTouchEnded = onTouchEnded;
-    copy->onTouchCancelled = onTouchCancelled;
-    copy->_needSwallow = _needSwallow;
-    return copy;
+  auto* copy = create();
+  copy->onTouchBegan = onTouchBegan;
+  copy->onTouchMoved = onTouchMoved;
+  copy->onTouchEnded = onTouchEnded;
+  copy->onTouchCancelled = onTouchCancelled;
+  copy->_needSwallow = _needSwallow;
+  return copy;
 }
 
 bool EventListenerTouchOneByOne::hasClaimed(const Touch* touch) const {
-    return std::find(_claimedTouches.begin(), _claimedTouches.end(), touch) != _claimedTouches.end();
+  return std::find(_claimedTouches.begin(), _claimedTouches.end(), touch) != _claimedTouches.end();
 }
 
 void EventListenerTouchOneByOne::claim(Touch* touch) {
-    if (!hasClaimed(touch)) {
-        _claimedTouches.push_back(touch);
-    }
+  if (!hasClaimed(touch)) {
+    _claimedTouches.push_back(touch);
+  }
 }
 
 void EventListenerTouchOneByOne::releaseClaim(const Touch* touch) {
-    _claimedTouches.erase(std::remove(_claimedTouches.begin(), _claimedTouches.end(), touch), _claimedTouches.end());
+  _claimedTouches.erase(std::remove(_claimedTouches.begin(), _claimedTouches.end(), touch), _claimedTouches.end());
 }
 
 }  // namespace cocos2d

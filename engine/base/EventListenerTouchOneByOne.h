@@ -13,39 +13,39 @@ class Touch;
 // true) hears its moves, end or cancel; with swallowing on, a claimed touch reaches no later
 // listener, all-at-once listeners included.
 class EventListenerTouchOneByOne : public EventListener {
-public:
-    static const ListenerID LISTENER_ID;
+ public:
+  static const ListenerID LISTENER_ID;
 
-    using TouchBeganCallback = std::function<bool(Touch*, Event*)>;
-    using TouchCallback = std::function<void(Touch*, Event*)>;
+  using TouchBeganCallback = std::function<bool(Touch*, Event*)>;
+  using TouchCallback = std::function<void(Touch*, Event*)>;
 
-    static EventListenerTouchOneByOne* create();
+  static EventListenerTouchOneByOne* create();
 
-    void setSwallowTouches(bool needSwallow) { _needSwallow = needSwallow; }
-    bool isSwallowTouches() const { return _needSwallow; }
+  void setSwallowTouches(bool needSwallow) { _needSwallow = needSwallow; }
+  bool isSwallowTouches() const { return _needSwallow; }
 
-    TouchBeganCallback onTouchBegan;
-    TouchCallback onTouchMoved;
-    TouchCallback onTouchEnded;
-    TouchCallback onTouchCancelled;
+  TouchBeganCallback onTouchBegan;
+  TouchCallback onTouchMoved;
+  TouchCallback onTouchEnded;
+  TouchCallback onTouchCancelled;
 
-    bool checkAvailable() override;
-    EventListenerTouchOneByOne* clone() override;
+  bool checkAvailable() override;
+  EventListenerTouchOneByOne* clone() override;
 
-    bool hasClaimed(const Touch* touch) const;
+  bool hasClaimed(const Touch* touch) const;
 
-protected:
-    EventListenerTouchOneByOne();
-    void onEvent(Event*) override {}
+ protected:
+  EventListenerTouchOneByOne();
+  void onEvent(Event*) override {}
 
-private:
-    friend class EventDispatcher;
+ private:
+  friend class EventDispatcher;
 
-    void claim(Touch* touch);
-    void releaseClaim(const Touch* touch);
+  void claim(Touch* touch);
+  void releaseClaim(const Touch* touch);
 
-    std::vector<Touch*> _claimedTouches;
-    bool _needSwallow = false;
+  std::vector<Touch*> _claimedTouches;
+  bool _needSwallow = false;
 };
 
 }  // namespace cocos2d

@@ -5,15 +5,15 @@
 namespace cocos2d {
 
 void Touch::setTouchInfo(int id, float x, float y) {
-    _id = id;
-    _point = Vec2(x, y);
-    _previousPoint = _point;
-    _startPoint = _point;
+  _id = id;
+  _point = Vec2(x, y);
+  _previousPoint = _point;
+  _startPoint = _point;
 }
 
 void Touch::moveTo(float x, float y) {
-    _previousPoint = _point;
-    _point = Vec2(x, y);
+  _previousPoint = _point;
+  _point = Vec2(x, y);
 }
 
 Vec2 Touch::getLocation() const { return Director::getInstance()->convertToGL(_point); }

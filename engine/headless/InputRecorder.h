@@ -18,24 +18,24 @@ struct InputEvent;
 //   InputReplayer replayer;                            // --replay FILE
 //   replayer.load(path) && replayer.start(director, director->getOpenGLView());
 class InputRecorder {
-public:
-    InputRecorder() = default;
-    ~InputRecorder();
-    InputRecorder(const InputRecorder&) = delete;
-    InputRecorder& operator=(const InputRecorder&) = delete;
+ public:
+  InputRecorder() = default;
+  ~InputRecorder();
+  InputRecorder(const InputRecorder&) = delete;
+  InputRecorder& operator=(const InputRecorder&) = delete;
 
-    // False (with a log line) when the file cannot be created.
-    bool start(Director* director, GLView* view, const std::string& path);
-    void stop();
-    size_t getRecordedCount() const { return _count; }
+  // False (with a log line) when the file cannot be created.
+  bool start(Director* director, GLView* view, const std::string& path);
+  void stop();
+  size_t getRecordedCount() const { return _count; }
 
-private:
-    void record(const InputEvent& event);
+ private:
+  void record(const InputEvent& event);
 
-    Director* _director = nullptr;
-    GLView* _view = nullptr;
-    std::FILE* _file = nullptr;
-    size_t _count = 0;
+  Director* _director = nullptr;
+  GLView* _view = nullptr;
+  std::FILE* _file = nullptr;
+  size_t _count = 0;
 };
 
 }  // namespace cocos2d

@@ -11,68 +11,68 @@ namespace {
 Application* g_instance = nullptr;
 
 struct Hooks {
-    Application::Hook startup;
-    Application::Hook testSuite;
-    Application::OrientationHook orientation;
-    Application::LoopRunner loop;
+  Application::Hook startup;
+  Application::Hook testSuite;
+  Application::OrientationHook orientation;
+  Application::LoopRunner loop;
 };
 
 Hooks& hooks() {
-    static Hooks instance;
-    return instance;
+  static Hooks instance;
+  return instance;
 }
 
 }  // namespace
 
 Application::Application() {
-    if (g_instance) {
-        log("Application: a second instance replaces the first");
-    }
-    g_instance = this;
+  if (g_instance) {
+    log("Application: a second instance replaces the first");
+  }
+  g_instance = this;
 }
 
 Application::~Application() {
-    if (g_instance == this) {
-        g_instance = nullptr;
-    }
+  if (g_instance == this) {
+    g_instance = nullptr;
+  }
 }
 
 Application* Application::getInstance() { return g_instance; }
 
 void Application::applicationOrientationChanged(int orientation) {
-    if (hooks().orientation) {
-        hooks().orientation(orientation);
-    }
+  if (hooks().orientation) {
+    hooks().orientation(orientation);
+  }
 }
 
 int Application::run() {
-    if (hooks().startup) {
-        hooks().startup();
-    }
-    if (hooks().testSuite) {
-        hooks().testSuite();
-    }
-    if (!applicationDidFinishLaunching()) {
-        return 0;
-    }
-    if (hooks().loop) {
-        hooks().loop();
-    } else {
-        runDefaultLoop();
-    }
+  if (hooks().startup) {
+    hooks().startup();
+  }
+  if (hooks().testSuite) {
+    hooks().testSuite();
+  }
+  if (!applicationDidFinishLaunching()) {
     return 0;
+  }
+  if (hooks().loop) {
+    hooks().loop();
+  } else {
+    runDefaultLoop();
+  }
+  return 0;
 }
 
 void Application::runDefaultLoop() {
-    Director* director = Director::getInstance();
-    while (!director->isTerminated()) {
-        GLView* view = director->getOpenGLView();
-        if (!view || view->windowShouldClose()) {
-            break;
-        }
-        director->mainLoop();
-        view->waitForNextFrame(director->getAnimationInterval());
+  Director* director = Director::getInstance();
+  while (!director->isTerminated()) {
+    GLView* view = director->getOpenGLView();
+    if (!view || view->windowShouldClose()) {
+      break;
     }
+    director->mainLoop();
+    view->waitForNextFrame(director->getAnimationInterval());
+  }
 }
 
 void Application::setStartupHook(Hook hook) { hooks().startup = std::move(hook); }

@@ -15,39 +15,39 @@ namespace cocos2d {
 // run(): the start-up hook (the framework's one-time start-up), the test hook, the launch
 // handler, and the main loop only when the launch handler returned true.
 class Application {
-public:
-    using Hook = std::function<void()>;
-    using OrientationHook = std::function<void(int)>;
-    // Runs the frames until the view closes; the default loop uses the wall clock.
-    using LoopRunner = std::function<void()>;
+ public:
+  using Hook = std::function<void()>;
+  using OrientationHook = std::function<void(int)>;
+  // Runs the frames until the view closes; the default loop uses the wall clock.
+  using LoopRunner = std::function<void()>;
 
-    Application();
-    virtual ~Application();
-    Application(const Application&) = delete;
-    Application& operator=(const Application&) = delete;
+  Application();
+  virtual ~Application();
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
 
-    // The live instance, null before one is constructed.
-    static Application* getInstance();
+  // The live instance, null before one is constructed.
+  static Application* getInstance();
 
-    virtual void initGLContextAttrs() {}
-    virtual bool applicationDidFinishLaunching() = 0;
-    virtual void applicationDidEnterBackground() = 0;
-    virtual void applicationWillEnterForeground() = 0;
-    virtual void applicationScreenSizeChanged(int /*newWidth*/, int /*newHeight*/) {}
-    // Hands the orientation to the framework through its hook.
-    virtual void applicationOrientationChanged(int orientation);
+  virtual void initGLContextAttrs() {}
+  virtual bool applicationDidFinishLaunching() = 0;
+  virtual void applicationDidEnterBackground() = 0;
+  virtual void applicationWillEnterForeground() = 0;
+  virtual void applicationScreenSizeChanged(int /*newWidth*/, int /*newHeight*/) {}
+  // Hands the orientation to the framework through its hook.
+  virtual void applicationOrientationChanged(int orientation);
 
-    int run();
+  int run();
 
-    static void setStartupHook(Hook hook);
-    static void setTestSuiteHook(Hook hook);
-    static void setOrientationHook(OrientationHook hook);
-    static void setLoopRunner(LoopRunner runner);
-    // Forgets every hook (between tests).
-    static void resetHooks();
+  static void setStartupHook(Hook hook);
+  static void setTestSuiteHook(Hook hook);
+  static void setOrientationHook(OrientationHook hook);
+  static void setLoopRunner(LoopRunner runner);
+  // Forgets every hook (between tests).
+  static void resetHooks();
 
-    // Until the director ends or the view asks to close: one frame, then wait for the next.
-    static void runDefaultLoop();
+  // Until the director ends or the view asks to close: one frame, then wait for the next.
+  static void runDefaultLoop();
 };
 
 }  // namespace cocos2d

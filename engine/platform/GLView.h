@@ -15,22 +15,22 @@ namespace cocos2d {
 class Touch;
 
 enum class ResolutionPolicy {
-    EXACT_FIT = 0,
-    NO_BORDER = 1,
-    SHOW_ALL = 2,
-    FIXED_HEIGHT = 3,
-    FIXED_WIDTH = 4,
-    UNKNOWN = 5,
+  EXACT_FIT = 0,
+  NO_BORDER = 1,
+  SHOW_ALL = 2,
+  FIXED_HEIGHT = 3,
+  FIXED_WIDTH = 4,
+  UNKNOWN = 5,
 };
 
 struct GLContextAttrs {
-    int redBits = 8;
-    int greenBits = 8;
-    int blueBits = 8;
-    int alphaBits = 8;
-    int depthBits = 24;
-    int stencilBits = 8;
-    int multisamplingCount = 0;
+  int redBits = 8;
+  int greenBits = 8;
+  int blueBits = 8;
+  int alphaBits = 8;
+  int depthBits = 24;
+  int stencilBits = 8;
+  int multisamplingCount = 0;
 };
 
 // The window the director draws into: frame size in pixels, the design resolution that maps
@@ -43,121 +43,121 @@ struct GLContextAttrs {
 //
 // This base has no GL context; a subclass that owns one overrides the GL hooks.
 class GLView : public Ref {
-public:
-    // The engine's own custom event on a frame-size change.
-    static const char* EVENT_WINDOW_RESIZED;
+ public:
+  // The engine's own custom event on a frame-size change.
+  static const char* EVENT_WINDOW_RESIZED;
 
-    using InputHook = std::function<void(const InputEvent&)>;
-    using TextHook = std::function<void(const std::string&)>;
+  using InputHook = std::function<void(const InputEvent&)>;
+  using TextHook = std::function<void(const std::string&)>;
 
-    static void setGLContextAttrs(const GLContextAttrs& attrs);
-    static GLContextAttrs getGLContextAttrs();
+  static void setGLContextAttrs(const GLContextAttrs& attrs);
+  static GLContextAttrs getGLContextAttrs();
 
-    ~GLView() override;
+  ~GLView() override;
 
-    virtual bool isOpenGLReady() const { return false; }
-    virtual void swapBuffers() {}
-    virtual void end() { _shouldClose = true; }
-    virtual bool windowShouldClose() const { return _shouldClose; }
-    virtual void setIMEKeyboardState(bool /*open*/) {}
-    // The real loop calls this between frames to keep the frame rate; the base does not wait.
-    virtual void waitForNextFrame(double /*animationInterval*/) {}
+  virtual bool isOpenGLReady() const { return false; }
+  virtual void swapBuffers() {}
+  virtual void end() { _shouldClose = true; }
+  virtual bool windowShouldClose() const { return _shouldClose; }
+  virtual void setIMEKeyboardState(bool /*open*/) {}
+  // The real loop calls this between frames to keep the frame rate; the base does not wait.
+  virtual void waitForNextFrame(double /*animationInterval*/) {}
 
-    // Pumps the device (subclasses), runs the input feed, then delivers the queue.
-    virtual void pollEvents();
+  // Pumps the device (subclasses), runs the input feed, then delivers the queue.
+  virtual void pollEvents();
 
-    const Size& getFrameSize() const { return _frameSize; }
-    // Also re-applies the design resolution policy.
-    virtual void setFrameSize(float width, float height);
+  const Size& getFrameSize() const { return _frameSize; }
+  // Also re-applies the design resolution policy.
+  virtual void setFrameSize(float width, float height);
 
-    // Only FIXED_HEIGHT is supported: the scale is frame height / design height on both
-    // axes and the design width widens to ceil(frame width / scale).
-    void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
-    const Size& getDesignResolutionSize() const { return _designResolutionSize; }
-    ResolutionPolicy getResolutionPolicy() const { return _resolutionPolicy; }
-    Size getVisibleSize() const { return _designResolutionSize; }
-    Vec2 getVisibleOrigin() const { return Vec2::ZERO; }
-    float getScaleX() const { return _scaleX; }
-    float getScaleY() const { return _scaleY; }
-    // In pixels.
-    const Rect& getViewPortRect() const { return _viewPortRect; }
+  // Only FIXED_HEIGHT is supported: the scale is frame height / design height on both
+  // axes and the design width widens to ceil(frame width / scale).
+  void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
+  const Size& getDesignResolutionSize() const { return _designResolutionSize; }
+  ResolutionPolicy getResolutionPolicy() const { return _resolutionPolicy; }
+  Size getVisibleSize() const { return _designResolutionSize; }
+  Vec2 getVisibleOrigin() const { return Vec2::ZERO; }
+  float getScaleX() const { return _scaleX; }
+  float getScaleY() const { return _scaleY; }
+  // In pixels.
+  const Rect& getViewPortRect() const { return _viewPortRect; }
 
-    void setViewPortInPoints(float x, float y, float w, float h);
-    void setScissorInPoints(float x, float y, float w, float h);
-    // The last scissor rectangle, in points.
-    Rect getScissorRect() const;
-    virtual bool isScissorEnabled() const { return false; }
+  void setViewPortInPoints(float x, float y, float w, float h);
+  void setScissorInPoints(float x, float y, float w, float h);
+  // The last scissor rectangle, in points.
+  Rect getScissorRect() const;
+  virtual bool isScissorEnabled() const { return false; }
 
-    // Design points (view orientation, y down) of a frame pixel.
-    Vec2 frameToView(float x, float y) const;
-    // Design points in GL orientation (y up) of a frame pixel.
-    Vec2 frameToGL(float x, float y) const;
+  // Design points (view orientation, y down) of a frame pixel.
+  Vec2 frameToView(float x, float y) const;
+  // Design points in GL orientation (y up) of a frame pixel.
+  Vec2 frameToGL(float x, float y) const;
 
-    void queueEvent(const InputEvent& event);
-    // From the physical device: pointer, key and text input is dropped while muted (a replay
-    // is driving); lifecycle, resize and quit always pass.
-    void queueDeviceEvent(const InputEvent& event);
-    void setDeviceInputMuted(bool muted) { _deviceInputMuted = muted; }
-    bool isDeviceInputMuted() const { return _deviceInputMuted; }
-    size_t getQueuedEventCount() const { return _queue.size(); }
+  void queueEvent(const InputEvent& event);
+  // From the physical device: pointer, key and text input is dropped while muted (a replay
+  // is driving); lifecycle, resize and quit always pass.
+  void queueDeviceEvent(const InputEvent& event);
+  void setDeviceInputMuted(bool muted) { _deviceInputMuted = muted; }
+  bool isDeviceInputMuted() const { return _deviceInputMuted; }
+  size_t getQueuedEventCount() const { return _queue.size(); }
 
-    // Called at the start of every pollEvents, before delivery (a replayer queues its events here).
-    void setInputFeed(std::function<void()> feed) { _inputFeed = std::move(feed); }
-    // Sees every event just before it is delivered (the recorder).
-    void setInputObserver(InputHook observer) { _inputObserver = std::move(observer); }
-    // Where text input goes (the text field that has the keyboard).
-    void setTextInputHook(TextHook hook) { _textInputHook = std::move(hook); }
-    // Where controller events go (the framework's input backend).
-    void setControllerHook(InputHook hook) { _controllerHook = std::move(hook); }
+  // Called at the start of every pollEvents, before delivery (a replayer queues its events here).
+  void setInputFeed(std::function<void()> feed) { _inputFeed = std::move(feed); }
+  // Sees every event just before it is delivered (the recorder).
+  void setInputObserver(InputHook observer) { _inputObserver = std::move(observer); }
+  // Where text input goes (the text field that has the keyboard).
+  void setTextInputHook(TextHook hook) { _textInputHook = std::move(hook); }
+  // Where controller events go (the framework's input backend).
+  void setControllerHook(InputHook hook) { _controllerHook = std::move(hook); }
 
-    // Delivers one event at once, bypassing the queue.
-    void deliverEvent(const InputEvent& event);
+  // Delivers one event at once, bypassing the queue.
+  void deliverEvent(const InputEvent& event);
 
-    // Touches currently down.
-    size_t getActiveTouchCount() const;
+  // Touches currently down.
+  size_t getActiveTouchCount() const;
 
-protected:
-    GLView();
+ protected:
+  GLView();
 
-    // Moves device events into the queue; the base has no device.
-    virtual void pumpDeviceEvents() {}
-    // GL hooks, in pixels.
-    virtual void applyViewport(const Rect& /*pixels*/) {}
-    virtual void applyScissor(const Rect& /*pixels*/) {}
+  // Moves device events into the queue; the base has no device.
+  virtual void pumpDeviceEvents() {}
+  // GL hooks, in pixels.
+  virtual void applyViewport(const Rect& /*pixels*/) {}
+  virtual void applyScissor(const Rect& /*pixels*/) {}
 
-    void updateDesignResolutionSize();
+  void updateDesignResolutionSize();
 
-private:
-    struct TouchSlot {
-        long long deviceId = -1;
-        Touch* touch = nullptr;
-    };
+ private:
+  struct TouchSlot {
+    long long deviceId = -1;
+    Touch* touch = nullptr;
+  };
 
-    void deliverTouches(const InputEvent& event);
-    void deliverMouse(const InputEvent& event);
-    void deliverKey(const InputEvent& event);
-    void deliverResize(const InputEvent& event);
-    void deliverLifecycle(const InputEvent& event);
-    int findSlot(long long deviceId) const;
-    int freeSlot() const;
+  void deliverTouches(const InputEvent& event);
+  void deliverMouse(const InputEvent& event);
+  void deliverKey(const InputEvent& event);
+  void deliverResize(const InputEvent& event);
+  void deliverLifecycle(const InputEvent& event);
+  int findSlot(long long deviceId) const;
+  int freeSlot() const;
 
-    Size _frameSize;
-    Size _designResolutionSize;
-    ResolutionPolicy _resolutionPolicy = ResolutionPolicy::UNKNOWN;
-    float _scaleX = 1.0f;
-    float _scaleY = 1.0f;
-    Rect _viewPortRect;
-    Rect _scissorPixels;
-    bool _shouldClose = false;
+  Size _frameSize;
+  Size _designResolutionSize;
+  ResolutionPolicy _resolutionPolicy = ResolutionPolicy::UNKNOWN;
+  float _scaleX = 1.0f;
+  float _scaleY = 1.0f;
+  Rect _viewPortRect;
+  Rect _scissorPixels;
+  bool _shouldClose = false;
 
-    std::vector<InputEvent> _queue;
-    bool _deviceInputMuted = false;
-    std::function<void()> _inputFeed;
-    InputHook _inputObserver;
-    TextHook _textInputHook;
-    InputHook _controllerHook;
-    TouchSlot _touchSlots[5];
-    Vec2 _lastCursor;
+  std::vector<InputEvent> _queue;
+  bool _deviceInputMuted = false;
+  std::function<void()> _inputFeed;
+  InputHook _inputObserver;
+  TextHook _textInputHook;
+  InputHook _controllerHook;
+  TouchSlot _touchSlots[5];
+  Vec2 _lastCursor;
 };
 
 }  // namespace cocos2d

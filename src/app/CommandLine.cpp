@@ -43,13 +43,15 @@ using ValueHandler = std::function<bool(CommandLine&, const std::string&)>;
 
 const std::map<std::string, ValueHandler>& valueFlags() {
   static const std::map<std::string, ValueHandler> flags = {
-      {"--frames", [](CommandLine& o, const std::string& v) {
+      {"--frames",
+       [](CommandLine& o, const std::string& v) {
          int64_t n = 0;
          if (!parseInt(v, 0, INT64_MAX, n)) return false;
          o.frames = n;
          return true;
        }},
-      {"--dt", [](CommandLine& o, const std::string& v) {
+      {"--dt",
+       [](CommandLine& o, const std::string& v) {
          char* end = nullptr;
          const double d = std::strtod(v.c_str(), &end);
          if (v.empty() || *end != '\0' || !std::isfinite(d) || d < 0.0 || d > 10.0) return false;
@@ -57,19 +59,48 @@ const std::map<std::string, ValueHandler>& valueFlags() {
          return true;
        }},
       {"--size", [](CommandLine& o, const std::string& v) { return parseSize(v, o.width, o.height); }},
-      {"--capture", [](CommandLine& o, const std::string& v) { o.capturePath = v; return !v.empty(); }},
-      {"--seed", [](CommandLine& o, const std::string& v) {
+      {"--capture",
+       [](CommandLine& o, const std::string& v) {
+         o.capturePath = v;
+         return !v.empty();
+       }},
+      {"--seed",
+       [](CommandLine& o, const std::string& v) {
          uint64_t s = 0;
          if (!parseUnsigned(v, s)) return false;
          o.seed = s;
          return true;
        }},
-      {"--resources", [](CommandLine& o, const std::string& v) { o.resourcesDir = v; return !v.empty(); }},
-      {"--data-dir", [](CommandLine& o, const std::string& v) { o.dataDir = v; return !v.empty(); }},
-      {"--stats", [](CommandLine& o, const std::string& v) { o.statsPath = v; return !v.empty(); }},
-      {"--trace-hash", [](CommandLine& o, const std::string& v) { o.traceHashPath = v; return !v.empty(); }},
-      {"--record", [](CommandLine& o, const std::string& v) { o.recordPath = v; return !v.empty(); }},
-      {"--replay", [](CommandLine& o, const std::string& v) { o.replayPath = v; return !v.empty(); }},
+      {"--resources",
+       [](CommandLine& o, const std::string& v) {
+         o.resourcesDir = v;
+         return !v.empty();
+       }},
+      {"--data-dir",
+       [](CommandLine& o, const std::string& v) {
+         o.dataDir = v;
+         return !v.empty();
+       }},
+      {"--stats",
+       [](CommandLine& o, const std::string& v) {
+         o.statsPath = v;
+         return !v.empty();
+       }},
+      {"--trace-hash",
+       [](CommandLine& o, const std::string& v) {
+         o.traceHashPath = v;
+         return !v.empty();
+       }},
+      {"--record",
+       [](CommandLine& o, const std::string& v) {
+         o.recordPath = v;
+         return !v.empty();
+       }},
+      {"--replay",
+       [](CommandLine& o, const std::string& v) {
+         o.replayPath = v;
+         return !v.empty();
+       }},
   };
   return flags;
 }

@@ -30,13 +30,15 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{{"--dt", "nan"}, false, "invalid value"}, Case{{"--dt", "-0.5"}, false, "invalid value"},
                     Case{{"--seed", "-3"}, false, "invalid value"}, Case{{"--bogus"}, false, "unknown argument"},
                     Case{{"--headless", "--no-gl"}, false, "exclude"},
-                    Case{{"--record", "a", "--replay", "b"}, false, "exclude"}, Case{{"--capture", ""}, false, "invalid"}));
+                    Case{{"--record", "a", "--replay", "b"}, false, "exclude"},
+                    Case{{"--capture", ""}, false, "invalid"}));
 
 TEST(CommandLine, ReadsEveryFlag) {
-  const CommandLineResult r = parseCommandLine({"--headless", "--frames", "60", "--dt=0.016", "--size", "960x640",
-                                                "--capture", "out.png", "--seed", "18446744073709551615", "--resources",
-                                                "/r", "--data-dir", "/d", "--stats", "s.json", "--trace-hash", "t.txt",
-                                                "--record", "in.rec"});
+  const CommandLineResult r =
+      parseCommandLine({"--headless",  "--frames",     "60",         "--dt=0.016", "--size",
+                        "960x640",     "--capture",    "out.png",    "--seed",     "18446744073709551615",
+                        "--resources", "/r",           "--data-dir", "/d",         "--stats",
+                        "s.json",      "--trace-hash", "t.txt",      "--record",   "in.rec"});
   ASSERT_TRUE(r.ok()) << r.error;
   const CommandLine& o = r.options;
   EXPECT_TRUE(o.headless);

@@ -45,8 +45,7 @@ class ArtManifest {
   bool readLines(const std::string& path, bool framesAllowed, int depth);
   bool directive(const std::string& path, int line, const std::string& text, int depth);
   bool frameLine(const std::string& path, int line, const std::string& text);
-  bool emit(const std::string& path, int line, const std::string& name, const std::string& tmpl,
-            const Variables& vars);
+  bool emit(const std::string& path, int line, const std::string& name, const std::string& tmpl, const Variables& vars);
   bool expand(const std::string& text, const Variables& vars, int depth, std::string& out, std::string& why) const;
   bool fail(const std::string& path, int line, const std::string& why);
 

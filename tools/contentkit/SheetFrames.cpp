@@ -22,9 +22,9 @@ bool SheetFrames::load(const std::string& base) {
   }
   for (size_t i = 0; i < atlas_.frames.size(); ++i) {
     const AtlasFrame& frame = atlas_.frames[i];
-    if (frame.x < 0 || frame.y < 0 || frame.x + frame.width > page_.width() || frame.y + frame.height > page_.height() ||
-        frame.offsetX < 0 || frame.offsetY < 0 || frame.offsetX + frame.width > frame.origWidth ||
-        frame.offsetY + frame.height > frame.origHeight) {
+    if (frame.x < 0 || frame.y < 0 || frame.x + frame.width > page_.width() ||
+        frame.y + frame.height > page_.height() || frame.offsetX < 0 || frame.offsetY < 0 ||
+        frame.offsetX + frame.width > frame.origWidth || frame.offsetY + frame.height > frame.origHeight) {
       error_ = base + ": frame " + frame.name + " lies outside its page or its original size";
       return false;
     }

@@ -96,8 +96,8 @@ class Framework {
   static void scheduleNotification(const std::string& a, const std::string& b, const std::string& c,
                                    const std::string& d, bool badge, int delaySeconds, const std::string& e);
   // The short form's flag is not used.
-  static void scheduleNotification(const std::string& a, const std::string& b, int delaySeconds,
-                                   const std::string& e, bool flag);
+  static void scheduleNotification(const std::string& a, const std::string& b, int delaySeconds, const std::string& e,
+                                   bool flag);
 
   static int getViewState() { return 0; }
   static bool getAdsRequired() { return false; }

@@ -29,8 +29,8 @@ TEST(ArtMeasures, TouchesBorderLooksAtEveryEdge) {
     int x, y, w, h;
     bool touches;
   } cases[] = {
-      {1, 1, 8, 8, false}, {0, 3, 2, 2, true}, {8, 3, 2, 2, true}, {3, 0, 2, 2, true}, {3, 9, 2, 1, true},
-      {9, 9, 1, 1, true},
+      {1, 1, 8, 8, false}, {0, 3, 2, 2, true}, {8, 3, 2, 2, true},
+      {3, 0, 2, 2, true},  {3, 9, 2, 1, true}, {9, 9, 1, 1, true},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(arttest::touchesBorder(block(10, c.x, c.y, c.w, c.h)), c.touches) << c.x << "," << c.y;
@@ -61,12 +61,9 @@ TEST(ArtMeasures, MeanHueIgnoresGreysAndWrapsAroundRed) {
     std::vector<uint8_t> first, second;
     double expected;
   } cases[] = {
-      {{255, 0, 0, 255}, {255, 0, 0, 255}, 0.0},
-      {{0, 255, 0, 255}, {128, 128, 128, 255}, 120.0},
-      {{0, 0, 255, 255}, {0, 0, 0, 255}, 240.0},
-      {{255, 0, 40, 255}, {255, 40, 0, 255}, 0.0},
-      {{255, 255, 0, 255}, {0, 255, 0, 255}, 90.0},
-      {{0, 0, 255, 0}, {0, 255, 0, 255}, 120.0},
+      {{255, 0, 0, 255}, {255, 0, 0, 255}, 0.0},    {{0, 255, 0, 255}, {128, 128, 128, 255}, 120.0},
+      {{0, 0, 255, 255}, {0, 0, 0, 255}, 240.0},    {{255, 0, 40, 255}, {255, 40, 0, 255}, 0.0},
+      {{255, 255, 0, 255}, {0, 255, 0, 255}, 90.0}, {{0, 0, 255, 0}, {0, 255, 0, 255}, 120.0},
   };
   for (const auto& c : cases) {
     RgbaImage image = block(4, 0, 0, 4, 2, c.first);

@@ -39,9 +39,8 @@ arttest::BuiltSheet loadSheet(const std::string& name) {
 
 TEST(SheetArt, RolesAreNamedWithoutFactionFacingOrLook) {
   const std::pair<const char*, const char*> cases[] = {
-      {"L_TankHeavy_3", "TankHeavy"},        {"X_InfantryMG_Camouflaged", "InfantryMG"},
-      {"L_Mortar_Wreck_6", "Mortar"},        {"N_Crates", "Crates"},
-      {"X_TankMedium1_1", "TankMedium1"},    {"L_HQ_Wreck", "HQ"},
+      {"L_TankHeavy_3", "TankHeavy"}, {"X_InfantryMG_Camouflaged", "InfantryMG"}, {"L_Mortar_Wreck_6", "Mortar"},
+      {"N_Crates", "Crates"},         {"X_TankMedium1_1", "TankMedium1"},         {"L_HQ_Wreck", "HQ"},
   };
   for (const auto& [name, role] : cases) EXPECT_EQ(roleOf(name), role) << name;
 }
@@ -79,7 +78,8 @@ TEST(SheetArt, DifferentRolesHaveDifferentSilhouettes) {
     ASSERT_GE(firstOfRole.size(), 10u) << name;
     for (auto a = firstOfRole.begin(); a != firstOfRole.end(); ++a) {
       for (auto b = std::next(a); b != firstOfRole.end(); ++b) {
-        const double overlap = arttest::maskOverlap(sheet.frames.untrimmed(a->second), sheet.frames.untrimmed(b->second));
+        const double overlap =
+            arttest::maskOverlap(sheet.frames.untrimmed(a->second), sheet.frames.untrimmed(b->second));
         EXPECT_LT(overlap, 0.8) << a->second << " and " << b->second;
       }
     }
@@ -115,11 +115,10 @@ TEST(SheetArt, DrawnFramesFitTheTileAtGameScale) {
 
 TEST(SheetArt, TheFirstMatchFamiliesHaveNoPlaceholders) {
   const std::pair<const char*, const char*> families[] = {
-      {"L_Units", "unitsL"},  {"X_Units", "unitsX"},  {"Destroyed", "wrecks"},
-      {"barriers", "crates"}, {"barriers", "barriers"}, {"marker", "marker"},   {"tileset", "tileset"},
-      {"hud_Game", "tileframe"}, {"hud_Game", "unithud"}, {"hud_Game", "interaction"},
-      {"hud_Game", "pricetags"}, {"hud_Game", "abilities"}, {"hud_Game", "replay"},
-      {"mapobjects", "mapobjects"},
+      {"L_Units", "unitsL"},    {"X_Units", "unitsX"},        {"Destroyed", "wrecks"},   {"barriers", "crates"},
+      {"barriers", "barriers"}, {"marker", "marker"},         {"tileset", "tileset"},    {"hud_Game", "tileframe"},
+      {"hud_Game", "unithud"},  {"hud_Game", "interaction"},  {"hud_Game", "pricetags"}, {"hud_Game", "abilities"},
+      {"hud_Game", "replay"},   {"mapobjects", "mapobjects"},
   };
   for (const auto& [sheetName, family] : families) {
     content::NameList list;

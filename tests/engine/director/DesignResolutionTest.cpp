@@ -11,79 +11,77 @@ using namespace cocos2d;
 // Under the fixed-height policy the design height stays 320 and the width follows the
 // frame's aspect ratio: ceil(frame width x 320 / frame height).
 TEST(DesignResolution, FixedHeightWidensWithTheFramesAspect) {
-    struct Case {
-        float frameWidth, frameHeight;
-        float designWidth;
-        float scale;
-    };
-    const Case cases[] = {
-        {480, 320, 480, 1.0f},     // 3:2, the only shape that gives 480
-        {960, 640, 480, 2.0f},     // 3:2 at HD
-        {1280, 720, 569, 2.25f},   // 16:9, 568.9 rounds up
-        {1920, 1080, 569, 3.375f},
-        {1024, 768, 427, 2.4f},    // 4:3
-        {800, 600, 427, 1.875f},
-        {2560, 1600, 512, 5.0f},   // 16:10
-        {1366, 768, 570, 2.4f},    // 569.17
-        {624, 416, 480, 1.3f},     // 3:2 with an inexact scale: still exactly 480
-        {320, 480, 214, 1.5f},     // portrait
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.frameWidth << "x" << c.frameHeight);
-        HeadlessDriver driver(c.frameWidth, c.frameHeight);
-        GLView* view = driver.view();
-        view->setDesignResolutionSize(480, 320, ResolutionPolicy::FIXED_HEIGHT);
-        EXPECT_EQ(view->getDesignResolutionSize(), Size(c.designWidth, 320));
-        EXPECT_FLOAT_EQ(view->getScaleX(), c.scale);
-        EXPECT_FLOAT_EQ(view->getScaleY(), c.scale);
-        EXPECT_EQ(driver.director()->getWinSize(), Size(c.designWidth, 320));
-        EXPECT_EQ(driver.director()->getVisibleSize(), Size(c.designWidth, 320));
-        // The viewport covers the frame, give or take the rounded-up part of a point.
-        EXPECT_NEAR(view->getViewPortRect().size.height, c.frameHeight, 1e-3);
-        EXPECT_GE(view->getViewPortRect().size.width, c.frameWidth);
-        EXPECT_LT(view->getViewPortRect().size.width, c.frameWidth + c.scale);
-    }
+  struct Case {
+    float frameWidth, frameHeight;
+    float designWidth;
+    float scale;
+  };
+  const Case cases[] = {
+      {480, 320, 480, 1.0f},                               // 3:2, the only shape that gives 480
+      {960, 640, 480, 2.0f},                               // 3:2 at HD
+      {1280, 720, 569, 2.25f},                             // 16:9, 568.9 rounds up
+      {1920, 1080, 569, 3.375f}, {1024, 768, 427, 2.4f},   // 4:3
+      {800, 600, 427, 1.875f},   {2560, 1600, 512, 5.0f},  // 16:10
+      {1366, 768, 570, 2.4f},                              // 569.17
+      {624, 416, 480, 1.3f},                               // 3:2 with an inexact scale: still exactly 480
+      {320, 480, 214, 1.5f},                               // portrait
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.frameWidth << "x" << c.frameHeight);
+    HeadlessDriver driver(c.frameWidth, c.frameHeight);
+    GLView* view = driver.view();
+    view->setDesignResolutionSize(480, 320, ResolutionPolicy::FIXED_HEIGHT);
+    EXPECT_EQ(view->getDesignResolutionSize(), Size(c.designWidth, 320));
+    EXPECT_FLOAT_EQ(view->getScaleX(), c.scale);
+    EXPECT_FLOAT_EQ(view->getScaleY(), c.scale);
+    EXPECT_EQ(driver.director()->getWinSize(), Size(c.designWidth, 320));
+    EXPECT_EQ(driver.director()->getVisibleSize(), Size(c.designWidth, 320));
+    // The viewport covers the frame, give or take the rounded-up part of a point.
+    EXPECT_NEAR(view->getViewPortRect().size.height, c.frameHeight, 1e-3);
+    EXPECT_GE(view->getViewPortRect().size.width, c.frameWidth);
+    EXPECT_LT(view->getViewPortRect().size.width, c.frameWidth + c.scale);
+  }
 }
 
 TEST(DesignResolution, BeforeAPolicyTheDesignSizeIsTheFrameSize) {
-    HeadlessDriver driver(800, 600);
-    EXPECT_EQ(driver.director()->getWinSize(), Size(800, 600));
-    EXPECT_EQ(driver.view()->getScaleX(), 1.0f);
+  HeadlessDriver driver(800, 600);
+  EXPECT_EQ(driver.director()->getWinSize(), Size(800, 600));
+  EXPECT_EQ(driver.view()->getScaleX(), 1.0f);
 }
 
 TEST(DesignResolution, ResizeKeepsThePolicy) {
-    HeadlessDriver driver(480, 320);
-    driver.view()->setDesignResolutionSize(480, 320, ResolutionPolicy::FIXED_HEIGHT);
-    driver.resize(1280, 720);
-    driver.step();
-    EXPECT_EQ(driver.director()->getWinSize(), Size(569, 320));
-    EXPECT_FLOAT_EQ(driver.view()->getScaleX(), 2.25f);
+  HeadlessDriver driver(480, 320);
+  driver.view()->setDesignResolutionSize(480, 320, ResolutionPolicy::FIXED_HEIGHT);
+  driver.resize(1280, 720);
+  driver.step();
+  EXPECT_EQ(driver.director()->getWinSize(), Size(569, 320));
+  EXPECT_FLOAT_EQ(driver.view()->getScaleX(), 2.25f);
 }
 
 TEST(DesignResolution, OtherPoliciesFallBackToFixedHeightWithALogLine) {
-    HeadlessDriver driver(1280, 720);
-    driver.view()->setDesignResolutionSize(480, 320, ResolutionPolicy::SHOW_ALL);
-    EXPECT_EQ(driver.view()->getResolutionPolicy(), ResolutionPolicy::FIXED_HEIGHT);
-    EXPECT_EQ(driver.director()->getWinSize(), Size(569, 320));
-    EXPECT_TRUE(driver.logContains("not supported"));
+  HeadlessDriver driver(1280, 720);
+  driver.view()->setDesignResolutionSize(480, 320, ResolutionPolicy::SHOW_ALL);
+  EXPECT_EQ(driver.view()->getResolutionPolicy(), ResolutionPolicy::FIXED_HEIGHT);
+  EXPECT_EQ(driver.director()->getWinSize(), Size(569, 320));
+  EXPECT_TRUE(driver.logContains("not supported"));
 
-    driver.view()->setDesignResolutionSize(0, 320, ResolutionPolicy::FIXED_HEIGHT);
-    EXPECT_TRUE(driver.logContains("refused design resolution"));
-    EXPECT_EQ(driver.director()->getWinSize(), Size(569, 320));
+  driver.view()->setDesignResolutionSize(0, 320, ResolutionPolicy::FIXED_HEIGHT);
+  EXPECT_TRUE(driver.logContains("refused design resolution"));
+  EXPECT_EQ(driver.director()->getWinSize(), Size(569, 320));
 }
 
 TEST(DesignResolution, ScissorInPointsMapsToFramePixels) {
-    HeadlessDriver driver(960, 640);
-    driver.view()->setDesignResolutionSize(480, 320, ResolutionPolicy::FIXED_HEIGHT);
-    driver.view()->setScissorInPoints(10, 20, 100, 50);
-    EXPECT_EQ(driver.view()->getScissorRect(), Rect(10, 20, 100, 50));
+  HeadlessDriver driver(960, 640);
+  driver.view()->setDesignResolutionSize(480, 320, ResolutionPolicy::FIXED_HEIGHT);
+  driver.view()->setScissorInPoints(10, 20, 100, 50);
+  EXPECT_EQ(driver.view()->getScissorRect(), Rect(10, 20, 100, 50));
 }
 
 TEST(DesignResolution, HeadlessViewRefusesAnEmptyFrame) {
-    HeadlessDriver driver;
-    EXPECT_EQ(HeadlessGLView::create(0, 320), nullptr);
-    EXPECT_TRUE(driver.logContains("refused frame size"));
-    EXPECT_FALSE(driver.view()->isOpenGLReady());
+  HeadlessDriver driver;
+  EXPECT_EQ(HeadlessGLView::create(0, 320), nullptr);
+  EXPECT_TRUE(driver.logContains("refused frame size"));
+  EXPECT_FALSE(driver.view()->isOpenGLReady());
 }
 
 }  // namespace

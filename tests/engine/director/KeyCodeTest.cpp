@@ -11,9 +11,9 @@ using cocos2d::EventKeyboard;
 using KeyCode = EventKeyboard::KeyCode;
 
 struct KeyRow {
-    KeyCode code;
-    int value;  // persisted in saved key bindings
-    const char* name;
+  KeyCode code;
+  int value;  // persisted in saved key bindings
+  const char* name;
 };
 
 // Every code with the value and the display name the key-binding screen relies on.
@@ -187,29 +187,29 @@ const KeyRow kKeys[] = {
 };
 
 TEST(KeyCode, EveryCodeHasItsPersistedValueAndDisplayName) {
-    ASSERT_EQ(sizeof(kKeys) / sizeof(kKeys[0]), 166u);
-    for (const KeyRow& row : kKeys) {
-        SCOPED_TRACE(row.value);
-        EXPECT_EQ(static_cast<int>(row.code), row.value);
-        EXPECT_STREQ(EventKeyboard::getKeyCodeName(row.code), row.name);
-    }
+  ASSERT_EQ(sizeof(kKeys) / sizeof(kKeys[0]), 166u);
+  for (const KeyRow& row : kKeys) {
+    SCOPED_TRACE(row.value);
+    EXPECT_EQ(static_cast<int>(row.code), row.value);
+    EXPECT_STREQ(EventKeyboard::getKeyCodeName(row.code), row.name);
+  }
 }
 
 TEST(KeyCode, AliasesShareTheirValues) {
-    EXPECT_EQ(KeyCode::KEY_BACK, KeyCode::KEY_ESCAPE);
-    EXPECT_EQ(static_cast<int>(KeyCode::KEY_BACK), 6);
-    EXPECT_EQ(static_cast<int>(KeyCode::KEY_ENTER), 164);
-    EXPECT_EQ(static_cast<int>(KeyCode::KEY_KP_ENTER), 35);
+  EXPECT_EQ(KeyCode::KEY_BACK, KeyCode::KEY_ESCAPE);
+  EXPECT_EQ(static_cast<int>(KeyCode::KEY_BACK), 6);
+  EXPECT_EQ(static_cast<int>(KeyCode::KEY_ENTER), 164);
+  EXPECT_EQ(static_cast<int>(KeyCode::KEY_KP_ENTER), 35);
 }
 
 TEST(KeyCode, ValuesOutsideTheEnumerationHaveNoName) {
-    for (int value : {-1, 166, 1000}) {
-        SCOPED_TRACE(value);
-        EXPECT_FALSE(EventKeyboard::isValidKeyCode(value));
-        EXPECT_STREQ(EventKeyboard::getKeyCodeName(static_cast<KeyCode>(value)), "");
-    }
-    EXPECT_TRUE(EventKeyboard::isValidKeyCode(0));
-    EXPECT_TRUE(EventKeyboard::isValidKeyCode(165));
+  for (int value : {-1, 166, 1000}) {
+    SCOPED_TRACE(value);
+    EXPECT_FALSE(EventKeyboard::isValidKeyCode(value));
+    EXPECT_STREQ(EventKeyboard::getKeyCodeName(static_cast<KeyCode>(value)), "");
+  }
+  EXPECT_TRUE(EventKeyboard::isValidKeyCode(0));
+  EXPECT_TRUE(EventKeyboard::isValidKeyCode(165));
 }
 
 }  // namespace
