@@ -336,34 +336,33 @@ void Node::setGLProgramState(GLProgramState* state) {
   _glProgramState = state;
 }
 
-void Node::setEventDispatcher(EventDispatcher* dispatcher) {
-  if (dispatcher == nullptr || dispatcher == _eventDispatcher) {
+namespace {
+
+// Moves a node to another engine service; the old one first drops what it held for the node.
+template <typename Service, typename Forget>
+void switchService(Service*& current, Service* next, Forget forget) {
+  if (next == nullptr || next == current) {
     return;
   }
-  _eventDispatcher->removeEventListenersForTarget(this);
-  dispatcher->retain();
-  _eventDispatcher->release();
-  _eventDispatcher = dispatcher;
+  forget(current);
+  next->retain();
+  current->release();
+  current = next;
+}
+
+}  // namespace
+
+void Node::setEventDispatcher(EventDispatcher* dispatcher) {
+  switchService(_eventDispatcher, dispatcher,
+                [this](EventDispatcher* old) { old->removeEventListenersForTarget(this); });
 }
 
 void Node::setScheduler(Scheduler* scheduler) {
-  if (scheduler == nullptr || scheduler == _scheduler) {
-    return;
-  }
-  _scheduler->unscheduleAllForTarget(this);
-  scheduler->retain();
-  _scheduler->release();
-  _scheduler = scheduler;
+  switchService(_scheduler, scheduler, [this](Scheduler* old) { old->unscheduleAllForTarget(this); });
 }
 
 void Node::setActionManager(ActionManager* actionManager) {
-  if (actionManager == nullptr || actionManager == _actionManager) {
-    return;
-  }
-  _actionManager->removeAllActionsFromTarget(this);
-  actionManager->retain();
-  _actionManager->release();
-  _actionManager = actionManager;
+  switchService(_actionManager, actionManager, [this](ActionManager* old) { old->removeAllActionsFromTarget(this); });
 }
 
 // --- actions ---

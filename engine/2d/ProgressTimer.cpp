@@ -4,6 +4,7 @@
 
 #include "2d/ProgressTimerShape.h"
 #include "2d/Sprite.h"
+#include "2d/SpriteMesh.h"
 #include "renderer/GLStateCache.h"
 #include "renderer/Renderer.h"
 
@@ -145,21 +146,7 @@ void ProgressTimer::draw(Renderer* renderer, const Mat4& transform, uint32_t fla
   }
   // Refreshed even when nothing is drawn, so the vertices always carry the sprite's current colour.
   updateProgress();
-  if (!renderer || !_sprite->getTexture() || _indices.empty() || !GLContext::isAvailable()) {
-    return;
-  }
-  GLProgramState* state = _glProgramState ? _glProgramState : _sprite->getGLProgramState();
-  if (!state) {
-    return;
-  }
-  TrianglesCommand::Triangles triangles;
-  triangles.verts = _vertices.data();
-  triangles.vertCount = static_cast<int>(_vertices.size());
-  triangles.indices = _indices.data();
-  triangles.indexCount = static_cast<int>(_indices.size());
-  _trianglesCommand.init(getGlobalZOrder(), _sprite->getTexture(), state, _sprite->getBlendFunc(), triangles, transform,
-                         flags);
-  renderer->addCommand(&_trianglesCommand);
+  submitSpriteMesh(renderer, _trianglesCommand, *this, _glProgramState, _sprite, _vertices, _indices, transform, flags);
 }
 
 }  // namespace cocos2d

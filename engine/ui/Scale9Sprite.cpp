@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "2d/Sprite.h"
+#include "2d/SpriteMesh.h"
 #include "2d/SpriteFrame.h"
 #include "2d/SpriteFrameCache.h"
 #include "renderer/GLStateCache.h"
@@ -180,21 +181,7 @@ void Scale9Sprite::updateColor() {
 }
 
 void Scale9Sprite::draw(Renderer* renderer, const Mat4& transform, uint32_t flags) {
-  if (!renderer || !_sprite || !_sprite->getTexture() || _indices.empty() || !GLContext::isAvailable()) {
-    return;
-  }
-  GLProgramState* state = _glProgramState ? _glProgramState : _sprite->getGLProgramState();
-  if (!state) {
-    return;
-  }
-  TrianglesCommand::Triangles triangles;
-  triangles.verts = _vertices.data();
-  triangles.vertCount = static_cast<int>(_vertices.size());
-  triangles.indices = _indices.data();
-  triangles.indexCount = static_cast<int>(_indices.size());
-  _trianglesCommand.init(getGlobalZOrder(), _sprite->getTexture(), state, _sprite->getBlendFunc(), triangles, transform,
-                         flags);
-  renderer->addCommand(&_trianglesCommand);
+  submitSpriteMesh(renderer, _trianglesCommand, *this, _glProgramState, _sprite, _vertices, _indices, transform, flags);
 }
 
 }  // namespace ui

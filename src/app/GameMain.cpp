@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/RunSession.h"
+#include "gamedata/Utility.h"
 #include "base/CrashHandler.h"
 #include "base/Director.h"
 #include "base/Log.h"
@@ -65,6 +66,7 @@ int runGame(const CommandLine& options, const char* /*argv0*/) {
     return 1;
   }
   cocos2d::installCrashHandler(dataDir);
+  if (options.seed) Utility::setRandomSeed(static_cast<unsigned long>(*options.seed));
 
   const bool fixedStep = options.noGl || options.headless || options.dt.has_value();
   const float dt = static_cast<float>(options.dt.value_or(kDefaultStep));

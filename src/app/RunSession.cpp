@@ -1,5 +1,7 @@
 #include "app/RunSession.h"
 
+#include "gamedata/Utility.h"
+
 namespace dunefront {
 
 RunSession::RunSession(const CommandLine& options, cocos2d::Director* director, cocos2d::GLView* view)
@@ -8,6 +10,8 @@ RunSession::RunSession(const CommandLine& options, cocos2d::Director* director, 
 RunSession::~RunSession() { stop(); }
 
 bool RunSession::start() {
+  // Play depends on the game's generator as much as on the scene, so the trace carries its state.
+  trace_.setExtraState([](cocos2d::StateHasher& h) { h.add(Utility::getRandom()->getCurrentSeed()); });
   if (!options_.traceHashPath.empty() && !trace_.start(director_, options_.traceHashPath)) return false;
   if (!options_.recordPath.empty() && !recorder_.start(director_, view_, options_.recordPath)) return false;
   if (!options_.replayPath.empty()) {
