@@ -75,7 +75,7 @@ void runField(benchmark::State& state, bool interleave) {
   state.counters["sprites"] = kSprites;
 }
 
-// Visit (command building) plus sort and batching into vertex arrays; no GL.
+// Visit (command building, filing by global z) plus batching; no GL.
 void BM_FiveThousandSprites(benchmark::State& state) { runField(state, false); }
 void BM_FiveThousandSpritesInterleavedSheets(benchmark::State& state) { runField(state, true); }
 

@@ -22,77 +22,192 @@ namespace cocos2d {
 namespace {
 // 16-bit indices limit one draw to this many vertices.
 constexpr size_t kMaxBatchVertices = 65535;
+constexpr size_t kMaxBatchIndices = kMaxBatchVertices * 3;
+constexpr size_t kScannedOrders = 8;
 constexpr int kMaxGroupDepth = 64;
 // The renderer inside render(), for countExternalDraw.
 Renderer* g_rendering = nullptr;
 }  // namespace
 
-// Collects consecutive compatible triangle commands into one world-space
-// vertex array. Vertices are transformed here so one draw can mix transforms.
-// The arrays are allocated once at their largest size: a frame never allocates.
+// The draw being built: a run drawn straight from its bucket's arrays or, once a compatible run
+// from elsewhere joins it, a copy of them all in arrays of its own (allocated at the first merge,
+// at their largest size, so a frame never allocates).
 class Renderer::Batcher {
  public:
-  static constexpr size_t kMaxIndices = kMaxBatchVertices * 3;
-
-  Batcher() : verts(new V3F_C4B_T2F[kMaxBatchVertices]), indices(new unsigned short[kMaxIndices]) {}
-
   bool active = false;
   Texture2D* texture = nullptr;
   GLProgramState* state = nullptr;
   BlendFunc blend{};
-  std::unique_ptr<V3F_C4B_T2F[]> verts;
-  std::unique_ptr<unsigned short[]> indices;
+  const V3F_C4B_T2F* verts = nullptr;
+  const unsigned short* indices = nullptr;
   size_t vertCount = 0;
   size_t indexCount = 0;
 
-  bool accepts(const QueueEntry& e) const {
+  bool accepts(const Item& run) const {
     if (!active) return false;
-    if (e.texture != texture || e.state != state) return false;
-    if (e.blend.src != blend.src || e.blend.dst != blend.dst) return false;
-    return vertCount + static_cast<size_t>(e.vertCount) <= kMaxBatchVertices &&
-           indexCount + static_cast<size_t>(e.indexCount) <= kMaxIndices;
+    if (run.texture != texture || run.state != state) return false;
+    if (run.blend.src != blend.src || run.blend.dst != blend.dst) return false;
+    return vertCount + run.vertCount <= kMaxBatchVertices && indexCount + run.indexCount <= kMaxBatchIndices;
   }
 
-  static bool fits(int vertexCount, int indexCount) {
-    return static_cast<size_t>(vertexCount) <= kMaxBatchVertices && static_cast<size_t>(indexCount) <= kMaxIndices;
-  }
-
-  void start(const QueueEntry& e) {
+  void start(const Item& run, const V3F_C4B_T2F* runVerts, const unsigned short* runIndices) {
     active = true;
-    texture = e.texture;
-    state = e.state;
-    blend = e.blend;
-    vertCount = 0;
-    indexCount = 0;
+    texture = run.texture;
+    state = run.state;
+    blend = run.blend;
+    verts = runVerts;
+    indices = runIndices;
+    vertCount = run.vertCount;
+    indexCount = run.indexCount;
   }
 
-  // world: the command's vertices already transformed (the staging arena).
-  void append(const QueueEntry& e, const V3F_C4B_T2F* world) {
-    const auto base = static_cast<unsigned short>(vertCount);
-    unsigned short* idx = indices.get() + indexCount;
-    if (e.vertCount == 4 && e.indexCount == 6) {
-      // One quad, nearly every command: fixed sizes the compiler unrolls instead of calling
-      // memcpy and looping.
-      std::memcpy(verts.get() + vertCount, world, sizeof(V3F_C4B_T2F) * 4);
-      for (int i = 0; i < 6; ++i) idx[i] = static_cast<unsigned short>(e.indices[i] + base);
-    } else {
-      std::memcpy(verts.get() + vertCount, world, sizeof(V3F_C4B_T2F) * static_cast<size_t>(e.vertCount));
-      for (int i = 0; i < e.indexCount; ++i) idx[i] = static_cast<unsigned short>(e.indices[i] + base);
+  void append(const Item& run, const V3F_C4B_T2F* runVerts, const unsigned short* runIndices) {
+    if (!_ownVerts) {
+      _ownVerts.reset(new V3F_C4B_T2F[kMaxBatchVertices]);
+      _ownIndices.reset(new unsigned short[kMaxBatchIndices]);
     }
-    vertCount += static_cast<size_t>(e.vertCount);
-    indexCount += static_cast<size_t>(e.indexCount);
+    if (verts != _ownVerts.get()) {
+      std::memcpy(_ownVerts.get(), verts, sizeof(V3F_C4B_T2F) * vertCount);
+      std::memcpy(_ownIndices.get(), indices, sizeof(unsigned short) * indexCount);
+      verts = _ownVerts.get();
+      indices = _ownIndices.get();
+    }
+    std::memcpy(_ownVerts.get() + vertCount, runVerts, sizeof(V3F_C4B_T2F) * run.vertCount);
+    const auto base = static_cast<unsigned short>(vertCount);
+    unsigned short* out = _ownIndices.get() + indexCount;
+    for (uint32_t i = 0; i < run.indexCount; ++i) out[i] = static_cast<unsigned short>(runIndices[i] + base);
+    vertCount += run.vertCount;
+    indexCount += run.indexCount;
   }
+
+ private:
+  std::unique_ptr<V3F_C4B_T2F[]> _ownVerts;
+  std::unique_ptr<unsigned short[]> _ownIndices;
 };
 
 Renderer::Renderer() : _batcher(std::make_unique<Batcher>()) { _queues.emplace_back(); }
 
 Renderer::~Renderer() = default;
 
+void Renderer::Bucket::addCommand(RenderCommand* command) {
+  Item& item = items.emplace_back();
+  item.type = command->getType();
+  item.command = command;
+  item.commands = 1;
+}
+
+void Renderer::Bucket::addTriangles(const TrianglesCommand& command) {
+  const TrianglesCommand::Triangles& tris = command.getTriangles();
+  const auto vertCount = static_cast<uint32_t>(tris.vertCount);
+  const auto indexCount = static_cast<uint32_t>(tris.indexCount);
+  Texture2D* texture = command.getTexture();
+  GLProgramState* state = command.getGLProgramState();
+  const BlendFunc& blend = command.getBlendFunc();
+  Item* run = items.empty() ? nullptr : &items.back();
+  if (!run || run->type != RenderCommand::Type::TRIANGLES || run->texture != texture || run->state != state ||
+      run->blend.src != blend.src || run->blend.dst != blend.dst || run->vertCount + vertCount > kMaxBatchVertices ||
+      run->indexCount + indexCount > kMaxBatchIndices) {
+    run = &items.emplace_back();
+    run->type = RenderCommand::Type::TRIANGLES;
+    run->texture = texture;
+    run->state = state;
+    run->blend = blend;
+    run->firstVertex = static_cast<uint32_t>(vertsUsed);
+    run->firstIndex = static_cast<uint32_t>(indicesUsed);
+  }
+  // Grown, never shrunk.
+  if (vertsUsed + vertCount > verts.size()) verts.resize(std::max(vertsUsed + vertCount, verts.size() * 2));
+  if (indicesUsed + indexCount > indices.size()) indices.resize(std::max(indicesUsed + indexCount, indices.size() * 2));
+
+  // Transformed now, while the node's data is still in cache; the render pass then reads these
+  // arrays front to back.
+  V3F_C4B_T2F* out = verts.data() + vertsUsed;
+  if (!command.areVerticesTransformed()) {
+    TrianglesCommand::transformVertices(command.getModelView(), tris.verts, tris.vertCount, out);
+  } else if (vertCount == 4) {
+    // One sprite quad, the common case: fixed sizes the compiler inlines.
+    std::memcpy(out, tris.verts, sizeof(V3F_C4B_T2F) * 4);
+  } else {
+    std::memcpy(out, tris.verts, sizeof(V3F_C4B_T2F) * vertCount);
+  }
+  const auto base = static_cast<unsigned short>(run->vertCount);
+  unsigned short* idx = indices.data() + indicesUsed;
+  if (indexCount == 6) {
+    for (int i = 0; i < 6; ++i) idx[i] = static_cast<unsigned short>(tris.indices[i] + base);
+  } else {
+    for (uint32_t i = 0; i < indexCount; ++i) idx[i] = static_cast<unsigned short>(tris.indices[i] + base);
+  }
+  vertsUsed += vertCount;
+  indicesUsed += indexCount;
+  run->vertCount += vertCount;
+  run->indexCount += indexCount;
+  ++run->commands;
+}
+
+size_t Renderer::Bucket::commandCount() const {
+  size_t total = 0;
+  for (const Item& item : items) total += item.commands;
+  return total;
+}
+
+void Renderer::Bucket::clear() {
+  items.clear();
+  vertsUsed = 0;
+  indicesUsed = 0;
+}
+
+Renderer::Bucket& Renderer::Queue::bucketFor(float order) {
+  if (visiting > 0) return late;
+  // NaN equals no order, not even its own: it would open a bucket per command.
+  if (std::isnan(order)) order = 0.0f;
+  if (last < used && buckets[last].order == order) return buckets[last];
+  // Scenes use a handful of orders: a scan of the packed orders beats a binary search's branches.
+  if (used <= kScannedOrders) {
+    for (size_t k = 0; k < used; ++k) {
+      if (orders[k] == order) {
+        last = k;
+        return buckets[k];
+      }
+    }
+  }
+  const auto end = buckets.begin() + static_cast<std::ptrdiff_t>(used);
+  const auto found =
+      std::lower_bound(buckets.begin(), end, order, [](const Bucket& b, float o) { return b.order < o; });
+  const auto index = static_cast<size_t>(found - buckets.begin());
+  if (found == end || found->order != order) {
+    // Take a spare bucket (or a new one) and rotate it into place: its storage is reused.
+    if (used == buckets.size()) buckets.emplace_back();
+    const auto spare = buckets.begin() + static_cast<std::ptrdiff_t>(used);
+    std::rotate(buckets.begin() + static_cast<std::ptrdiff_t>(index), spare, spare + 1);
+    if (orders.size() < buckets.size()) orders.resize(buckets.size());
+    std::copy_backward(orders.begin() + static_cast<std::ptrdiff_t>(index),
+                       orders.begin() + static_cast<std::ptrdiff_t>(used),
+                       orders.begin() + static_cast<std::ptrdiff_t>(used + 1));
+    orders[index] = order;
+    buckets[index].order = order;
+    buckets[index].clear();
+    ++used;
+  }
+  last = index;
+  return buckets[index];
+}
+
+size_t Renderer::Queue::commandCount() const {
+  size_t total = late.commandCount();
+  for (size_t i = 0; i < used; ++i) total += buckets[i].commandCount();
+  return total;
+}
+
+void Renderer::Queue::clear() {
+  for (size_t i = 0; i < used; ++i) buckets[i].clear();
+  used = 0;
+  last = 0;
+  late.clear();
+}
+
 void Renderer::initGLView() { GL::invalidateStateCache(); }
 
 bool Renderer::isNullMode() const { return _forceNull || !GLContext::isAvailable(); }
-
-int Renderer::currentRenderQueue() const { return _groupStack.empty() ? 0 : _groupStack.back(); }
 
 void Renderer::addCommand(RenderCommand* command) { addCommand(command, currentRenderQueue()); }
 
@@ -102,48 +217,26 @@ void Renderer::addCommand(RenderCommand* command, int renderQueueId) {
     log("Renderer: command for unknown render queue %d dropped", renderQueueId);
     return;
   }
-  QueueEntry entry;
-  entry.order = command->getGlobalOrder();
-  entry.type = command->getType();
-  entry.command = command;
-  if (entry.type == RenderCommand::Type::TRIANGLES) {
-    // In null mode the command is only counted and dropped.
-    if (!(_dryRun || !isNullMode())) return;
-    if (!stageVertices(*static_cast<TrianglesCommand*>(command), &entry)) return;
+  Queue& queue = _queues[static_cast<size_t>(renderQueueId)];
+  if (command->getType() != RenderCommand::Type::TRIANGLES) {
+    queue.bucketFor(command->getGlobalOrder()).addCommand(command);
+    return;
   }
-  _queues[static_cast<size_t>(renderQueueId)].push_back(entry);
+  // In null mode the command is only counted and dropped.
+  if (!(_dryRun || !isNullMode())) return;
+  const auto& triangles = *static_cast<TrianglesCommand*>(command);
+  if (!canQueue(triangles)) return;
+  queue.bucketFor(command->getGlobalOrder()).addTriangles(triangles);
 }
 
-bool Renderer::stageVertices(const TrianglesCommand& command, QueueEntry* entry) {
+bool Renderer::canQueue(const TrianglesCommand& command) {
   const TrianglesCommand::Triangles& tris = command.getTriangles();
   if (tris.vertCount <= 0 || !tris.verts || tris.indexCount <= 0 || !tris.indices) return false;
-  if (!Batcher::fits(tris.vertCount, tris.indexCount)) {
+  if (static_cast<size_t>(tris.vertCount) > kMaxBatchVertices ||
+      static_cast<size_t>(tris.indexCount) > kMaxBatchIndices) {
     log("Renderer: %d vertices / %d indices are too many for one draw; skipped", tris.vertCount, tris.indexCount);
     return false;
   }
-  entry->texture = command.getTexture();
-  entry->state = command.getGLProgramState();
-  entry->blend = command.getBlendFunc();
-  entry->vertCount = tris.vertCount;
-  entry->indexCount = tris.indexCount;
-  entry->indices = tris.indices;
-  entry->staged = _stagedCount;
-
-  // Transformed now, while the node's data is still in cache; batching
-  // later reads this arena front to back.
-  const size_t needed = _stagedCount + static_cast<size_t>(tris.vertCount);
-  // Grown, never shrunk: a steady frame neither allocates nor clears.
-  if (needed > _staged.size()) _staged.resize(std::max(needed, _staged.size() * 2));
-  V3F_C4B_T2F* out = _staged.data() + _stagedCount;
-  if (!command.areVerticesTransformed()) {
-    TrianglesCommand::transformVertices(command.getModelView(), tris.verts, tris.vertCount, out);
-  } else if (tris.vertCount == 4) {
-    // One sprite quad, the common case: a fixed-size copy the compiler inlines.
-    std::memcpy(out, tris.verts, sizeof(V3F_C4B_T2F) * 4);
-  } else {
-    std::memcpy(out, tris.verts, sizeof(V3F_C4B_T2F) * static_cast<size_t>(tris.vertCount));
-  }
-  _stagedCount = needed;
   return true;
 }
 
@@ -162,12 +255,13 @@ void Renderer::popGroup() {
 int Renderer::createRenderQueue() {
   if (_queueCount == _queues.size()) _queues.emplace_back();
   _queues[_queueCount].clear();
+  _queues[_queueCount].visiting = 0;
   return static_cast<int>(_queueCount++);
 }
 
 size_t Renderer::queuedCommandCount() const {
   size_t total = 0;
-  for (size_t i = 0; i < _queueCount; ++i) total += _queues[i].size();
+  for (size_t i = 0; i < _queueCount; ++i) total += _queues[i].commandCount();
   return total;
 }
 
@@ -175,7 +269,6 @@ void Renderer::clean() {
   for (size_t i = 0; i < _queueCount; ++i) _queues[i].clear();
   _queueCount = 1;
   _groupStack.clear();
-  _stagedCount = 0;
   _visibleKnown = false;
   _batcher->active = false;
 }
@@ -209,61 +302,40 @@ void Renderer::render() {
   clean();
 }
 
-void Renderer::sortQueue(std::vector<QueueEntry>& queue) {
-  // The order is copied into the entry so sorting never touches the commands.
-  auto byOrder = [](const QueueEntry& a, const QueueEntry& b) { return a.order < b.order; };
-  if (std::is_sorted(queue.begin(), queue.end(), byOrder)) return;
-  // Scenes use a handful of global orders: a stable counting sort over the
-  // distinct values beats a comparison sort by far.
-  constexpr size_t kFewOrders = 16;
-  float orders[kFewOrders];
-  size_t counts[kFewOrders] = {};
-  size_t distinct = 0;
-  for (const QueueEntry& entry : queue) {
-    size_t k = 0;
-    while (k < distinct && orders[k] != entry.order) ++k;
-    if (k == distinct) {
-      if (distinct == kFewOrders) {
-        std::stable_sort(queue.begin(), queue.end(), byOrder);
-        return;
-      }
-      orders[distinct++] = entry.order;
-    }
-    ++counts[k];
-  }
-  size_t start[kFewOrders];
-  for (size_t k = 0; k < distinct; ++k) {
-    start[k] = 0;
-    for (size_t j = 0; j < distinct; ++j) start[k] += orders[j] < orders[k] ? counts[j] : 0;
-  }
-  _sortScratch.resize(queue.size());
-  for (const QueueEntry& entry : queue) {
-    size_t k = 0;
-    while (orders[k] != entry.order) ++k;
-    _sortScratch[start[k]++] = entry;
-  }
-  queue.swap(_sortScratch);
-}
-
 void Renderer::visitQueue(int queueId, int depth) {
-  sortQueue(_queues[static_cast<size_t>(queueId)]);
-  // Index loop with a copy: a custom command may add commands to this queue.
-  for (size_t i = 0; i < _queues[static_cast<size_t>(queueId)].size(); ++i) {
-    const QueueEntry entry = _queues[static_cast<size_t>(queueId)][i];
-    runCommand(entry, depth);
+  Queue& queue = _queues[static_cast<size_t>(queueId)];
+  ++queue.visiting;
+  // Sizes read every time: a custom command may clean the renderer while it runs.
+  for (size_t b = 0; b < queue.used; ++b) visitBucket(queue.buckets[b], depth);
+  visitBucket(queue.late, depth);
+  if (queue.visiting > 0) --queue.visiting;
+}
+
+void Renderer::visitBucket(Bucket& bucket, int depth) {
+  // By index and by value: running a command may add to the late bucket and move its items.
+  for (size_t i = 0; i < bucket.items.size(); ++i) {
+    const Item item = bucket.items[i];
+    if (item.type != RenderCommand::Type::TRIANGLES) {
+      runCommand(item, depth);
+      continue;
+    }
+    _stats.commands += item.commands;
+    const V3F_C4B_T2F* verts = bucket.verts.data() + item.firstVertex;
+    const unsigned short* indices = bucket.indices.data() + item.firstIndex;
+    if (_batcher->accepts(item)) {
+      _batcher->append(item, verts, indices);
+    } else {
+      flushBatch();
+      _batcher->start(item, verts, indices);
+    }
   }
 }
 
-void Renderer::runCommand(const QueueEntry& entry, int depth) {
+void Renderer::runCommand(const Item& item, int depth) {
   ++_stats.commands;
-  RenderCommand* command = entry.command;
-  switch (entry.type) {
+  RenderCommand* command = item.command;
+  switch (item.type) {
     case RenderCommand::Type::TRIANGLES:
-      if (!_batcher->accepts(entry)) {
-        flushBatch();
-        _batcher->start(entry);
-      }
-      _batcher->append(entry, _staged.data() + entry.staged);
       return;
     case RenderCommand::Type::CUSTOM:
       flushBatch();
@@ -313,11 +385,11 @@ void Renderer::flushBatch() {
   GL::blendFunc(batch.blend.src, batch.blend.dst);
   GL::enableVertexAttribs(GL::VERTEX_ATTRIB_FLAG_POS_COLOR_TEX);
   const GLsizei stride = sizeof(V3F_C4B_T2F);
-  const V3F_C4B_T2F* v = batch.verts.get();
+  const V3F_C4B_T2F* v = batch.verts;
   glVertexAttribPointer(GLProgram::VERTEX_ATTRIB_POSITION, 3, GL_FLOAT, GL_FALSE, stride, &v->vertices);
   glVertexAttribPointer(GLProgram::VERTEX_ATTRIB_COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, &v->colors);
   glVertexAttribPointer(GLProgram::VERTEX_ATTRIB_TEX_COORD, 2, GL_FLOAT, GL_FALSE, stride, &v->texCoords);
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_SHORT, batch.indices.get());
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_SHORT, batch.indices);
   CHECK_GL_ERROR_DEBUG();
   if (batch.state) batch.state->disableAttributes();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -21,9 +22,9 @@ class Texture2D;
 
 // Queues render commands during visit and executes them in render().
 //
-// Order: queue 0 (the main queue) is stably sorted by global order, so equal
-// orders keep their visit order; a group command expands into its own queue
-// at its position. Consecutive triangle commands with the same material are
+// Order: each queue (queue 0 is the main one) runs stably sorted by global
+// order, so equal orders keep their visit order; a group command expands into
+// its own queue at its position. Consecutive triangle commands with the same material are
 // transformed on the CPU into one vertex buffer and drawn with one call, so
 // their shaders see world-space positions and an identity CC_MVMatrix.
 //
@@ -54,7 +55,7 @@ class Renderer {
   void pushGroup(int renderQueueId);
   void popGroup();
   int createRenderQueue();
-  int currentRenderQueue() const;
+  int currentRenderQueue() const { return _groupStack.empty() ? 0 : _groupStack.back(); }
 
   // Executes and empties every queue. Safe to call mid-frame as a flush.
   void render();
@@ -97,32 +98,62 @@ class Renderer {
 
  private:
   class Batcher;
-  // What batching needs of a command, copied when it is added, so the render
-  // pass reads one array front to back instead of chasing every node.
-  struct QueueEntry {
-    float order = 0.0f;
-    RenderCommand::Type type = RenderCommand::Type::UNKNOWN;
-    RenderCommand* command = nullptr;
+  // One step of a queue: a command other than triangles, or a run of consecutive triangle
+  // commands with one material. A run's vertices (already in world space) and its indices
+  // (rebased to the run's first vertex) lie back to back in its bucket's arrays, so a run draws
+  // straight from them; only runs merged across buckets are copied.
+  struct Item {
+    RenderCommand* command = nullptr;  // commands other than triangles
     Texture2D* texture = nullptr;
     GLProgramState* state = nullptr;
     BlendFunc blend{};
-    int vertCount = 0;
-    int indexCount = 0;
-    const unsigned short* indices = nullptr;
-    size_t staged = 0;  // first vertex in the staging arena
+    uint32_t firstVertex = 0;
+    uint32_t vertCount = 0;
+    uint32_t firstIndex = 0;
+    uint32_t indexCount = 0;
+    uint32_t commands = 0;  // commands merged into a run
+    RenderCommand::Type type = RenderCommand::Type::UNKNOWN;
+  };
+  // The commands of one global order, in the order they were added. Kept between frames with
+  // their capacity: a steady frame neither allocates nor clears.
+  struct Bucket {
+    float order = 0.0f;
+    std::vector<Item> items;
+    std::vector<V3F_C4B_T2F> verts;
+    std::vector<unsigned short> indices;
+    size_t vertsUsed = 0;
+    size_t indicesUsed = 0;
+
+    void addCommand(RenderCommand* command);
+    void addTriangles(const TrianglesCommand& command);
+    size_t commandCount() const;
+    void clear();
+  };
+  // One render queue. Commands are filed by global order as they arrive, so rendering walks the
+  // buckets in ascending order and never sorts: the result is the stable sort by order.
+  struct Queue {
+    std::vector<Bucket> buckets;  // ascending order; the first `used` are live
+    std::vector<float> orders;    // the buckets' orders, packed for a quick scan
+    size_t used = 0;
+    size_t last = 0;  // bucket of the previous command: runs of one order skip the search
+    // Commands added while this queue is being rendered run after the rest, in arrival order.
+    Bucket late;
+    int visiting = 0;
+
+    Bucket& bucketFor(float order);
+    size_t commandCount() const;
+    void clear();
   };
 
-  bool stageVertices(const TrianglesCommand& command, QueueEntry* entry);
-  void sortQueue(std::vector<QueueEntry>& queue);
+  static bool canQueue(const TrianglesCommand& command);
   void visitQueue(int queueId, int depth);
-  void runCommand(const QueueEntry& entry, int depth);
+  void visitBucket(Bucket& bucket, int depth);
+  void runCommand(const Item& item, int depth);
   void flushBatch();
 
-  std::vector<std::vector<QueueEntry>> _queues;
+  // A deque: a custom command may create a queue while another is being walked.
+  std::deque<Queue> _queues;
   std::vector<int> _groupStack;
-  std::vector<QueueEntry> _sortScratch;
-  std::vector<V3F_C4B_T2F> _staged;
-  size_t _stagedCount = 0;
   std::unique_ptr<Batcher> _batcher;
   Color4F _clearColor;
   Stats _stats;

@@ -64,10 +64,19 @@ struct LayoutCase {
 
 TEST_F(BatchingTest, ConsecutiveCompatibleQuadsShareOneDraw) {
   const LayoutCase cases[] = {
-      {"one texture", "aaaaaaaa", {}, 1},         {"two runs", "aaaabbbb", {}, 2},
-      {"interleaved", "ababab", {}, 6},           {"blend change splits", "aaAAaa", {}, 3},
-      {"global z regroups", "aba", {0, 1, 0}, 2}, {"equal z keeps visit order", "aba", {1, 1, 1}, 3},
-      {"negative z first", "aab", {0, 0, -1}, 2}, {"empty", "", {}, 0},
+      {"one texture", "aaaaaaaa", {}, 1},
+      {"two runs", "aaaabbbb", {}, 2},
+      {"interleaved", "ababab", {}, 6},
+      {"blend change splits", "aaAAaa", {}, 3},
+      {"global z regroups", "aba", {0, 1, 0}, 2},
+      {"equal z keeps visit order", "aba", {1, 1, 1}, 3},
+      {"negative z first", "aab", {0, 0, -1}, 2},
+      {"empty", "", {}, 0},
+      // Ten orders of a's below ten orders of b's: the a's meet across their orders.
+      {"one sheet across many orders merges",
+       "abababababababababab",
+       {3, 23, 1, 21, 4, 24, 1, 29, 5, 25, 9, 22, 2, 26, 6, 20, 5, 27, 3, 28},
+       2},
   };
   for (const LayoutCase& c : cases) EXPECT_EQ(drawCalls(c.layout, c.z), c.expected) << c.name;
 }

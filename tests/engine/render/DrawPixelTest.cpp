@@ -103,17 +103,52 @@ TEST_F(DrawPixelTest, CustomCommandDrawsRawTrianglesFromClientMemory) {
   glDeleteBuffers(1, &vbo);
 }
 
-TEST_F(DrawPixelTest, CustomCommandsRunInQueueOrderAmongEqualZ) {
-  std::vector<int> order;
-  CustomCommand commands[4];
-  const float z[4] = {0.0f, -1.0f, 0.0f, 2.0f};
-  for (int i = 0; i < 4; ++i) {
-    commands[i].init(z[i]);
-    commands[i].func = [&order, i] { order.push_back(i); };
-    renderer()->addCommand(&commands[i]);
+struct OrderCase {
+  const char* name;
+  std::vector<float> z;
+  std::vector<int> expected;  // the commands' indices in the order they ran
+};
+
+TEST_F(DrawPixelTest, CommandsRunStablySortedByGlobalZ) {
+  const OrderCase cases[] = {
+      {"equal z keeps queue order", {0, -1, 0, 2}, {1, 0, 2, 3}},
+      {"more orders than a handful", {5, 3, 9, -2, 7, 3, 0, 11, 8, -2, 1, 6}, {3, 9, 6, 10, 1, 5, 0, 11, 4, 8, 2, 7}},
+      {"orders arriving high to low", {4, 3, 2, 1, 0, -1, -2, -3, -4, -5}, {9, 8, 7, 6, 5, 4, 3, 2, 1, 0}},
+      {"one order, then again after others", {1, 1, 0, 1, 0}, {2, 4, 0, 1, 3}},
+  };
+  // One renderer for every case: what a frame leaves behind must not leak into the next.
+  for (const OrderCase& c : cases) {
+    std::vector<int> order;
+    std::vector<CustomCommand> commands(c.z.size());
+    for (size_t i = 0; i < c.z.size(); ++i) {
+      commands[i].init(c.z[i]);
+      commands[i].func = [&order, i] { order.push_back(static_cast<int>(i)); };
+      renderer()->addCommand(&commands[i]);
+    }
+    flush();
+    EXPECT_EQ(order, c.expected) << c.name;
   }
+}
+
+TEST_F(DrawPixelTest, CommandAddedWhileRenderingRunsAfterTheRest) {
+  std::vector<char> order;
+  CustomCommand adder;
+  CustomCommand later;
+  CustomCommand added;
+  adder.init(0.0f);
+  later.init(1.0f);
+  added.init(-5.0f);
+  added.func = [&order] { order.push_back('c'); };
+  adder.func = [&order, &added, this] {
+    order.push_back('a');
+    renderer()->addCommand(&added);
+  };
+  later.func = [&order] { order.push_back('b'); };
+  renderer()->addCommand(&adder);
+  renderer()->addCommand(&later);
   flush();
-  EXPECT_EQ(order, (std::vector<int>{1, 0, 2, 3}));
+  EXPECT_EQ(order, (std::vector<char>{'a', 'b', 'c'}));
+  EXPECT_EQ(renderer()->queuedCommandCount(), 0u);
 }
 
 struct BlendCase {
