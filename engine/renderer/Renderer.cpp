@@ -13,6 +13,7 @@
 #include "renderer/GLProgramState.h"
 #include "renderer/GLStateCache.h"
 #include "renderer/GroupCommand.h"
+#include "renderer/QuadCommand.h"
 #include "renderer/RenderCommand.h"
 #include "renderer/Texture2D.h"
 #include "renderer/TrianglesCommand.h"
@@ -27,6 +28,8 @@ constexpr size_t kScannedOrders = 8;
 constexpr int kMaxGroupDepth = 64;
 // The renderer inside render(), for countExternalDraw.
 Renderer* g_rendering = nullptr;
+// Every quad command points at this one pattern.
+const unsigned short* const g_quadIndices = QuadCommand::quadIndices();
 }  // namespace
 
 // The draw being built: a run drawn straight from its bucket's arrays or, once a compatible run
@@ -100,6 +103,7 @@ void Renderer::Bucket::addTriangles(const TrianglesCommand& command) {
   const TrianglesCommand::Triangles& tris = command.getTriangles();
   const auto vertCount = static_cast<uint32_t>(tris.vertCount);
   const auto indexCount = static_cast<uint32_t>(tris.indexCount);
+  const bool quads = tris.indices == g_quadIndices && vertCount % 4 == 0 && indexCount == vertCount / 4 * 6;
   Texture2D* texture = command.getTexture();
   GLProgramState* state = command.getGLProgramState();
   const BlendFunc& blend = command.getBlendFunc();
@@ -114,10 +118,10 @@ void Renderer::Bucket::addTriangles(const TrianglesCommand& command) {
     run->blend = blend;
     run->firstVertex = static_cast<uint32_t>(vertsUsed);
     run->firstIndex = static_cast<uint32_t>(indicesUsed);
+    run->quads = quads;
   }
   // Grown, never shrunk.
   if (vertsUsed + vertCount > verts.size()) verts.resize(std::max(vertsUsed + vertCount, verts.size() * 2));
-  if (indicesUsed + indexCount > indices.size()) indices.resize(std::max(indicesUsed + indexCount, indices.size() * 2));
 
   // Transformed now, while the node's data is still in cache; the render pass then reads these
   // arrays front to back.
@@ -130,18 +134,30 @@ void Renderer::Bucket::addTriangles(const TrianglesCommand& command) {
   } else {
     std::memcpy(out, tris.verts, sizeof(V3F_C4B_T2F) * vertCount);
   }
-  const auto base = static_cast<unsigned short>(run->vertCount);
-  unsigned short* idx = indices.data() + indicesUsed;
-  if (indexCount == 6) {
-    for (int i = 0; i < 6; ++i) idx[i] = static_cast<unsigned short>(tris.indices[i] + base);
-  } else {
-    for (uint32_t i = 0; i < indexCount; ++i) idx[i] = static_cast<unsigned short>(tris.indices[i] + base);
-  }
   vertsUsed += vertCount;
-  indicesUsed += indexCount;
+
+  if (!(quads && run->quads)) {
+    if (run->quads) writeQuadIndices(run);
+    if (indicesUsed + indexCount > indices.size())
+      indices.resize(std::max(indicesUsed + indexCount, indices.size() * 2));
+    const auto base = static_cast<unsigned short>(run->vertCount);
+    unsigned short* idx = indices.data() + indicesUsed;
+    for (uint32_t i = 0; i < indexCount; ++i) idx[i] = static_cast<unsigned short>(tris.indices[i] + base);
+    indicesUsed += indexCount;
+  }
   run->vertCount += vertCount;
   run->indexCount += indexCount;
   ++run->commands;
+}
+
+void Renderer::Bucket::writeQuadIndices(Item* run) {
+  // Only the newest run can still grow, so its indices go at the end.
+  run->quads = false;
+  run->firstIndex = static_cast<uint32_t>(indicesUsed);
+  if (indicesUsed + run->indexCount > indices.size())
+    indices.resize(std::max(indicesUsed + run->indexCount, indices.size() * 2));
+  std::memcpy(indices.data() + indicesUsed, g_quadIndices, sizeof(unsigned short) * run->indexCount);
+  indicesUsed += run->indexCount;
 }
 
 size_t Renderer::Bucket::commandCount() const {
@@ -211,6 +227,17 @@ bool Renderer::isNullMode() const { return _forceNull || !GLContext::isAvailable
 
 void Renderer::addCommand(RenderCommand* command) { addCommand(command, currentRenderQueue()); }
 
+bool Renderer::canQueue(const TrianglesCommand& command) {
+  const TrianglesCommand::Triangles& tris = command.getTriangles();
+  if (tris.vertCount <= 0 || !tris.verts || tris.indexCount <= 0 || !tris.indices) return false;
+  if (static_cast<size_t>(tris.vertCount) > kMaxBatchVertices ||
+      static_cast<size_t>(tris.indexCount) > kMaxBatchIndices) {
+    log("Renderer: %d vertices / %d indices are too many for one draw; skipped", tris.vertCount, tris.indexCount);
+    return false;
+  }
+  return true;
+}
+
 void Renderer::addCommand(RenderCommand* command, int renderQueueId) {
   if (!command) return;
   if (renderQueueId < 0 || renderQueueId >= static_cast<int>(_queueCount)) {
@@ -227,17 +254,6 @@ void Renderer::addCommand(RenderCommand* command, int renderQueueId) {
   const auto& triangles = *static_cast<TrianglesCommand*>(command);
   if (!canQueue(triangles)) return;
   queue.bucketFor(command->getGlobalOrder()).addTriangles(triangles);
-}
-
-bool Renderer::canQueue(const TrianglesCommand& command) {
-  const TrianglesCommand::Triangles& tris = command.getTriangles();
-  if (tris.vertCount <= 0 || !tris.verts || tris.indexCount <= 0 || !tris.indices) return false;
-  if (static_cast<size_t>(tris.vertCount) > kMaxBatchVertices ||
-      static_cast<size_t>(tris.indexCount) > kMaxBatchIndices) {
-    log("Renderer: %d vertices / %d indices are too many for one draw; skipped", tris.vertCount, tris.indexCount);
-    return false;
-  }
-  return true;
 }
 
 void Renderer::pushGroup(int renderQueueId) {
@@ -321,7 +337,7 @@ void Renderer::visitBucket(Bucket& bucket, int depth) {
     }
     _stats.commands += item.commands;
     const V3F_C4B_T2F* verts = bucket.verts.data() + item.firstVertex;
-    const unsigned short* indices = bucket.indices.data() + item.firstIndex;
+    const unsigned short* indices = item.quads ? g_quadIndices : bucket.indices.data() + item.firstIndex;
     if (_batcher->accepts(item)) {
       _batcher->append(item, verts, indices);
     } else {

@@ -113,6 +113,8 @@ class Renderer {
     uint32_t indexCount = 0;
     uint32_t commands = 0;  // commands merged into a run
     RenderCommand::Type type = RenderCommand::Type::UNKNOWN;
+    // A run of whole quads needs no indices of its own: the shared quad pattern fits it.
+    bool quads = false;
   };
   // The commands of one global order, in the order they were added. Kept between frames with
   // their capacity: a steady frame neither allocates nor clears.
@@ -126,6 +128,7 @@ class Renderer {
 
     void addCommand(RenderCommand* command);
     void addTriangles(const TrianglesCommand& command);
+    void writeQuadIndices(Item* run);
     size_t commandCount() const;
     void clear();
   };

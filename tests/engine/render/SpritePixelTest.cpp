@@ -6,6 +6,7 @@
 #include "base/Director.h"
 #include "renderer/Renderer.h"
 #include "renderer/Texture2D.h"
+#include "renderer/TrianglesCommand.h"
 
 using namespace cocos2d;
 using rendertest::colorNear;
@@ -80,6 +81,45 @@ TEST_F(SpritePixelTest, TwoTransformsInOneBatchKeepTheirPlaces) {
   EXPECT_TRUE(colorNear(pixel(44, 24), kWhite));
   EXPECT_TRUE(colorNear(pixel(55, 35), kWhite));
   EXPECT_TRUE(colorNear(pixel(57, 30), kBlack));
+}
+
+// A run of one material mixes sprite quads with triangles that bring their own indices; each
+// keeps its shape whichever comes first.
+TEST_F(SpritePixelTest, QuadsAndTrianglesOfOneMaterialShareADrawAndKeepTheirShapes) {
+  Texture2D* texture = rendertest::solidTexture(4, 4, kWhite);
+  // A right triangle with its right angle at (30, 20) and legs of 10.
+  const V3F_C4B_T2F corner[3] = {{Vec3(30, 20, 0), Color4B::WHITE, Tex2F(0, 1)},
+                                 {Vec3(40, 20, 0), Color4B::WHITE, Tex2F(1, 1)},
+                                 {Vec3(30, 30, 0), Color4B::WHITE, Tex2F(0, 0)}};
+  const unsigned short cornerIndices[3] = {0, 1, 2};
+  TrianglesCommand::Triangles triangle;
+  triangle.verts = corner;
+  triangle.indices = cornerIndices;
+  triangle.vertCount = 3;
+  triangle.indexCount = 3;
+  for (const bool triangleFirst : {false, true}) {
+    SCOPED_TRACE(triangleFirst ? "triangle first" : "quad first");
+    clearTo(Color4F(0, 0, 0, 1));
+    Sprite* left = Sprite::createWithTexture(texture);
+    Sprite* right = Sprite::createWithTexture(texture);
+    left->setPosition(10.0f, 10.0f);
+    right->setPosition(60.0f, 10.0f);
+    TrianglesCommand command;
+    command.init(0.0f, texture, left->getGLProgramState(), left->getBlendFunc(), triangle, Mat4::IDENTITY, 0);
+    Renderer* renderer = Director::getInstance()->getRenderer();
+    renderer->resetStats();
+    if (triangleFirst) renderer->addCommand(&command);
+    left->visit(renderer, Mat4::IDENTITY, Node::FLAGS_TRANSFORM_DIRTY);
+    if (!triangleFirst) renderer->addCommand(&command);
+    right->visit(renderer, Mat4::IDENTITY, Node::FLAGS_TRANSFORM_DIRTY);
+    flush();
+    EXPECT_EQ(renderer->getStats().drawCalls, 1u);
+    EXPECT_TRUE(colorNear(pixel(10, 10), kWhite));
+    EXPECT_TRUE(colorNear(pixel(60, 10), kWhite));
+    EXPECT_TRUE(colorNear(pixel(32, 22), kWhite));
+    EXPECT_TRUE(colorNear(pixel(38, 28), kBlack));
+    EXPECT_TRUE(colorNear(pixel(20, 10), kBlack));
+  }
 }
 
 TEST_F(SpritePixelTest, PremultipliedAlphaBlendsOverTheBackground) {
