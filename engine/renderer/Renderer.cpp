@@ -48,9 +48,7 @@ class Renderer::Batcher {
 
   bool accepts(const Item& run) const {
     if (!active) return false;
-    if (run.texture != texture || run.state != state) return false;
-    if (run.blend.src != blend.src || run.blend.dst != blend.dst) return false;
-    return vertCount + run.vertCount <= kMaxBatchVertices && indexCount + run.indexCount <= kMaxBatchIndices;
+    return run.canTake(texture, state, blend, vertCount, indexCount);
   }
 
   void start(const Item& run, const V3F_C4B_T2F* runVerts, const unsigned short* runIndices) {
@@ -92,6 +90,12 @@ Renderer::Renderer() : _batcher(std::make_unique<Batcher>()) { _queues.emplace_b
 
 Renderer::~Renderer() = default;
 
+bool Renderer::Item::canTake(const Texture2D* otherTexture, const GLProgramState* otherState,
+                             const BlendFunc& otherBlend, size_t moreVerts, size_t moreIndices) const {
+  return texture == otherTexture && state == otherState && blend.src == otherBlend.src && blend.dst == otherBlend.dst &&
+         vertCount + moreVerts <= kMaxBatchVertices && indexCount + moreIndices <= kMaxBatchIndices;
+}
+
 void Renderer::Bucket::addCommand(RenderCommand* command) {
   Item& item = items.emplace_back();
   item.type = command->getType();
@@ -108,9 +112,8 @@ void Renderer::Bucket::addTriangles(const TrianglesCommand& command) {
   GLProgramState* state = command.getGLProgramState();
   const BlendFunc& blend = command.getBlendFunc();
   Item* run = items.empty() ? nullptr : &items.back();
-  if (!run || run->type != RenderCommand::Type::TRIANGLES || run->texture != texture || run->state != state ||
-      run->blend.src != blend.src || run->blend.dst != blend.dst || run->vertCount + vertCount > kMaxBatchVertices ||
-      run->indexCount + indexCount > kMaxBatchIndices) {
+  if (!run || run->type != RenderCommand::Type::TRIANGLES ||
+      !run->canTake(texture, state, blend, vertCount, indexCount)) {
     run = &items.emplace_back();
     run->type = RenderCommand::Type::TRIANGLES;
     run->texture = texture;

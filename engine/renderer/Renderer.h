@@ -115,6 +115,10 @@ class Renderer {
     RenderCommand::Type type = RenderCommand::Type::UNKNOWN;
     // A run of whole quads needs no indices of its own: the shared quad pattern fits it.
     bool quads = false;
+
+    // Whether triangles of that material and size can join this run (or draw).
+    bool canTake(const Texture2D* otherTexture, const GLProgramState* otherState, const BlendFunc& otherBlend,
+                 size_t moreVerts, size_t moreIndices) const;
   };
   // The commands of one global order, in the order they were added. Kept between frames with
   // their capacity: a steady frame neither allocates nor clears.
