@@ -9,11 +9,36 @@
 
 namespace {
 
-// A complete, tiny content tree: one sheet "s" with three frames, one texture, one sound, one key and
-// the fonts. Each case breaks one thing and names the problem the check must report.
+// A skeleton with a root, one slot showing a region and one bounding box, an event the code listens
+// for and the animation it plays.
+const char kWalker[] =
+    R"({"skeleton":{"hash":"h","spine":"3.7.94","width":4,"height":4},)"
+    R"("bones":[{"name":"root"},{"name":"leg","parent":"root"}],)"
+    R"("slots":[{"name":"leg","bone":"leg","attachment":"leg_img"}],)"
+    R"("skins":{"default":{"leg":{"leg_img":{"width":4,"height":4},)"
+    R"("hit":{"type":"boundingbox","vertexCount":3,"vertices":[0,0,1,0,0,1]}}}},)"
+    R"("events":{"Step":{"int":0,"float":0,"string":"Step"}},)"
+    R"("animations":{"walk":{"bones":{"leg":{"rotate":[{"time":0,"angle":0},{"time":1,"angle":9}]}},)"
+    R"("events":[{"time":0.5,"name":"Step","int":0,"float":0,"string":"Step"}]}}})";
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+  const size_t at = text.find(from);
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
+// A complete, tiny content tree: one sheet "s" with three frames, one texture, one sound, one key,
+// the fonts, one skeleton with its atlas, an empty atlas, and one 2×1 level with its ground map. Each
+// case breaks one thing and names the problem the check must report.
 class LintTree {
  public:
   LintTree() {
+    dir_.write("names/skeletons.txt", "walker.json animation walk event Step\nwalker.txt\nnone.txt empty\n");
+    writeSkeleton(kWalker);
+    writeSkeletonAtlas("walker.txt", {"leg_img"});
+    writeSkeletonAtlas("none.txt", {});
+    dir_.write("data/level.json", R"({"campaigns":[{"levels":[{"id":7,"mapWidth":2,"mapHeight":1}]}]})");
+    writeGroundMap(16, 8);
     dir_.write("names/sheets/s.txt", "@size 4x4\nA\niconXActive\niconXInactive\n");
     dir_.write("names/fixed.txt", "frame A 4x4\n");
     dir_.write("names/textures.txt", "gfx/t.PNG\n");
@@ -47,6 +72,31 @@ class LintTree {
     }
   }
 
+  void writeSkeleton(const std::string& json) const {
+    for (const char* set : {"gfx/", "gfx-hd/gfx/"}) dir_.write(std::string("res/") + set + "walker.json", json);
+  }
+
+  // An atlas of 4×4 regions in a row; none gives the blank file of an atlas without pages.
+  void writeSkeletonAtlas(const std::string& file, const std::vector<std::string>& regions) const {
+    content::AtlasFile atlas;
+    atlas.page = file.substr(0, file.size() - 4) + ".png";
+    atlas.width = 4 * static_cast<int>(regions.size());
+    atlas.height = 4;
+    for (size_t i = 0; i < regions.size(); ++i) {
+      atlas.frames.push_back({regions[i], 4 * static_cast<int>(i), 0, 4, 4, 4, 4, 0, 0});
+    }
+    for (const std::string set : {"gfx/", "gfx-hd/gfx/"}) {
+      dir_.write("res/" + set + file, regions.empty() ? "\n" : atlas.write());
+      if (!regions.empty()) content::writePng(res(set + atlas.page), content::RgbaImage(atlas.width, atlas.height));
+    }
+  }
+
+  void writeGroundMap(int width, int height, const std::string& set = "both") const {
+    for (const std::string dir : {"gfx/", "gfx-hd/gfx/"}) {
+      if (set == "both" || set == dir) content::writePng(res(dir + "alphaMap7.PNG"), content::RgbaImage(width, height));
+    }
+  }
+
   std::string res(const std::string& path) const { return dir_.file("res/" + path); }
   const dftest::TempDir& dir() const { return dir_; }
 
@@ -60,6 +110,8 @@ class LintTree {
     lint.checkSounds();
     lint.checkTexts();
     lint.checkFonts();
+    lint.checkSkeletons();
+    lint.checkGroundMaps(dir_.file("data/level.json"));
     return lint.problems();
   }
 
@@ -151,6 +203,30 @@ TEST(ContentLint, ReportsEachBrokenRule) {
          content::writePng(t.res("gfx-hd/gfx/t.PNG"), content::RgbaImage(6, 4));
        },
        "must be powers of two, not 6x4"},
+      {"skeleton without the animation the code plays",
+       [](LintTree& t) { t.writeSkeleton(replaced(kWalker, R"("walk":)", R"("run":)")); },
+       "walker.json: lacks animation 'walk'"},
+      {"event the code listens for never keyed",
+       [](LintTree& t) { t.writeSkeleton(replaced(kWalker, R"("name":"Step")", R"("name":"Stop")")); },
+       "walker.json: lacks event 'Step'"},
+      {"slot on a bone the skeleton lacks",
+       [](LintTree& t) { t.writeSkeleton(replaced(kWalker, R"("bone":"leg")", R"("bone":"arm")")); },
+       "slot 'leg' is on unknown bone 'arm'"},
+      {"bone listed before its parent",
+       [](LintTree& t) {
+         t.writeSkeleton(replaced(kWalker, R"({"name":"root"},{"name":"leg","parent":"root"})",
+                                  R"({"name":"root"},{"name":"leg","parent":"hip"},{"name":"hip","parent":"root"})"));
+       },
+       "bone 'leg' comes before its parent"},
+      {"region missing from the atlas", [](LintTree& t) { t.writeSkeletonAtlas("walker.txt", {"arm_img"}); },
+       "needs region 'leg_img', which walker.txt lacks"},
+      {"atlas that must be empty holds a region", [](LintTree& t) { t.writeSkeletonAtlas("none.txt", {"x"}); },
+       "none.txt: must hold no regions"},
+      {"ground map not 8 pixels per tile", [](LintTree& t) { t.writeGroundMap(16, 16); },
+       "alphaMap7.PNG must be 16x8 (8 pixels per tile) but is 16x16"},
+      {"ground map missing from the HD set",
+       [](LintTree& t) { std::remove(t.res("gfx-hd/gfx/alphaMap7.PNG").c_str()); },
+       "gfx-hd/gfx/alphaMap7.PNG: missing"},
   };
   for (const LintCase& c : cases) {
     LintTree tree;

@@ -6,6 +6,8 @@
 #include <set>
 #include <sstream>
 
+#include "AtomicWrite.h"
+
 namespace content {
 
 std::string trim(const std::string& text) {
@@ -91,11 +93,12 @@ bool makeParentDirs(const std::string& filePath) {
 }
 
 bool writeWholeFile(const std::string& path, const std::string& bytes) {
-  if (!makeParentDirs(path)) return false;
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) return false;
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  return static_cast<bool>(out.flush());
+  return writeAtomically(path, [&bytes](const std::string& temporary) {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(out.flush());
+  });
 }
 
 }  // namespace content

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "AtomicWrite.h"
 #include "NameList.h"
 
 namespace content {
@@ -21,10 +22,7 @@ using FilePtr = std::unique_ptr<FILE, FileCloser>;
 void quietError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 void quietWarning(png_structp, png_const_charp) {}
 
-}  // namespace
-
-bool writePng(const std::string& path, const RgbaImage& image) {
-  if (image.empty() || !makeParentDirs(path)) return false;
+bool writePngFile(const std::string& path, const RgbaImage& image) {
   FilePtr file(std::fopen(path.c_str(), "wb"));
   if (!file) return false;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, quietError, quietWarning);
@@ -48,6 +46,13 @@ bool writePng(const std::string& path, const RgbaImage& image) {
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
   return std::fflush(file.get()) == 0;
+}
+
+}  // namespace
+
+bool writePng(const std::string& path, const RgbaImage& image) {
+  if (image.empty()) return false;
+  return writeAtomically(path, [&image](const std::string& temporary) { return writePngFile(temporary, image); });
 }
 
 bool readPng(const std::string& path, RgbaImage& image) {

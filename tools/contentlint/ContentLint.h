@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "AtlasFile.h"
+#include "SkeletonList.h"
 
 // Checks a built resource tree against the name lists: every name the code looks up exists, sheets fit
 // the largest texture, fixed sizes hold and every language file is complete. Problems are collected, not
@@ -23,6 +24,12 @@ class ContentLint {
   void checkSounds();
   void checkTexts();
   void checkFonts();
+  // The skeleton files of names/skeletons.txt in both sets: JSON structure, atlas regions, and the
+  // animations and events the code asks for.
+  void checkSkeletons();
+  // A ground weight map alphaMap<id>.PNG in both sets for every level of the level source, 8 pixels
+  // per tile each way and RGBA.
+  void checkGroundMaps(const std::string& levelSource);
 
   const std::vector<std::string>& problems() const { return problems_; }
   // Frames found in all sheets, for the summary.
@@ -35,6 +42,12 @@ class ContentLint {
   void checkFixedFrame(const std::string& name, int width, int height);
   void checkDigitCells(const std::string& file, int width, int height, int count);
   void checkRepeating(const std::string& file);
+  // Region names of an atlas of the skeleton list, or false after reporting why it cannot be read.
+  bool loadSkeletonAtlas(const std::string& dir, const skeletons::SkeletonListEntry& entry,
+                         std::vector<std::string>& regions);
+  void checkSkeletonJson(const std::string& dir, const skeletons::SkeletonListEntry& entry,
+                         const std::map<std::string, std::vector<std::string>>& atlases);
+  void checkGroundMap(const std::string& file, int mapWidth, int mapHeight);
 
   std::string namesDir_;
   std::string resDir_;

@@ -11,9 +11,10 @@
 namespace {
 
 // The content tools leave one "family<TAB>name" line per placeholder in the report folder, one file per
-// step: sheet_<N>.txt for frames, sounds.txt, l10n_<lang>.txt for texts.
+// step: sheet_<N>.txt for frames, sounds.txt, l10n_<lang>.txt for texts, skeletons.txt for skeleton regions.
 void printPlaceholderCounts(const std::string& reportDir) {
-  std::map<std::string, std::map<std::string, int>> perKind = {{"frames", {}}, {"sounds", {}}, {"texts", {}}};
+  std::map<std::string, std::map<std::string, int>> perKind = {
+      {"frames", {}}, {"sounds", {}}, {"texts", {}}, {"skeletons", {}}};
   std::error_code ec;
   if (std::filesystem::is_directory(reportDir, ec)) {
     for (const auto& file : std::filesystem::directory_iterator(reportDir)) {
@@ -57,6 +58,9 @@ int main(int argc, char** argv) {
   lint.checkSounds();
   lint.checkTexts();
   lint.checkFonts();
+  lint.checkSkeletons();
+  // The levels live beside the name lists, in content/data.
+  lint.checkGroundMaps(std::string(argv[1]) + "/../data/level.json");
   for (const std::string& problem : lint.problems()) std::printf("contentlint: %s\n", problem.c_str());
   std::printf("contentlint: %zu frames checked, %zu problems\n", lint.frameCount(), lint.problems().size());
   printPlaceholderCounts(argv[4]);

@@ -66,6 +66,14 @@ bool SourceCompiler::parse(const json& source, const std::string& file, SourceLi
 
 bool SourceCompiler::compileFile(const std::string& path, SourceLimits& limits, std::string& bytes,
                                  std::vector<std::string>& errors) {
+  LevelFileContents contents;
+  if (!readFile(path, limits, contents, errors)) return false;
+  bytes = LevelFileWriter::toBytes(contents);
+  return true;
+}
+
+bool SourceCompiler::readFile(const std::string& path, SourceLimits& limits, LevelFileContents& contents,
+                              std::vector<std::string>& errors) {
   std::ifstream in(path);
   if (!in) {
     errors.push_back(path + ": cannot be read");
@@ -79,10 +87,7 @@ bool SourceCompiler::compileFile(const std::string& path, SourceLimits& limits, 
   const size_t slash = path.find_last_of('/');
   const std::string file = slash == std::string::npos ? path : path.substr(slash + 1);
   limits.sourceDir = slash == std::string::npos ? std::string(".") : path.substr(0, slash);
-  LevelFileContents contents;
-  if (!parse(source, file, limits, contents, errors)) return false;
-  bytes = LevelFileWriter::toBytes(contents);
-  return true;
+  return parse(source, file, limits, contents, errors);
 }
 
 bool SourceCompiler::compileDirectory(const std::string& sourceDir, const std::string& outDir,

@@ -22,6 +22,9 @@ class SourceCompiler {
   // errors were added.
   static bool parse(const nlohmann::json& source, const std::string& file, SourceLimits& limits,
                     dunefront::LevelFileContents& out, std::vector<std::string>& errors);
+  // Reads and parses one source file.
+  static bool readFile(const std::string& path, SourceLimits& limits, dunefront::LevelFileContents& contents,
+                       std::vector<std::string>& errors);
   // Reads, parses and compiles one source file to its bytes.
   static bool compileFile(const std::string& path, SourceLimits& limits, std::string& bytes,
                           std::vector<std::string>& errors);

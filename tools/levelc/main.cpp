@@ -2,11 +2,13 @@
 // prints a compiled file back as JSON.
 //   levelc <source dir> <output dir>
 //   levelc --dump <file.dat> [files it refers to, read first: level_tiles.dat, level_units.dat]
+//   levelc --ground-maps <source dir> <resource root>: every level's ground weight map, both sets
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
+#include "GroundMapWriter.h"
 #include "SourceCompiler.h"
 #include "gamedata/LevelData.h"
 #include "gamedata/LevelFileReader.h"
@@ -49,12 +51,17 @@ int dump(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   if (argc >= 3 && std::string(argv[1]) == "--dump") return dump(argc, argv);
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: levelc <source dir> <output dir> | levelc --dump <file.dat> [tiles.dat units.dat]\n");
+  const bool groundMaps = argc == 4 && std::string(argv[1]) == "--ground-maps";
+  if (argc != 3 && !groundMaps) {
+    std::fprintf(stderr,
+                 "usage: levelc <source dir> <output dir> | levelc --dump <file.dat> [tiles.dat units.dat] | "
+                 "levelc --ground-maps <source dir> <resource root>\n");
     return 2;
   }
   std::vector<std::string> errors;
-  if (!levelc::SourceCompiler::compileDirectory(argv[1], argv[2], errors)) {
+  const bool written = groundMaps ? levelc::GroundMapWriter::writeAll(argv[2], argv[3], errors)
+                                  : levelc::SourceCompiler::compileDirectory(argv[1], argv[2], errors);
+  if (!written) {
     for (const std::string& e : errors) std::fprintf(stderr, "levelc: %s\n", e.c_str());
     return 1;
   }

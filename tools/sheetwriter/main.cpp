@@ -1,7 +1,6 @@
 // Turns one sheet's name list and SVG sources into N.png + N.atlas for the standard set (1 px per point)
 // and the HD set (2 px per point). Names without a source become labelled placeholders.
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -11,6 +10,7 @@
 
 #include "ArtManifest.h"
 #include "AtlasFile.h"
+#include "Flags.h"
 #include "NameList.h"
 #include "Placeholder.h"
 #include "PngFile.h"
@@ -38,20 +38,15 @@ struct Source {
 
 bool parseOptions(int argc, char** argv, Options& options) {
   std::string padding = "2";
-  const std::pair<const char*, std::string*> flags[] = {
-      {"--name", &options.name}, {"--list", &options.list},     {"--art", &options.art}, {"--sd", &options.standardDir},
-      {"--hd", &options.hdDir},  {"--report", &options.report}, {"--padding", &padding},
-  };
-  if (argc % 2 != 1) return false;
-  for (int i = 1; i + 1 < argc; i += 2) {
-    bool known = false;
-    for (const auto& [flag, target] : flags) {
-      if (std::strcmp(argv[i], flag) != 0) continue;
-      *target = argv[i + 1];
-      known = true;
-    }
-    if (!known) return false;
-  }
+  if (!content::parseFlags(argc, argv,
+                           {{"--name", &options.name},
+                            {"--list", &options.list},
+                            {"--art", &options.art},
+                            {"--sd", &options.standardDir},
+                            {"--hd", &options.hdDir},
+                            {"--report", &options.report},
+                            {"--padding", &padding}}))
+    return false;
   options.padding = std::atoi(padding.c_str());
   return !options.name.empty() && !options.list.empty() && !options.standardDir.empty() && !options.hdDir.empty() &&
          options.padding >= 0 && options.padding <= 64;
