@@ -11,16 +11,6 @@ Ref::~Ref() {
   if (_pendingAutoreleases > 0) AutoreleasePool::forgetEverywhere(this);
 }
 
-void Ref::retain() {
-  CCASSERT(_referenceCount > 0, "retain of an object whose count already reached zero");
-  ++_referenceCount;
-}
-
-void Ref::release() {
-  CCASSERT(_referenceCount > 0, "release of an object whose count already reached zero");
-  if (--_referenceCount == 0) delete this;
-}
-
 Ref* Ref::autorelease() {
   PoolManager::getInstance()->getCurrentPool()->addObject(this);
   return this;

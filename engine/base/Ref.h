@@ -13,8 +13,15 @@ class Ref {
  public:
   virtual ~Ref();
 
-  void retain();
-  void release();
+  // Inline: every node visit retains and releases itself.
+  void retain() {
+    CCASSERT(_referenceCount > 0, "retain of an object whose count already reached zero");
+    ++_referenceCount;
+  }
+  void release() {
+    CCASSERT(_referenceCount > 0, "release of an object whose count already reached zero");
+    if (--_referenceCount == 0) delete this;
+  }
   // Queues one release for the end of the frame; the object may be queued several times.
   Ref* autorelease();
   unsigned int getReferenceCount() const { return _referenceCount; }

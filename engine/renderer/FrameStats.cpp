@@ -4,12 +4,15 @@
 
 namespace cocos2d {
 namespace frame_stats {
-namespace {
+namespace detail {
 FrameStats g_current;
+}  // namespace detail
+
+namespace {
+using detail::g_current;
 FrameStats g_last;
 }  // namespace
 
-FrameStats& current() { return g_current; }
 const FrameStats& last() { return g_last; }
 
 void endFrame() {

@@ -19,8 +19,13 @@ struct FrameStats {
 
 namespace frame_stats {
 
+namespace detail {
+// Counted into by every node visit and action step, so reached without a call.
+extern FrameStats g_current;
+}  // namespace detail
+
 // Counters of the frame in progress.
-FrameStats& current();
+inline FrameStats& current() { return detail::g_current; }
 // The last completed frame, as endFrame() left it.
 const FrameStats& last();
 // Moves current() into last() and zeroes the per-frame counters.

@@ -21,10 +21,6 @@
 namespace cocos2d {
 
 namespace {
-// 16-bit indices limit one draw to this many vertices.
-constexpr size_t kMaxBatchVertices = 65535;
-constexpr size_t kMaxBatchIndices = kMaxBatchVertices * 3;
-constexpr size_t kScannedOrders = 8;
 constexpr int kMaxGroupDepth = 64;
 // The renderer inside render(), for countExternalDraw.
 Renderer* g_rendering = nullptr;
@@ -64,8 +60,8 @@ class Renderer::Batcher {
 
   void append(const Item& run, const V3F_C4B_T2F* runVerts, const unsigned short* runIndices) {
     if (!_ownVerts) {
-      _ownVerts.reset(new V3F_C4B_T2F[kMaxBatchVertices]);
-      _ownIndices.reset(new unsigned short[kMaxBatchIndices]);
+      _ownVerts.reset(new V3F_C4B_T2F[kMaxVertices]);
+      _ownIndices.reset(new unsigned short[kMaxIndices]);
     }
     if (verts != _ownVerts.get()) {
       std::memcpy(_ownVerts.get(), verts, sizeof(V3F_C4B_T2F) * vertCount);
@@ -86,15 +82,9 @@ class Renderer::Batcher {
   std::unique_ptr<unsigned short[]> _ownIndices;
 };
 
-Renderer::Renderer() : _batcher(std::make_unique<Batcher>()) { _queues.emplace_back(); }
+Renderer::Renderer() : _batcher(std::make_unique<Batcher>()) { _queues.push_back(std::make_unique<Queue>()); }
 
 Renderer::~Renderer() = default;
-
-bool Renderer::Item::canTake(const Texture2D* otherTexture, const GLProgramState* otherState,
-                             const BlendFunc& otherBlend, size_t moreVerts, size_t moreIndices) const {
-  return texture == otherTexture && state == otherState && blend.src == otherBlend.src && blend.dst == otherBlend.dst &&
-         vertCount + moreVerts <= kMaxBatchVertices && indexCount + moreIndices <= kMaxBatchIndices;
-}
 
 void Renderer::Bucket::addCommand(RenderCommand* command) {
   Item& item = items.emplace_back();
@@ -175,20 +165,10 @@ void Renderer::Bucket::clear() {
   indicesUsed = 0;
 }
 
-Renderer::Bucket& Renderer::Queue::bucketFor(float order) {
+Renderer::Bucket& Renderer::Queue::findOrAddBucket(float order) {
   if (visiting > 0) return late;
   // NaN equals no order, not even its own: it would open a bucket per command.
   if (std::isnan(order)) order = 0.0f;
-  if (last < used && buckets[last].order == order) return buckets[last];
-  // Scenes use a handful of orders: a scan of the packed orders beats a binary search's branches.
-  if (used <= kScannedOrders) {
-    for (size_t k = 0; k < used; ++k) {
-      if (orders[k] == order) {
-        last = k;
-        return buckets[k];
-      }
-    }
-  }
   const auto end = buckets.begin() + static_cast<std::ptrdiff_t>(used);
   const auto found =
       std::lower_bound(buckets.begin(), end, order, [](const Bucket& b, float o) { return b.order < o; });
@@ -228,17 +208,10 @@ void Renderer::initGLView() { GL::invalidateStateCache(); }
 
 bool Renderer::isNullMode() const { return _forceNull || !GLContext::isAvailable(); }
 
-void Renderer::addCommand(RenderCommand* command) { addCommand(command, currentRenderQueue()); }
-
-bool Renderer::canQueue(const TrianglesCommand& command) {
-  const TrianglesCommand::Triangles& tris = command.getTriangles();
-  if (tris.vertCount <= 0 || !tris.verts || tris.indexCount <= 0 || !tris.indices) return false;
-  if (static_cast<size_t>(tris.vertCount) > kMaxBatchVertices ||
-      static_cast<size_t>(tris.indexCount) > kMaxBatchIndices) {
-    log("Renderer: %d vertices / %d indices are too many for one draw; skipped", tris.vertCount, tris.indexCount);
-    return false;
-  }
-  return true;
+void Renderer::refuseTriangles(const TrianglesCommand::Triangles& tris) {
+  // Empty commands are dropped quietly: a sprite without a frame is common and harmless.
+  if (tris.vertCount <= 0 || !tris.verts || tris.indexCount <= 0 || !tris.indices) return;
+  log("Renderer: %d vertices / %d indices are too many for one draw; skipped", tris.vertCount, tris.indexCount);
 }
 
 void Renderer::addCommand(RenderCommand* command, int renderQueueId) {
@@ -247,7 +220,7 @@ void Renderer::addCommand(RenderCommand* command, int renderQueueId) {
     log("Renderer: command for unknown render queue %d dropped", renderQueueId);
     return;
   }
-  Queue& queue = _queues[static_cast<size_t>(renderQueueId)];
+  Queue& queue = *_queues[static_cast<size_t>(renderQueueId)];
   if (command->getType() != RenderCommand::Type::TRIANGLES) {
     queue.bucketFor(command->getGlobalOrder()).addCommand(command);
     return;
@@ -272,20 +245,20 @@ void Renderer::popGroup() {
 }
 
 int Renderer::createRenderQueue() {
-  if (_queueCount == _queues.size()) _queues.emplace_back();
-  _queues[_queueCount].clear();
-  _queues[_queueCount].visiting = 0;
+  if (_queueCount == _queues.size()) _queues.push_back(std::make_unique<Queue>());
+  _queues[_queueCount]->clear();
+  _queues[_queueCount]->visiting = 0;
   return static_cast<int>(_queueCount++);
 }
 
 size_t Renderer::queuedCommandCount() const {
   size_t total = 0;
-  for (size_t i = 0; i < _queueCount; ++i) total += _queues[i].commandCount();
+  for (size_t i = 0; i < _queueCount; ++i) total += _queues[i]->commandCount();
   return total;
 }
 
 void Renderer::clean() {
-  for (size_t i = 0; i < _queueCount; ++i) _queues[i].clear();
+  for (size_t i = 0; i < _queueCount; ++i) _queues[i]->clear();
   _queueCount = 1;
   _groupStack.clear();
   _visibleKnown = false;
@@ -322,7 +295,7 @@ void Renderer::render() {
 }
 
 void Renderer::visitQueue(int queueId, int depth) {
-  Queue& queue = _queues[static_cast<size_t>(queueId)];
+  Queue& queue = *_queues[static_cast<size_t>(queueId)];
   ++queue.visiting;
   // Sizes read every time: a custom command may clean the renderer while it runs.
   for (size_t b = 0; b < queue.used; ++b) visitBucket(queue.buckets[b], depth);
@@ -423,8 +396,7 @@ void Renderer::countExternalDraw(uint64_t vertices) {
   }
 }
 
-bool Renderer::checkVisibility(const Mat4& transform, const Size& size) const {
-  if (!_cullingEnabled || _noCullDepth > 0) return true;
+bool Renderer::touchesVisibleRect(const Mat4& transform, const Size& size) const {
   // Asked once per frame: the window only changes between frames.
   if (!_visibleKnown) {
     Director* director = Director::getInstance();

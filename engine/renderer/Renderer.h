@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <vector>
 
@@ -10,6 +9,7 @@
 #include "math/Rect.h"
 #include "math/Size.h"
 #include "renderer/RenderCommand.h"
+#include "renderer/TrianglesCommand.h"
 
 namespace cocos2d {
 
@@ -48,7 +48,7 @@ class Renderer {
   // Called once a GL context is current: leaves null mode and allocates buffers.
   void initGLView();
 
-  void addCommand(RenderCommand* command);
+  void addCommand(RenderCommand* command) { addCommand(command, currentRenderQueue()); }
   void addCommand(RenderCommand* command, int renderQueueId);
 
   // Commands added while a group is pushed go to that group's queue.
@@ -82,7 +82,9 @@ class Renderer {
 
   // True when a rectangle of the given size at transform touches the visible window.
   // Always true while culling is off or suspended.
-  bool checkVisibility(const Mat4& transform, const Size& size) const;
+  bool checkVisibility(const Mat4& transform, const Size& size) const {
+    return !_cullingEnabled || _noCullDepth > 0 || touchesVisibleRect(transform, size);
+  }
   void setCullingEnabled(bool on) { _cullingEnabled = on; }
   // Render textures suspend culling for what is drawn into them; nests.
   void pushNoCulling() { ++_noCullDepth; }
@@ -98,6 +100,10 @@ class Renderer {
 
  private:
   class Batcher;
+  // 16-bit indices limit one draw to this many vertices.
+  static constexpr size_t kMaxVertices = 65535;
+  static constexpr size_t kMaxIndices = kMaxVertices * 3;
+  static constexpr size_t kScannedOrders = 8;
   // One step of a queue: a command other than triangles, or a run of consecutive triangle
   // commands with one material. A run's vertices (already in world space) and its indices
   // (rebased to the run's first vertex) lie back to back in its bucket's arrays, so a run draws
@@ -118,7 +124,11 @@ class Renderer {
 
     // Whether triangles of that material and size can join this run (or draw).
     bool canTake(const Texture2D* otherTexture, const GLProgramState* otherState, const BlendFunc& otherBlend,
-                 size_t moreVerts, size_t moreIndices) const;
+                 size_t moreVerts, size_t moreIndices) const {
+      return texture == otherTexture && state == otherState && blend.src == otherBlend.src &&
+             blend.dst == otherBlend.dst && vertCount + moreVerts <= kMaxVertices &&
+             indexCount + moreIndices <= kMaxIndices;
+    }
   };
   // The commands of one global order, in the order they were added. Kept between frames with
   // their capacity: a steady frame neither allocates nor clears.
@@ -147,19 +157,42 @@ class Renderer {
     Bucket late;
     int visiting = 0;
 
-    Bucket& bucketFor(float order);
+    // Inline, the common cases: every command asks.
+    Bucket& bucketFor(float order) {
+      if (visiting == 0) {
+        // Scenes use a handful of orders: a scan of the packed orders beats a binary search.
+        if (used <= kScannedOrders) {
+          for (size_t k = 0; k < used; ++k) {
+            if (orders[k] == order) return buckets[k];
+          }
+        } else if (last < used && buckets[last].order == order) {
+          return buckets[last];
+        }
+      }
+      return findOrAddBucket(order);
+    }
+    Bucket& findOrAddBucket(float order);
     size_t commandCount() const;
     void clear();
   };
 
-  static bool canQueue(const TrianglesCommand& command);
+  bool touchesVisibleRect(const Mat4& transform, const Size& size) const;
+  static bool canQueue(const TrianglesCommand& command) {
+    const TrianglesCommand::Triangles& tris = command.getTriangles();
+    if (tris.vertCount > 0 && tris.verts && tris.indexCount > 0 && tris.indices &&
+        static_cast<size_t>(tris.vertCount) <= kMaxVertices && static_cast<size_t>(tris.indexCount) <= kMaxIndices)
+      return true;
+    refuseTriangles(tris);
+    return false;
+  }
+  static void refuseTriangles(const TrianglesCommand::Triangles& tris);
   void visitQueue(int queueId, int depth);
   void visitBucket(Bucket& bucket, int depth);
   void runCommand(const Item& item, int depth);
   void flushBatch();
 
-  // A deque: a custom command may create a queue while another is being walked.
-  std::deque<Queue> _queues;
+  // Behind pointers: a custom command may create a queue while another is being walked.
+  std::vector<std::unique_ptr<Queue>> _queues;
   std::vector<int> _groupStack;
   std::unique_ptr<Batcher> _batcher;
   Color4F _clearColor;
