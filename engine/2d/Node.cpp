@@ -161,7 +161,7 @@ void Node::removeChild(Node* child, bool cleanup) {
   }
 }
 
-void Node::detachChild(Node* child, ssize_t index, bool cleanup) {
+void Node::leaveParent(Node* child, bool cleanup) {
   // The parent's reference keeps the child alive through its exit callbacks.
   if (_running) {
     child->onExitTransitionDidStart();
@@ -171,6 +171,10 @@ void Node::detachChild(Node* child, ssize_t index, bool cleanup) {
     child->cleanup();
   }
   child->setParent(nullptr);
+}
+
+void Node::detachChild(Node* child, ssize_t index, bool cleanup) {
+  leaveParent(child, cleanup);
   // Exit callbacks may have edited the children, so look the child up again.
   if (index >= _children.size() || _children.at(index) != child) {
     index = _children.getIndex(child);
@@ -203,14 +207,7 @@ void Node::removeAllChildrenWithCleanup(bool cleanup) {
     if (child->_parent != this) {
       continue;
     }
-    if (_running) {
-      child->onExitTransitionDidStart();
-      child->onExit();
-    }
-    if (cleanup) {
-      child->cleanup();
-    }
-    child->setParent(nullptr);
+    leaveParent(child, cleanup);
     _children.eraseObject(child);
   }
 }

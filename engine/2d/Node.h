@@ -280,6 +280,8 @@ class Node : public Ref {
     return flags;
   }
   void updateModelView(const Mat4& parentTransform);
+  // Exit callbacks, optional cleanup and the parent link cut: what every removal of a child does.
+  void leaveParent(Node* child, bool cleanup);
   void detachChild(Node* child, ssize_t index, bool cleanup);
   void insertChild(Node* child, int localZOrder);
 

@@ -113,57 +113,46 @@ void ActionManager::removeAllActions() {
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
-  Element* element = find(target);
-  if (element == nullptr) {
-    return;
-  }
-  for (size_t i = 0; i < element->slots.size(); ++i) {
-    detach(element, i);
-  }
-  dropIfEmpty(element);
+  detachMatching(
+      find(target), [](const Action*) { return true; }, true);
 }
 
 void ActionManager::removeAction(Action* action) {
   if (action == nullptr) {
     return;
   }
-  Element* element = find(action->getOriginalTarget());
+  detachMatching(
+      find(action->getOriginalTarget()), [action](const Action* a) { return a == action; }, false);
+}
+
+void ActionManager::removeActionByTag(int tag, Node* target) {
+  if (tag == Action::INVALID_TAG) {
+    return;
+  }
+  detachMatching(
+      find(target), [tag](const Action* a) { return a->getTag() == tag; }, false);
+}
+
+void ActionManager::removeAllActionsByTag(int tag, Node* target) {
+  if (tag == Action::INVALID_TAG) {
+    return;
+  }
+  detachMatching(
+      find(target), [tag](const Action* a) { return a->getTag() == tag; }, true);
+}
+
+void ActionManager::detachMatching(Element* element, const std::function<bool(const Action*)>& matches, bool all) {
   if (element == nullptr) {
     return;
   }
   for (size_t i = 0; i < element->slots.size(); ++i) {
-    if (element->slots[i].action == action) {
-      detach(element, i);
-      dropIfEmpty(element);
-      return;
+    const Action* action = element->slots[i].action;
+    if (action == nullptr || !matches(action)) {
+      continue;
     }
-  }
-}
-
-void ActionManager::removeActionByTag(int tag, Node* target) {
-  Element* element = find(target);
-  if (element == nullptr || tag == Action::INVALID_TAG) {
-    return;
-  }
-  for (size_t i = 0; i < element->slots.size(); ++i) {
-    Action* action = element->slots[i].action;
-    if (action != nullptr && action->getTag() == tag) {
-      detach(element, i);
-      dropIfEmpty(element);
-      return;
-    }
-  }
-}
-
-void ActionManager::removeAllActionsByTag(int tag, Node* target) {
-  Element* element = find(target);
-  if (element == nullptr || tag == Action::INVALID_TAG) {
-    return;
-  }
-  for (size_t i = 0; i < element->slots.size(); ++i) {
-    Action* action = element->slots[i].action;
-    if (action != nullptr && action->getTag() == tag) {
-      detach(element, i);
+    detach(element, i);
+    if (!all) {
+      break;
     }
   }
   dropIfEmpty(element);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -83,6 +84,8 @@ class ActionManager : public Ref {
   Element* obtain(Node* target, bool paused);
   void detach(Element* element, size_t index);
   void dropIfEmpty(Element* element);
+  // Detaches the first matching action, or every one, then drops the element if it emptied.
+  void detachMatching(Element* element, const std::function<bool(const Action*)>& matches, bool all);
   void sweep();
 
   std::vector<std::unique_ptr<Element>> _elements;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/FileUtils.h"
+#include "platform/QuietFileLookups.h"
 
 namespace cocos2d {
 namespace {
@@ -67,11 +68,8 @@ bool isTrusted(lua_State* L, const std::string& fullPath) {
 std::string resolve(const std::string& name, bool probe) {
   FileUtils* files = FileUtils::getInstance();
   if (files->isAbsolutePath(name)) return files->isFileExist(name) ? name : std::string();
-  const bool notify = FileUtils::isPopupNotify();
-  if (probe) FileUtils::setPopupNotify(false);
-  std::string full = files->fullPathForFilename(name);
-  if (probe) FileUtils::setPopupNotify(notify);
-  return full;
+  const QuietFileLookups quiet(probe);
+  return files->fullPathForFilename(name);
 }
 
 const char* statusText(FileUtils::Status status) {

@@ -169,21 +169,19 @@ Renderer::Bucket& Renderer::Queue::findOrAddBucket(float order) {
   if (visiting > 0) return late;
   // NaN equals no order, not even its own: it would open a bucket per command.
   if (std::isnan(order)) order = 0.0f;
-  const auto end = buckets.begin() + static_cast<std::ptrdiff_t>(used);
-  const auto found =
-      std::lower_bound(buckets.begin(), end, order, [](const Bucket& b, float o) { return b.order < o; });
-  const auto index = static_cast<size_t>(found - buckets.begin());
-  if (found == end || found->order != order) {
+  const auto liveCount = static_cast<std::ptrdiff_t>(used);
+  const auto index =
+      static_cast<size_t>(std::lower_bound(orders.begin(), orders.begin() + liveCount, order) - orders.begin());
+  if (index == used || orders[index] != order) {
     // Take a spare bucket (or a new one) and rotate it into place: its storage is reused.
-    if (used == buckets.size()) buckets.emplace_back();
-    const auto spare = buckets.begin() + static_cast<std::ptrdiff_t>(used);
-    std::rotate(buckets.begin() + static_cast<std::ptrdiff_t>(index), spare, spare + 1);
-    if (orders.size() < buckets.size()) orders.resize(buckets.size());
-    std::copy_backward(orders.begin() + static_cast<std::ptrdiff_t>(index),
-                       orders.begin() + static_cast<std::ptrdiff_t>(used),
-                       orders.begin() + static_cast<std::ptrdiff_t>(used + 1));
+    if (used == buckets.size()) {
+      buckets.emplace_back();
+      orders.push_back(0.0f);
+    }
+    const auto at = static_cast<std::ptrdiff_t>(index);
+    std::rotate(buckets.begin() + at, buckets.begin() + liveCount, buckets.begin() + liveCount + 1);
+    std::rotate(orders.begin() + at, orders.begin() + liveCount, orders.begin() + liveCount + 1);
     orders[index] = order;
-    buckets[index].order = order;
     buckets[index].clear();
     ++used;
   }

@@ -133,7 +133,6 @@ class Renderer {
   // The commands of one global order, in the order they were added. Kept between frames with
   // their capacity: a steady frame neither allocates nor clears.
   struct Bucket {
-    float order = 0.0f;
     std::vector<Item> items;
     std::vector<V3F_C4B_T2F> verts;
     std::vector<unsigned short> indices;
@@ -150,7 +149,7 @@ class Renderer {
   // buckets in ascending order and never sorts: the result is the stable sort by order.
   struct Queue {
     std::vector<Bucket> buckets;  // ascending order; the first `used` are live
-    std::vector<float> orders;    // the buckets' orders, packed for a quick scan
+    std::vector<float> orders;    // the buckets' orders, packed for a quick scan and the search
     size_t used = 0;
     size_t last = 0;  // bucket of the previous command: runs of one order skip the search
     // Commands added while this queue is being rendered run after the rest, in arrival order.
@@ -165,7 +164,7 @@ class Renderer {
           for (size_t k = 0; k < used; ++k) {
             if (orders[k] == order) return buckets[k];
           }
-        } else if (last < used && buckets[last].order == order) {
+        } else if (last < used && orders[last] == order) {
           return buckets[last];
         }
       }

@@ -80,13 +80,9 @@ bool ArtManifest::load(const std::string& path) {
 bool ArtManifest::readLines(const std::string& path, bool framesAllowed, int depth) {
   std::string bytes;
   if (!reader_(path, bytes)) return fail(path, 0, "cannot read it");
-  std::istringstream in(bytes);
-  std::string raw;
-  int lineNo = 0;
-  while (std::getline(in, raw)) {
-    ++lineNo;
-    const std::string line = trim(raw);
-    if (line.empty() || line[0] == '#') continue;
+  for (const TableLine& row : tableLines(bytes)) {
+    const int lineNo = row.number;
+    const std::string& line = row.text;
     if (line[0] == '@') {
       if (!directive(path, lineNo, line, depth)) return false;
       continue;

@@ -41,13 +41,9 @@ bool NameList::parse(const std::string& text, const std::string& defaultFamily) 
   int width = 32;
   int height = 32;
   std::string family = defaultFamily;
-  std::istringstream in(text);
-  std::string raw;
-  int lineNo = 0;
-  while (std::getline(in, raw)) {
-    ++lineNo;
-    const std::string line = trim(raw);
-    if (line.empty() || line[0] == '#') continue;
+  for (const TableLine& row : tableLines(text)) {
+    const int lineNo = row.number;
+    const std::string& line = row.text;
     if (line.rfind("@size", 0) == 0) {
       if (!parseSize(trim(line.substr(5)), width, height)) return fail(lineNo, "bad size '" + line + "'");
       continue;
@@ -90,6 +86,20 @@ bool makeParentDirs(const std::string& filePath) {
   std::error_code ec;
   std::filesystem::create_directories(parent, ec);
   return !ec;
+}
+
+std::vector<TableLine> tableLines(const std::string& text) {
+  std::vector<TableLine> out;
+  std::istringstream in(text);
+  std::string raw;
+  int number = 0;
+  while (std::getline(in, raw)) {
+    ++number;
+    std::string line = trim(raw);
+    if (line.empty() || line[0] == '#') continue;
+    out.push_back({number, std::move(line)});
+  }
+  return out;
 }
 
 bool writeWholeFile(const std::string& path, const std::string& bytes) {

@@ -37,6 +37,14 @@ class NameList {
 // "64x74" → 64, 74; false unless both are positive integers.
 bool parseSize(const std::string& text, int& width, int& height);
 
+// One meaningful line of a hand-edited table: trimmed, with its 1-based line number.
+struct TableLine {
+  int number = 0;
+  std::string text;
+};
+// The lines of a table that are neither blank nor '#' comments.
+std::vector<TableLine> tableLines(const std::string& text);
+
 std::string trim(const std::string& text);
 bool readWholeFile(const std::string& path, std::string& bytes);
 bool writeWholeFile(const std::string& path, const std::string& bytes);

@@ -128,11 +128,8 @@ void ContentLint::checkAnimations() {
     problem(namesDir_ + "/animations.txt: missing");
     return;
   }
-  std::istringstream lines(table);
-  std::string line;
-  while (std::getline(lines, line)) {
-    line = content::trim(line);
-    if (line.empty() || line[0] == '#') continue;
+  for (const content::TableLine& row : content::tableLines(table)) {
+    const std::string& line = row.text;
     const size_t equals = line.find(" = ");
     if (equals == std::string::npos) {
       problem("animations.txt: cannot read '" + line + "'");
@@ -208,11 +205,8 @@ void ContentLint::checkFixedSizes() {
     problem(namesDir_ + "/fixed.txt: missing");
     return;
   }
-  std::istringstream lines(table);
-  std::string line;
-  while (std::getline(lines, line)) {
-    line = content::trim(line);
-    if (line.empty() || line[0] == '#') continue;
+  for (const content::TableLine& row : content::tableLines(table)) {
+    const std::string& line = row.text;
     std::istringstream fields(line);
     std::string kind, name, size;
     int count = 0, w = 0, h = 0;

@@ -17,13 +17,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "digitatlas: cannot read %s\n", argv[1]);
     return 1;
   }
-  std::istringstream lines(table);
-  std::string line;
-  int lineNo = 0;
-  while (std::getline(lines, line)) {
-    ++lineNo;
-    line = content::trim(line);
-    if (line.empty() || line[0] == '#') continue;
+  for (const content::TableLine& row : content::tableLines(table)) {
+    const int lineNo = row.number;
+    const std::string& line = row.text;
     std::istringstream fields(line);
     std::string file, cell, style;
     DigitAtlasLayout layout;

@@ -62,13 +62,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   const std::string root = argv[3];
-  std::istringstream lines(table);
-  std::string line;
-  int lineNo = 0;
-  while (std::getline(lines, line)) {
-    ++lineNo;
-    line = content::trim(line);
-    if (line.empty() || line[0] == '#') continue;
+  for (const content::TableLine& tableLine : content::tableLines(table)) {
+    const int lineNo = tableLine.number;
+    const std::string& line = tableLine.text;
     Row row;
     std::istringstream fields(line);
     if (!(fields >> row.file >> row.kind >> row.size >> row.seed)) {

@@ -3,16 +3,18 @@
 #include <cstdlib>
 
 #include "platform/FileUtils.h"
+#include "platform/QuietFileLookups.h"
 
 namespace qzutil {
 
 unsigned char* Compatibility::readFileData(const std::string& path, long* size, bool quiet) {
   if (size) *size = 0;
   if (path.empty()) return nullptr;
-  const bool notify = cocos2d::FileUtils::isPopupNotify();
-  if (quiet) cocos2d::FileUtils::setPopupNotify(false);
-  cocos2d::Data data = cocos2d::FileUtils::getInstance()->getDataFromFile(path);
-  if (quiet) cocos2d::FileUtils::setPopupNotify(notify);
+  cocos2d::Data data;
+  {
+    const cocos2d::QuietFileLookups lookups(quiet);
+    data = cocos2d::FileUtils::getInstance()->getDataFromFile(path);
+  }
   if (data.isNull()) return nullptr;
   size_t length = 0;
   unsigned char* bytes = data.takeBuffer(&length);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/FileUtils.h"
+#include "platform/QuietFileLookups.h"
 #include "qzutil/Compatibility.h"
 #include "qzutil/Language.h"
 
@@ -12,19 +13,19 @@ void LanguageParserOSXStrings::parseLanguageFile(const std::string& directory, c
                                                  const Locale& fallback, Language* target, Callback callback) {
   if (!target || !callback) return;
   const std::vector<std::string> candidates = {locale.toString(), locale.language, fallback.language};
-  const bool notify = cocos2d::FileUtils::isPopupNotify();
-  cocos2d::FileUtils::setPopupNotify(false);
   unsigned char* data = nullptr;
   long size = 0;
-  for (const std::string& name : candidates) {
-    const std::string path =
-        cocos2d::FileUtils::getInstance()->fullPathForFilename(directory + "/" + name + ".strings");
-    data = Compatibility::readFileData(path, &size, true);
-    if (data && size > 0) break;
-    Compatibility::destroyFileData(data);
-    data = nullptr;
+  {
+    const cocos2d::QuietFileLookups quiet;
+    for (const std::string& name : candidates) {
+      const std::string path =
+          cocos2d::FileUtils::getInstance()->fullPathForFilename(directory + "/" + name + ".strings");
+      data = Compatibility::readFileData(path, &size, true);
+      if (data && size > 0) break;
+      Compatibility::destroyFileData(data);
+      data = nullptr;
+    }
   }
-  cocos2d::FileUtils::setPopupNotify(notify);
   if (!data) return;
   parseData(reinterpret_cast<const char*>(data), static_cast<size_t>(size), target, callback);
   Compatibility::destroyFileData(data);

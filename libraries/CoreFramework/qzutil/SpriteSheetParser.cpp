@@ -5,6 +5,7 @@
 #include "base/Director.h"
 #include "base/Log.h"
 #include "platform/FileUtils.h"
+#include "platform/QuietFileLookups.h"
 #include "qzutil/SpriteSheetParser_LibGDX.h"
 #include "qzutil/SpriteSheetParser_SimpleXml.h"
 #include "qzutil/StrUtil.h"
@@ -67,18 +68,6 @@ cocos2d::SpriteFrame* createCocosSpriteFrame(const SimpleXml::SpriteData& sprite
   return frame;
 }
 
-// Probing for descriptions that may not exist must not raise missing-file notices.
-class QuietFiles {
- public:
-  QuietFiles() : previous_(cocos2d::FileUtils::isPopupNotify()) { cocos2d::FileUtils::setPopupNotify(false); }
-  ~QuietFiles() { cocos2d::FileUtils::setPopupNotify(previous_); }
-  QuietFiles(const QuietFiles&) = delete;
-  QuietFiles& operator=(const QuietFiles&) = delete;
-
- private:
-  bool previous_;
-};
-
 }  // namespace
 
 bool SpriteSheetParser::loadSpriteSheet(const std::string& name, unsigned flags) {
@@ -97,7 +86,7 @@ bool SpriteSheetParser::loadSpriteSheet(const std::string& name, cocos2d::Textur
 bool SpriteSheetParser::loadSpriteSheet(const std::string& name, cocos2d::Texture2D* texture,
                                         cocos2d::SpriteFrameCache* cache, unsigned flags) {
   cache = orShared(cache);
-  QuietFiles quiet;
+  cocos2d::QuietFileLookups quiet;
   if (loadSpriteSheet_LibGDX(name + ".atlas", texture, cache, flags)) return true;
   if (loadSpriteSheet_SimpleXml(name, texture, cache, flags)) return true;
   const std::string plist = name + ".plist";

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/FileUtils.h"
+#include "platform/QuietFileLookups.h"
 #include "qzutil/StrUtil.h"
 
 namespace qzutil {
@@ -12,18 +13,6 @@ namespace {
 
 const char kXmlSuffix[] = ".xml";
 const char kPngSuffix[] = ".png";
-
-// Restores the file utilities' notice setting however the parse ends.
-class QuietFiles {
- public:
-  QuietFiles() : previous_(cocos2d::FileUtils::isPopupNotify()) { cocos2d::FileUtils::setPopupNotify(false); }
-  ~QuietFiles() { cocos2d::FileUtils::setPopupNotify(previous_); }
-  QuietFiles(const QuietFiles&) = delete;
-  QuietFiles& operator=(const QuietFiles&) = delete;
-
- private:
-  bool previous_;
-};
 
 std::vector<int32_t> readIntegers(const std::string& text) {
   std::vector<std::string> pieces;
@@ -43,7 +32,7 @@ bool SpriteSheetParser_SimpleXml::parse(const std::string& file, const ParserCal
   if (!parser.init("UTF-8")) return false;
   SpriteSheetParser_SimpleXml reader(callbacks, flags);
   parser.setDelegator(&reader);
-  QuietFiles quiet;
+  cocos2d::QuietFileLookups quiet;
   const std::string name = StrUtil::endsWith(file, kXmlSuffix) ? file : file + kXmlSuffix;
   const std::string path = cocos2d::FileUtils::getInstance()->fullPathForFilename(name);
   if (path.empty()) return false;

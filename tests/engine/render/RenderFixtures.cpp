@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <vector>
 
 #include "LogCapture.h"
 #include "base/Director.h"
@@ -48,29 +50,14 @@ GLViewSDL* sharedView() {
   return g_view;
 }
 
-Texture2D* solidTexture(int width, int height, Color4B color) {
-  std::vector<unsigned char> pixels(static_cast<size_t>(width * height) * 4);
-  const Color4B stored = premultiplied(color);
-  for (size_t i = 0; i < pixels.size(); i += 4) {
-    pixels[i] = stored.r;
-    pixels[i + 1] = stored.g;
-    pixels[i + 2] = stored.b;
-    pixels[i + 3] = stored.a;
-  }
-  auto* image = new Image();
-  image->initWithRawData(pixels.data(), static_cast<ssize_t>(pixels.size()), width, height, 8, true);
-  auto* texture = new Texture2D();
-  texture->initWithImage(image);
-  texture->autorelease();
-  image->release();
-  return texture;
-}
+namespace {
 
-Texture2D* patternTexture(int width, int height, Color4B (*fn)(int x, int y)) {
+// Straight-alpha colours in, premultiplied on upload like an image file's.
+Texture2D* textureFrom(int width, int height, const std::function<Color4B(int x, int y)>& colorAt) {
   std::vector<unsigned char> pixels(static_cast<size_t>(width * height) * 4);
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      const Color4B c = premultiplied(fn(x, y));
+      const Color4B c = premultiplied(colorAt(x, y));
       unsigned char* p = &pixels[static_cast<size_t>((y * width + x) * 4)];
       p[0] = c.r;
       p[1] = c.g;
@@ -86,6 +73,14 @@ Texture2D* patternTexture(int width, int height, Color4B (*fn)(int x, int y)) {
   image->release();
   return texture;
 }
+
+}  // namespace
+
+Texture2D* solidTexture(int width, int height, Color4B color) {
+  return textureFrom(width, height, [color](int, int) { return color; });
+}
+
+Texture2D* patternTexture(int width, int height, Color4B (*fn)(int x, int y)) { return textureFrom(width, height, fn); }
 
 void PixelTest::SetUp() {
   if (!sharedView()) GTEST_SKIP() << "no offscreen GLES2 context";
