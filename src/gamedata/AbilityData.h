@@ -23,7 +23,7 @@ struct DropUnitAbilityData {
     v.str("text3", text3);
     v.i32("extraCost", extraCost);
     v.records("offers", offers);
-    if constexpr (V::kReading) DealerUnitData::collectOffered(offers, dropUnits);
+    if constexpr (V::kReading) OfferedTemplate::collectOffered(offers, dropUnits);
   }
 };
 
@@ -61,15 +61,15 @@ struct AirstrikeAbilityData {
 };
 
 struct SpawnUnitAbilityData {
-  // The file holds param2 before param1.
-  int param1 = 0;
-  int param2 = 0;
+  // The file holds the other factions' template before the one of faction "L".
+  int templateForL = 0;
+  int templateForOthers = 0;
   bool flag = false;
 
   template <class V>
   void fields(V& v) {
-    v.i32("param2", param2);
-    v.i32("param1", param1);
+    v.templateRef("templateForOthers", templateForOthers, false);
+    v.templateRef("templateForL", templateForL, false);
     v.flagOne("flag", flag);
   }
 };

@@ -301,11 +301,12 @@ bool BinaryFieldReader::readCell(LevelData& level, int x, int y) {
   const int known = limits_.templateCount;
   const bool badTemplate = known >= 0 && u.templateId >= known;
   const bool badCarried = u.carriedTemplateId < -1 || (known >= 0 && u.carriedTemplateId >= known);
-  if (badTemplate || badCarried || u.playerIndex < 0) {
+  // -1 is a neutral unit, owned by no player.
+  if (badTemplate || badCarried || u.playerIndex < -1) {
     const std::string cell = "unit at " + std::to_string(x) + "," + std::to_string(y);
     fail("units", cell + (badTemplate  ? " names a template that does not exist"
                           : badCarried ? " carries a template that does not exist"
-                                       : " has a negative player index"));
+                                       : " has player index " + std::to_string(u.playerIndex) + ", below -1"));
   }
   level.unitData.push_back(u);
   return !failed();

@@ -4,6 +4,7 @@
 
 #include "base/Data.h"
 #include "base/Log.h"
+#include "gamedata/AbilityData.h"
 #include "gamedata/CampaignData.h"
 #include "gamedata/LevelFileReader.h"
 #include "gamedata/TileCategoryData.h"
@@ -44,10 +45,14 @@ bool LevelData::isLastLevelOfCampaign() const {
 
 bool LevelData::playerIndexesValid() const {
   for (const LevelDataUnit& u : unitData) {
-    if (u.playerIndex < 0 || u.playerIndex >= static_cast<int>(playerData.size())) return false;
+    if (u.playerIndex < -1 || u.playerIndex >= static_cast<int>(playerData.size())) return false;
   }
   return true;
 }
+
+namespace {
+bool isTemplate(int templateId) { return templateId >= 0 && templateId < static_cast<int>(sUnitData.size()); }
+}  // namespace
 
 bool LevelData::checkAgainstTemplates() const {
   const int templates = static_cast<int>(sUnitData.size());
@@ -56,6 +61,27 @@ bool LevelData::checkAgainstTemplates() const {
       cocos2d::log("level %d: the unit at %d,%d names template %d, which is not loaded", id, u.x, u.y,
                    u.carriedTemplateId >= templates ? u.carriedTemplateId : u.templateId);
       return false;
+    }
+  }
+  for (int templateId : reinforcementData) {
+    if (!isTemplate(templateId)) {
+      cocos2d::log("level %d: reinforcement template %d is not loaded", id, templateId);
+      return false;
+    }
+  }
+  for (const AbilityData& ability : sAbilityData) {
+    const SpawnUnitAbilityData* spawn = ability.getSpawnUnitData();
+    if (spawn && (!isTemplate(spawn->templateForL) || !isTemplate(spawn->templateForOthers))) {
+      cocos2d::log("ability %d spawns a template that is not loaded", ability.id);
+      return false;
+    }
+    const DropUnitAbilityData* drop = ability.getDropUnitData();
+    if (!drop) continue;
+    for (int templateId : drop->dropUnits) {
+      if (!isTemplate(templateId)) {
+        cocos2d::log("ability %d drops template %d, which is not loaded", ability.id, templateId);
+        return false;
+      }
     }
   }
   const int categories = static_cast<int>(sTileCategoryData.size());

@@ -64,7 +64,7 @@ class LevelData {
     v.records("rewards", rewardData);
     v.str("scriptFilename", scriptFilename);
     v.records("triggers", triggerData);
-    v.i32List("reinforcements", reinforcementData);
+    v.templateRefList("reinforcements", reinforcementData);
     v.i32List("tutorialFlags", tutorialFlags);
     v.i32("multiplayerMoneyMin", multiplayerMoneyMin);
     v.i32("multiplayerMoneyMax", multiplayerMoneyMax);

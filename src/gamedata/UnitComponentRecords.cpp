@@ -1,5 +1,7 @@
 #include "gamedata/UnitComponentRecords.h"
 
+#include <algorithm>
+
 namespace dunefront {
 
 float CombatUnitData::getStrongAgainst(int category) const {
@@ -28,23 +30,28 @@ int MovementUnitData::getMovementCost(int tileCategory) const {
   return movementCosts[static_cast<size_t>(tileCategory)];
 }
 
-bool DealerUnitData::canSellUnitType(int type) const {
-  switch (type) {
-    case 0:
-      return canSellType0;
-    case 1:
-      return canSellType1;
-    case 2:
-      return canSellType2;
-    default:
-      return false;
-  }
+bool DealerUnitData::canSellUnitType(int mask) const {
+  if (mask & kSellAirplanes) return sellsAirplanes;
+  if (mask & kSellGroundUnits) return sellsGroundUnits;
+  if (mask & kSellShips) return sellsShips;
+  return false;
 }
 
-void DealerUnitData::collectOffered(const std::vector<OfferedTemplate>& offers, std::vector<int>& out) {
+bool DealerUnitData::isNotSold(int templateId) const {
+  return std::find(notSoldUnits.begin(), notSoldUnits.end(), templateId) != notSoldUnits.end();
+}
+
+void OfferedTemplate::collectOffered(const std::vector<OfferedTemplate>& offers, std::vector<int>& out) {
   out.clear();
   for (const OfferedTemplate& o : offers) {
     if (o.offered) out.push_back(o.templateId);
+  }
+}
+
+void DealerUnitData::collectListed(const std::vector<DealerListEntry>& list, std::vector<int>& out) {
+  out.clear();
+  for (const DealerListEntry& e : list) {
+    if (e.listed) out.push_back(e.templateId);
   }
 }
 

@@ -212,7 +212,8 @@ struct TransportUnitData {
   int maxLoad = 0;
   bool sharesAttacks = false;
   bool passesActionPoints = false;
-  bool keptFlag = false;
+  // The transporter is destroyed once it has unloaded.
+  bool destroyAfterUnloading = false;
   bool showsCarriedUnit = false;
   std::string transporterSprite;
   std::vector<int> transportableUnits;
@@ -224,7 +225,7 @@ struct TransportUnitData {
     v.i32("maxLoad", maxLoad);
     v.flagOne("sharesAttacks", sharesAttacks);
     v.flagOne("passesActionPoints", passesActionPoints);
-    v.flagOne("keptFlag", keptFlag);
+    v.flagOne("destroyAfterUnloading", destroyAfterUnloading);
     v.flagOne("showsCarriedUnit", showsCarriedUnit);
     v.str("transporterSprite", transporterSprite);
     v.templateRefList("transportableUnits", transportableUnits);
@@ -243,28 +244,50 @@ struct OfferedTemplate {
     v.flagOne("offered", offered);
     v.templateRef("templateId", templateId, false);
   }
+
+  static void collectOffered(const std::vector<OfferedTemplate>& offers, std::vector<int>& out);
 };
 
-struct DealerUnitData {
-  bool canSellType0 = false;
-  bool canSellType1 = false;
-  bool canSellType2 = false;
-  std::vector<OfferedTemplate> offers;
-  int kept = 0;
-  std::vector<int> sellableUnits;
+// A (listed, template) pair of a dealer's list: the listed templates are the ones it does not sell.
+struct DealerListEntry {
+  bool listed = true;
+  int templateId = 0;
 
   template <class V>
   void fields(V& v) {
-    v.flagOne("canSellType0", canSellType0);
-    v.flagOne("canSellType1", canSellType1);
-    v.flagOne("canSellType2", canSellType2);
-    v.records("offers", offers);
+    v.flagOne("listed", listed);
+    v.templateRef("templateId", templateId, false);
+  }
+};
+
+struct DealerUnitData {
+  // Bits of the mask canSellUnitType takes, one per sale flag.
+  static constexpr int kSellAirplanes = 1;
+  static constexpr int kSellGroundUnits = 2;
+  static constexpr int kSellShips = 4;
+
+  bool sellsAirplanes = false;
+  bool sellsGroundUnits = false;
+  bool sellsShips = false;
+  std::vector<DealerListEntry> notSoldList;
+  int kept = 0;
+  // The listed templates of notSoldList, in file order.
+  std::vector<int> notSoldUnits;
+
+  template <class V>
+  void fields(V& v) {
+    v.flagOne("sellsAirplanes", sellsAirplanes);
+    v.flagOne("sellsGroundUnits", sellsGroundUnits);
+    v.flagOne("sellsShips", sellsShips);
+    v.records("notSoldList", notSoldList);
     v.i32("kept", kept);
-    if constexpr (V::kReading) collectOffered(offers, sellableUnits);
+    if constexpr (V::kReading) collectListed(notSoldList, notSoldUnits);
   }
 
-  bool canSellUnitType(int type) const;
-  static void collectOffered(const std::vector<OfferedTemplate>& offers, std::vector<int>& out);
+  // The lowest set bit of mask decides: airplanes, then ground units, then ships; no bit gives false.
+  bool canSellUnitType(int mask) const;
+  bool isNotSold(int templateId) const;
+  static void collectListed(const std::vector<DealerListEntry>& list, std::vector<int>& out);
 };
 
 struct SupplyUnitData {
@@ -277,7 +300,8 @@ struct SupplyUnitData {
   bool canSupplyHealth = false;
   bool canSupplyRessources = false;
   bool keptFlag = false;
-  std::vector<int> suppliableComponents;
+  // The templates it supplies; empty: every template.
+  std::vector<int> suppliableTemplates;
 
   template <class V>
   void fields(V& v) {
@@ -290,7 +314,7 @@ struct SupplyUnitData {
     v.flagOne("canSupplyHealth", canSupplyHealth);
     v.flagOne("canSupplyRessources", canSupplyRessources);
     v.flagOne("keptFlag", keptFlag);
-    v.i32List("suppliableComponents", suppliableComponents);
+    v.templateRefList("suppliableTemplates", suppliableTemplates);
   }
 };
 
@@ -314,6 +338,10 @@ struct AirplaneUnitData {
 };
 
 struct CamouflageUnitData {
+  // Camouflage types; any other value gives neither the button nor the automatic camouflage.
+  static constexpr int kCamouflageOnCommand = 0;
+  static constexpr int kCamouflageAutomatic = 2;
+
   int camouflageType = 0;
   int runningSilentType = 0;
   float runningMod = 0.5f;
@@ -333,21 +361,24 @@ struct CamouflageUnitData {
 };
 
 struct BuildableBuilding {
+  // The price, paid from the builder's supply load.
   int cost = 0;
   int templateId = 0;
-  std::string text1;
+  // The sprite shown on the tiles the building may stand on.
+  std::string siteSprite;
   std::string text2;
-  bool keptFlag = false;
-  std::vector<int> values;
+  // The building belongs to no player.
+  bool neutral = false;
+  std::vector<int> tileCategories;
 
   template <class V>
   void fields(V& v) {
     v.i32("cost", cost);
     v.templateRef("templateId", templateId, false);
-    v.str("text1", text1);
+    v.str("siteSprite", siteSprite);
     v.str("text2", text2);
-    v.flagOne("keptFlag", keptFlag);
-    v.i32List("values", values);
+    v.flagOne("neutral", neutral);
+    v.tileCategoryList("tileCategories", tileCategories);
   }
 };
 
@@ -413,7 +444,8 @@ struct DetectMineComponentData {
   std::string buttonText1;
   std::string buttonText2;
   std::string detectSound;
-  std::vector<int> values;
+  // The mine templates the unit detects.
+  std::vector<int> detectableMines;
 
   template <class V>
   void fields(V& v) {
@@ -422,7 +454,7 @@ struct DetectMineComponentData {
     v.str("buttonText1", buttonText1);
     v.str("buttonText2", buttonText2);
     v.str("detectSound", detectSound);
-    v.i32List("values", values);
+    v.templateRefList("detectableMines", detectableMines);
   }
 };
 

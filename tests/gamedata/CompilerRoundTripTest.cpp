@@ -37,17 +37,17 @@ const char* const kUnits = R"({"units":{"categories":["UNIT_CAT_INFANTRY","UNIT_
   "movement":[{"movementSound":"sfx_move_tank","maxFuel":40,"speed":1.5,"consumesFuel":true,
                "costOverrides":[{"tileCategory":2,"cost":4},{"tileCategory":2,"cost":6}],"kept":3}],
   "animation":[{"skeletonFile":"units/tank.json","flagOffsetX":2,"entries":[{"name":"idle","a":1,"b":2}]}],
-  "transport":[{"maxLoad":2,"sharesAttacks":true,"showsCarriedUnit":true,"transporterSprite":"_Load",
+  "transport":[{"maxLoad":2,"sharesAttacks":true,"showsCarriedUnit":true,"transporterSprite":"_Load","destroyAfterUnloading":true,
                 "transportableUnits":[1],"unloadTileCategories":[0,1],"transporterTileCategories":[0]}],
-  "dealer":[{"canSellType0":true,"offers":[{"offered":true,"templateId":1},{"offered":false,"templateId":0}]}],
-  "supply":[{"canSupplyAirplanes":true,"maxSupplyLoad":5,"packages":2,"canSupplyFuel":true,"suppliableComponents":[0,1]}],
+  "dealer":[{"sellsAirplanes":true,"sellsGroundUnits":true,"notSoldList":[{"listed":true,"templateId":1},{"listed":false,"templateId":0}]}],
+  "supply":[{"canSupplyAirplanes":true,"maxSupplyLoad":5,"packages":2,"canSupplyFuel":true,"suppliableTemplates":[0,1]}],
   "airplane":[{"animationParam1":3,"hoverSpeed":0.5,"animationName1":"fly","landedCategory":0}],
   "camouflage":[{"camouflageType":1,"runningSilentType":2,"runningMod":0.25,"keptFlag":true}],
-  "builder":[{"buildings":[{"cost":50,"templateId":1,"text1":"a","keptFlag":true,"values":[4,5]}]}],
+  "builder":[{"buildings":[{"cost":50,"templateId":1,"siteSprite":"a","neutral":true,"tileCategories":[1,2]}]}],
   "sonar":[{"value1":1,"value2":2,"value3":3,"text":"ping"}],
   "mine":[{"isAttackable":true,"keptText":"m","laySound":"sfx_set_mine_land","placeableTileCategories":[0]}],
   "minelayer":[{"mineTemplateId":1,"usesAmmo":true,"keptText":"k","frameSet":"lay"}],
-  "detectMine":[{"goldCosts":20,"radius":2,"buttonText1":"d1","detectSound":"sfx_mine_scan","values":[1]}],
+  "detectMine":[{"goldCosts":20,"radius":2,"buttonText1":"d1","detectSound":"sfx_mine_scan","detectableMines":[1]}],
   "disarmMine":[{"goldCosts":10,"ressourceRecovery":5,"text2":"x","values":[2,3]}],
   "bridgeHandler":[{"flag1":true,"value1":4,"value2":7,"flag4":true}],
   "transform":[{"value1":1,"flag1":true,"text1":"t","text3":"u","values":[9]}],
@@ -69,7 +69,7 @@ const char* const kLevel = R"({"factions":[{"id":0,"suffix":"L","nameKey":"T_FAC
    "layers":[{"name":"tileset","rows":[["t_road_straight",""],["0","t_rocks_1"],["t_road_straight","t_oasis"]]},
              {"name":"Tiles","objects":[{"frame":"o_palm_1","x":5,"y":6,"rotation":30,"offsetX":-1,"offsetY":2},
                                         {"frame":"","x":1}]}],
-   "players":[{"factionId":0,"cameraX":1,"cameraY":1,"active":true},{"factionId":1,"active":true}],
+   "players":[{"factionId":0,"cameraX":1,"cameraY":1,"active":true},{"factionId":1,"active":false}],
    "missions":[{"id":1,"text":"Hold","a":2,"flag":true,"values":[3]}],"rewards":[{"v1":1,"v6":6}],
    "scriptFilename":"mission_77","triggers":[{"type":4,"callback":"onTurn","p1":0,"p2":3}],
    "reinforcements":[0,1],"tutorialFlags":[2],"multiplayerMoneyMin":100,"multiplayerMoneyMax":200,
@@ -77,7 +77,7 @@ const char* const kLevel = R"({"factions":[{"id":0,"suffix":"L","nameKey":"T_FAC
  "abilities":[{"id":0,"type":0,"buttonFrame":"iconParatrooperActive","drop":{"extraCost":5,
                 "offers":[{"templateId":1},{"offered":false,"templateId":0}]}},
               {"id":1,"type":1,"maxCooldown":true,"airstrike":{"damage":40,"areaDamage":true,"strongAgainst":[0.5]}},
-              {"id":2,"type":2,"maxUses":-1},{"id":3,"type":3,"spawn":{"param1":2,"param2":1,"flag":true}}]})";
+              {"id":2,"type":2,"maxUses":-1},{"id":3,"type":3,"spawn":{"templateForL":0,"templateForOthers":1,"flag":true}}]})";
 
 class CompilerRoundTripTest : public ::testing::Test {
  protected:
@@ -117,7 +117,8 @@ TEST_F(CompilerRoundTripTest, EveryFieldOfEveryRecordComesBack) {
   EXPECT_FALSE(u.combatData[1].hasDirectFiring);
   EXPECT_FLOAT_EQ(u.combatData[0].getStrongAgainst(1), 0.25f);
   EXPECT_FLOAT_EQ(u.combatData[0].getStrongAgainst(5), 0.0f);
-  EXPECT_EQ(u.dealerData.at(0).sellableUnits, (std::vector<int>{1}));
+  EXPECT_EQ(u.dealerData.at(0).notSoldUnits, (std::vector<int>{1}));
+  EXPECT_TRUE(u.transportData.at(0).destroyAfterUnloading);
   EXPECT_EQ(u.spriteTileData.at(0).getFrame(0), "N_WireBarrier_2");
 
   const LevelData* level = LevelData::getLevelDataById(77);
@@ -129,7 +130,8 @@ TEST_F(CompilerRoundTripTest, EveryFieldOfEveryRecordComesBack) {
   EXPECT_TRUE(level->checkAgainstTemplates());
   EXPECT_EQ(factionMap.at(0)->suffix, "L");
   EXPECT_EQ(sAbilityData.at(0).dropUnitData.dropUnits, (std::vector<int>{1}));
-  EXPECT_EQ(sAbilityData.at(3).spawnUnitData.param2, 1);
+  EXPECT_EQ(sAbilityData.at(3).spawnUnitData.templateForL, 0);
+  EXPECT_EQ(sAbilityData.at(3).spawnUnitData.templateForOthers, 1);
 }
 
 TEST_F(CompilerRoundTripTest, TheShippedFilesComeBackWhole) {

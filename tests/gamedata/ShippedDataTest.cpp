@@ -1,6 +1,7 @@
 // Invariants of the shipped level data that the rules of play rely on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <queue>
@@ -34,6 +35,11 @@ std::set<std::string> readNames(const std::string& relative) {
     if (words >> first && first[0] != '#' && first[0] != '@') names.insert(first);
   }
   return names;
+}
+
+// A base whose dealer sells ground units: the side's headquarters (an airfield base sells airplanes).
+bool isHeadquarters(const UnitData& u) {
+  return u.isBase && !u.dealerData.empty() && u.dealerData.front().sellsGroundUnits;
 }
 
 class ShippedDataTest : public ::testing::Test {
@@ -98,7 +104,7 @@ TEST_F(ShippedDataTest, EachPlayableFactionHasAHeadquarters) {
   for (const char* suffix : {"L", "X"}) {
     int bases = 0;
     for (const UnitData& u : sUnitData) {
-      if (u.isBase && u.spriteFrame.rfind(std::string(suffix) + "_", 0) == 0 && !u.dealerData.empty()) ++bases;
+      if (isHeadquarters(u) && u.spriteFrame.rfind(std::string(suffix) + "_", 0) == 0) ++bases;
     }
     EXPECT_EQ(bases, 1) << suffix;
   }
@@ -125,23 +131,26 @@ TEST_F(ShippedDataTest, TankDestroyersHitTanksHarderThanMachineGunners) {
 }
 
 TEST_F(ShippedDataTest, EveryPlacedUnitStandsOnATileItMayEnter) {
-  ASSERT_TRUE(level_->checkAgainstTemplates());
   EXPECT_GE(level_->unitData.size(), 12u);
-  for (const LevelDataUnit& placed : level_->unitData) {
-    const UnitData& u = sUnitData.at(static_cast<size_t>(placed.templateId));
-    const int tile = level_->getTileIndex(placed.x, placed.y);
-    const TileCategoryData* t = TileCategoryData::get(tile);
-    ASSERT_NE(t, nullptr);
-    const int cost = u.movementData.empty() ? t->moveCost : u.movementData[0].getMovementCost(tile);
-    EXPECT_TRUE(cost >= 0 || t->placeableWhenImpassable) << u.identifier << " at " << placed.x << "," << placed.y;
-    EXPECT_LT(placed.playerIndex, static_cast<int>(level_->playerData.size()));
+  for (const std::unique_ptr<LevelData>& level : LevelData::levelData) {
+    ASSERT_TRUE(level->checkAgainstTemplates()) << level->id;
+    for (const LevelDataUnit& placed : level->unitData) {
+      const UnitData& u = sUnitData.at(static_cast<size_t>(placed.templateId));
+      const int tile = level->getTileIndex(placed.x, placed.y);
+      const TileCategoryData* t = TileCategoryData::get(tile);
+      ASSERT_NE(t, nullptr);
+      const int cost = u.movementData.empty() ? t->moveCost : u.movementData[0].getMovementCost(tile);
+      EXPECT_TRUE(cost >= 0 || t->placeableWhenImpassable)
+          << "level " << level->id << ": " << u.identifier << " at " << placed.x << "," << placed.y;
+      EXPECT_LT(placed.playerIndex, static_cast<int>(level->playerData.size()));
+    }
   }
 }
 
 TEST_F(ShippedDataTest, BothHeadquartersAreJoinedByPassableTiles) {
   std::vector<std::pair<int, int>> hqs;
   for (const LevelDataUnit& placed : level_->unitData) {
-    if (sUnitData.at(static_cast<size_t>(placed.templateId)).isBase) hqs.emplace_back(placed.x, placed.y);
+    if (isHeadquarters(sUnitData.at(static_cast<size_t>(placed.templateId)))) hqs.emplace_back(placed.x, placed.y);
   }
   ASSERT_EQ(hqs.size(), 2u);
   std::set<std::pair<int, int>> seen{hqs[0]};
@@ -218,12 +227,11 @@ TEST_F(ShippedDataTest, EveryFrameSoundAndKeyTheDataNamesExists) {
 
 TEST_F(ShippedDataTest, AbilitiesOfTheFourTypesExist) {
   for (int type = 0; type < 4; ++type) {
-    const AbilityData* a = AbilityData::getAbilityDataById(type);
-    ASSERT_NE(a, nullptr) << type;
-    EXPECT_EQ(a->type, type);
+    const auto it =
+        std::find_if(sAbilityData.begin(), sAbilityData.end(), [type](const AbilityData& a) { return a.type == type; });
+    ASSERT_NE(it, sAbilityData.end()) << type;
+    EXPECT_EQ(AbilityData::getAbilityDataById(it->id), &*it);
   }
-  EXPECT_NE(AbilityData::getAbilityDataById(0)->getDropUnitData(), nullptr);
-  EXPECT_NE(AbilityData::getAbilityDataById(1)->getAirstrikeData(), nullptr);
   EXPECT_EQ(AbilityData::getAbilityDataById(9), nullptr);
 }
 

@@ -158,10 +158,17 @@ TEST_F(UnitRecordTest, ComponentBodiesLandInTheListsOfTheirKind) {
   EXPECT_FLOAT_EQ(t.camouflageData[0].runningMod, 0.5f);
   EXPECT_FLOAT_EQ(t.camouflageData[1].runningMod, 0.25f);
   ASSERT_EQ(t.dealerData.size(), 1u);
-  EXPECT_EQ(t.dealerData[0].sellableUnits, (std::vector<int>{1, 0}));
-  EXPECT_TRUE(t.dealerData[0].canSellUnitType(0));
-  EXPECT_FALSE(t.dealerData[0].canSellUnitType(1));
-  EXPECT_FALSE(t.dealerData[0].canSellUnitType(7));
+  // Flags airplanes 1, ground 0, ships 1; the listed pairs (1, 1) and (1, 0) are the not-sold list.
+  const DealerUnitData& dealer = t.dealerData[0];
+  EXPECT_EQ(dealer.notSoldUnits, (std::vector<int>{1, 0}));
+  EXPECT_TRUE(dealer.isNotSold(0));
+  EXPECT_FALSE(dealer.isNotSold(3));
+  // The lowest set bit of the mask decides.
+  const struct {
+    int mask;
+    bool sells;
+  } masks[] = {{0, false}, {1, true}, {2, false}, {4, true}, {6, false}, {7, true}, {8, false}};
+  for (const auto& m : masks) EXPECT_EQ(dealer.canSellUnitType(m.mask), m.sells) << m.mask;
   ASSERT_EQ(t.suppressionData.size(), 1u);
   EXPECT_EQ(t.suppressionData[0].multipliedDmg, 5);
   EXPECT_EQ(t.suppressionData[0].reducedDmg, 2);
@@ -207,7 +214,7 @@ TEST_F(UnitRecordTest, ReferencesOutsideTheTablesAreRefused) {
       {"category", badCategory, "templates/0/category: unit category 2"},
       {"cost override", badOverride, "templates/0/movement/0/costOverrides/0/tileCategory: tile category 3"},
       {"component type", badType, "component type 23"},
-      {"dealer template", badDealer, "templates/0/dealer/0/offers/0/templateId: template 5"},
+      {"dealer template", badDealer, "templates/0/dealer/0/notSoldList/0/templateId: template 5"},
       {"component count", tooManyComponents, "componentCount"},
   };
   for (const auto& c : cases) {

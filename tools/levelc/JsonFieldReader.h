@@ -18,6 +18,15 @@ struct SourceLimits {
   std::vector<int> defaultMoveCosts;
   // The folder of the sources, against which a level's Tiled map is found.
   std::string sourceDir = ".";
+  // What the tile and unit sources defined, for the checks of the levels placed on them.
+  std::vector<dunefront::TileCategoryData> tiles;
+  std::vector<dunefront::UnitData> templates;
+  // The names the game can resolve: sprite frames of the name lists and keys of the English
+  // texts. Unchecked while not loaded.
+  bool namesLoaded = false;
+  std::set<std::string> frameNames;
+  bool textsLoaded = false;
+  std::set<std::string> textKeys;
 };
 
 // Fills records from one JSON object through their fields() lists. A missing key keeps the

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "JsonFieldWriter.h"
+#include "LevelChecks.h"
 #include "LevelFileWriter.h"
 #include "core/DataOutputStream.h"
 
@@ -34,6 +35,7 @@ bool SourceCompiler::parse(const json& source, const std::string& file, SourceLi
   if (source.contains("tiles")) {
     out.hasTiles = true;
     top.records("tiles", out.tiles);
+    limits.tiles = out.tiles;
     limits.tileCategoryCount = static_cast<int>(out.tiles.size());
     limits.defaultMoveCosts.clear();
     for (const TileCategoryData& t : out.tiles) limits.defaultMoveCosts.push_back(t.moveCost);
@@ -41,6 +43,7 @@ bool SourceCompiler::parse(const json& source, const std::string& file, SourceLi
   if (source.contains("units")) {
     out.hasUnits = true;
     top.record("units", out.units);
+    limits.templates = out.units.templates;
   }
   if (source.contains("factions")) {
     out.hasFactions = true;
@@ -60,6 +63,8 @@ bool SourceCompiler::parse(const json& source, const std::string& file, SourceLi
   for (auto it = source.begin(); it != source.end(); ++it) {
     if (!kKnown.count(it.key())) errors.push_back(file + ":/" + it.key() + ": unknown field");
   }
+  LevelChecks::checkNames(out, file, limits, errors);
+  LevelChecks::checkLevels(source, out, file, limits, errors);
   LevelFileWriter::buildSheets(out);
   return errors.size() == before;
 }
@@ -79,9 +84,12 @@ bool SourceCompiler::readFile(const std::string& path, SourceLimits& limits, Lev
     errors.push_back(path + ": cannot be read");
     return false;
   }
-  json source = json::parse(in, nullptr, false);
-  if (source.is_discarded()) {
-    errors.push_back(path + ": is not valid JSON");
+  json source;
+  try {
+    source = json::parse(in);
+  } catch (const json::parse_error& e) {
+    // The library's message carries the line and column of the fault.
+    errors.push_back(path + ": is not valid JSON: " + e.what());
     return false;
   }
   const size_t slash = path.find_last_of('/');
@@ -93,6 +101,7 @@ bool SourceCompiler::readFile(const std::string& path, SourceLimits& limits, Lev
 bool SourceCompiler::compileDirectory(const std::string& sourceDir, const std::string& outDir,
                                       std::vector<std::string>& errors) {
   SourceLimits limits;
+  LevelChecks::loadNames(sourceDir + "/..", limits, errors);
   std::vector<std::pair<std::string, std::string>> outputs;
   for (const std::string& name : sourceNames()) {
     std::string bytes;
