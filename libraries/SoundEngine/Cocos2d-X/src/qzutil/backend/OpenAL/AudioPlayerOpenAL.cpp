@@ -1,0 +1,182 @@
+#include "qzutil/backend/OpenAL/AudioPlayerOpenAL.h"
+
+#include "AlDevice.h"
+#include "base/Log.h"
+#include "qzutil/SoundEngine.h"
+#include "qzutil/SoundPool.h"
+#include "qzutil/backend/OpenAL/OpenALPlacement.h"
+#include "qzutil/backend/OpenAL/SoundResourceOpenAL.h"
+
+namespace qzutil {
+
+namespace {
+
+void logAlError(const char* what, ALenum error) {
+  const std::string text = std::string(what) + " (Error: 0x" + dfaudio::alErrorText(error) + ")";
+  cocos2d::log("Error: %s", text.c_str());
+}
+
+SoundResourceOpenAL* effectResource(AudioPlayer* player) {
+  return dynamic_cast<SoundResourceOpenAL*>(player->getSoundResource());
+}
+
+}  // namespace
+
+AudioPlayerOpenAL::~AudioPlayerOpenAL() {
+  cleanupAfterPlay();
+  releaseAlSource();
+  if (registered_ && SoundEngine::hasInstance()) SoundEngine::sharedInstance()->unregisterAudioResource(this);
+}
+
+bool AudioPlayerOpenAL::initAudioPlayer(SoundPool* pool, const std::string& file) {
+  AudioPlayer::initAudioPlayer(pool, file);
+  SoundEngine* engine = SoundEngine::sharedInstance();
+  engine->allocateResource(getSoundPool(), file);
+  alGetError();
+  setSoundResource(engine->getSoundResource(getSoundPool(), file));
+  if (!generateAlSource()) return false;
+  engine->registerAudioResource(this);
+  registered_ = true;
+  return true;
+}
+
+bool AudioPlayerOpenAL::generateAlSource() {
+  if (source_ != 0) return true;
+  alGenSources(1, &source_);
+  ALenum error = alGetError();
+  if (error != AL_NO_ERROR) {
+    source_ = 0;
+    logAlError("Cannot create OpenAL source", error);
+    return false;
+  }
+  SoundResourceOpenAL* resource = effectResource(this);
+  if (!resource) return false;
+  alSourcei(source_, AL_BUFFER, static_cast<ALint>(resource->getBufferId()));
+  error = alGetError();
+  if (error != AL_NO_ERROR) {
+    logAlError("Cannot attach OpenAL buffer", error);
+    return false;
+  }
+  return true;
+}
+
+void AudioPlayerOpenAL::releaseAlSource() {
+  if (source_ == 0) return;
+  alSourceStop(source_);
+  alSourcei(source_, AL_BUFFER, 0);
+  alDeleteSources(1, &source_);
+  source_ = 0;
+}
+
+void AudioPlayerOpenAL::play() {
+  SoundEngine* engine = SoundEngine::sharedInstance();
+  if (!engine->getIsActive(getAudioType())) return;
+  SoundPool* pool = engine->getSoundPool(getSoundPool());
+  if (!pool || !getSoundResource()) return;
+  if (getCurrentState() != AUDIO_PLAYER_STOPPED) {
+    resume();
+    return;
+  }
+  if (!pool->hasFreeAudioTrack()) return;
+  alGetError();
+  setVolume(getVolume());
+  setStereoPosition(getStereoPosition());
+  alSourcei(source_, AL_BYTE_OFFSET, 0);
+  alSourcePlay(source_);
+  alSourcei(source_, AL_LOOPING, getIsLooping() ? AL_TRUE : AL_FALSE);
+  setCurrentState(AUDIO_PLAYER_PLAYING);
+  pool->onSoundStarted(this);
+}
+
+void AudioPlayerOpenAL::pause() {
+  if (source_ == 0 || getCurrentState() != AUDIO_PLAYER_PLAYING) return;
+  alSourcePause(source_);
+  setCurrentState(AUDIO_PLAYER_PAUSED);
+}
+
+void AudioPlayerOpenAL::resume() {
+  if (!SoundEngine::sharedInstance()->getIsActive(getAudioType())) return;
+  if (source_ == 0 || getCurrentState() != AUDIO_PLAYER_PAUSED) return;
+  alSourcePlay(source_);
+  setCurrentState(AUDIO_PLAYER_PLAYING);
+}
+
+void AudioPlayerOpenAL::stop() {
+  if (source_ == 0) return;
+  alSourceStop(source_);
+  if (getCurrentState() == AUDIO_PLAYER_STOPPED) return;
+  setCurrentState(AUDIO_PLAYER_STOPPED);
+  notifyStopped();
+}
+
+float AudioPlayerOpenAL::getDuration() {
+  if (source_ == 0) return 0.0f;
+  alGetError();
+  ALint buffer = 0;
+  alGetSourcei(source_, AL_BUFFER, &buffer);
+  ALint size = 0, frequency = 0, channels = 0, bits = 0;
+  const ALuint id = static_cast<ALuint>(buffer);
+  alGetBufferi(id, AL_SIZE, &size);
+  alGetBufferi(id, AL_FREQUENCY, &frequency);
+  alGetBufferi(id, AL_CHANNELS, &channels);
+  alGetBufferi(id, AL_BITS, &bits);
+  if (alGetError() != AL_NO_ERROR) return 0.0f;
+  const int bytesPerFrame = frequency * channels * (bits / 8);
+  if (bytesPerFrame <= 0) return 0.0f;
+  return static_cast<float>(static_cast<double>(size) / static_cast<double>(bytesPerFrame));
+}
+
+void AudioPlayerOpenAL::setVolume(float volume) {
+  AudioPlayer::setVolume(volume);
+  gain_ = effectiveGain(getAudioType(), getVolume());
+  if (source_ != 0) alSourcef(source_, AL_GAIN, gain_);
+}
+
+void AudioPlayerOpenAL::setStereoPosition(float position) {
+  AudioPlayer::setStereoPosition(position);
+  if (source_ != 0) placeSource(source_, getStereoPosition());
+}
+
+void AudioPlayerOpenAL::onFinished() {
+  cleanupAfterPlay();
+  AudioPlayer::onFinished();
+}
+
+void AudioPlayerOpenAL::update() {
+  if (getCurrentState() != AUDIO_PLAYER_PLAYING || source_ == 0) return;
+  ALint state = 0;
+  alGetSourcei(source_, AL_SOURCE_STATE, &state);
+  if (state != AL_STOPPED) return;
+  setCurrentState(AUDIO_PLAYER_STOPPED);
+  postFinishReport();
+}
+
+void AudioPlayerOpenAL::destroyState() {
+  if (source_ == 0) return;
+  alGetSourcei(source_, AL_SAMPLE_OFFSET, &savedPosition_);
+  releaseAlSource();
+  destroyed_ = true;
+}
+
+void AudioPlayerOpenAL::restoreState() {
+  if (!destroyed_) return;
+  destroyed_ = false;
+  alGetError();
+  alGenSources(1, &source_);
+  if (SoundResourceOpenAL* resource = effectResource(this)) {
+    resource->restoreState();
+    ALenum error = alGetError();
+    if (error != AL_NO_ERROR) logAlError("Cannot restore OpenAL buffer", error);
+    alSourcei(source_, AL_BUFFER, static_cast<ALint>(resource->getBufferId()));
+    error = alGetError();
+    if (error != AL_NO_ERROR) logAlError("Cannot add OpenAL buffer", error);
+    alSourcei(source_, AL_SAMPLE_OFFSET, savedPosition_);
+    error = alGetError();
+    if (error != AL_NO_ERROR) logAlError("Cannot set OpenAL buffer position", error);
+  }
+  setVolume(getVolume());
+  setStereoPosition(getStereoPosition());
+  alSourcei(source_, AL_LOOPING, getIsLooping() ? AL_TRUE : AL_FALSE);
+}
+
+}  // namespace qzutil
