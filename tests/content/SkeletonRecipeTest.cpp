@@ -65,6 +65,25 @@ TEST(SkeletonRecipe, WritesBonesSlotsEventsAndKeysAsAuthored) {
   EXPECT_EQ(swing["events"].dump(), R"([{"float":0.25,"int":3,"name":"Blink","string":"Blink","time":1.25}])");
 }
 
+// Listeners tell shots apart by the values one event carries at each firing (a shot number, a draw order).
+TEST(SkeletonRecipe, EventKeysMayCarryTheirOwnValues) {
+  std::string error;
+  const nlohmann::json doc = written(
+      "bone root\nevent Shot int=1 float=0.5\nanimation fire\n rotate root 0:0 1:0\n"
+      " event 0.1 Shot\n event 0.2 Shot int=2\n event 0.3 Shot int=3 float=1\n event 0.4 Shot float=-1\n",
+      error);
+  ASSERT_TRUE(doc.is_object()) << error;
+  const nlohmann::json& keys = doc["animations"]["fire"]["events"];
+  ASSERT_EQ(keys.size(), 4u);
+  const std::pair<int, double> expected[] = {{1, 0.5}, {2, 0.5}, {3, 1.0}, {1, -1.0}};
+  for (size_t i = 0; i < keys.size(); ++i) {
+    EXPECT_EQ(keys[i]["int"], expected[i].first) << i;
+    EXPECT_DOUBLE_EQ(keys[i]["float"].get<double>(), expected[i].second) << i;
+    EXPECT_EQ(keys[i]["string"], "Shot") << i;
+  }
+  EXPECT_EQ(doc["events"]["Shot"].dump(), R"({"float":0.5,"int":1,"string":"Shot"})");
+}
+
 TEST(SkeletonRecipe, SameRecipeSameBytesInAFixedKeyOrder) {
   SkeletonRecipe recipe;
   std::string error, first, second;
@@ -102,6 +121,11 @@ TEST(SkeletonRecipe, RefusesWhatTheRuntimeCouldNotResolve) {
        "line 2: 'rotate' needs an 'animation NAME'"},
       {"malformed key", "bone root\nanimation x\n translate root 0:1\n", "line 3: bad value in key '0:1'"},
       {"unknown option", "bone root size=3\n", "line 1: unexpected 'size=3'"},
+      {"bad int on an event key", "bone root\nevent Boom\nanimation x\n rotate root 0:0 1:1\n event 0.5 Boom int=two\n",
+       "line 5: bad int value"},
+      {"unknown option on an event key",
+       "bone root\nevent Boom\nanimation x\n rotate root 0:0 1:1\n event 0.5 Boom colour=1\n",
+       "line 5: unexpected 'colour=1'"},
   };
   for (const auto& c : cases) {
     std::string error;

@@ -189,8 +189,20 @@ class Parser {
 
   bool eventKey(const std::vector<std::string>& w, std::string& why) {
     EventKey k;
-    if (w.size() != 3 || !number(w[1], k.time)) return fail(why, "write 'event TIME NAME'");
+    std::map<std::string, std::string> o;
+    if (w.size() < 3 || !number(w[1], k.time)) return fail(why, "write 'event TIME NAME [int=N] [float=F]'");
+    if (!options(w, 3, {"int", "float"}, o, why)) return false;
     k.name = w[2];
+    if (o.count("int")) {
+      int value = 0;
+      if (!integer(o["int"], value)) return fail(why, "bad int value");
+      k.intValue = value;
+    }
+    if (o.count("float")) {
+      double value = 0;
+      if (!number(o["float"], value)) return fail(why, "bad float value");
+      k.floatValue = value;
+    }
     k.line = line;
     animation_->events.push_back(k);
     return true;

@@ -16,7 +16,7 @@ namespace skeletons {
 // and, below an animation, its timelines ("TIME:VALUE" keys, times in seconds):
 //   translate BONE 0:0,0 1.5:40,10 …      rotate BONE 0:0 1:90 …      scale BONE 0:1,1 …
 //   colour SLOT 0:ffffffff 2:ffffff00 …    attachment SLOT 0:REGION 1:none …
-//   draworder TIME SLOT:OFFSET …           event TIME NAME
+//   draworder TIME SLOT:OFFSET …           event TIME NAME [int=N] [float=F] (the key's own values)
 // Whether the names refer to anything is checked when the file is written, not here.
 class RecipeParser {
  public:

@@ -288,8 +288,8 @@ class Writer {
       last = k.time;
       keys.push_back(ordered_json{{"time", number(k.time)},
                                   {"name", k.name},
-                                  {"int", definition->intValue},
-                                  {"float", number(definition->floatValue)},
+                                  {"int", k.intValue.value_or(definition->intValue)},
+                                  {"float", number(k.floatValue.value_or(definition->floatValue))},
                                   {"string", k.name}});
       duration_ = std::max(duration_, k.time);
     }

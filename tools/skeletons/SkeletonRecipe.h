@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -67,10 +68,14 @@ struct DrawOrderKey {
   int line = 0;
 };
 
+// One firing of an event; a key may carry its own int and float values (a shot number, a draw order)
+// instead of the definition's.
 struct EventKey {
   double time = 0;
   std::string name;
   int line = 0;
+  std::optional<int> intValue;
+  std::optional<double> floatValue;
 };
 
 struct Animation {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <sstream>
 
 #include "NameList.h"
@@ -113,6 +114,43 @@ double meanHue(const content::RgbaImage& frame) {
 double hueDistance(double a, double b) {
   const double d = std::fabs(a - b);
   return std::min(d, 360.0 - d);
+}
+
+double meanLuminance(const content::RgbaImage& frame) {
+  double sum = 0, weight = 0;
+  for (int y = 0; y < frame.height(); ++y) {
+    for (int x = 0; x < frame.width(); ++x) {
+      const uint8_t* p = frame.pixel(x, y);
+      const double alpha = p[3] / 255.0;
+      sum += alpha * (0.2126 * p[0] + 0.7152 * p[1] + 0.0722 * p[2]) / 255.0;
+      weight += alpha;
+    }
+  }
+  return weight > 0 ? sum / weight : 0;
+}
+
+int maxAlpha(const content::RgbaImage& frame) {
+  int highest = 0;
+  for (int y = 0; y < frame.height(); ++y) {
+    for (int x = 0; x < frame.width(); ++x) highest = std::max<int>(highest, frame.pixel(x, y)[3]);
+  }
+  return highest;
+}
+
+double changedShare(const content::RgbaImage& a, const content::RgbaImage& b) {
+  if (a.width() != b.width() || a.height() != b.height()) return 1.0;
+  if (a.empty()) return 0;
+  int changed = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) {
+      const uint8_t* p = a.pixel(x, y);
+      const uint8_t* q = b.pixel(x, y);
+      bool moved = std::abs(p[3] - q[3]) > 24;
+      for (int c = 0; c < 3 && !moved; ++c) moved = std::abs(p[c] * p[3] - q[c] * q[3]) > 24 * 255;
+      changed += moved ? 1 : 0;
+    }
+  }
+  return static_cast<double>(changed) / (static_cast<double>(a.width()) * a.height());
 }
 
 }  // namespace arttest

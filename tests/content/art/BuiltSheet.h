@@ -29,5 +29,12 @@ double maskOverlap(const content::RgbaImage& a, const content::RgbaImage& b);
 double meanHue(const content::RgbaImage& frame);
 // Smallest distance between two hues on the colour circle.
 double hueDistance(double a, double b);
+// Alpha-weighted mean luminance of the visible pixels in [0, 1]; 0 for an empty frame.
+double meanLuminance(const content::RgbaImage& frame);
+// Highest alpha of any pixel, 0 to 255.
+int maxAlpha(const content::RgbaImage& frame);
+// Fraction of pixels that visibly change from one frame to the other (a channel, taken over alpha, moves by
+// more than 24 of 255); frames of different sizes count as changed everywhere.
+double changedShare(const content::RgbaImage& a, const content::RgbaImage& b);
 
 }  // namespace arttest

@@ -78,4 +78,38 @@ TEST(ArtMeasures, MeanHueIgnoresGreysAndWrapsAroundRed) {
   EXPECT_DOUBLE_EQ(arttest::hueDistance(10, 190), 180);
 }
 
+TEST(ArtMeasures, LuminanceWeighsPixelsByAlpha) {
+  EXPECT_NEAR(arttest::meanLuminance(block(4, 0, 0, 4, 4, {255, 255, 255, 255})), 1.0, 1e-9);
+  EXPECT_NEAR(arttest::meanLuminance(block(4, 0, 0, 4, 4, {0, 0, 0, 255})), 0.0, 1e-9);
+  // Half the frame white and opaque, half black and nearly transparent: the white dominates.
+  RgbaImage mixed = block(4, 0, 0, 4, 2, {255, 255, 255, 255});
+  for (int y = 2; y < 4; ++y) {
+    for (int x = 0; x < 4; ++x) mixed.pixel(x, y)[3] = 15;
+  }
+  EXPECT_NEAR(arttest::meanLuminance(mixed), 255.0 / 270.0, 1e-9);
+  EXPECT_DOUBLE_EQ(arttest::meanLuminance(RgbaImage(3, 3)), 0.0);
+}
+
+TEST(ArtMeasures, MaxAlphaFindsTheMostOpaquePixel) {
+  EXPECT_EQ(arttest::maxAlpha(block(6, 2, 2, 1, 1, {0, 0, 0, 140})), 140);
+  EXPECT_EQ(arttest::maxAlpha(RgbaImage(6, 6)), 0);
+}
+
+TEST(ArtMeasures, ChangedShareCountsVisibleMoves) {
+  const struct {
+    RgbaImage a, b;
+    double expected;
+  } cases[] = {
+      {block(10, 0, 0, 5, 10), block(10, 0, 0, 5, 10), 0.0},
+      {block(10, 0, 0, 5, 10), block(10, 5, 0, 5, 10), 1.0},
+      {block(10, 0, 0, 10, 10), block(10, 0, 0, 10, 10, {200, 40, 100, 255}), 1.0},
+      // A colour change too small to see does not count.
+      {block(10, 0, 0, 10, 10), block(10, 0, 0, 10, 10, {210, 40, 40, 255}), 0.0},
+      // Colour under full transparency is invisible.
+      {block(10, 0, 0, 10, 10, {0, 0, 0, 0}), block(10, 0, 0, 10, 10, {255, 255, 255, 0}), 0.0},
+      {block(10, 0, 0, 10, 10), block(8, 0, 0, 8, 8), 1.0},
+  };
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(arttest::changedShare(c.a, c.b), c.expected);
+}
+
 }  // namespace
