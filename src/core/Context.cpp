@@ -17,6 +17,12 @@ const std::string Context::CONTEXT_KEY_ATTACK_ANIMATION = "attack.animation";
 const std::string Context::CONTEXT_KEY_ATTACK_DURATION = "attack.duration";
 const std::string Context::CONTEXT_KEY_IMPACT_DURATION = "impact.duration";
 const std::string Context::CONTEXT_KEY_DEATH_DURATION = "death.duration";
+const std::string Context::CONTEXT_KEY_ACTIVE_PLAYER = "active.player";
+const std::string Context::CONTEXT_KEY_WATCHING_PLAYER = "watching.player";
+const std::string Context::CONTEXT_KEY_PLAYER_LIST = "player.list";
+const std::string Context::CONTEXT_KEY_ACTIVE_SELECTION = "active.selection";
+const std::string Context::CONTEXT_KEY_UNIT_SIGHTRANGE = "unit.sightrange";
+const std::string Context::CONTEXT_KEY_UNIT_PATH = "unit.path";
 
 namespace {
 

@@ -24,6 +24,14 @@ class Context : public cocos2d::Ref {
   static const std::string CONTEXT_KEY_ATTACK_DURATION;
   static const std::string CONTEXT_KEY_IMPACT_DURATION;
   static const std::string CONTEXT_KEY_DEATH_DURATION;
+  // Keys of the application context that the whole match reads.
+  static const std::string CONTEXT_KEY_ACTIVE_PLAYER;
+  static const std::string CONTEXT_KEY_WATCHING_PLAYER;
+  static const std::string CONTEXT_KEY_PLAYER_LIST;
+  static const std::string CONTEXT_KEY_ACTIVE_SELECTION;
+  // Per-unit tile sets.
+  static const std::string CONTEXT_KEY_UNIT_SIGHTRANGE;
+  static const std::string CONTEXT_KEY_UNIT_PATH;
 
   // Autoreleased; parent may be null for a root.
   static Context* createWithParent(Context* parent);

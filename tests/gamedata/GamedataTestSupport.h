@@ -1,27 +1,15 @@
 #pragma once
 
-#include <map>
-#include <string>
+#include "LevelTestSupport.h"
 
-#include "Bytes.h"
-#include "JsonFieldReader.h"
-
+// The level helpers now serve every battlefield suite; the gamedata tests keep their old names.
 namespace gdtest {
 
-// Empties every table the level data fills, so each test starts from a fresh process state.
-void resetTables();
-
-// An int32 byte count and the text: the level data's string.
-dftest::Bytes& sized(dftest::Bytes& b, const std::string& text);
-
-// One compiled source; fails the test on compiler errors.
-std::string compile(const std::string& json, levelc::SourceLimits& limits);
-// Compiler messages for a source that must not compile.
-std::vector<std::string> compileErrors(const std::string& json, levelc::SourceLimits& limits);
-
-// The four shipped files, compiled from content/data: name (e.g. "level_units") -> bytes.
-const std::map<std::string, std::string>& shippedFiles();
-// Loads the shipped files in the game's order: tiles, units, animations, level.
-void loadShipped();
+using battlefield::compile;
+using battlefield::compileErrors;
+using battlefield::loadShipped;
+using battlefield::resetTables;
+using battlefield::shippedFiles;
+using battlefield::sized;
 
 }  // namespace gdtest

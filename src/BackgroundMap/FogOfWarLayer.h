@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "BackgroundMap/FogOfWarTile.h"
+#include "BackgroundMap/HexTile.h"
+#include "base/Types.h"
+#include "gameobjects/GameObject.h"
+
+class FogVertex;
+class HexMap;
+
+extern const cocos2d::Color4B SANDSTORM_COLOR;
+extern const cocos2d::Color4B SANDSTORM_SHADOW_COLOR;
+
+// An overlay mesh over the whole map, the fog of war (layer type 17) or the sandstorms (16):
+// one coloured vertex at every corner, edge midpoint and centre of every grid cell, shared by the
+// cells that meet there, each fading towards the colour its tiles' visibility gives it.
+class FogOfWarLayer : public GameObject {
+ public:
+  static constexpr int LAYER_TYPE_SANDSTORM = 16;
+  static constexpr int LAYER_TYPE_FOG = 17;
+  static constexpr int kIndicesPerCell = 36;
+
+  // Set by any cell whose visibility changed; the next visit recalculates both layers.
+  static bool fogVisibilityDirty;
+
+  // Autoreleased, or null when the mesh cannot be built for the map's size.
+  static FogOfWarLayer* create(HexMap* map, const cocos2d::Color4B& color1, const cocos2d::Color4B& color2,
+                               int layerType);
+
+  // 6WH + 4W + 4H - 1: the distinct points of a W x H grid of hex cells.
+  static long long vertexCountFor(int width, int height);
+
+  ~FogOfWarLayer() override;
+
+  bool initFogLayer();
+
+  FogOfWarTile* getFogOfWarTile(int column, int row) const;
+  cocos2d::Vec2 calculatePosition(int column, int row, int vertex) const;
+  cocos2d::Color4B getColorForDistance(float factor) const;
+  static cocos2d::Color4B getFogOfWarColor(FogOfWarState state);
+
+  virtual void recalculateFogStates();
+  virtual void skipFading();
+  void update(float dt) override;
+  void visit(cocos2d::Renderer* renderer, const cocos2d::Mat4& parentTransform, uint32_t parentFlags) override;
+  void onEnter() override;
+  void onExit() override;
+
+  void addFogVertexContainer(FogVertex* vertex) { vertexList_.push_back(vertex); }
+
+  HexMap* getMap() const { return map_; }
+  int getLayerType() const { return layerType_; }
+  bool isSandstormLayer() const { return layerType_ == LAYER_TYPE_SANDSTORM; }
+  int getWidth() const { return width_; }
+  int getHeight() const { return height_; }
+  const cocos2d::Color4B& getColor1() const { return color1_; }
+  const cocos2d::Color4B& getColor2() const { return color2_; }
+  const std::vector<cocos2d::V2F_C4B_T2F>& getVertices() const { return vertices_; }
+  const std::vector<uint16_t>& getIndices() const { return indices_; }
+  const std::vector<FogVertex*>& getVertexList() const { return vertexList_; }
+  bool getVerticesDirty() const { return verticesDirty_; }
+  void setVerticesDirty(bool dirty) { verticesDirty_ = dirty; }
+  FogVertex* getSmokeReferenceVertex() const { return smokeReferenceVertex_; }
+  void setSmokeReferenceVertex(FogVertex* vertex) { smokeReferenceVertex_ = vertex; }
+
+ protected:
+  FogOfWarLayer(HexMap* map, const cocos2d::Color4B& color1, const cocos2d::Color4B& color2, int layerType);
+
+ private:
+  void buildCells();
+  void buildVertices();
+  void buildIndices();
+
+  HexMap* map_;
+  std::vector<cocos2d::V2F_C4B_T2F> vertices_;
+  std::vector<uint16_t> indices_;
+  std::vector<std::unique_ptr<FogOfWarTile>> cells_;
+  std::vector<FogVertex*> vertexList_;
+  FogVertex* smokeReferenceVertex_ = nullptr;
+  float tileHeight_ = 0;
+  float rowHeight_ = 0;
+  float tileWidth_ = 0;
+  float extraTileHeight_ = 0;
+  bool verticesDirty_ = true;
+  bool colorUniformsDirty_ = true;
+  int width_ = 0;
+  int height_ = 0;
+  cocos2d::Color4B color1_;
+  cocos2d::Color4B color2_;
+  int layerType_;
+};

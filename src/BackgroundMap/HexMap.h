@@ -1,0 +1,141 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "base/Types.h"
+#include "gameobjects/GameObject.h"
+#include "math/Size.h"
+#include "math/Vec2.h"
+
+namespace cocos2d {
+class DrawNode;
+}
+
+namespace dunefront {
+class LevelData;
+}
+
+class Context;
+class FogOfWarLayer;
+class HexTile;
+class Player;
+class Unit;
+
+// The level's grid of hex tiles and everything drawn in map space. Rows are offset: row y lies
+// above row y - 1 and odd rows are shifted right by half a tile. The map owns its tiles (as
+// children of its tile layer) and keeps them in a flat grid indexed x + y * width.
+class HexMap : public GameObject {
+ public:
+  // The map of the running match; set by initWithTileset, cleared when that map dies.
+  static HexMap* currentMap;
+
+  // Map layers that the map itself uses.
+  static constexpr int LAYER_GROUND_UNITS = 7;
+  static constexpr int LAYER_LANDED_AIRCRAFT = 10;
+  static constexpr int LAYER_FLYING_AIRCRAFT = 12;
+  static constexpr int LAYER_SANDSTORM = 16;
+  static constexpr int LAYER_FOG = 17;
+  static constexpr int LAYER_MAP_BORDER = 25;
+  static constexpr int LAYER_MAP_MARKERS = 26;
+  static constexpr float kMapRotation = 10.0f;
+
+  // Autoreleased, or null when the map cannot be built. The tileset name is not used.
+  static HexMap* createWithTileset(const std::string& tileset, int levelId, Context* context);
+
+  ~HexMap() override;
+
+  bool initWithTileset(const std::string& tileset, int levelId, Context* context);
+
+  HexTile* getTile(int x, int y) const;
+  void setTile(HexTile* tile, int x, int y);
+  int getTileCost(int x, int y, Unit* unit) const;
+
+  int getMapWidth() const { return mapWidth_; }
+  int getMapHeight() const { return mapHeight_; }
+  cocos2d::Size getMapTileSize() const {
+    return cocos2d::Size(static_cast<float>(mapWidth_), static_cast<float>(mapHeight_));
+  }
+  int getLevelId() const { return levelId_; }
+
+  // Geometry.
+  float getTileRadius() const { return tileRadius_; }
+  float getTileHeight() const { return tileHeight_; }
+  float getRowHeight() const { return rowHeight_; }
+  float getTileWidth() const { return tileWidth_; }
+  float getHalfTileWidth() const { return halfTileWidth_; }
+  float getExtraTileHeight() const { return extraTileHeight_; }
+  float getUpperStraightEdge() const { return upperStraightEdge_; }
+  float getDoubleRowHeight() const { return doubleRowHeight_; }
+  void calculateTileDimensions(float radius, float spriteWidth);
+
+  cocos2d::Vec2 getPixelCoordinates(float x, float y) const;
+  cocos2d::Vec2 getTileCoordinates(float px, float py) const;
+  static float getTriangleArea(const cocos2d::Vec2& a, const cocos2d::Vec2& b, const cocos2d::Vec2& c);
+  static bool isPointInTriangle(const cocos2d::Vec2& p, const cocos2d::Vec2& a, const cocos2d::Vec2& b,
+                                const cocos2d::Vec2& c);
+
+  // Placement at the z-order of (x, y, layer).
+  void addOnTile(int x, int y, cocos2d::Node* node, int layer);
+  void addOnTile(HexTile* tile, cocos2d::Node* node, int layer);
+  void addObjectOnTile(int x, int y, cocos2d::Node* node, int layer);
+  void addObjectOnTile(HexTile* tile, cocos2d::Node* node, int layer);
+  int calculateZOrderForTile(int x, int y, int layer) const;
+
+  static int getOppositDirection(int direction);
+
+  // Tile sets.
+  std::vector<HexTile*> getTilesInRadius(HexTile* tile, int radius, bool includeCentre) const;
+  std::vector<HexTile*> getTilesInLine(HexTile* tile, int count, int faceDirection, bool includeCentre) const;
+  std::vector<HexTile*> getTilesInLineAndOrder(HexTile* tile, int count, int faceDirection, bool includeCentre) const;
+  std::vector<HexTile*> getTilesFromTo(HexTile* from, HexTile* to) const;
+  void getAllBorderingTilesOfSameType(HexTile* tile, std::vector<HexTile*>& list) const;
+
+  // Grid lines.
+  void drawGrid(const cocos2d::Color4F& color, float lineWidth);
+  void showGrid(bool visible);
+  cocos2d::DrawNode* getGrid() const { return grid_; }
+
+  cocos2d::Vec2 getGroundTextureSize(int widthPx, int heightPx) const;
+
+  // Fog of war.
+  void setAreaHasFogOfWar(Player* player, int x, int y, int radius, bool fog, bool fade);
+  void recalculateFogOfWar();
+
+  FogOfWarLayer* getFogOfWarLayer() const { return fogLayer_; }
+  FogOfWarLayer* getSandstormLayer() const { return sandstormLayer_; }
+  FogOfWarLayer* getSandstormShadowLayer() const { return nullptr; }
+  cocos2d::Node* getHexTileMarkerBatchNode() const { return markerNode_; }
+  cocos2d::Node* getDecoyLayer() const { return decoyLayer_; }
+  cocos2d::Node* getObjectUnitLayer() const { return objectUnitLayer_; }
+  cocos2d::Node* getTileLayer() const { return tileLayer_; }
+
+  // Refuses sides below 1 and maps whose overlay mesh would not fit 16-bit indices.
+  static bool isSupportedMapSize(int width, int height);
+
+ protected:
+  HexMap() = default;
+
+ private:
+  void createTiles(const dunefront::LevelData& level);
+
+  float tileRadius_ = 0;
+  float tileHeight_ = 0;
+  float rowHeight_ = 0;
+  float tileWidth_ = 0;
+  float halfTileWidth_ = 0;
+  float extraTileHeight_ = 0;
+  float upperStraightEdge_ = 0;
+  float doubleRowHeight_ = 0;
+  int mapWidth_ = 0;
+  int mapHeight_ = 0;
+  int levelId_ = -1;
+  std::vector<HexTile*> tiles_;
+  FogOfWarLayer* fogLayer_ = nullptr;
+  FogOfWarLayer* sandstormLayer_ = nullptr;
+  cocos2d::Node* markerNode_ = nullptr;
+  cocos2d::Node* decoyLayer_ = nullptr;
+  cocos2d::Node* objectUnitLayer_ = nullptr;
+  cocos2d::Node* tileLayer_ = nullptr;
+  cocos2d::DrawNode* grid_ = nullptr;
+};

@@ -1,0 +1,216 @@
+#pragma once
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "2d/Node.h"
+#include "BackgroundMap/FogVertices.h"
+
+namespace cocos2d {
+class Sprite;
+}
+namespace dunefront {
+struct TileCategoryData;
+}
+
+class FogOfWarTile;
+class FogVertex;
+class HexMap;
+class Player;
+class Unit;
+
+// A tile's fog state for one player.
+enum FogOfWarState {
+  FOG_OF_WAR_STATE_UNDISCOVERED = 0,
+  FOG_OF_WAR_STATE_DISCOVERED = 1,
+  FOG_OF_WAR_STATE_VISIBLE = 2,
+  FOG_OF_WAR_STATE_SMOKE = 3,
+};
+
+// One cell of the hex map: its terrain, the units standing on it (not owned), what entering it
+// costs and who may enter, smoke and sandstorm, and each player's sight count and discovery.
+class HexTile : public cocos2d::Node {
+ public:
+  // Opacity the object shadow fades to.
+  static constexpr uint8_t kObjectShadowOpacity = 102;
+  // Seconds of an animated unit fade at a fog transition.
+  static constexpr float kFogFadeSeconds = 0.3f;
+  // Discovery bits are one byte: list positions from this one on are never marked.
+  static constexpr int kMaxDiscoveryPlayers = 8;
+
+  // Autoreleased; never null for a valid node.
+  static HexTile* createTileWithTileDataAndPosition(int tileIndex, int column, int row, int width, int height);
+
+  ~HexTile() override;
+
+  bool initWithTileDataAndPosition(int tileIndex, int column, int row, int width, int height);
+  // A retained, invisible sprite of the named frame at opacity 0; null when the frame is unknown.
+  cocos2d::Sprite* initMemberSprite(const std::string& frameName, bool flag);
+
+  // Units on the tile.
+  void addUnit(Unit* unit);
+  void removeUnit(Unit* unit);
+  void addObjectUnit(Unit* unit);
+  void removeObjectUnit(Unit* unit);
+  void addMine(Unit* unit) { mine_ = unit; }
+  Unit* getMine() const { return mine_; }
+  void addUnitOccupyingTile(Unit* unit);
+  void removeUnitOccupyingTile(Unit* unit);
+  bool isOccupiedByUnit(Unit* unit) const;
+  const std::vector<Unit*>& getUnitsOccupyingTile() const { return occupyingUnits_; }
+  std::vector<Unit*> getUnits() const { return units_; }
+  std::vector<Unit*> getObjectUnits() const { return objectUnits_; }
+  bool hasUnit(Unit* unit) const;
+  bool hasUnits() const;
+  Unit* getFirstUnit() const;
+  Unit* getFirstObjectUnit() const;
+  Unit* getFirstOccupyingUnit() const;
+  Unit* getFirstAnyUnit() const;
+  Unit* getFirstUnitOnLayer(int layer) const;
+  Unit* getFirstUnitOccupingLayer(int layer) const;
+  bool isOccupiedByAnyUnitOnLayer(int layer) const { return getFirstUnitOccupingLayer(layer) != nullptr; }
+  bool isOccupiedByAnyOtherUnit(Unit* unit, bool sameLayerOnly, bool includeHidden) const;
+
+  // Costs: -1 when the unit (type) cannot move here.
+  int getCost(Unit* unit) const;
+  int getCost(int templateId) const;
+  int getMovementCost(int templateId) const { return getCost(templateId); }
+
+  bool isAccessibleByUnit(Unit* unit, bool ignoreUnseen, bool ignoreUnits, HexTile* target, bool ignoreTerrain,
+                          bool avoidOwnMine);
+  bool isFriendlyAirfield(Unit* unit) const;
+  bool getIsSurrounded(Player* player) const;
+
+  int getTileIndex() const { return tileIndex_; }
+  const dunefront::TileCategoryData* getTileData() const { return tileData_; }
+  int getMapPositionX() const { return column_; }
+  int getMapPositionY() const { return row_; }
+  HexMap* getMap() const { return map_; }
+  cocos2d::Node* getObjectSprite() const { return nullptr; }
+  bool getHasSandstorm() const { return hasSandstorm_; }
+  void setHasSandstorm(bool on) { hasSandstorm_ = on; }
+  bool getWarnPlane() const { return warnPlane_; }
+  void setWarnPlane(bool on) { warnPlane_ = on; }
+  int getPathCost() const { return pathCost_; }
+  void setPathCost(int cost) { pathCost_ = cost; }
+
+  // Range flags; the markers set and clear them.
+  bool getIsWithinCurrentPathArea() const { return withinCurrentPathArea_; }
+  void setIsWithinCurrentPathArea(bool on) { withinCurrentPathArea_ = on; }
+  bool getIsWithinCurrentInteractionRange() const { return withinCurrentInteractionRange_; }
+  bool getIsAttackable() const { return attackable_; }
+  bool getIsSuppliable() const { return suppliable_; }
+  bool getIsCapturable() const { return capturable_; }
+  bool getIsRestockable() const { return restockable_; }
+  bool getIsTransportLoadable() const { return transportLoadable_; }
+  bool getIsTransportUnloadable() const { return transportUnloadable_; }
+
+  // Sight and smoke.
+  bool getIsBlockingSight() const;
+  bool getIgnoreSightBlocking() const { return ignoresSightBlocking_; }
+  void setIsBlockingSight(bool on) { blockingSight_ = on; }
+  void setIgnoresSightBlocking(bool on) { ignoresSightBlocking_ = on; }
+  bool hasSmoke() const { return hasSmoke_; }
+  int getSmokeTurnCount() const { return smokeTurnCount_; }
+  // True when smoke started or ended.
+  bool setSmokeTurnCount(int turns);
+  bool checkSmoke(int turns);
+
+  // Fog cells of the two overlay layers.
+  FogOfWarTile* getFogTile() const { return fogTile_; }
+  void setFogTile(FogOfWarTile* tile) { fogTile_ = tile; }
+  FogOfWarTile* getSandstormTile() const { return sandstormTile_; }
+  void setSandstormTile(FogOfWarTile* tile) { sandstormTile_ = tile; }
+  FogVertex* getFogVertex(FogVertices vertex) const;
+  void setFogVertex(FogVertices vertex, FogVertex* fogVertex);
+
+  // Removes a node a caller retained on the tile's behalf from its parent and releases it.
+  void removeTileMesh(cocos2d::Node* node);
+
+  // Neighbours in the map's direction order 0..5 (left, upper left, upper right, right, lower
+  // right, lower left); null off the map.
+  HexTile* getNeighbour(int direction) const;
+  bool isNeighbourOf(const HexTile* other) const;
+  int getDirection(const HexTile* other) const;
+  int getDirectionExt(const HexTile* other) const;
+
+  // Fog of war. getFogOfWarCounter answers whether the tile is fogged for the player.
+  bool getFogOfWarCounter(Player* player) const;
+  bool getHasFogOfWar(Player* player, Unit* unit) const;
+  // True when the watching player's view of the tile changed.
+  bool setHasFogOfWar(Player* player, bool fog, bool fade);
+  void resetFogOfWar();
+  FogOfWarState getFogOfWarStateFor(Player* player) const;
+  // The raw count; 0 for a player that has none yet.
+  int getSightCount(Player* player) const;
+  bool isDiscoveredBy(Player* player) const;
+  void setDiscoveredBy(Player* player, bool discovered);
+  int8_t& getDiscoveryState() { return discoveryBits_; }
+  void setDiscoveryState(int8_t bits) { discoveryBits_ = bits; }
+  void updateFogDiscoveryState();
+  void fadeFogIn(bool fade);
+  void fadeFogOut(bool fade);
+  void setIsSeenByUnit(Unit* unit, bool seen);
+  bool isSeenByUnit(Unit* unit) const;
+  const std::vector<Unit*>& getUnitsSeeingTile() const { return unitsSeeingTile_; }
+  void fadeUnitIn(bool fade);
+  void fadeUnitOut(bool fade);
+
+  // Object shadow and the marker fades it shares.
+  cocos2d::Sprite* getObjectShadow() const { return objectShadow_; }
+  void displayObjectShadow();
+  void removeObjectShadow();
+  void fadeNodeIn(cocos2d::Node* node, bool instant, bool onMap);
+  void fadeNodeOut(cocos2d::Node* node, bool immediate);
+  void removeFromSceneGraph(cocos2d::Node* node);
+
+ protected:
+  HexTile() = default;
+
+ private:
+  struct SightCounter {
+    Player* player;
+    // Taken when the entry is made; the list stays ordered by it without reading the player.
+    int index;
+    int count;
+  };
+
+  int& sightCountEntry(Player* player) const;
+  std::vector<Unit*> unitsForFade() const;
+  bool unitStandsHere(Unit* unit) const;
+  uint8_t targetOpacityFor(const cocos2d::Node* node) const;
+
+  int column_ = 0;
+  int row_ = 0;
+  int tileIndex_ = 0;
+  const dunefront::TileCategoryData* tileData_ = nullptr;
+  cocos2d::Sprite* objectShadow_ = nullptr;
+  bool withinCurrentPathArea_ = false;
+  bool withinCurrentInteractionRange_ = false;
+  bool attackable_ = false;
+  bool suppliable_ = false;
+  bool capturable_ = false;
+  bool restockable_ = false;
+  bool transportLoadable_ = false;
+  bool transportUnloadable_ = false;
+  // Ordered by player index (null first), so walking it never depends on memory layout.
+  // Mutable: a read creates the entry, as writes do.
+  mutable std::vector<SightCounter> sightCounters_;
+  bool warnPlane_ = false;
+  int8_t discoveryBits_ = 0;
+  int pathCost_ = 0;
+  std::vector<Unit*> units_;
+  std::vector<Unit*> unitsSeeingTile_;
+  std::vector<Unit*> occupyingUnits_;
+  FogOfWarTile* fogTile_ = nullptr;
+  FogOfWarTile* sandstormTile_ = nullptr;
+  HexMap* map_ = nullptr;
+  bool blockingSight_ = false;
+  bool ignoresSightBlocking_ = false;
+  bool hasSmoke_ = false;
+  int smokeTurnCount_ = 0;
+  bool hasSandstorm_ = false;
+  Unit* mine_ = nullptr;
+  std::vector<Unit*> objectUnits_;
+};

@@ -1,0 +1,51 @@
+#include "pathfinder/PathFinder.h"
+
+#include <cmath>
+#include <cstdlib>
+
+int PathFinder::getDistance(int x1, int y1, int x2, int y2) {
+  // Offset rows to axial coordinates: odd rows are shifted right, so each row pair moves the
+  // axial column left by one. The halves truncate toward zero, as the grid's users expect.
+  const float q = static_cast<float>((x2 - x1) - y2 / 2 + y1 / 2);
+  const float r = static_cast<float>(y2 - y1);
+  if ((q >= 0 && r >= 0) || (q < 0 && r < 0)) return static_cast<int>(std::fabs(q + r));
+  return static_cast<int>(std::fmax(std::fabs(q), std::fabs(r)));
+}
+
+std::vector<int> PathFinder::getTilesInRange(int x, int y, int range, int minRange) {
+  std::vector<int> list(1, 0);
+  auto add = [&list](int column, int row) {
+    list.push_back(column);
+    list.push_back(row);
+  };
+  if (range > 0 && minRange < 1) add(x, y);
+
+  for (int c = x - range; c <= x + range; ++c) {
+    if (c == x || std::abs(c - x) <= minRange) continue;
+    add(c, y);
+  }
+
+  // Each step away from row y narrows the band by one column on one side: on the right when the
+  // row pair is odd (shifted right), else on the left. The inner band of excluded columns
+  // narrows the same way.
+  int left = x - range;
+  int right = x + range;
+  int innerLeft = x - minRange;
+  int innerRight = x + minRange;
+  for (int k = 1; k <= range; ++k) {
+    if ((y + k) % 2 == 1) {
+      --right;
+      --innerRight;
+    } else {
+      ++left;
+      ++innerLeft;
+    }
+    for (int c = left; c <= right; ++c) {
+      if (k <= minRange && c >= innerLeft && c <= innerRight) continue;
+      add(c, y + k);
+      add(c, y - k);
+    }
+  }
+  list[0] = static_cast<int>(list.size());
+  return list;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "gameobjects/player/Player.h"
+
+class HexTile;
+
+namespace battlefield {
+
+// A player whose kind the test chooses, and whose visible tiles the test sets.
+class TestPlayer : public Player {
+ public:
+  // Autoreleased.
+  static TestPlayer* create(int factionId, int playerIndex, bool isAI = false);
+
+  bool getIsAI() override { return isAI_; }
+  void setIsAI(bool isAI) { isAI_ = isAI; }
+  void seeTile(HexTile* tile) { visibleTiles().push_back(tile); }
+
+ private:
+  TestPlayer() = default;
+
+  bool isAI_ = false;
+};
+
+}  // namespace battlefield
