@@ -22,6 +22,7 @@ class TestPlayer : public Player {
     player->initWithContext(nullptr);
     return player;
   }
+  bool getIsAI() override { return false; }
 };
 
 }  // namespace eventtest
