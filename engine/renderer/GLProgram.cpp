@@ -84,6 +84,8 @@ void multiply(const Mat4& a, const Mat4& b, Mat4* out) {
 
 }  // namespace
 
+const char* GLProgram::uniformHeader() { return kUniformHeader; }
+
 std::string GLProgram::vertexHeader() {
   return std::string("precision highp float;\nprecision highp int;\n") + kUniformHeader;
 }

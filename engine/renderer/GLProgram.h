@@ -63,6 +63,9 @@ class GLProgram : public Ref {
   static const char* SHADER_NAME_LABEL_OUTLINE;
   static const char* SHADER_NAME_POSITION_TEXTURE_A8_COLOR;
 
+  // The built-in uniform declarations, ending with "//CC INCLUDES END" and an empty line: the part
+  // of the header below that is the same for both stages.
+  static const char* uniformHeader();
   // The header the engine prepends to every vertex/fragment source.
   static std::string vertexHeader();
   static std::string fragmentHeader();

@@ -11,34 +11,29 @@
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+using cocos2d::TextLineReader;
 
-const char* skipBlanks(const char* p) {
-  while (isBlank(*p)) ++p;
-  return p;
+// The value behind "key:" on a line, or false when the line holds another key. The key must be
+// followed directly by the colon; blanks before the key and after the colon are skipped.
+bool valueOf(std::string_view line, const char* key, std::string& value) {
+  std::string_view k, v;
+  if (!TextLineReader::splitKeyValue(line, k, v) || k != key) return false;
+  value = std::string(v);
+  return true;
 }
 
-// The value behind "key:" on a line, or null when the line holds another key. The key must
-// be followed directly by the colon; blanks before the key and after the colon are skipped.
-const char* valueOf(const char* line, const char* key) {
-  const char* p = skipBlanks(line);
-  const size_t length = std::strlen(key);
-  if (std::strncmp(p, key, length) != 0 || p[length] != ':') return nullptr;
-  return skipBlanks(p + length + 1);
-}
-
-bool hasColon(const char* line) { return std::strchr(line, ':') != nullptr; }
+bool hasColon(std::string_view line) { return line.find(':') != std::string_view::npos; }
 
 // "a, b" read like atof on each side; no comma gives (0, 0).
-void readPair(const char* value, float& a, float& b) {
-  const char* comma = std::strchr(value, ',');
-  if (!comma) {
+void readPair(const std::string& value, float& a, float& b) {
+  const size_t comma = value.find(',');
+  if (comma == std::string::npos) {
     a = 0.0f;
     b = 0.0f;
     return;
   }
-  a = static_cast<float>(std::atof(value));
-  b = static_cast<float>(std::atof(comma + 1));
+  a = static_cast<float>(std::atof(value.c_str()));
+  b = static_cast<float>(std::atof(value.c_str() + comma + 1));
 }
 
 struct FormatName {
@@ -56,7 +51,7 @@ constexpr FormatName kFormats[] = {
 }  // namespace
 
 struct SpriteSheetParser_LibGDX::Sprite {
-  const char* name = nullptr;
+  std::string name;
   bool rotated = false;
   float x = 0, y = 0, w = 0, h = 0;
   float ow = 0, oh = 0, ox = 0, oy = 0;
@@ -75,62 +70,38 @@ SpriteSheetParser_LibGDX::~SpriteSheetParser_LibGDX() {
   cache_->release();
 }
 
-// Cuts the next line out of the buffer (LF, CR or CR LF end a line; so does the end of data)
-// and leaves it zero-terminated at line_.
-bool SpriteSheetParser_LibGDX::nextLine() {
-  if (pending_) {
-    pending_ = false;
-    return true;
-  }
-  // data_ carries one extra zero byte past the file, so the last line always has a terminator.
-  const size_t end = data_.size() - 1;
-  if (cursor_ >= end) return false;
-  char* start = data_.data() + cursor_;
-  size_t i = cursor_;
-  while (i < end && data_[i] != '\n' && data_[i] != '\r') ++i;
-  size_t next = i;
-  if (next < end) {
-    next += (data_[next] == '\r' && next + 1 < end && data_[next + 1] == '\n') ? 2 : 1;
-  }
-  data_[i] = '\0';
-  line_ = start;
-  cursor_ = next;
-  return true;
-}
-
 bool SpriteSheetParser_LibGDX::parse() {
   cocos2d::Data file = cocos2d::FileUtils::getInstance()->getDataFromFile(atlasPath_);
   if (file.isNull() || file.getSize() == 0) return false;
-  data_.assign(file.getBytes(), file.getBytes() + file.getSize());
-  data_.push_back('\0');
-  cursor_ = 0;
-  pending_ = false;
+  text_.assign(reinterpret_cast<const char*>(file.getBytes()), static_cast<size_t>(file.getSize()));
+  lines_ = std::make_unique<TextLineReader>(text_);
   if (!readHeader()) return false;
   readSprites();
   return true;
 }
 
 bool SpriteSheetParser_LibGDX::readHeader() {
-  const char* page = nullptr;
-  while (nextLine()) {
-    if (*line_ != '\0') {
-      page = line_;
+  std::string page;
+  std::string_view line;
+  while (lines_->next(line)) {
+    if (!line.empty()) {
+      page = std::string(line);
       break;
     }
   }
-  if (!page) return false;
+  if (page.empty()) return false;
   bool followed = false;
-  while (nextLine()) {
-    if (*line_ == '\0') continue;
-    if (!hasColon(line_)) {
-      followed = true;
-      pending_ = true;
+  while (lines_->next(line)) {
+    if (line.empty()) continue;
+    followed = true;
+    if (!hasColon(line)) {
+      lines_->unread();
       break;
     }
-    followed = true;
-    if (const char* value = valueOf(line_, "format")) {
+    std::string value;
+    if (valueOf(line, "format", value)) {
       for (const FormatName& known : kFormats) {
-        if (std::strcmp(value, known.name) == 0) format_ = known.format;
+        if (value == known.name) format_ = known.format;
       }
     }
   }
@@ -138,11 +109,10 @@ bool SpriteSheetParser_LibGDX::readHeader() {
   return texture_ || loadPageTexture(page);
 }
 
-bool SpriteSheetParser_LibGDX::loadPageTexture(const char* pageName) {
+bool SpriteSheetParser_LibGDX::loadPageTexture(const std::string& pageName) {
   const size_t slash = atlasPath_.find_last_of('/');
   // A sheet named without a directory keeps its page image beside it, in the same search paths.
-  const std::string path =
-      slash == std::string::npos ? std::string(pageName) : atlasPath_.substr(0, slash) + "/" + pageName;
+  const std::string path = slash == std::string::npos ? pageName : atlasPath_.substr(0, slash) + "/" + pageName;
   const auto previous = cocos2d::Texture2D::getDefaultAlphaPixelFormat();
   cocos2d::Texture2D::setDefaultAlphaPixelFormat(format_);
   cocos2d::Texture2D* texture = cocos2d::Director::getInstance()->getTextureCache()->addImage(path);
@@ -154,28 +124,30 @@ bool SpriteSheetParser_LibGDX::loadPageTexture(const char* pageName) {
 }
 
 void SpriteSheetParser_LibGDX::readSprites() {
-  while (nextLine()) {
-    if (*line_ == '\0' || isBlank(*line_)) continue;
+  std::string_view line;
+  while (lines_->next(line)) {
+    if (line.empty() || TextLineReader::startsWithBlank(line)) continue;
     Sprite sprite;
-    sprite.name = line_;
-    while (nextLine()) {
-      if (!isBlank(*line_)) {
+    sprite.name = std::string(line);
+    while (lines_->next(line)) {
+      if (!TextLineReader::startsWithBlank(line)) {
         // The next sprite's name (or a stray empty line): hand it back to the outer loop.
-        pending_ = *line_ != '\0';
+        if (!line.empty()) lines_->unread();
         break;
       }
-      if (!hasColon(line_)) break;
-      if (const char* v = valueOf(line_, "rotate")) {
-        sprite.rotated = std::strcmp(v, "true") == 0;
-      } else if (const char* xy = valueOf(line_, "xy")) {
-        readPair(xy, sprite.x, sprite.y);
-      } else if (const char* size = valueOf(line_, "size")) {
-        readPair(size, sprite.w, sprite.h);
-      } else if (const char* orig = valueOf(line_, "orig")) {
-        readPair(orig, sprite.ow, sprite.oh);
+      if (!hasColon(line)) break;
+      std::string value;
+      if (valueOf(line, "rotate", value)) {
+        sprite.rotated = value == "true";
+      } else if (valueOf(line, "xy", value)) {
+        readPair(value, sprite.x, sprite.y);
+      } else if (valueOf(line, "size", value)) {
+        readPair(value, sprite.w, sprite.h);
+      } else if (valueOf(line, "orig", value)) {
+        readPair(value, sprite.ow, sprite.oh);
         sprite.hasOrig = true;
-      } else if (const char* offset = valueOf(line_, "offset")) {
-        readPair(offset, sprite.ox, sprite.oy);
+      } else if (valueOf(line, "offset", value)) {
+        readPair(value, sprite.ox, sprite.oy);
       }
     }
     addFrame(sprite);
@@ -189,6 +161,6 @@ void SpriteSheetParser_LibGDX::addFrame(const Sprite& sprite) {
   auto* frame = new cocos2d::SpriteFrame();
   frame->initWithTexture(texture_, cocos2d::Rect(sprite.x, sprite.y, sprite.w, sprite.h), sprite.rotated, offset,
                          cocos2d::Size(ow, oh));
-  cache_->addSpriteFrame(frame, std::string(sprite.name));
+  cache_->addSpriteFrame(frame, sprite.name);
   frame->release();
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string>
-#include <vector>
+#include <string_view>
 
+#include "base/TextLineReader.h"
 #include "renderer/Texture2D.h"
 
 namespace cocos2d {
@@ -11,7 +13,7 @@ class SpriteFrameCache;
 
 // Reads a sheet in the atlas text layout: a page header (image name, then "key: value" lines)
 // followed by one block per sprite, a name line and indented "key: value" property lines.
-// The file is read into one buffer and cut into lines in place.
+// Lines and properties are split by the engine's TextLineReader, as the skeleton atlases are.
 class SpriteSheetParser_LibGDX {
  public:
   // Holds a reference to the cache and, when given, to the texture for the reader's life.
@@ -29,9 +31,8 @@ class SpriteSheetParser_LibGDX {
  private:
   struct Sprite;
 
-  bool nextLine();
   bool readHeader();
-  bool loadPageTexture(const char* pageName);
+  bool loadPageTexture(const std::string& pageName);
   void readSprites();
   void addFrame(const Sprite& sprite);
 
@@ -39,9 +40,6 @@ class SpriteSheetParser_LibGDX {
   cocos2d::Texture2D* texture_;
   std::string atlasPath_;
   cocos2d::Texture2D::PixelFormat format_ = cocos2d::Texture2D::PixelFormat::RGBA8888;
-  std::vector<char> data_;
-  size_t cursor_ = 0;
-  char* line_ = nullptr;
-  // The line read last has not been consumed yet (a name line that ended the previous block).
-  bool pending_ = false;
+  std::string text_;
+  std::unique_ptr<cocos2d::TextLineReader> lines_;
 };
