@@ -11,6 +11,18 @@ if(SANITIZE)
   add_link_options(-fsanitize=${SANITIZE})
   if(SANITIZE MATCHES "undefined")
     add_compile_options(-fno-sanitize-recover=undefined)
+    # Outside GCC's "undefined" group: a float from outside data converted to a count or an
+    # index must be caught too.
+    include(CheckCXXSourceCompiles)
+    set(CMAKE_REQUIRED_FLAGS "-fsanitize=float-cast-overflow")
+    set(CMAKE_REQUIRED_LINK_OPTIONS "-fsanitize=float-cast-overflow")
+    check_cxx_source_compiles("int main() { return 0; }" DF_HAS_FLOAT_CAST_OVERFLOW)
+    unset(CMAKE_REQUIRED_FLAGS)
+    unset(CMAKE_REQUIRED_LINK_OPTIONS)
+    if(DF_HAS_FLOAT_CAST_OVERFLOW)
+      add_compile_options(-fsanitize=float-cast-overflow -fno-sanitize-recover=float-cast-overflow)
+      add_link_options(-fsanitize=float-cast-overflow)
+    endif()
   endif()
 endif()
 

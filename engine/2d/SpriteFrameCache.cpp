@@ -1,5 +1,7 @@
 #include "2d/SpriteFrameCache.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -15,6 +17,7 @@ namespace cocos2d {
 namespace {
 
 SpriteFrameCache* g_instance = nullptr;
+constexpr size_t kMaxMeshVertices = 65536;
 
 const Value* find(const ValueMap& map, const char* key) {
   auto it = map.find(key);
@@ -29,6 +32,16 @@ float number(const ValueMap& map, const char* key) {
 std::string text(const ValueMap& map, const char* key) {
   const Value* v = find(map, key);
   return v ? v->asString() : std::string();
+}
+
+// A whole number in [0, limit), checked as a float before any conversion: a hostile sheet can
+// hold 1e30 or nan, whose conversion to an integer is undefined.
+bool wholeBelow(float value, size_t limit, size_t* out) {
+  if (!std::isfinite(value) || value < 0.0f || static_cast<double>(value) >= static_cast<double>(limit) ||
+      std::floor(value) != value)
+    return false;
+  *out = static_cast<size_t>(value);
+  return true;
 }
 
 bool flag(const ValueMap& map, const char* key) {
@@ -155,14 +168,16 @@ bool SpriteFrameCache::addSpriteFramesWithDictionary(const ValueMap& dictionary,
     log("SpriteFrameCache: sheet has no frames dictionary");
     return false;
   }
-  int format = 0;
+  float formatNumber = 0.0f;
   if (const Value* meta = find(dictionary, "metadata")) {
-    if (meta->getType() == Value::Type::MAP) format = static_cast<int>(number(meta->asValueMap(), "format"));
+    if (meta->getType() == Value::Type::MAP) formatNumber = number(meta->asValueMap(), "format");
   }
-  if (format < 0 || format > 3) {
-    log("SpriteFrameCache: unsupported sheet format %d", format);
+  size_t knownFormat = 0;
+  if (!wholeBelow(formatNumber, 4, &knownFormat)) {
+    log("SpriteFrameCache: unsupported sheet format %g", static_cast<double>(formatNumber));
     return false;
   }
+  const int format = static_cast<int>(knownFormat);
   for (const auto& entry : frames->asValueMap()) {
     if (entry.second.getType() != Value::Type::MAP) {
       log("SpriteFrameCache: frame %s is not a dictionary, skipped", entry.first.c_str());
@@ -212,6 +227,8 @@ bool SpriteFrameCache::addFrameFromDictionary(const std::string& name, const Val
                               ? Director::getInstance()->getContentScaleFactor()
                               : 1.0f;
       const size_t pairs = std::min(vertices.size(), uvs.size()) / 2;
+      // Indices are 16 bits wide: a mesh with more vertices cannot be addressed.
+      if (pairs > kMaxMeshVertices) return false;
       std::vector<V3F_C4B_T2F> verts(pairs);
       for (size_t i = 0; i < pairs; ++i) {
         verts[i].vertices = Vec3(vertices[2 * i] / scale, (original.height - vertices[2 * i + 1]) / scale, 0.0f);
@@ -222,8 +239,9 @@ bool SpriteFrameCache::addFrameFromDictionary(const std::string& name, const Val
       std::vector<unsigned short> indices;
       indices.reserve(triangles.size());
       for (float index : triangles) {
-        if (index < 0.0f || static_cast<size_t>(index) >= pairs) return false;
-        indices.push_back(static_cast<unsigned short>(index));
+        size_t vertex = 0;
+        if (!wholeBelow(index, pairs, &vertex)) return false;
+        indices.push_back(static_cast<unsigned short>(vertex));
       }
       polygon.setTriangles(std::move(verts), std::move(indices));
       polygon.rect = Rect(0.0f, 0.0f, original.width / scale, original.height / scale);

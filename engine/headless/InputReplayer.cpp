@@ -1,26 +1,26 @@
 #include "headless/InputReplayer.h"
 
-#include <fstream>
+#include <cerrno>
+#include <cstring>
 #include <sstream>
 
 #include "base/Director.h"
 #include "base/Log.h"
 #include "headless/InputScript.h"
 #include "platform/GLView.h"
+#include "platform/WholeFile.h"
 
 namespace cocos2d {
 
 InputReplayer::~InputReplayer() { stop(); }
 
 bool InputReplayer::load(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    log("InputReplayer: cannot read %s", path.c_str());
+  std::string text;
+  if (WholeFile::read(path, &text) != WholeFile::Result::Read) {
+    log("InputReplayer: cannot read %s: %s", path.c_str(), std::strerror(errno));
     return false;
   }
-  std::ostringstream text;
-  text << file.rdbuf();
-  return parse(text.str());
+  return parse(text);
 }
 
 bool InputReplayer::parse(const std::string& text) {

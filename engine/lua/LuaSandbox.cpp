@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "base/Log.h"
+#include "lua/LuaRandom.h"
 #include "lua/LuaScriptLoader.h"
 
 namespace cocos2d {
@@ -184,6 +185,7 @@ void openSandboxedLibraries(lua_State* L) {
   openLibrary(L, luaopen_table, LUA_TABLIBNAME);
   openLibrary(L, luaopen_string, LUA_STRLIBNAME);
   openLibrary(L, luaopen_math, LUA_MATHLIBNAME);
+  LuaRandom::install(L);
   openLibrary(L, luaopen_os, LUA_OSLIBNAME);
   restrictOs(L);
   restrictPackage(L);

@@ -8,8 +8,9 @@ namespace cocos2d {
 // library; of os only time, clock, date and difftime; no C modules (package.loadlib,
 // package.cpath and the C searchers are gone). require, dofile and loadfile read only
 // through the resource search paths, and every loader refuses precompiled chunks.
-// print goes to the engine log. tolua++ is opened, without its ownership transfer, since
-// Lua never frees an engine object.
+// math.random and math.randomseed draw from LuaRandom, never from the C library's generator.
+// print goes to the engine log. tolua++ is opened, without its ownership transfer, since Lua
+// never frees an engine object.
 void openSandboxedLibraries(lua_State* L);
 
 // The package table the sandbox set up, pushed onto the stack; scripts cannot swap it.

@@ -7,7 +7,10 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <signal.h>
 
 #include "base/Log.h"
 
@@ -25,6 +28,24 @@ std::string directoryOf(const std::string& path) {
   if (slash == 0) return "/";
   return path.substr(0, slash);
 }
+
+constexpr const char* kTemporaryMark = ".tmp.";
+
+// The process id in "<name>.tmp.<pid>.<counter>", or 0 when the name is not one of ours.
+pid_t temporaryOwner(const std::string& name) {
+  const size_t mark = name.rfind(kTemporaryMark);
+  if (mark == std::string::npos || mark == 0) return 0;
+  const std::string rest = name.substr(mark + std::strlen(kTemporaryMark));
+  const size_t dot = rest.find('.');
+  if (dot == std::string::npos || dot == 0 || dot + 1 == rest.size()) return 0;
+  for (size_t i = 0; i < rest.size(); ++i) {
+    if (i != dot && (rest[i] < '0' || rest[i] > '9')) return 0;
+  }
+  if (dot > 9) return 0;
+  return static_cast<pid_t>(std::atol(rest.substr(0, dot).c_str()));
+}
+
+bool processRuns(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
 
 // A name no other writer (thread or process) picks at the same time.
 int createTemporary(const std::string& path, std::string* temporary) {
@@ -96,6 +117,21 @@ bool AtomicFile::write(const std::string& path, const void* bytes, size_t size) 
 
 bool AtomicFile::write(const std::string& path, const std::string& contents) {
   return write(path, contents.data(), contents.size());
+}
+
+int AtomicFile::removeStaleTemporaries(const std::string& directory) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  fs::directory_iterator it(directory, error);
+  if (error) return 0;
+  int removed = 0;
+  for (const fs::directory_entry& entry : it) {
+    const pid_t owner = temporaryOwner(entry.path().filename().string());
+    if (owner <= 0 || !entry.is_regular_file(error) || processRuns(owner)) continue;
+    if (fs::remove(entry.path(), error)) ++removed;
+  }
+  if (removed > 0) log("AtomicFile: removed %d unfinished temporary file(s) in %s", removed, directory.c_str());
+  return removed;
 }
 
 void AtomicFile::injectFailureAfter(size_t bytes) { injectedFailureAfter = static_cast<long long>(bytes); }

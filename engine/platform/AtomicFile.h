@@ -14,6 +14,10 @@ class AtomicFile {
   static bool write(const std::string& path, const void* bytes, size_t size);
   static bool write(const std::string& path, const std::string& contents);
 
+  // Removes the temporary files that writes killed mid-way left in the directory (those of
+  // processes that no longer run); returns how many went.
+  static int removeStaleTemporaries(const std::string& directory);
+
   // Test hook: the next write fails after this many bytes reached the temporary file, as a
   // full disk would make it. Applies once; clearInjectedFailure cancels it.
   static void injectFailureAfter(size_t bytes);

@@ -8,7 +8,9 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <mutex>
+#include <set>
 
 #include "base/Log.h"
 
@@ -23,6 +25,15 @@ std::string writableRootOverride;
 std::string withTrailingSlash(std::string path) {
   if (!path.empty() && path.back() != '/') path += '/';
   return path;
+}
+
+// The engine takes any path that does not start with "/" for a resource name, so a directory
+// given relative to the working directory is made absolute once, where it enters.
+std::string absoluteDirectory(const std::string& dir) {
+  if (dir.empty() || dir[0] == '/') return dir;
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(dir, error);
+  return error ? dir : absolute.lexically_normal().string();
 }
 
 std::string executableDirectory() {
@@ -42,7 +53,7 @@ std::string homeDirectory() {
 
 std::string defaultWritableRoot() {
   const char* dataDir = std::getenv("DUNEFRONT_DATA_DIR");
-  if (dataDir && *dataDir) return dataDir;
+  if (dataDir && *dataDir) return absoluteDirectory(dataDir);
   const char* xdg = std::getenv("XDG_DATA_HOME");
   if (xdg && *xdg == '/') return std::string(xdg) + "/dunefront/";
   return homeDirectory() + "/.local/share/dunefront/";
@@ -70,7 +81,7 @@ bool FileUtilsLinux::init() {
 void FileUtilsLinux::setResourceRoot(const std::string& dir) {
   {
     std::lock_guard<std::mutex> lock(rootsMutex);
-    resourceRootOverride = withTrailingSlash(dir);
+    resourceRootOverride = withTrailingSlash(absoluteDirectory(dir));
   }
   if (FileUtils* live = FileUtils::getInstance()) live->setDefaultResourceRootPath(getResourceRoot());
 }
@@ -83,7 +94,7 @@ std::string FileUtilsLinux::getResourceRoot() {
 
 void FileUtilsLinux::setWritableRoot(const std::string& dir) {
   std::lock_guard<std::mutex> lock(rootsMutex);
-  writableRootOverride = withTrailingSlash(dir);
+  writableRootOverride = withTrailingSlash(absoluteDirectory(dir));
 }
 
 std::string FileUtilsLinux::getWritablePath() const {
@@ -95,8 +106,14 @@ std::string FileUtilsLinux::getWritablePath() const {
     path = writableRootOverride.empty() ? defaultWritableRoot() : writableRootOverride;
   }
   path = withTrailingSlash(path);
-  if (!makeDirectories(path))
-    log("FileUtils: cannot create the data directory %s: %s", path.c_str(), std::strerror(errno));
+  if (!makeDirectories(path)) {
+    // Asked for on every save: say it once per directory, not once per file.
+    static std::set<std::string> reported;
+    const int error = errno;
+    std::lock_guard<std::mutex> lock(rootsMutex);
+    if (reported.insert(path).second)
+      log("FileUtils: cannot create the data directory %s: %s", path.c_str(), std::strerror(error));
+  }
   return path;
 }
 

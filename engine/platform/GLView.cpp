@@ -311,6 +311,10 @@ void GLView::deliverResize(const InputEvent& event) {
 }
 
 void GLView::deliverLifecycle(const InputEvent& event) {
+  if (_lifecycleHook) {
+    _lifecycleHook(event.kind);
+    return;
+  }
   Application* app = Application::getInstance();
   if (!app) {
     return;

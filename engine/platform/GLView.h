@@ -109,6 +109,11 @@ class GLView : public Ref {
   void setTextInputHook(TextHook hook) { _textInputHook = std::move(hook); }
   // Where controller events go (the framework's input backend).
   void setControllerHook(InputHook hook) { _controllerHook = std::move(hook); }
+  // Where background and foreground notices go (the platform's controller, which pauses its
+  // services before telling the application); without one they go to the application itself.
+  // Every notice takes this one path, from the device or from a replay, so each reaches the
+  // game exactly once.
+  void setLifecycleHook(std::function<void(InputEvent::Kind)> hook) { _lifecycleHook = std::move(hook); }
 
   // Delivers one event at once, bypassing the queue.
   void deliverEvent(const InputEvent& event);
@@ -156,6 +161,7 @@ class GLView : public Ref {
   InputHook _inputObserver;
   TextHook _textInputHook;
   InputHook _controllerHook;
+  std::function<void(InputEvent::Kind)> _lifecycleHook;
   TouchSlot _touchSlots[5];
   Vec2 _lastCursor;
 };

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <map>
 
@@ -39,6 +40,15 @@ bool parseSize(const std::string& text, int& w, int& h) {
   return true;
 }
 
+// Directories are fixed against the working directory now: the engine takes any path that does
+// not start with "/" for a resource name, and later readers resolve full paths again.
+std::string absoluteDirectory(const std::string& dir) {
+  if (dir.empty() || dir[0] == '/') return dir;
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(dir, error);
+  return error ? dir : absolute.lexically_normal().string();
+}
+
 using ValueHandler = std::function<bool(CommandLine&, const std::string&)>;
 
 const std::map<std::string, ValueHandler>& valueFlags() {
@@ -73,12 +83,12 @@ const std::map<std::string, ValueHandler>& valueFlags() {
        }},
       {"--resources",
        [](CommandLine& o, const std::string& v) {
-         o.resourcesDir = v;
+         o.resourcesDir = absoluteDirectory(v);
          return !v.empty();
        }},
       {"--data-dir",
        [](CommandLine& o, const std::string& v) {
-         o.dataDir = v;
+         o.dataDir = absoluteDirectory(v);
          return !v.empty();
        }},
       {"--stats",
@@ -144,6 +154,7 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
   }
   if (o.headless && o.noGl) result.error = "--headless and --no-gl exclude each other";
   if (!o.replayPath.empty() && !o.recordPath.empty()) result.error = "--record and --replay exclude each other";
+  if (o.noGl && !o.capturePath.empty()) result.error = "--capture needs a rendered frame, which --no-gl never makes";
   return result;
 }
 
@@ -159,7 +170,8 @@ std::string commandLineHelp() {
          "  --capture FILE.png  write the last frame to FILE.png\n"
          "  --seed N            seed of the game's random numbers\n"
          "  --resources DIR     resource tree to use (default: ../res next to the executable)\n"
-         "  --data-dir DIR      where the game writes (default: $XDG_DATA_HOME/dunefront, or $DUNEFRONT_DATA_DIR)\n"
+         "  --data-dir DIR      where the game writes; without it $DUNEFRONT_DATA_DIR, then\n"
+         "                      $XDG_DATA_HOME/dunefront, then ~/.local/share/dunefront\n"
          "  --stats FILE        write frame statistics as JSON at exit\n"
          "  --trace-hash FILE   write a per-frame hash of the scene state (determinism checks)\n"
          "  --record FILE       record input events with their frame numbers\n"

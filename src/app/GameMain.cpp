@@ -1,12 +1,18 @@
 #include "app/GameMain.h"
 
 #include <SDL.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
+#include "app/LifecycleRoute.h"
 #include "app/RunSession.h"
+#include "app/Seeds.h"
 #include "gamedata/Utility.h"
 #include "base/CrashHandler.h"
 #include "base/Director.h"
@@ -17,6 +23,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/FileUtils.h"
 #include "platform/FileUtilsLinux.h"
+#include "platform/WholeFile.h"
 #include "platform/sdl/GLViewSDL.h"
 #include "qzinternal/Platform.h"
 #include "qzutil/Framework.h"
@@ -42,6 +49,53 @@ void configureFiles(const CommandLine& options) {
   cocos2d::FileUtilsLinux::setResourceRoot(options.resourcesDir.empty() ? defaultResourceRoot() : options.resourcesDir);
 }
 
+// The file the launch reads first; a tree without it is not the game's.
+constexpr const char* kResourceMarker = "l10n/en.strings";
+
+bool resourceTreeUsable() {
+  const std::string root = cocos2d::FileUtilsLinux::getResourceRoot();
+  struct stat info {};
+  if (::stat(root.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+    cocos2d::log("Error: the resource directory %s does not exist (give the built tree with --resources)",
+                 root.c_str());
+    return false;
+  }
+  if (::stat((root + kResourceMarker).c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+    cocos2d::log("Error: the resource directory %s is not the game's: it lacks %s", root.c_str(), kResourceMarker);
+    return false;
+  }
+  return true;
+}
+
+// The game may run without a usable data directory, but the player must hear, once, that
+// nothing will be kept.
+void reportUnusableDataDirectory(const std::string& dataDir) {
+  struct stat info {};
+  const char* problem = nullptr;
+  if (::stat(dataDir.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+    problem = "is not a directory";
+  } else {
+    std::string probe = dataDir + ".write-check-XXXXXX";
+    const int fd = ::mkstemp(probe.data());
+    if (fd < 0) {
+      problem = "is not writable";
+    } else {
+      ::close(fd);
+      ::unlink(probe.c_str());
+    }
+  }
+  if (problem)
+    cocos2d::log("Warning: the data directory %s %s; settings and progress will not be saved", dataDir.c_str(),
+                 problem);
+}
+
+bool replayReadable(const std::string& path) {
+  std::string bytes;
+  if (cocos2d::WholeFile::read(path, &bytes) == cocos2d::WholeFile::Result::Read) return true;
+  cocos2d::log("Error: cannot read the replay file %s: %s", path.c_str(), std::strerror(errno));
+  return false;
+}
+
 cocos2d::GLView* createView(const CommandLine& options) {
   if (options.noGl) return nullptr;  // the driver makes a view without any GL context
   const auto mode = options.headless ? cocos2d::GLViewSDL::Mode::OFFSCREEN : cocos2d::GLViewSDL::Mode::WINDOW;
@@ -59,14 +113,20 @@ bool writeStats(const std::string& path) {
 
 int runGame(const CommandLine& options, const char* /*argv0*/) {
   if (options.headless || options.noGl) ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  // No sound card either: OpenAL Soft mixes into nothing instead of probing ALSA.
+  if (options.headless || options.noGl) ::setenv("ALSOFT_DRIVERS", "null", 0);
   configureFiles(options);
+  if (!resourceTreeUsable()) return 2;
+  if (!options.replayPath.empty() && !replayReadable(options.replayPath)) return 2;
   const std::string dataDir = cocos2d::FileUtils::getInstance()->getWritablePath();
   if (dataDir.empty()) {
     cocos2d::log("Error: no writable data directory");
     return 1;
   }
+  reportUnusableDataDirectory(dataDir);
+  cocos2d::AtomicFile::removeStaleTemporaries(dataDir);
   cocos2d::installCrashHandler(dataDir);
-  if (options.seed) Utility::setRandomSeed(static_cast<unsigned long>(*options.seed));
+  if (options.seed) seedGenerators(*options.seed);
 
   const bool fixedStep = options.noGl || options.headless || options.dt.has_value();
   const float dt = static_cast<float>(options.dt.value_or(kDefaultStep));
@@ -90,12 +150,7 @@ int runGame(const CommandLine& options, const char* /*argv0*/) {
     driver = view ? std::make_unique<cocos2d::HeadlessDriver>(view, dt, false)
                   : std::make_unique<cocos2d::HeadlessDriver>(static_cast<float>(options.width),
                                                               static_cast<float>(options.height), dt, false);
-    if (auto* sdlView = dynamic_cast<cocos2d::GLViewSDL*>(driver->view())) {
-      sdlView->setLifecycleHook([&controller](cocos2d::InputEvent::Kind kind) {
-        if (kind == cocos2d::InputEvent::Kind::ENTER_BACKGROUND) controller.didEnterBackground();
-        if (kind == cocos2d::InputEvent::Kind::ENTER_FOREGROUND) controller.willEnterForeground();
-      });
-    }
+    routeLifecycleToController(driver->view(), &controller);
     session = std::make_unique<RunSession>(options, driver->director(), driver->view());
     if (!session->start()) {
       sessionFailed = true;

@@ -1,6 +1,7 @@
 #include "app/RunSession.h"
 
 #include "gamedata/Utility.h"
+#include "qzutil/Rand.h"
 
 namespace dunefront {
 
@@ -10,8 +11,12 @@ RunSession::RunSession(const CommandLine& options, cocos2d::Director* director, 
 RunSession::~RunSession() { stop(); }
 
 bool RunSession::start() {
-  // Play depends on the game's generator as much as on the scene, so the trace carries its state.
-  trace_.setExtraState([](cocos2d::StateHasher& h) { h.add(Utility::getRandom()->getCurrentSeed()); });
+  // Play depends on the game's generator as much as on the scene, so the trace carries its state,
+  // and that of the framework's shared generator, which voices, hints and music draw from.
+  trace_.setExtraState([](cocos2d::StateHasher& h) {
+    h.add(Utility::getRandom()->getCurrentSeed());
+    h.add(qzutil::Rand::instance.getCurrentSeed());
+  });
   if (!options_.traceHashPath.empty() && !trace_.start(director_, options_.traceHashPath)) return false;
   if (!options_.recordPath.empty() && !recorder_.start(director_, view_, options_.recordPath)) return false;
   if (!options_.replayPath.empty()) {

@@ -1,16 +1,19 @@
 #include "gamedata/PlayerProfile.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
-#include <fstream>
 #include <iterator>
 
 #include "base/Log.h"
 #include "gamedata/AchievementManager.h"
 #include "gamedata/ProfileFiles.h"
 #include "platform/AtomicFile.h"
+#include "platform/KeptCopy.h"
+#include "platform/WholeFile.h"
 #include "platform/FileUtils.h"
 #include "qzutil/Rand.h"
 
@@ -42,13 +45,6 @@ int saturatingAdd(int a, int b) {
   return static_cast<int>(std::min<long long>(INT_MAX, std::max<long long>(INT_MIN, sum)));
 }
 
-bool readWholeFile(const std::string& path, std::string& bytes) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return false;
-  bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-  return !file.bad();
-}
-
 std::tm localTime(int64_t seconds) {
   const std::time_t t = static_cast<std::time_t>(seconds);
   std::tm parts{};
@@ -64,14 +60,13 @@ int64_t localMidnightOf(int64_t seconds) {
 }
 
 // A damaged file is moved aside rather than overwritten by the next save, so the player (or
-// support) can still recover what it held.
-void keepDamagedFile(const std::string& path) {
-  const std::string aside = path + ".bad";
-  std::remove(aside.c_str());
-  if (std::rename(path.c_str(), aside.c_str()) == 0)
-    cocos2d::log("Profile: %s is damaged and was not loaded; it is kept as %s", path.c_str(), aside.c_str());
+// support) can still recover what it held. Every refused generation keeps its own copy.
+void keepDamagedFile(const std::string& path, const char* why) {
+  const std::string aside = cocos2d::KeptCopy::moveAside(path, ".bad");
+  if (!aside.empty())
+    cocos2d::log("Profile: %s %s and was not loaded; it is kept as %s", path.c_str(), why, aside.c_str());
   else
-    cocos2d::log("Profile: %s is damaged and was not loaded", path.c_str());
+    cocos2d::log("Profile: %s %s and was not loaded (%s)", path.c_str(), why, std::strerror(errno));
 }
 
 }  // namespace
@@ -147,26 +142,54 @@ void PlayerProfile::loadPresets() {
 void PlayerProfile::loadFrom(const std::string& directory, AchievementManager& achievements) {
   const std::string userPath = joinPath(directory, ProfileFiles::kUserFileName);
   std::string bytes;
-  firstStart_ = !readWholeFile(userPath, bytes);
-  if (!firstStart_) {
+  const cocos2d::WholeFile::Result user = cocos2d::WholeFile::read(userPath, &bytes);
+  // Only a missing file is a first start; anything else in its place holds, or may hold, the
+  // player's progress and must survive the next save.
+  firstStart_ = user == cocos2d::WholeFile::Result::Missing;
+  userFileHeld_ = false;
+  if (user == cocos2d::WholeFile::Result::Unreadable) {
+    const int error = errno;
+    const std::string aside = cocos2d::KeptCopy::moveAside(userPath, ".bad");
+    if (aside.empty()) {
+      // It cannot be moved (a directory, say): saving would replace it, so nothing is saved.
+      userFileHeld_ = true;
+      cocos2d::log("Profile: %s cannot be read (%s) nor moved aside; progress will not be saved over it",
+                   userPath.c_str(), std::strerror(error));
+    } else {
+      cocos2d::log("Profile: %s cannot be read (%s); it is kept as %s", userPath.c_str(), std::strerror(error),
+                   aside.c_str());
+    }
+  } else if (user == cocos2d::WholeFile::Result::Read) {
     // Read into scratch copies first: a damaged file must not leave half its values behind.
     PlayerProfile staged = *this;
     AchievementManager scratch;
     if (ProfileFiles::readUser(bytes, staged, scratch)) {
       ProfileFiles::readUser(bytes, *this, achievements);
+      if (lastLoadIncomplete_) {
+        // What followed the unknown record is lost to this build; the next save would write
+        // defaults in its place, so the original stays beside it.
+        const std::string copy = cocos2d::KeptCopy::copyAside(userPath, ".bad");
+        cocos2d::log("Profile: %s was read only up to an unknown achievement record; the original is kept as %s",
+                     userPath.c_str(), copy.empty() ? "(no copy could be made)" : copy.c_str());
+      }
       if (lastProfileVersion_ >= 10 && env_.requestServiceAchievements) env_.requestServiceAchievements();
     } else {
-      keepDamagedFile(userPath);
+      keepDamagedFile(userPath, "is damaged");
     }
   }
 
   const std::string configPath = joinPath(directory, ProfileFiles::kOnlineConfigFileName);
-  if (!readWholeFile(configPath, bytes)) return;
+  const cocos2d::WholeFile::Result config = cocos2d::WholeFile::read(configPath, &bytes);
+  if (config == cocos2d::WholeFile::Result::Missing) return;
+  if (config == cocos2d::WholeFile::Result::Unreadable) {
+    keepDamagedFile(configPath, "cannot be read");
+    return;
+  }
   PlayerProfile staged = *this;
   if (ProfileFiles::readOnlineConfig(bytes, staged))
     ProfileFiles::readOnlineConfig(bytes, *this);
   else
-    keepDamagedFile(configPath);
+    keepDamagedFile(configPath, "is damaged");
 }
 
 void PlayerProfile::stampSaveTime() {
@@ -183,7 +206,8 @@ bool PlayerProfile::save() {
 bool PlayerProfile::saveTo(const std::string& directory, const AchievementManager& achievements) {
   stampSaveTime();
   const std::string userPath = joinPath(directory, ProfileFiles::kUserFileName);
-  const bool userSaved = cocos2d::AtomicFile::write(userPath, ProfileFiles::writeUser(*this, achievements));
+  const bool userSaved =
+      !userFileHeld_ && cocos2d::AtomicFile::write(userPath, ProfileFiles::writeUser(*this, achievements));
   if (userSaved)
     firstStart_ = false;
   else

@@ -217,6 +217,10 @@ class PlayerProfile {
   int lastMultiplayerCampaign_ = -1;
   int hintIndex_ = 0;
   bool firstStart_ = true;
+  // The last user file read stopped at an achievement record of unknown type.
+  bool lastLoadIncomplete_ = false;
+  // The user file could be neither read nor moved aside: saves leave it alone.
+  bool userFileHeld_ = false;
   bool tutorialHint_ = true;
   bool vibraEnabled_ = false;
   float musicVolume_ = 0.5f;

@@ -54,6 +54,21 @@ void writeIntMap(DataOutputStream* out, const std::map<std::string, int>& values
   }
 }
 
+constexpr const char* kRateMeTimeoutKey = "RateMe.rateme.timeout.";
+
+// The key a stored rate-me pair lands on. A timeout key keeps the number it ends with, so the
+// map reads back as it was written: numbering by position would shift every value behind a key
+// that sorts first, and "timeout.10" sorts before "timeout.2". Only a timeout key without a
+// number of its own takes its position.
+std::string rateMeKey(const std::string& key, int position) {
+  if (key.find("timeout") == std::string::npos) return key;
+  const size_t digits = key.find_last_not_of("0123456789") + 1;
+  const std::string number = key.substr(digits);
+  if (!number.empty() && digits > 0 && key[digits - 1] == '.' && number.size() <= 9)
+    return kRateMeTimeoutKey + std::to_string(std::atoi(number.c_str()));
+  return kRateMeTimeoutKey + std::to_string(position);
+}
+
 std::string takeBytes(DataOutputStream* out) {
   std::string bytes = out->getBytes();
   out->close();
@@ -153,6 +168,7 @@ void ProfileFiles::readLegacyAchievements(DataInputStream& in, AchievementManage
 bool ProfileFiles::readUserFields(DataInputStream& in, PlayerProfile& p, AchievementManager& achievements) {
   const int version = in.readInt32();
   p.lastProfileVersion_ = version;
+  p.lastLoadIncomplete_ = false;
   p.name_ = in.readSizedString();
   p.gold_ = std::max(0, in.readInt32());
   p.xp_ = std::max(0, in.readInt32());
@@ -215,9 +231,11 @@ bool ProfileFiles::readUserFields(DataInputStream& in, PlayerProfile& p, Achieve
     case AchievementManager::LoadResult::Damaged:
       return false;
     case AchievementManager::LoadResult::StoppedAtUnknownType:
-      // The record's length is unknown, so what follows cannot be found: the remaining
-      // fields keep their current values rather than being filled from misplaced bytes.
+      // The record's length is unknown, so what follows cannot be found: the rest of the block
+      // and the remaining fields keep their current values rather than being filled from
+      // misplaced bytes. The caller keeps the original file beside.
       cocos2d::log("Profile: fields after the achievements keep their defaults");
+      p.lastLoadIncomplete_ = true;
       return !in.hasFailed();
     case AchievementManager::LoadResult::Complete:
       break;
@@ -245,8 +263,7 @@ bool ProfileFiles::readOnlineConfig(const std::string& bytes, PlayerProfile& p) 
       std::string key = in.readSizedString();
       const int value = in.readInt32();
       // Older files carry short keys; they land on the keys the defaults use.
-      if (renameTimeouts && key.find("timeout") != std::string::npos)
-        key = "RateMe.rateme.timeout." + std::to_string(i);
+      if (renameTimeouts) key = rateMeKey(key, i);
       values[key] = value;
     }
     return !in.hasFailed();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 
 #include "base/Director.h"
 #include "base/Scheduler.h"
@@ -82,13 +83,26 @@ void GameEventDispatcher::addReceiver(IGameEventReceiver* receiver, GameEvent ev
 }
 
 void GameEventDispatcher::unregisterEventReceiver(IGameEventReceiver* receiver, GameEvent event) {
+  cancelPendingRegistrations(receiver, [event](GameEvent queued) { return queued == event; });
   removeReceiver(receiver, event);
 }
 
 void GameEventDispatcher::unregisterEventReceiver(IGameEventReceiver* receiver) {
+  cancelPendingRegistrations(receiver, [](GameEvent) { return true; });
   for (auto& entry : receiverLists_) {
     removeReceiver(receiver, entry.first);
   }
+}
+
+void GameEventDispatcher::cancelPendingRegistrations(IGameEventReceiver* receiver,
+                                                     const std::function<bool(GameEvent)>& matches) {
+  // A receiver that registers and leaves within one delivery is usually about to be destroyed:
+  // its queued registration must not outlive it.
+  pendingChanges_.erase(std::remove_if(pendingChanges_.begin(), pendingChanges_.end(),
+                                       [&](const DelayedReceiverEntry& change) {
+                                         return !change.remove && change.receiver == receiver && matches(change.event);
+                                       }),
+                        pendingChanges_.end());
 }
 
 void GameEventDispatcher::removeReceiver(IGameEventReceiver* receiver, GameEvent event) {

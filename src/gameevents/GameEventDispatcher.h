@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -65,6 +66,7 @@ class GameEventDispatcher : public cocos2d::Ref {
   void addReceiver(IGameEventReceiver* receiver, GameEvent event, int priority);
   void eraseReceiver(IGameEventReceiver* receiver, GameEvent event);
   void removeReceiver(IGameEventReceiver* receiver, GameEvent event);
+  void cancelPendingRegistrations(IGameEventReceiver* receiver, const std::function<bool(GameEvent)>& matches);
   void applyPendingChanges();
 
   std::map<GameEvent, std::unique_ptr<ReceiverList>> receiverLists_;

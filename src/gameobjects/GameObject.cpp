@@ -13,6 +13,10 @@
 
 namespace {
 
+// An object whose count already reached zero is being destroyed: holding it would take the
+// count back up and its release would delete it a second time.
+cocos2d::Ref* liveRef(cocos2d::Ref* object) { return object && object->getReferenceCount() > 0 ? object : nullptr; }
+
 template <class T>
 void retainIfCounted(T* callee) {
   if (auto* counted = dynamic_cast<cocos2d::Ref*>(callee)) {
@@ -34,12 +38,15 @@ class HeldCallees {
  public:
   explicit HeldCallees(const std::vector<T*>& callees) : callees_(callees) {
     for (T* callee : callees_) {
-      retainIfCounted(callee);
+      if (cocos2d::Ref* counted = liveRef(dynamic_cast<cocos2d::Ref*>(callee))) {
+        counted->retain();
+        held_.push_back(counted);
+      }
     }
   }
   ~HeldCallees() {
-    for (T* callee : callees_) {
-      releaseIfCounted(callee);
+    for (cocos2d::Ref* counted : held_) {
+      counted->release();
     }
   }
   HeldCallees(const HeldCallees&) = delete;
@@ -49,13 +56,19 @@ class HeldCallees {
 
  private:
   std::vector<T*> callees_;
+  std::vector<cocos2d::Ref*> held_;
 };
 
-// Keeps the object alive while a callee disposes of it or drops its last reference.
+// Keeps the object alive while a callee disposes of it or drops its last reference; an object
+// already in its destructor is left to finish dying.
 class HeldObject {
  public:
-  explicit HeldObject(cocos2d::Ref* object) : object_(object) { object_->retain(); }
-  ~HeldObject() { object_->release(); }
+  explicit HeldObject(cocos2d::Ref* object) : object_(liveRef(object)) {
+    if (object_) object_->retain();
+  }
+  ~HeldObject() {
+    if (object_) object_->release();
+  }
   HeldObject(const HeldObject&) = delete;
   HeldObject& operator=(const HeldObject&) = delete;
 

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "app/CommandLine.h"
 
 namespace dunefront {
@@ -31,7 +35,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{{"--seed", "-3"}, false, "invalid value"}, Case{{"--bogus"}, false, "unknown argument"},
                     Case{{"--headless", "--no-gl"}, false, "exclude"},
                     Case{{"--record", "a", "--replay", "b"}, false, "exclude"},
-                    Case{{"--capture", ""}, false, "invalid"}));
+                    Case{{"--capture", ""}, false, "invalid"},
+                    Case{{"--no-gl", "--capture", "f.png"}, false, "--no-gl"}));
 
 TEST(CommandLine, ReadsEveryFlag) {
   const CommandLineResult r =
@@ -67,6 +72,32 @@ TEST(CommandLine, DefaultsAndHelp) {
                            "--data-dir", "--stats", "--trace-hash", "--record", "--replay"}) {
     EXPECT_NE(commandLineHelp().find(flag), std::string::npos) << flag;
   }
+}
+
+// A relative directory would be taken for a resource name by the engine: it is fixed against
+// the working directory as it is read.
+TEST(CommandLine, DirectoriesBecomeAbsolute) {
+  const std::string cwd = std::filesystem::current_path().string();
+  const CommandLineResult r =
+      parseCommandLine({"--data-dir", "saves/../data", "--resources=res", "--capture", "x.png"});
+  ASSERT_TRUE(r.ok()) << r.error;
+  EXPECT_EQ(r.options.dataDir, cwd + "/data");
+  EXPECT_EQ(r.options.resourcesDir, cwd + "/res");
+  EXPECT_EQ(r.options.capturePath, "x.png") << "files other than directories stay as given";
+}
+
+TEST(CommandLine, HelpGivesTheDataDirectoryChoicesInTheirRealOrder) {
+  const std::string help = commandLineHelp();
+  const size_t flag = help.find("--data-dir");
+  const size_t env = help.find("$DUNEFRONT_DATA_DIR");
+  const size_t xdg = help.find("$XDG_DATA_HOME");
+  const size_t home = help.find("~/.local/share/dunefront");
+  ASSERT_NE(env, std::string::npos);
+  ASSERT_NE(xdg, std::string::npos);
+  ASSERT_NE(home, std::string::npos);
+  EXPECT_LT(flag, env);
+  EXPECT_LT(env, xdg);
+  EXPECT_LT(xdg, home);
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ class LintTree {
     writeSheet("s", {"A", "iconXActive", "iconXInactive"}, 4, 4);
     content::writePng(res("gfx/t.PNG"), content::RgbaImage(2, 2));
     dir_.write("res/shared/sounds/sfx_a.ogg", "OggS....");
-    dir_.write("res/shared/l10n/en.strings", "\"T_A\" = \"a\";\n");
+    dir_.write("res/l10n/en.strings", "\"T_A\" = \"a\";\n");
     for (const char* face : {"Regular", "Bold", "Black"}) {
       dir_.write(std::string("fonts/Merriweather-") + face + ".ttf", std::string("\0\1\0\0rest", 8));
     }
@@ -186,11 +186,11 @@ TEST(ContentLint, ReportsEachBrokenRule) {
       {"sound name outside the conventions", [](LintTree& t) { t.dir().write("names/sounds.txt", "boom\n"); },
        "must start with sfx_"},
       {"language file lacks a key",
-       [](LintTree& t) { t.dir().write("res/shared/l10n/de.strings", "\"T_B\" = \"b\";\n"); }, "de.strings lacks T_A"},
+       [](LintTree& t) { t.dir().write("res/l10n/de.strings", "\"T_B\" = \"b\";\n"); }, "de.strings lacks T_A"},
       {"no English fallback",
        [](LintTree& t) {
-         std::remove(t.res("shared/l10n/en.strings").c_str());
-         t.dir().write("res/shared/l10n/fr.strings", "\"T_A\" = \"a\";\n");
+         std::remove(t.res("l10n/en.strings").c_str());
+         t.dir().write("res/l10n/fr.strings", "\"T_A\" = \"a\";\n");
        },
        "en.strings: missing"},
       {"font renamed from something else",

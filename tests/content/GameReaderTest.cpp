@@ -41,7 +41,7 @@ TEST(GameReader, ReadsBackEveryTrickyText) {
 
 // The English file the build made holds exactly the texts of its source.
 TEST(GameReader, BuiltEnglishFileMatchesItsSource) {
-  const std::string built = dftest::readFile(DF_CONTENT_RES_DIR "/shared/l10n/en.strings");
+  const std::string built = dftest::readFile(DF_CONTENT_RES_DIR "/l10n/en.strings");
   const std::string source = dftest::readFile(DF_CONTENT_SOURCE_DIR "/content/l10n/en.txt");
   ASSERT_FALSE(built.empty()) << "build the resources first";
   content::TextSource texts;

@@ -255,3 +255,39 @@ TEST_F(DispatcherTest, DispatcherDeletesEveryQueuedMessage) {
 }
 
 }  // namespace
+
+// A receiver that joins and leaves inside one delivery is typically destroyed right after: its
+// queued registration must go with it, whichever form of removal it used.
+TEST_F(DispatcherTest, RegistrationQueuedAndRemovedInOneDeliveryNeverApplies) {
+  struct Case {
+    const char* name;
+    bool removeFromEverything;
+  };
+  for (const Case& c : {Case{"one event", false}, Case{"every event", true}}) {
+    SCOPED_TRACE(c.name);
+    log.clear();
+    RecordingReceiver host("host", log);
+    auto passer = std::make_unique<RecordingReceiver>("passer", log);
+    dispatcher->registerEventReceiver(&host, EVENT_UNIT_DAMAGED, 0);
+    host.reaction = [&](const Message&) {
+      dispatcher->registerEventReceiver(passer.get(), EVENT_UNIT_DAMAGED, 1);
+      dispatcher->registerEventReceiver(passer.get(), EVENT_GAME_EXIT, 1);
+      if (c.removeFromEverything) {
+        dispatcher->unregisterEventReceiver(passer.get());
+      } else {
+        dispatcher->unregisterEventReceiver(passer.get(), EVENT_UNIT_DAMAGED);
+        dispatcher->unregisterEventReceiver(passer.get(), EVENT_GAME_EXIT);
+      }
+      passer.reset();
+      host.reaction = nullptr;
+    };
+
+    send(EVENT_UNIT_DAMAGED);
+    send(EVENT_UNIT_DAMAGED);
+    send(EVENT_GAME_EXIT);
+
+    EXPECT_EQ(log, (Log{"host:" + std::to_string(EVENT_UNIT_DAMAGED), "host:" + std::to_string(EVENT_UNIT_DAMAGED)}));
+    EXPECT_TRUE(dispatcher->receiversOf(EVENT_GAME_EXIT).empty());
+    dispatcher->unregisterEventReceiver(&host);
+  }
+}

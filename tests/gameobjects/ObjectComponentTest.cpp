@@ -211,3 +211,33 @@ TEST_F(ObjectComponentTest, ObjectContextHangsBelowTheGivenOne) {
 }
 
 }  // namespace
+
+namespace {
+
+// Announces its own shutdown to its owner, as the game's components do when they are disabled.
+class AnnouncingComponent : public ObjectComponent {
+ public:
+  void disableComponent() override {
+    ObjectComponent::disableComponent();
+    getOwner()->scheduleTask(TaskData(TASK_FADED_OUT));
+  }
+};
+
+TEST(ObjectTeardownTest, ObjectFreedByItsLastReleaseIsDestroyedOnceWhileItsComponentsAnnounce) {
+  Log log;
+  GameObject* doomed = GameObject::createWithContext(nullptr);
+  doomed->retain();
+  cocos2d::PoolManager::getInstance()->getCurrentPool()->clear();
+  auto* listener = new objecttest::LoggingHandler("listener", 0, log);
+  doomed->addTaskHandler(TASK_FADED_OUT, listener);
+  doomed->addObjectComponent(ObjectComponent::createComponentForObject<AnnouncingComponent>(doomed, 0, "shield", 0));
+  cocos2d::PoolManager::getInstance()->getCurrentPool()->clear();
+
+  doomed->release();
+
+  EXPECT_EQ(log, (Log{"listener:" + std::to_string(TASK_FADED_OUT)}));
+  EXPECT_EQ(listener->getReferenceCount(), 1u) << "the dead object's registry gave its reference back";
+  listener->release();
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 
 #include "AppDelegate.h"
 #include "LaunchedGame.h"
+#include "app/LifecycleRoute.h"
 #include "base/Director.h"
 #include "base/EventCustom.h"
 #include "base/EventDispatcher.h"
@@ -16,6 +17,7 @@
 #include "platform/FileUtils.h"
 #include "platform/GLView.h"
 #include "qzutil/Framework.h"
+#include "qzutil/Language.h"
 
 using startuptest::LaunchedGame;
 
@@ -113,6 +115,41 @@ TEST_F(StartupTest, SecondFrameworkStartupChangesNothing) {
   qzutil::Framework::startup();
   qzutil::Framework::setStartupObserver(nullptr);
   EXPECT_TRUE(steps.empty());
+}
+
+// Notices queued at the view, as the window and a replay both deliver them: each reaches the
+// platform pause and the game exactly once.
+TEST_F(StartupTest, QueuedLifecycleNoticesReachPlatformAndGameOnce) {
+  LifecycleCounter counter;
+  GameEventDispatcher* dispatcher = GameEventDispatcher::sharedInstance();
+  dispatcher->registerEventReceiver(&counter, EVENT_APP_ENTERED_BACKGROUND, 0);
+  dispatcher->registerEventReceiver(&counter, EVENT_APP_WILL_ENTER_FOREGROUND, 0);
+  dunefront::routeLifecycleToController(game.driver->view(), game.controller.get());
+  const int pausesBefore = game.pauses;
+  const int resumesBefore = game.resumes;
+  game.controller->didReceiveLocalNotification({{"mission", "3"}});
+
+  game.driver->enterBackground();
+  game.driver->step(1);
+  EXPECT_EQ(game.pauses, pausesBefore + 1);
+  EXPECT_TRUE(dunefront::Utility::isSoundPaused());
+  EXPECT_FALSE(cocos2d::Director::getInstance()->isAnimating());
+
+  game.driver->enterForeground();
+  game.driver->step(1);
+  EXPECT_EQ(game.resumes, resumesBefore + 1);
+  EXPECT_FALSE(dunefront::Utility::isSoundPaused()) << "one pause, one resume";
+  EXPECT_TRUE(cocos2d::Director::getInstance()->isAnimating());
+  EXPECT_EQ(game.controller->getNotificationData(), nullptr) << "the controller cleared it on the way";
+  EXPECT_EQ(counter.events, (std::vector<GameEvent>{EVENT_APP_ENTERED_BACKGROUND, EVENT_APP_WILL_ENTER_FOREGROUND}));
+  dispatcher->unregisterEventReceiver(&counter);
+  game.driver->view()->setLifecycleHook(nullptr);
+}
+
+// The launch reads the texts of the built tree before any search path exists.
+TEST_F(StartupTest, TheLaunchReadsTheBuiltTexts) {
+  EXPECT_EQ(qzutil::Language::getString("T_INFO_OK"), "OK");
+  EXPECT_EQ(qzutil::Language::getString("T_APPNAME"), "Dunefront");
 }
 
 }  // namespace

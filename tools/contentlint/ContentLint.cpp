@@ -247,7 +247,7 @@ void ContentLint::checkTexts() {
     problem(keys.error());
     return;
   }
-  const std::vector<std::string> files = listFiles(resDir_ + "/shared/l10n", ".strings");
+  const std::vector<std::string> files = listFiles(resDir_ + "/l10n", ".strings");
   bool hasEnglish = false;
   for (const std::string& path : files) {
     hasEnglish = hasEnglish || endsWith(path, "/en.strings");
@@ -260,7 +260,7 @@ void ContentLint::checkTexts() {
       if (present.count(key.name) == 0) problem(path + " lacks " + key.name);
     }
   }
-  if (!hasEnglish) problem(resDir_ + "/shared/l10n/en.strings: missing (the fallback of every language)");
+  if (!hasEnglish) problem(resDir_ + "/l10n/en.strings: missing (the fallback of every language)");
 }
 
 void ContentLint::checkFonts() {

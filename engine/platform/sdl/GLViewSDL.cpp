@@ -141,10 +141,6 @@ void GLViewSDL::setIMEKeyboardState(bool open) {
     SDL_StopTextInput();
 }
 
-void GLViewSDL::setLifecycleHook(std::function<void(InputEvent::Kind)> hook) {
-  _input.setLifecycleHook(std::move(hook));
-}
-
 void GLViewSDL::handleSDLEvent(const SDL_Event& event) {
   // A controller sends nothing until it is opened.
   if (event.type == SDL_CONTROLLERDEVICEADDED) {

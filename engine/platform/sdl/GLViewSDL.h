@@ -67,10 +67,6 @@ class GLViewSDL : public GLView {
   int getLastFrameHeight() const { return _lastFrameHeight; }
   bool saveLastFrame(const std::string& path) const;
 
-  // Runs when the window goes to the background or comes back, before the
-  // application hears of it (the platform pauses its services here).
-  void setLifecycleHook(std::function<void(InputEvent::Kind)> hook);
-
   // Translates one SDL event and queues the result (the pump calls this;
   // tests may push their own).
   void handleSDLEvent(const SDL_Event& event);

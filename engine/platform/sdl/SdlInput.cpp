@@ -67,7 +67,6 @@ void SdlInput::lifecycle(InputEvent::Kind kind, std::vector<InputEvent>* out) {
   // Minimising and the app-level notice may both arrive: report the change once.
   if (background == _inBackground) return;
   _inBackground = background;
-  if (_lifecycleHook) _lifecycleHook(kind);
   out->push_back(InputEvent::lifecycle(kind));
 }
 

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <functional>
 #include <vector>
 
 #include "platform/InputEvent.h"
@@ -33,15 +32,11 @@ class SdlInput {
   // Appends what event becomes; returns false when it means nothing to the engine.
   bool translate(const SDL_Event& event, const Geometry& geometry, std::vector<InputEvent>* out);
 
-  // Lifecycle events are also reported here, before they are queued, so the
-  // platform can pause (or resume) its services ahead of the application.
-  void setLifecycleHook(std::function<void(InputEvent::Kind)> hook) { _lifecycleHook = std::move(hook); }
   bool isInBackground() const { return _inBackground; }
 
  private:
   void lifecycle(InputEvent::Kind kind, std::vector<InputEvent>* out);
 
-  std::function<void(InputEvent::Kind)> _lifecycleHook;
   bool _leftButtonDown = false;
   bool _inBackground = false;
 };

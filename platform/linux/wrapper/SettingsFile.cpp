@@ -1,9 +1,8 @@
 #include "wrapper/SettingsFile.h"
 
-#include <cstdio>
-
 #include "base/Log.h"
 #include "platform/FileUtils.h"
+#include "platform/KeptCopy.h"
 #include "platform/Plist.h"
 
 namespace dfplatform {
@@ -21,9 +20,9 @@ SettingsFile::Outcome SettingsFile::load(const std::string& path, cocos2d::Value
     return Outcome::Loaded;
   }
 
-  const std::string backup = path + ".bak";
-  std::remove(backup.c_str());
-  if (std::rename(path.c_str(), backup.c_str()) == 0) {
+  // Each unreadable generation is kept under a name of its own; none replaces an earlier one.
+  const std::string backup = cocos2d::KeptCopy::moveAside(path, ".bak");
+  if (!backup.empty()) {
     cocos2d::log("Settings file %s is unreadable; kept as %s and started empty", path.c_str(), backup.c_str());
   } else {
     cocos2d::log("Settings file %s is unreadable and could not be moved aside; started empty", path.c_str());

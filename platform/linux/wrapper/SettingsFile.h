@@ -7,8 +7,8 @@
 namespace dfplatform {
 
 // A property-list file whose root is a dictionary, as the settings stores keep them. A file
-// that exists but cannot be read is moved aside to "<name>.bak", so the player's data is not
-// overwritten by the fresh store that replaces it.
+// that exists but cannot be read is moved aside to "<name>.bak" (".bak.1", ".bak.2" when
+// taken), so the player's data is not overwritten by the fresh store that replaces it.
 class SettingsFile {
  public:
   enum class Outcome { Missing, Loaded, Replaced };

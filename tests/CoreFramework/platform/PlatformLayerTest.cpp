@@ -74,6 +74,18 @@ TEST_F(PlatformLayerTest, CorruptSettingsFileIsReplacedAndKeptAsBackup) {
   EXPECT_EQ(readPlist(path).getType(), cocos2d::Value::Type::MAP);
 }
 
+TEST_F(PlatformLayerTest, EachCorruptGenerationKeepsABackupOfItsOwn) {
+  const std::string path = dataDir.file("framework.plist");
+  const std::string generations[] = {"first broken", "second broken", "third broken"};
+  for (const std::string& bytes : generations) {
+    dataDir.write("framework.plist", bytes);
+    Platform::onStartApplication();
+  }
+  EXPECT_EQ(dftest::readFile(path + ".bak"), "first broken");
+  EXPECT_EQ(dftest::readFile(path + ".bak.1"), "second broken");
+  EXPECT_EQ(dftest::readFile(path + ".bak.2"), "third broken");
+}
+
 TEST_F(PlatformLayerTest, OnlyStringValuesCountAndTheFileIsWrittenBackAtStart) {
   dataDir.write("framework.plist",
                 "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"

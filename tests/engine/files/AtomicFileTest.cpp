@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <iterator>
 #include <string>
 
 #include "LogCapture.h"
 #include "TempDir.h"
 #include "platform/AtomicFile.h"
+#include "platform/KeptCopy.h"
 
 using cocos2d::AtomicFile;
 
@@ -84,6 +88,60 @@ TEST_F(AtomicFileTest, AReplacedFileKeepsItsPermissions) {
   struct stat info {};
   ASSERT_EQ(::stat(path.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+}  // namespace
+
+namespace {
+
+// The id of a process that has ended, as a save killed mid-write leaves it in its temporaries.
+pid_t endedProcess() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return child;
+}
+
+TEST_F(AtomicFileTest, TemporariesOfEndedWritersAreRemovedAndEverythingElseStays) {
+  const std::string dead = std::to_string(endedProcess());
+  const std::string alive = std::to_string(::getpid());
+  for (int n = 0; n < 3; ++n) dir.write("user.sav.tmp." + dead + "." + std::to_string(n), "half");
+  dir.write("settings.plist.tmp." + dead + ".7", "half");
+  const std::string kept[] = {
+      "user.sav",
+      "user.sav.tmp." + alive + ".0",  // a write in progress right now
+      "notes.tmp.txt",
+      "user.sav.tmp.x1.2",
+      "user.sav.tmp." + dead,
+      "user.sav.tmp." + dead + ".",
+  };
+  for (const std::string& name : kept) dir.write(name, "keep");
+  std::filesystem::create_directory(dir.file("dir.tmp." + dead + ".1"));
+
+  dftest::LogCapture log;
+  EXPECT_EQ(AtomicFile::removeStaleTemporaries(dir.path()), 4);
+
+  for (const std::string& name : kept) EXPECT_TRUE(std::filesystem::exists(dir.file(name))) << name;
+  EXPECT_TRUE(std::filesystem::is_directory(dir.file("dir.tmp." + dead + ".1")));
+  EXPECT_EQ(entriesIn(dir.path()), std::size(kept) + 1);
+  EXPECT_TRUE(log.contains("removed 4"));
+  EXPECT_EQ(AtomicFile::removeStaleTemporaries(dir.file("no-such-dir")), 0);
+}
+
+TEST_F(AtomicFileTest, KeptCopiesNeverReplaceAnEarlierOne) {
+  const std::string path = dir.write("user.sav", "first");
+  EXPECT_EQ(cocos2d::KeptCopy::copyAside(path, ".bad"), path + ".bad");
+  ASSERT_TRUE(AtomicFile::write(path, "second"));
+  EXPECT_EQ(cocos2d::KeptCopy::moveAside(path, ".bad"), path + ".bad.1");
+  EXPECT_FALSE(std::filesystem::exists(path));
+  dir.write("user.sav", "third");
+  EXPECT_EQ(cocos2d::KeptCopy::moveAside(path, ".bad"), path + ".bad.2");
+
+  EXPECT_EQ(dftest::readFile(path + ".bad"), "first") << "a replaced original survives in its copy";
+  EXPECT_EQ(dftest::readFile(path + ".bad.1"), "second");
+  EXPECT_EQ(dftest::readFile(path + ".bad.2"), "third");
+  EXPECT_EQ(cocos2d::KeptCopy::moveAside(dir.file("missing"), ".bad"), "");
 }
 
 }  // namespace

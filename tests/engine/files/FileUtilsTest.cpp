@@ -5,11 +5,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "FileUtilsTestSupport.h"
 #include "LogCapture.h"
+#include "platform/AtomicFile.h"
 
 using cocos2d::FileUtils;
 using cocos2d::FileUtilsLinux;
@@ -253,6 +256,52 @@ TEST_F(WritablePath, IsChosenInOrderOfPrecedenceAndCreatedOnDemand) {
     if (expected == steps[1]) ::unsetenv("DUNEFRONT_DATA_DIR");
     if (expected == steps[2]) ::unsetenv("XDG_DATA_HOME");
   }
+}
+
+// A directory named relative to the working directory must not be taken for a resource name:
+// the settings would read as missing and the next save would start them afresh.
+TEST_F(WritablePath, RelativeDirectoriesAreMadeAbsoluteAndWorkFromAnyLaterLookup) {
+  dftest::TempDir base;
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(base.path());
+  struct Case {
+    const char* name;
+    std::function<void()> choose;
+  };
+  const Case cases[] = {
+      {"flag", [] { FileUtilsLinux::setWritableRoot("flag/../flagdata"); }},
+      {"environment",
+       [] {
+         FileUtilsLinux::setWritableRoot("");
+         ::setenv("DUNEFRONT_DATA_DIR", "./envdata", 1);
+       }},
+  };
+  const std::string expected[] = {base.path() + "/flagdata/", base.path() + "/envdata/"};
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].name);
+    cases[i].choose();
+    const std::string dir = files->getWritablePath();
+    EXPECT_EQ(dir, expected[i]);
+    ASSERT_TRUE(cocos2d::AtomicFile::write(dir + "settings.plist", "kept"));
+    EXPECT_TRUE(files->isFileExist(dir + "settings.plist"));
+    EXPECT_EQ(files->getStringFromFile(dir + "settings.plist"), "kept");
+  }
+  FileUtilsLinux::setResourceRoot("flagdata");
+  EXPECT_EQ(files->fullPathForFilename("settings.plist"), base.path() + "/flagdata/settings.plist");
+  std::filesystem::current_path(before);
+  FileUtilsLinux::setResourceRoot(res.path());
+}
+
+TEST_F(WritablePath, AnUnusableDataDirectoryIsReportedOnce) {
+  dftest::TempDir base;
+  const std::string blocker = base.write("blocker", "a file where the directory should be");
+  FileUtilsLinux::setWritableRoot(blocker + "/data");
+  dftest::LogCapture log;
+  for (int i = 0; i < 3; ++i) files->getWritablePath();
+  size_t reports = 0;
+  for (const std::string& line : log.lines())
+    reports += line.find("cannot create the data directory") != std::string::npos;
+  EXPECT_EQ(reports, 1u);
 }
 
 class CountingFileUtils : public FileUtilsLinux {

@@ -4,6 +4,7 @@
 #include "LogCapture.h"
 #include "LuaTestFixture.h"
 #include "TempDir.h"
+#include "lua/LuaRandom.h"
 
 namespace {
 
@@ -156,6 +157,42 @@ TEST_F(LuaOutsideFiles, BecomeReadableBelowAnAddedModuleRoot) {
   stack().addSearchPath(outside_.path());
   EXPECT_EQ(stack().executeString("return require('evil')"), 666);
   EXPECT_EQ(stack().executeScriptFile(evil_), 666);
+}
+
+}  // namespace
+
+namespace {
+
+// A mission's draws must repeat in a replay: they come from the engine's seeded generator,
+// whatever the C library's generator is doing, and math.randomseed reseeds that same one.
+TEST_F(LuaTest, MathRandomRepeatsFromTheGamesSeedNotTheCLibrary) {
+  const std::string draws = "math.random(30000) * 30000 + math.random(30000)";
+  cocos2d::LuaRandom::seed(42);
+  std::srand(1);
+  const int first = eval(draws);
+  cocos2d::LuaRandom::seed(42);
+  std::srand(99);
+  EXPECT_EQ(eval(draws), first);
+
+  EXPECT_EQ(stack().executeString("math.randomseed(42)"), 0);
+  EXPECT_EQ(eval(draws), first) << "a script's reseed reaches the same generator";
+
+  struct Case {
+    const char* expression;
+    int expected;
+  };
+  const Case cases[] = {
+      {"(function() for i = 1, 200 do local v = math.random(3) if v < 1 or v > 3 then return 0 end end return 1 end)()",
+       1},
+      {"(function() for i = 1, 200 do local v = math.random(-2, 2) if v < -2 or v > 2 then return 0 end end return 1 "
+       "end)()",
+       1},
+      {"(function() local v = math.random() return (v >= 0 and v < 1) and 1 or 0 end)()", 1},
+      {"pcall(math.random, 0) and 1 or 0", 0},
+      {"pcall(math.random, 5, 1) and 1 or 0", 0},
+      {"pcall(math.randomseed, 1e300) and 1 or 0", 1},
+  };
+  for (const Case& c : cases) EXPECT_EQ(eval(c.expression), c.expected) << c.expression;
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "base/EventListenerTouchOneByOne.h"
 #include "base/EventMouse.h"
 #include "base/Touch.h"
+#include "platform/Application.h"
 #include "platform/sdl/GLViewSDL.h"
 #include "platform/sdl/SdlInput.h"
 
@@ -151,18 +152,16 @@ TEST(SdlInputTranslate, MouseDragMovesTouchZeroOnlyWhileHeld) {
                                           InputEvent::mouse(Kind::MOUSE_MOVE, -1, 5, 6)}));
 }
 
-TEST(SdlInputTranslate, BackgroundIsReportedOnceWithThePlatformHookFirst) {
+TEST(SdlInputTranslate, BackgroundIsReportedOnce) {
   SdlInput input;
-  std::vector<Kind> hooked;
-  input.setLifecycleHook([&hooked](Kind k) { hooked.push_back(k); });
   std::vector<InputEvent> out;
   const SdlInput::Geometry g{10, 10, 10, 10};
   input.translate(window(SDL_WINDOWEVENT_MINIMIZED), g, &out);
   input.translate(plain(SDL_APP_DIDENTERBACKGROUND), g, &out);
   input.translate(plain(SDL_APP_WILLENTERFOREGROUND), g, &out);
   input.translate(window(SDL_WINDOWEVENT_RESTORED), g, &out);
-  EXPECT_EQ(hooked, (std::vector<Kind>{Kind::ENTER_BACKGROUND, Kind::ENTER_FOREGROUND}));
-  EXPECT_EQ(out.size(), 2u);
+  EXPECT_EQ(out, (std::vector<InputEvent>{InputEvent::lifecycle(Kind::ENTER_BACKGROUND),
+                                          InputEvent::lifecycle(Kind::ENTER_FOREGROUND)}));
 }
 
 // Through the real window: pushed SDL events reach the engine's listeners.
@@ -230,6 +229,46 @@ TEST_F(SdlPumpTest, PushedEventsArriveAsTouchesMouseAndKeys) {
                      "scroll -2",
                      "key 35",
                  }));
+}
+
+// Counts what the application hears of the window's background and foreground.
+class CountingApplication : public Application {
+ public:
+  bool applicationDidFinishLaunching() override { return true; }
+  void applicationDidEnterBackground() override { calls.push_back(Kind::ENTER_BACKGROUND); }
+  void applicationWillEnterForeground() override { calls.push_back(Kind::ENTER_FOREGROUND); }
+  std::vector<Kind> calls;
+};
+
+// A minimise and a restore through the real window, each announced twice by SDL (window and
+// app events), reach exactly one listener once: the lifecycle hook when there is one, the
+// application otherwise.
+TEST_F(SdlPumpTest, MinimiseAndRestoreReachTheGameOnceThroughOnePath) {
+  const std::vector<Kind> once = {Kind::ENTER_BACKGROUND, Kind::ENTER_FOREGROUND};
+  auto minimiseAndRestore = [this] {
+    const Uint32 window = SDL_GetWindowID(view->getWindow());
+    for (Uint8 change : {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED}) {
+      SDL_Event e{};
+      e.type = SDL_WINDOWEVENT;
+      e.window.event = change;
+      e.window.windowID = window;
+      ASSERT_EQ(SDL_PushEvent(&e), 1);
+      SDL_Event app{};
+      app.type = change == SDL_WINDOWEVENT_MINIMIZED ? SDL_APP_DIDENTERBACKGROUND : SDL_APP_WILLENTERFOREGROUND;
+      ASSERT_EQ(SDL_PushEvent(&app), 1);
+      view->pollEvents();
+    }
+  };
+  CountingApplication application;
+  std::vector<Kind> hooked;
+  view->setLifecycleHook([&hooked](Kind k) { hooked.push_back(k); });
+  minimiseAndRestore();
+  view->setLifecycleHook(nullptr);
+  EXPECT_EQ(hooked, once);
+  EXPECT_TRUE(application.calls.empty()) << "the hook's owner tells the application";
+
+  minimiseAndRestore();
+  EXPECT_EQ(application.calls, once);
 }
 
 }  // namespace

@@ -155,6 +155,30 @@ TEST_F(SpriteSheetTest, MalformedSheetsAreRefusedWithALogLine) {
   EXPECT_FALSE(logs.lines().empty());
 }
 
+// Numbers from a hostile sheet are checked as floats before they become counts or indices:
+// converting 1e30 or nan to an integer is undefined behaviour.
+TEST_F(SpriteSheetTest, OutOfRangeMeshNumbersAndFormatsAreRefused) {
+  dftest::LogCapture logs;
+  auto mesh = [](const std::string& triangles) {
+    return plist(frameDict("bad.png", str("spriteSize", "{4,4}") + str("textureRect", "{{0,0},{4,4}}") +
+                                          str("vertices", "0 0 4 0 0 4") + str("verticesUV", "0 0 4 0 0 4") +
+                                          str("triangles", triangles)),
+                 3);
+  };
+  auto withFormat = [](const std::string& format) {
+    std::string text = plist(frameDict("bad.png", str("frame", "{{0,0},{4,4}}")), 1);
+    const std::string integer = "<integer>1</integer>";
+    text.replace(text.find(integer), integer.size(), "<real>" + format + "</real>");
+    return text;
+  };
+  const std::string cases[] = {
+      mesh("1e30 1 2"),   mesh("0 1 -1"),      mesh("0 1 1e39"),   mesh("0 0.5 2"),   mesh("0 1 3"),
+      withFormat("1e30"), withFormat("-1e30"), withFormat("1e39"), withFormat("2.5"),
+  };
+  for (const std::string& text : cases) EXPECT_EQ(load(text, "bad.png"), nullptr) << text;
+  EXPECT_NE(load(mesh("2 1 0"), "bad.png"), nullptr) << "a sound mesh still loads";
+}
+
 TEST_F(SpriteSheetTest, NamesReplaceRemoveAndFollowTheirTexture) {
   SpriteFrameCache* cache = SpriteFrameCache::getInstance();
   Texture2D* texture = Director::getInstance()->getTextureCache()->addImage("sheet.png");

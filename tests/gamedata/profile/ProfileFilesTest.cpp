@@ -1,4 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
 
 #include "Bytes.h"
 #include "LogCapture.h"
@@ -377,6 +382,94 @@ TEST_F(ProfileDiskTest, DamagedFilesAreKeptAsideAndDefaultsStay) {
   EXPECT_EQ(dftest::readFile(dir.file("onlinecfg.sav.bad")).size(), 4u);
   EXPECT_TRUE(log.contains("user.sav is damaged"));
   EXPECT_TRUE(log.contains("onlinecfg.sav is damaged"));
+}
+
+TEST_F(ProfileDiskTest, EveryRefusedGenerationKeepsItsOwnCopy) {
+  const std::string good = oldUserFile(12);
+  const std::string generations[] = {good.substr(0, good.size() - 2), good.substr(0, 9), std::string("\x00", 1)};
+  for (const std::string& damaged : generations) {
+    dir.write("user.sav", damaged);
+    PlayerProfile read(world.environment());
+    AchievementManager table;
+    read.loadFrom(dir.path(), table);
+  }
+  EXPECT_EQ(dftest::readFile(dir.file("user.sav.bad")), generations[0]) << "the first copy holds the progress";
+  EXPECT_EQ(dftest::readFile(dir.file("user.sav.bad.1")), generations[1]);
+  EXPECT_EQ(dftest::readFile(dir.file("user.sav.bad.2")), generations[2]);
+}
+
+// A record of a type this build does not know ends what can be read; the save that follows
+// writes defaults for the rest, so the original must survive beside it.
+TEST_F(ProfileDiskTest, AnUnknownAchievementTypeKeepsTheOriginalBesideBeforeTheFirstSave) {
+  std::string file = oldUserFile(12);
+  file[file.size() - 3 - 2] = 9;
+  dir.write("user.sav", file);
+  dftest::LogCapture log;
+  profile.loadFrom(dir.path(), achievements);
+  EXPECT_EQ(profile.getName(), "Rommelino") << "what came before the record is used";
+  EXPECT_TRUE(log.contains("unknown achievement record"));
+  ASSERT_TRUE(profile.saveTo(dir.path(), achievements));
+  EXPECT_EQ(dftest::readFile(dir.file("user.sav.bad")), file);
+  EXPECT_NE(dftest::readFile(dir.file("user.sav")), file);
+}
+
+// Only a missing file is a first start: anything else in its place is the player's and must
+// never be replaced by a fresh profile, nor throw out of the reader.
+TEST_F(ProfileDiskTest, AUserFileThatCannotBeReadIsNeverOverwritten) {
+  struct Case {
+    const char* what;
+    std::function<void(const dftest::TempDir& data)> make;
+    bool movable;  // a plain file can be moved aside; a directory cannot
+  };
+  const Case cases[] = {
+      {"no read permission",
+       [](const dftest::TempDir& data) { ::chmod(data.write("user.sav", "intact progress").c_str(), 0); }, true},
+      {"a directory", [](const dftest::TempDir& data) { std::filesystem::create_directory(data.file("user.sav")); },
+       false},
+      {"a named pipe", [](const dftest::TempDir& data) { ::mkfifo(data.file("user.sav").c_str(), 0600); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    dftest::TempDir data;
+    const std::string path = data.file("user.sav");
+    c.make(data);
+    // Even root, who may read anything, must not see a first start here.
+    PlayerProfile read(world.environment());
+    AchievementManager table;
+    dftest::LogCapture log;
+    read.loadFrom(data.path(), table);
+    EXPECT_FALSE(read.isFirstAppStart());
+    read.setGold(5);
+    read.saveTo(data.path(), table);
+    if (c.movable) {
+      EXPECT_TRUE(log.contains("kept as")) << "said where the file went";
+      EXPECT_FALSE(std::filesystem::is_directory(data.file("user.sav.bad")));
+      EXPECT_TRUE(std::filesystem::exists(data.file("user.sav.bad")));
+    } else {
+      EXPECT_TRUE(std::filesystem::is_directory(path));
+      EXPECT_TRUE(log.contains("will not be saved"));
+    }
+    ::chmod(data.file("user.sav.bad").c_str(), 0600);
+  }
+}
+
+TEST_F(ProfileFilesTest, RateMeTimeoutsKeepTheirKeysAcrossLoads) {
+  PlayerProfile& p = profile;
+  std::map<std::string, int> timeouts;
+  for (int i = 0; i < 12; ++i) timeouts["RateMe.rateme.timeout." + std::to_string(i)] = 100 + i;
+  timeouts["RateMe.earlyKey"] = 7;
+  dftest::Bytes b;
+  b.be32(0).be32(0).be32(0).be32(0);
+  b.be32(static_cast<uint32_t>(timeouts.size()));
+  for (const auto& entry : timeouts) sized(b, entry.first).be32(static_cast<uint32_t>(entry.second));
+  ASSERT_TRUE(ProfileFiles::readOnlineConfig(b, p));
+  for (int round = 0; round < 3; ++round) {
+    const std::string written = ProfileFiles::writeOnlineConfig(p);
+    PlayerProfile again(world.environment());
+    ASSERT_TRUE(ProfileFiles::readOnlineConfig(written, again));
+    p = again;
+  }
+  EXPECT_EQ(p.getRateMeTimeout(), timeouts);
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <chrono>
+#include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "LogCapture.h"
@@ -90,6 +95,29 @@ TEST_F(AsyncTextureTest, MissingFilesAnswerNullAndUnboundCallbacksStaySilent) {
   // The unbound load still fills the cache.
   EXPECT_NE(cache->getTextureForKey("tile1.png"), nullptr);
   EXPECT_TRUE(logs.contains("absent.png"));
+}
+
+// The path was resolved while it was a picture; by the time the worker reads it, something
+// that is not a file stands there. The load answers null instead of throwing in the thread.
+TEST_F(AsyncTextureTest, AnImageReplacedByADirectoryOrPipeAnswersNull) {
+  dftest::LogCapture logs;
+  for (const char* name : {"swap_dir.png", "swap_pipe.png"}) writePng(name, 4, 4);
+  ASSERT_FALSE(FileUtils::getInstance()->fullPathForFilename("swap_dir.png").empty());
+  ASSERT_FALSE(FileUtils::getInstance()->fullPathForFilename("swap_pipe.png").empty());
+  std::filesystem::remove(dir.file("swap_dir.png"));
+  std::filesystem::create_directory(dir.file("swap_dir.png"));
+  std::filesystem::remove(dir.file("swap_pipe.png"));
+  ASSERT_EQ(::mkfifo(dir.file("swap_pipe.png").c_str(), 0600), 0);
+
+  TextureCache* cache = TextureCache::getInstance();
+  int nulls = 0;
+  for (const char* name : {"swap_dir.png", "swap_pipe.png"})
+    cache->addImageAsync(name, [&nulls](Texture2D* t) { nulls += t == nullptr; });
+  for (int i = 0; i < 100 && nulls < 2; ++i) {
+    frame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_EQ(nulls, 2);
 }
 
 TEST_F(AsyncTextureTest, DestroyingTheCacheWithLoadsInFlightIsSafe) {
