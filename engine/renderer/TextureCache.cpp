@@ -1,8 +1,6 @@
 #include "renderer/TextureCache.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <vector>
 
@@ -11,6 +9,7 @@
 #include "base/Scheduler.h"
 #include "platform/FileUtils.h"
 #include "platform/Image.h"
+#include "platform/WholeFile.h"
 #include "renderer/Texture2D.h"
 
 namespace cocos2d {
@@ -204,11 +203,14 @@ void TextureCache::workerLoop() {
       request = _todo.front();
       _todo.pop_front();
     }
-    // Plain file reading: FileUtils is main-thread only.
-    std::ifstream in(request->fullPath, std::ios::binary);
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Plain file reading: FileUtils is main-thread only. A directory or pipe in the image's
+    // place is refused here rather than throwing out of the thread.
+    std::string bytes;
+    const bool read = WholeFile::read(request->fullPath, &bytes) == WholeFile::Result::Read;
     auto* image = new Image();
-    if (bytes.empty() || !image->initWithImageData(bytes.data(), static_cast<ptrdiff_t>(bytes.size()))) {
+    if (!read || bytes.empty() ||
+        !image->initWithImageData(reinterpret_cast<const unsigned char*>(bytes.data()),
+                                  static_cast<ssize_t>(bytes.size()))) {
       image->release();
       image = nullptr;
     }
