@@ -22,7 +22,9 @@
 #include "qzutil/Locale.h"
 #include "qzutil/MoreGamesManager.h"
 #include "qzutil/PluginRegistry.h"
+#include "qzutil/SoundEngine.h"
 #include "scenes/StandInSplashScene.h"
+#include "sound/SoundSystem.h"
 
 int32_t AppDelegate::graphicsSet_ = 0;
 
@@ -126,12 +128,15 @@ void AppDelegate::onPlayButtonClicked(const std::string&) {
 
 void AppDelegate::applicationDidEnterBackground() {
   GameEventDispatcher::sharedInstance()->sendMessage(Message(EVENT_APP_ENTERED_BACKGROUND, 0, 0));
-  // Counted, so sound comes back only when every reason to pause it is gone.
+  // Counted, so sound comes back only when every reason to pause it is gone. An engine that does
+  // not exist yet has nothing playing; asking for it here would make an uninitialised one.
+  if (qzutil::SoundEngine::hasInstance()) qzutil::SoundEngine::sharedInstance()->pause(true);
   dunefront::Utility::incrementSoundPauseCount();
   cocos2d::Director::getInstance()->stopAnimation();
 }
 
 void AppDelegate::applicationWillEnterForeground() {
+  if (qzutil::SoundEngine::hasInstance()) qzutil::SoundEngine::sharedInstance()->restore();
   dunefront::Utility::decrementSoundPauseCount();
   cocos2d::Director::getInstance()->startAnimation();
   GameEventDispatcher::sharedInstance()->sendMessage(Message(EVENT_APP_WILL_ENTER_FOREGROUND, 0, 0));
@@ -142,6 +147,7 @@ void AppDelegate::applicationWillTerminate() {
   dunefront::CampaignData::releaseCampaignData();
   dunefront::Utility::purgeApplicationContext();
   dunefront::PlayerProfile::purgeInstance();
+  velmora::SoundSystem::purgeInstance();
   dunefront::AchievementManager::purgeInstance();
 }
 

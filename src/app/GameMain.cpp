@@ -28,6 +28,7 @@
 #include "qzinternal/Platform.h"
 #include "qzutil/Framework.h"
 #include "renderer/FrameStats.h"
+#include "sound/SoundSystem.h"
 
 namespace dunefront {
 namespace {
@@ -173,6 +174,9 @@ int runGame(const CommandLine& options, const char* /*argv0*/) {
     }
   });
   const bool launched = controller.didFinishLaunching(nullptr, makeView);
+  // The loop is over: players stop and the audio devices close while everything they report
+  // to still exists.
+  velmora::SoundSystem::purgeInstance();
   if (!launched || sessionFailed || !driver) {
     if (session) session->stop();
     cocos2d::Application::resetHooks();

@@ -1,7 +1,12 @@
 #include "scenes/StandInSplashScene.h"
 
+#include <memory>
+
 #include "2d/Sprite.h"
 #include "base/Director.h"
+#include "gamedata/PlayerProfile.h"
+#include "qzutil/SoundEngine.h"
+#include "sound/SoundSystem.h"
 
 namespace dunefront {
 
@@ -26,7 +31,30 @@ bool StandInSplashScene::init() {
   sand->setColor(cocos2d::Color3B(kRed, kGreen, kBlue));
   sand->setPosition(origin + cocos2d::Vec2(size.width * 0.5f, size.height * 0.5f));
   addChild(sand);
+  scheduleSoundStartup();
   return true;
+}
+
+void StandInSplashScene::scheduleSoundStartup() {
+  // One sound step per frame, as the start-up takes them: the global sounds, then the menu
+  // sounds, then the player's own volumes over both.
+  auto state = std::make_shared<int>(kStateGlobalSounds);
+  schedule(
+      [this, state](float) {
+        velmora::SoundSystem* sound = velmora::SoundSystem::sharedInstance();
+        if (*state == kStateGlobalSounds) {
+          sound->allocateGlobalSounds();
+          *state = kStateMenuSounds;
+          return;
+        }
+        sound->allocateMenuSounds();
+        const PlayerProfile* profile = PlayerProfile::sharedInstance();
+        qzutil::SoundEngine* engine = qzutil::SoundEngine::sharedInstance();
+        engine->setVolume(qzutil::AUDIO_TYPE_MUSIC, profile->getMusicVolume());
+        engine->setVolume(qzutil::AUDIO_TYPE_SFX, profile->getSoundVolume());
+        unschedule(kSoundStartupKey);
+      },
+      kSoundStartupKey);
 }
 
 }  // namespace dunefront

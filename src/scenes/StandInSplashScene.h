@@ -13,6 +13,13 @@ class StandInSplashScene : public cocos2d::Scene {
 
   static StandInSplashScene* create();
   bool init() override;
+
+ private:
+  // The start-up's sound states, in the order they run.
+  static constexpr int kStateGlobalSounds = 5, kStateMenuSounds = 4;
+  static constexpr const char* kSoundStartupKey = "soundStartup";
+
+  void scheduleSoundStartup();
 };
 
 }  // namespace dunefront

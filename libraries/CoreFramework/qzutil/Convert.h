@@ -31,4 +31,11 @@ T convertOrZero(const std::string& text) {
 
 inline bool isFlagSet(const std::string& text) { return convertOrZero<long long>(text) == 1; }
 
+// Decimal text of an integer, the form in which numbered names and keys are built.
+template <class T>
+std::string toString(T value) {
+  static_assert(std::is_integral_v<T>, "integers only");
+  return std::to_string(value);
+}
+
 }  // namespace qzutil
