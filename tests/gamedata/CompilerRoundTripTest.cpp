@@ -137,8 +137,10 @@ TEST_F(CompilerRoundTripTest, EveryFieldOfEveryRecordComesBack) {
 TEST_F(CompilerRoundTripTest, TheShippedFilesComeBackWhole) {
   levelc::SourceLimits limits;
   const char* root = std::getenv("DF_SOURCE_DIR");
+  // Levels drawn in Tiled name their maps relative to the sources.
+  limits.sourceDir = std::string(root ? root : ".") + "/content/data";
   for (const std::string& name : levelc::SourceCompiler::sourceNames()) {
-    std::ifstream in(std::string(root ? root : ".") + "/content/data/" + name + ".json");
+    std::ifstream in(limits.sourceDir + "/" + name + ".json");
     ASSERT_TRUE(in) << name;
     const std::string source((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     expectRoundTrip(source, limits);

@@ -197,6 +197,21 @@ TEST_F(PlayableDataTest, BasesFlagsSuppliesAndPackagesAreSet) {
   }
 }
 
+TEST_F(PlayableDataTest, EveryFightingUnitDiesWithASoundOfItsKind) {
+  const int infantry = categoryOf("UNIT_CAT_INFANTRY");
+  const int lastFighting = categoryOf("UNIT_CAT_BUNKER");
+  int soldiers = 0;
+  for (size_t id = 0; id < sUnitData.size(); ++id) {
+    const UnitData& u = sUnitData[id];
+    // The test units of the rules carry no sounds; barriers, crates and mines are not killed like soldiers.
+    if (u.identifier.rfind("GOD_", 0) == 0 || u.category < 0 || u.category > lastFighting) continue;
+    EXPECT_FALSE(u.deathSound.empty()) << u.identifier;
+    EXPECT_EQ(u.deathSound == "sfx_death_infantry", u.category == infantry) << u.identifier << ": " << u.deathSound;
+    soldiers += u.category == infantry ? 1 : 0;
+  }
+  EXPECT_EQ(soldiers, 10);
+}
+
 TEST_F(PlayableDataTest, AbilitiesAreReachableByTheirHotkeys) {
   const struct {
     int id;

@@ -148,24 +148,26 @@ TEST_F(ShippedDataTest, EveryPlacedUnitStandsOnATileItMayEnter) {
 }
 
 TEST_F(ShippedDataTest, BothHeadquartersAreJoinedByPassableTiles) {
-  std::vector<std::pair<int, int>> hqs;
-  for (const LevelDataUnit& placed : level_->unitData) {
-    if (isHeadquarters(sUnitData.at(static_cast<size_t>(placed.templateId)))) hqs.emplace_back(placed.x, placed.y);
-  }
-  ASSERT_EQ(hqs.size(), 2u);
-  std::set<std::pair<int, int>> seen{hqs[0]};
-  std::queue<std::pair<int, int>> open;
-  open.push(hqs[0]);
-  while (!open.empty()) {
-    const auto at = open.front();
-    open.pop();
-    for (const auto& next : neighbours(at.first, at.second)) {
-      const TileCategoryData* t = level_->getTileType(next.first, next.second);
-      if (!t || t->moveCost < 0 || !seen.insert(next).second) continue;
-      open.push(next);
+  for (const std::unique_ptr<LevelData>& level : LevelData::levelData) {
+    std::vector<std::pair<int, int>> hqs;
+    for (const LevelDataUnit& placed : level->unitData) {
+      if (isHeadquarters(sUnitData.at(static_cast<size_t>(placed.templateId)))) hqs.emplace_back(placed.x, placed.y);
     }
+    ASSERT_EQ(hqs.size(), 2u) << "level " << level->id;
+    std::set<std::pair<int, int>> seen{hqs[0]};
+    std::queue<std::pair<int, int>> open;
+    open.push(hqs[0]);
+    while (!open.empty()) {
+      const auto at = open.front();
+      open.pop();
+      for (const auto& next : neighbours(at.first, at.second)) {
+        const TileCategoryData* t = level->getTileType(next.first, next.second);
+        if (!t || t->moveCost < 0 || !seen.insert(next).second) continue;
+        open.push(next);
+      }
+    }
+    EXPECT_TRUE(seen.count(hqs[1])) << "level " << level->id;
   }
-  EXPECT_TRUE(seen.count(hqs[1]));
 }
 
 TEST_F(ShippedDataTest, EveryFrameSoundAndKeyTheDataNamesExists) {

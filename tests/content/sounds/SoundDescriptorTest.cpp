@@ -64,7 +64,7 @@ class BuiltSounds : public ::testing::Test {
 content::NameList* BuiltSounds::names_ = nullptr;
 
 TEST_F(BuiltSounds, EveryRegisteredNameDecodesInTheFormatOfItsFamily) {
-  ASSERT_EQ(names_->entries().size(), 129u);
+  ASSERT_EQ(names_->entries().size(), 130u);
   for (const content::NameEntry& entry : names_->entries()) {
     const Decoded& d = sound(entry.name);
     const bool music = entry.family == "music";
