@@ -23,6 +23,7 @@
 #include "qzutil/MoreGamesManager.h"
 #include "qzutil/PluginRegistry.h"
 #include "qzutil/SoundEngine.h"
+#include "scenes/StandInMatchScene.h"
 #include "scenes/StandInSplashScene.h"
 #include "sound/SoundSystem.h"
 
@@ -122,6 +123,17 @@ void AppDelegate::setUpScreenAndResources() {
 
 void AppDelegate::onPlayButtonClicked(const std::string&) {
   qzutil::CCSingleton<qzutil::MoreGamesManager, false>::purgeInstance();
+  if (const std::optional<int> level = dunefront::StandInMatchScene::getRequestedLevel()) {
+    // A level asked for on the command line opens its match view straight away.
+    if (dunefront::StandInMatchScene* view = dunefront::StandInMatchScene::create(*level)) {
+      cocos2d::Director::getInstance()->runWithScene(view);
+      return;
+    }
+    cocos2d::log("Error: the match view of level %d cannot be opened", *level);
+    dunefront::StandInMatchScene::setStartFailed(true);
+    cocos2d::Director::getInstance()->end();
+    return;
+  }
   // Stands in for the splash scene until the real one exists.
   cocos2d::Director::getInstance()->runWithScene(dunefront::StandInSplashScene::create());
 }

@@ -37,6 +37,7 @@ FogOfWarLayer::FogOfWarLayer(HexMap* map, const cocos2d::Color4B& color1, const 
     : map_(map), color1_(color1), color2_(color2), layerType_(layerType) {}
 
 FogOfWarLayer::~FogOfWarLayer() {
+  releaseDrawing();
   // The cells hold the vertices; the list only points at them.
   vertexList_.clear();
   smokeReferenceVertex_ = nullptr;
@@ -51,6 +52,7 @@ bool FogOfWarLayer::initFogLayer() {
     cocos2d::log("FogOfWarLayer: a %dx%d map does not fit the mesh's 16-bit indices", width_, height_);
     return false;
   }
+  initDrawing();
   tileHeight_ = map_->getTileHeight();
   rowHeight_ = map_->getRowHeight();
   tileWidth_ = map_->getTileWidth();
@@ -204,6 +206,7 @@ void FogOfWarLayer::skipFading() {
 }
 
 void FogOfWarLayer::update(float dt) {
+  advanceShift(dt);
   for (FogVertex* vertex : vertexList_) {
     if (vertex->isTransitioning()) vertex->update(dt);
   }

@@ -8,6 +8,13 @@
 #include "BackgroundMap/HexTile.h"
 #include "base/Types.h"
 #include "gameobjects/GameObject.h"
+#include "math/Vec4.h"
+#include "renderer/CustomCommand.h"
+
+namespace cocos2d {
+class GLProgram;
+class Texture2D;
+}  // namespace cocos2d
 
 class FogVertex;
 class HexMap;
@@ -49,6 +56,20 @@ class FogOfWarLayer : public GameObject {
   void visit(cocos2d::Renderer* renderer, const cocos2d::Mat4& parentTransform, uint32_t parentFlags) override;
   void onEnter() override;
   void onExit() override;
+  void draw(cocos2d::Renderer* renderer, const cocos2d::Mat4& transform, uint32_t flags) override;
+  void drawCommand();
+
+  // Uniform names of the layer's own programs.
+  static const char* const FOG_LAYER_SHADER_UNIFORM_SHIFT;
+  static const char* const FOG_LAYER_SHADER_UNIFORM_SCALE;
+  static const char* const FOG_LAYER_SHADER_UNIFORM_COLOR1;
+  static const char* const FOG_LAYER_SHADER_UNIFORM_COLOR2;
+
+  const cocos2d::Vec4& getShift() const { return shift_; }
+  // Null while the layer draws with the engine's plain colour program.
+  cocos2d::GLProgram* getOwnProgram() const { return program_; }
+  cocos2d::Texture2D* getNoiseTexture() const { return noiseTexture_; }
+  cocos2d::Texture2D* getSandstormNoiseTexture() const { return sandstormNoiseTexture_; }
 
   void addFogVertexContainer(FogVertex* vertex) { vertexList_.push_back(vertex); }
 
@@ -74,6 +95,10 @@ class FogOfWarLayer : public GameObject {
   void buildCells();
   void buildVertices();
   void buildIndices();
+  // Drawing side: textures, program and render command; and their release.
+  void initDrawing();
+  void releaseDrawing();
+  void advanceShift(float dt);
 
   HexMap* map_;
   std::vector<cocos2d::V2F_C4B_T2F> vertices_;
@@ -92,4 +117,16 @@ class FogOfWarLayer : public GameObject {
   cocos2d::Color4B color1_;
   cocos2d::Color4B color2_;
   int layerType_;
+
+  cocos2d::CustomCommand renderCommand_;
+  unsigned vertexBuffer_ = 0;
+  unsigned indexBuffer_ = 0;
+  cocos2d::Texture2D* noiseTexture_ = nullptr;
+  cocos2d::Texture2D* sandstormNoiseTexture_ = nullptr;
+  cocos2d::GLProgram* program_ = nullptr;
+  cocos2d::Vec4 shift_{0, 0, 0, 0.5f};
+  int shiftLocation_ = -1;
+  int scaleLocation_ = -1;
+  int color1Location_ = -1;
+  int color2Location_ = -1;
 };

@@ -7,9 +7,11 @@
 #include "2d/SpriteFrame.h"
 #include "2d/SpriteFrameCache.h"
 #include "BackgroundMap/FogOfWarLayer.h"
+#include "BackgroundMap/MapBorder.h"
 #include "BackgroundMap/HexTile.h"
 #include "BackgroundMap/MatchPlayers.h"
 #include "base/Log.h"
+#include "gameevents/GameEventDispatcher.h"
 #include "gamedata/LevelData.h"
 #include "gamedata/PlayerProfile.h"
 #include "gamedata/tasks/TaskData.h"
@@ -115,6 +117,7 @@ bool HexMap::initWithTileset(const std::string&, int levelId, Context* context) 
 
   createTiles(*level);
   addChild(tileLayer_, 0);
+  createPathCostMarkers();
 
   sandstormLayer_ =
       FogOfWarLayer::create(this, SANDSTORM_SHADOW_COLOR, SANDSTORM_SHADOW_COLOR, FogOfWarLayer::LAYER_TYPE_SANDSTORM);
@@ -130,7 +133,16 @@ bool HexMap::initWithTileset(const std::string&, int levelId, Context* context) 
   fogLayer_->setLayer(LAYER_FOG);
   addOnTile(0, 0, fogLayer_, LAYER_FOG);
 
+  mapBorder_ = MapBorder::createWithContext(context);
+  if (mapBorder_ == nullptr) {
+    cocos2d::log("HexMap: the border of level %d cannot be made", levelId);
+    return false;
+  }
+  mapBorder_->retain();
+  addChild(mapBorder_, calculateZOrderForTile(mapHeight_, mapWidth_, LAYER_MAP_BORDER));
+
   setRotation(kMapRotation);
+  registerMapEvents();
   return true;
 }
 
@@ -150,6 +162,9 @@ void HexMap::createTiles(const dunefront::LevelData& level) {
 }
 
 HexMap::~HexMap() {
+  GameEventDispatcher::sharedInstance()->unregisterEventReceiver(this);
+  if (mapBorder_ != nullptr) mapBorder_->release();
+  releasePathCostMarkers();
   for (FogOfWarLayer* layer : {sandstormLayer_, fogLayer_}) {
     if (layer != nullptr) layer->release();
   }

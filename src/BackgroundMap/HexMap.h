@@ -3,14 +3,18 @@
 #include <string>
 #include <vector>
 
+#include "BackgroundMap/DecoyData.h"
 #include "base/Types.h"
 #include "gameobjects/GameObject.h"
 #include "math/Size.h"
 #include "math/Vec2.h"
 
 namespace cocos2d {
+class Action;
 class DrawNode;
-}
+class LabelAtlas;
+class Sprite;
+}  // namespace cocos2d
 
 namespace dunefront {
 class LevelData;
@@ -19,6 +23,7 @@ class LevelData;
 class Context;
 class FogOfWarLayer;
 class HexTile;
+class MapBorder;
 class Player;
 class Unit;
 
@@ -105,6 +110,7 @@ class HexMap : public GameObject {
   FogOfWarLayer* getFogOfWarLayer() const { return fogLayer_; }
   FogOfWarLayer* getSandstormLayer() const { return sandstormLayer_; }
   FogOfWarLayer* getSandstormShadowLayer() const { return nullptr; }
+  MapBorder* getMapBorder() const { return mapBorder_; }
   cocos2d::Node* getHexTileMarkerBatchNode() const { return markerNode_; }
   cocos2d::Node* getDecoyLayer() const { return decoyLayer_; }
   cocos2d::Node* getObjectUnitLayer() const { return objectUnitLayer_; }
@@ -113,11 +119,53 @@ class HexMap : public GameObject {
   // Refuses sides below 1 and maps whose overlay mesh would not fit 16-bit indices.
   static bool isSupportedMapSize(int width, int height);
 
+  // Markers of whole kinds, columns outer, rows inner.
+  void resetMarkers(bool all, bool withTargets);
+  void resetMarkers(int kind);
+  void markTile(int x, int y, int kind);
+  // count values of (x, y) pairs.
+  void markTiles(const int* list, int count, int kind);
+  // The bobbing triangle over the goal of a path, one per player slot.
+  void showPathCostMarkerAt(int x, int y, Player* player, int cost);
+  void hidePathCostMarker();
+  cocos2d::Sprite* getPathCostMarker(int playerIndex) const;
+  // The unit under "active.selection" of the map's context; null when none is selected.
+  Unit* getSelectedUnit() const;
+  cocos2d::LabelAtlas* getCostLabel() const { return costLabel_; }
+  cocos2d::Sprite* getChargeIcon() const { return chargeIcon_; }
+
+  // Events and the per-frame camera clamp.
+  void handleEvent(const Message& message) override;
+  void update(float dt) override;
+
+  // Decoys: wrecks and similar images left on the ground, kept through savegames.
+  void addDecoySpriteFromUnit(Unit* unit);
+  void addDecoySpriteFromData(const DecoyData& record);
+  void removeDecoyData(const DecoyData& record);
+  std::vector<DecoyData> getDecoyData() const { return decoys_; }
+  static void pauseAnimationsRecursively(cocos2d::Node* node);
+  static void resumeAnimationsRecursively(cocos2d::Node* node);
+
+  // Camera: actions the caller runs on the map; camera moves carry tag 1.
+  cocos2d::Action* moveCameraToTile(HexTile* tile, float duration);
+  cocos2d::Action* moveCameraToTile(HexTile* tile, float duration, float scale);
+  cocos2d::Action* moveCamera(HexTile* tile, float duration, float scale);
+  cocos2d::Action* centerDepot(const cocos2d::Vec2& point, float duration);
+  void alignTargetPositionToMapBorder(cocos2d::Vec2& position, float scale) const;
+  void zoom(float scale, float x, float y);
+  static HexTile* getCurrentCameraPosition();
+
  protected:
   HexMap() = default;
 
  private:
   void createTiles(const dunefront::LevelData& level);
+  void createPathCostMarkers();
+  void releasePathCostMarkers();
+  void registerMapEvents();
+  void countDownSmoke();
+  void placeCreatedUnit(Unit* unit, int x, int y, bool withDecoy);
+  cocos2d::Vec2 screenOffsetOf(const cocos2d::Vec2& mapPoint, float scale) const;
 
   float tileRadius_ = 0;
   float tileHeight_ = 0;
@@ -133,9 +181,15 @@ class HexMap : public GameObject {
   std::vector<HexTile*> tiles_;
   FogOfWarLayer* fogLayer_ = nullptr;
   FogOfWarLayer* sandstormLayer_ = nullptr;
+  MapBorder* mapBorder_ = nullptr;
   cocos2d::Node* markerNode_ = nullptr;
   cocos2d::Node* decoyLayer_ = nullptr;
   cocos2d::Node* objectUnitLayer_ = nullptr;
   cocos2d::Node* tileLayer_ = nullptr;
   cocos2d::DrawNode* grid_ = nullptr;
+  // Retained, by player index.
+  std::vector<cocos2d::Sprite*> pathCostMarkers_;
+  cocos2d::LabelAtlas* costLabel_ = nullptr;
+  cocos2d::Sprite* chargeIcon_ = nullptr;
+  std::vector<DecoyData> decoys_;
 };

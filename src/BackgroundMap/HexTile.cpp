@@ -27,7 +27,6 @@ namespace {
 
 constexpr int kLayerGroundUnits = 7;
 constexpr int kLayerLandedAircraft = 10;
-constexpr uint8_t kDefaultMarkerOpacity = 127;
 constexpr float kMarkerFadeSeconds = 0.3f;
 constexpr float kMarkerDetachSeconds = 0.8f;
 
@@ -74,6 +73,7 @@ HexTile* HexTile::createTileWithTileDataAndPosition(int tileIndex, int column, i
 }
 
 HexTile::~HexTile() {
+  releaseMarkerSprites();
   if (objectShadow_ != nullptr) {
     objectShadow_->stopAllActions();
     if (objectShadow_->getParent() != nullptr) objectShadow_->removeFromParentAndCleanup(true);
@@ -101,6 +101,7 @@ bool HexTile::initWithTileDataAndPosition(int tileIndex, int column, int row, in
     objectShadow_ = initMemberSprite(tileData_->spriteFrame, false);
     if (objectShadow_ != nullptr) objectShadow_->setBlendFunc({GL_ONE_MINUS_DST_COLOR, GL_ONE});
   }
+  initMarkerSprites();
   blockingSight_ = tileData_->blocksSight;
   ignoresSightBlocking_ = tileData_->ignoreSightBlocking;
   return true;
@@ -461,7 +462,10 @@ bool HexTile::setHasFogOfWar(Player* player, bool fog, bool fade) {
   }
   if (before == 0 && after == 1) {
     if (fogTile_ != nullptr) fogTile_->setDiscovered(true);
-    if (holdsUnits) fadeUnitIn(fade);
+    if (holdsUnits) {
+      fadeUnitIn(fade);
+      fadeSlotOut(kMarkerRadarDetected);
+    }
     return true;
   }
   return false;
@@ -565,42 +569,6 @@ void HexTile::displayObjectShadow() {
 
 void HexTile::removeObjectShadow() {
   if (objectShadow_ != nullptr) fadeNodeOut(objectShadow_, false);
-}
-
-uint8_t HexTile::targetOpacityFor(const cocos2d::Node* node) const {
-  if (node == objectShadow_) return kObjectShadowOpacity;
-  return kDefaultMarkerOpacity;
-}
-
-void HexTile::fadeNodeIn(cocos2d::Node* node, bool instant, bool onMap) {
-  if (node == nullptr) return;
-  Player* active = MatchPlayers::activePlayer();
-  if (active != nullptr && active->getIsAI() && node != objectShadow_) return;
-
-  node->stopAllActions();
-  node->setVisible(true);
-  if (map_ != nullptr) {
-    if (node->getParent() == nullptr) {
-      if (onMap) {
-        map_->addOnTile(column_, row_, node, HexMap::LAYER_MAP_MARKERS);
-      } else if (map_->getHexTileMarkerBatchNode() != nullptr) {
-        node->setPosition(getPosition());
-        map_->getHexTileMarkerBatchNode()->addChild(node, 0);
-      }
-    } else if (onMap) {
-      node->retain();
-      node->removeFromParentAndCleanup(true);
-      map_->addOnTile(column_, row_, node, HexMap::LAYER_MAP_MARKERS);
-      node->release();
-    }
-  }
-
-  const uint8_t target = targetOpacityFor(node);
-  if (instant && dynamic_cast<cocos2d::Sprite*>(node) != nullptr) {
-    node->setOpacity(target);
-    return;
-  }
-  node->runAction(cocos2d::FadeTo::create(instant ? 0.0f : kMarkerFadeSeconds, target));
 }
 
 void HexTile::fadeNodeOut(cocos2d::Node* node, bool immediate) {

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "2d/Node.h"
 #include "BackgroundMap/FogVertices.h"
+#include "BackgroundMap/TileMarkerSlot.h"
+#include "base/Types.h"
 
 namespace cocos2d {
 class Sprite;
@@ -165,6 +169,26 @@ class HexTile : public cocos2d::Node {
   void fadeNodeOut(cocos2d::Node* node, bool immediate);
   void removeFromSceneGraph(cocos2d::Node* node);
 
+  // Selection markers by kind (0..37; other kinds are ignored). flag puts kinds 2, 5 and 33 on
+  // the map instead of the marker node.
+  void select(int kind, bool flag);
+  void deselect(int kind);
+  void deselect(bool all, bool withTargets, bool withRadar);
+  void setSelectionMarkerGlowing(cocos2d::Sprite* sprite);
+  void showTrenchIcon();
+  void hideTrenchIcon();
+  void setLayMineMarker(const std::string& frameName);
+  void fadeSonarTileToBy(float opacityFraction, float duration, const cocos2d::Color3B& colour, bool instant,
+                         bool onMap);
+  void fadeOutSonarTile();
+  void showHighlightMarker(float scale, bool belowUnits, bool onObjectLayer);
+  void hideHighlightMarker();
+  void startHighlightMarkerLoop();
+  void removeHighlightMarker();
+  // The marker sprite of a slot; null for slots created on demand and not present.
+  cocos2d::Sprite* getMarker(int slot) const;
+  cocos2d::Node* getHighlightMarker() const { return highlightRoot_; }
+
  protected:
   HexTile() = default;
 
@@ -180,12 +204,36 @@ class HexTile : public cocos2d::Node {
   std::vector<Unit*> unitsForFade() const;
   bool unitStandsHere(Unit* unit) const;
   uint8_t targetOpacityFor(const cocos2d::Node* node) const;
+  void initMarkerSprites();
+  void releaseMarkerSprites();
+  // The slot a node fills, or kMarkerSlotCount for another node.
+  int slotOf(const cocos2d::Node* node) const;
+  bool markerIsVisible(int slot) const;
+  bool chargeVariant() const;
+  bool selectionHidesTile() const;
+  void fadeSlotIn(int slot, bool instant = false, bool onMap = false);
+  void fadeSlotOut(int slot, bool immediate = false);
+  void restoreAreaAfterGoal();
+  void replaceOnDemandSprite(int slot, const std::string& frameName, bool onMap, bool pulse);
+  void dropOnDemandSprite(int slot);
+  void addOnMap(cocos2d::Node* node, int layer);
 
   int column_ = 0;
   int row_ = 0;
   int tileIndex_ = 0;
   const dunefront::TileCategoryData* tileData_ = nullptr;
   cocos2d::Sprite* objectShadow_ = nullptr;
+  // Retained marker sprites by slot.
+  std::array<cocos2d::Sprite*, kMarkerSlotCount> markers_{};
+  // Bit per slot: the marker may have a parent or actions. A clear bit lets the map-wide resets
+  // skip the tile's untouched markers.
+  uint32_t markersInUse_ = 0;
+  // The scripted highlight: a root and its bright and shadow containers, all retained.
+  cocos2d::Node* highlightRoot_ = nullptr;
+  cocos2d::Node* highlightFrame_ = nullptr;
+  cocos2d::Node* highlightShadow_ = nullptr;
+  // Set while the hidden highlight fades out before its removal.
+  bool highlightFading_ = false;
   bool withinCurrentPathArea_ = false;
   bool withinCurrentInteractionRange_ = false;
   bool attackable_ = false;

@@ -111,6 +111,13 @@ const std::map<std::string, ValueHandler>& valueFlags() {
          o.replayPath = v;
          return !v.empty();
        }},
+      {"--level",
+       [](CommandLine& o, const std::string& v) {
+         int64_t id = 0;
+         if (!parseInt(v, 0, INT32_MAX, id)) return false;
+         o.level = static_cast<int>(id);
+         return true;
+       }},
   };
   return flags;
 }
@@ -176,6 +183,7 @@ std::string commandLineHelp() {
          "  --trace-hash FILE   write a per-frame hash of the scene state (determinism checks)\n"
          "  --record FILE       record input events with their frame numbers\n"
          "  --replay FILE       replay recorded input events at their frames\n"
+         "  --level ID          open the match view of level ID\n"
          "  -h, --help          show this help\n";
 }
 

@@ -24,6 +24,7 @@ struct CommandLine {
   std::string traceHashPath;
   std::string recordPath;
   std::string replayPath;
+  std::optional<int> level;  // open this level's match view instead of the menus
 };
 
 struct CommandLineResult {

@@ -28,6 +28,7 @@
 #include "qzinternal/Platform.h"
 #include "qzutil/Framework.h"
 #include "renderer/FrameStats.h"
+#include "scenes/StandInMatchScene.h"
 #include "sound/SoundSystem.h"
 
 namespace dunefront {
@@ -128,6 +129,8 @@ int runGame(const CommandLine& options, const char* /*argv0*/) {
   cocos2d::AtomicFile::removeStaleTemporaries(dataDir);
   cocos2d::installCrashHandler(dataDir);
   if (options.seed) seedGenerators(*options.seed);
+  StandInMatchScene::setRequestedLevel(options.level);
+  StandInMatchScene::setStartFailed(false);
 
   const bool fixedStep = options.noGl || options.headless || options.dt.has_value();
   const float dt = static_cast<float>(options.dt.value_or(kDefaultStep));
@@ -183,7 +186,8 @@ int runGame(const CommandLine& options, const char* /*argv0*/) {
     return 1;
   }
 
-  int exitCode = 0;
+  // The match view asked for could not be built: the run has already said why.
+  int exitCode = StandInMatchScene::startFailed() ? 1 : 0;
   if (!options.capturePath.empty()) {
     auto* sdlView = dynamic_cast<cocos2d::GLViewSDL*>(driver->view());
     if (!sdlView || !sdlView->saveLastFrame(options.capturePath)) {

@@ -1,6 +1,7 @@
 #include <climits>
 #include <cmath>
 
+#include "gamedata/RuleTrunc.h"
 #include "gamedata/Utility.h"
 
 namespace dunefront {
@@ -16,12 +17,6 @@ int xpForRank(int rank) {
     if (total >= static_cast<double>(INT_MAX)) return INT_MAX;
   }
   return static_cast<int>(total);
-}
-
-int truncToInt(double value) {
-  if (!(value < static_cast<double>(INT_MAX))) return INT_MAX;
-  if (!(value > static_cast<double>(INT_MIN))) return INT_MIN;
-  return static_cast<int>(value);
 }
 
 }  // namespace
@@ -40,7 +35,7 @@ int Utility::getXpForStars(int stars, int rank) {
   for (int i = 0; i < stars; ++i) share = static_cast<float>(std::fma(0.05, i, 0.1) + static_cast<double>(share));
   const int base = getXpForRank(rank);
   const float span = static_cast<float>(static_cast<long long>(getXpForRank(rank + 1)) - base);
-  return truncToInt(static_cast<double>(base) + std::trunc(static_cast<double>(share * span)));
+  return ruleTrunc(static_cast<double>(base) + std::trunc(static_cast<double>(share * span)));
 }
 
 int Utility::getStars(int xp) {
@@ -56,8 +51,8 @@ int Utility::getGoldForStars(int stars, int rank) {
     xpPart = getXpForStars(stars, rank);
     if (rank >= 1) xpPart -= getXpForStars(stars - 1, rank);
   }
-  const long long rankPart = rank >= 1 ? truncToInt(std::pow(1.5, rank - 1) * 1000.0) : 0;
-  return truncToInt(std::fmaf(static_cast<float>(xpPart + rankPart), 0.5f, 350.0f));
+  const long long rankPart = rank >= 1 ? ruleTrunc(std::pow(1.5, rank - 1) * 1000.0) : 0;
+  return ruleTrunc(std::fmaf(static_cast<float>(xpPart + rankPart), 0.5f, 350.0f));
 }
 
 std::string Utility::getStarSpriteNameForRank(int rank) { return rank == 5 ? "RanksStar2" : "RanksStar1"; }

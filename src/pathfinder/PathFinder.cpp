@@ -3,6 +3,10 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "pathfinder/CountedTileList.h"
+
+bool PathFinder::FLAG_DISARM_MINE = false;
+
 int PathFinder::getDistance(int x1, int y1, int x2, int y2) {
   // Offset rows to axial coordinates: odd rows are shifted right, so each row pair moves the
   // axial column left by one. The halves truncate toward zero, as the grid's users expect.
@@ -48,4 +52,12 @@ std::vector<int> PathFinder::getTilesInRange(int x, int y, int range, int minRan
   }
   list[0] = static_cast<int>(list.size());
   return list;
+}
+
+std::set<Coordinate> PathFinder::getTilesInRangeEx(int x, int y, int range) {
+  std::set<Coordinate> disc;
+  CountedTileList::forEach(getTilesInRange(x, y, range, 0), [&disc](int cx, int cy) {
+    disc.insert(Coordinate{cx, cy});
+  });
+  return disc;
 }

@@ -23,6 +23,7 @@ class TestPlayer : public Player {
     return player;
   }
   bool getIsAI() override { return false; }
+  bool canSeeReplay() override { return true; }
 };
 
 }  // namespace eventtest

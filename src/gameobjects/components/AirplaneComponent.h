@@ -2,6 +2,7 @@
 
 #include "gameobjects/components/ObjectComponent.h"
 
+class HexTile;
 class Unit;
 
 // An aircraft's endurance in turns and whether it stands landed.
@@ -28,6 +29,10 @@ class AirplaneComponent : public ObjectComponent {
   void resetWarnings() { warned_ = false; }
   // The category the airplane counts as while landed.
   int getLandedCat() const { return landedCategory_; }
+  // The nearest landing tile of a friendly base, measured from the tile (the aircraft's position
+  // when null); with freeOnly only tiles no living unit but the aircraft stands on. The first of
+  // equally near tiles wins; null when there is none.
+  virtual HexTile* calculateNearestFriendlyAirfield(HexTile* from, bool freeOnly);
 
  private:
   bool landed_ = false;

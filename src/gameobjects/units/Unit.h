@@ -214,6 +214,13 @@ class Unit : public GameObject {
   bool checkForSupplyAvailability(bool withSupplyLoad) const;
   bool enemyUnitOnTiles(std::vector<HexTile*> tiles, bool skipOwn, bool skipAircraft, bool skipCapturable) const;
   std::vector<Unit*> calculateEnemyUnitsInSightRange() const;
+  // Tile-walking queries (UnitTileQueries.cpp): the weapon's fire tiles from where the unit
+  // stands, and the ring of tiles around it.
+  bool canAttackEnemy(Unit* target) const;
+  bool canAttackEnemyInRange() const;
+  bool getIsSurrounded(bool sameOwner, bool ignoreAirborne, bool ignoreCapturable) const;
+  bool hasSpaceAroundIt(int templateId) const;
+  bool nextTo(Unit* other) const;
 
   // Visibility.
   bool getIsHidden() const { return !visibleForTask_ && hiddenState_ != 0; }
@@ -306,6 +313,8 @@ class Unit : public GameObject {
   const dunefront::UnitData* getUnitData() const;
 
  protected:
+  // The factory builds its base units without autoreleasing them.
+  friend class UnitFactory;
   Unit() = default;
 
  private:

@@ -65,7 +65,8 @@ TEST_F(UnitEventTest, ListensAtTheTablesPriorities) {
     dispatcher()->unregisterEventReceiver(&after);
   }
   unit->disableEvents();
-  EXPECT_EQ(dispatcher()->receiversOf(EVENT_TURN_STARTED).size(), 0u);
+  const std::vector<IGameEventReceiver*> left = dispatcher()->receiversOf(EVENT_TURN_STARTED);
+  EXPECT_EQ(std::count(left.begin(), left.end(), unit), 0);
 }
 
 TEST_F(UnitEventTest, ResumedTurnStartRefillsNothing) {
@@ -140,13 +141,16 @@ TEST_F(UnitEventTest, SelectionTapsAndPathReset) {
   startTurn(player(0), 0, 1);
   dispatcher()->sendMessage(Message(EVENT_CUTSCENE_STARTED, 0, 0));
   dispatcher()->sendMessage(PlayerMessage(EVENT_TURN_ENDED, 0, 0, player(0)));
-  ASSERT_EQ(probe.seen.size(), 4u);
+  // The map, built first, taps the selection at the turn end as well as the unit itself.
+  ASSERT_EQ(probe.seen.size(), 5u);
   EXPECT_EQ(probe.seen[0].task, TASK_TAP);  // its owner is not on turn
   EXPECT_EQ(probe.seen[0].param1, 0);
   EXPECT_EQ(probe.seen[1].param1, -1);
-  EXPECT_EQ(probe.seen[2].param1, -2);
-  EXPECT_EQ(probe.seen[2].param2, -1);
-  EXPECT_EQ(probe.seen[3].task, TASK_AIRPLANE_WARNING_OFF);
+  for (size_t i : {2u, 3u}) {
+    EXPECT_EQ(probe.seen[i].param1, -2);
+    EXPECT_EQ(probe.seen[i].param2, -1);
+  }
+  EXPECT_EQ(probe.seen[4].task, TASK_AIRPLANE_WARNING_OFF);
 
   dispatcher()->sendMessage(UnitMessage(EVENT_UNIT_DESELECTED, 0, 0, nullptr));
   EXPECT_EQ(tank->getContext()->get(Context::CONTEXT_KEY_UNIT_PATH), nullptr);

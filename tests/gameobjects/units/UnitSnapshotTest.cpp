@@ -7,12 +7,12 @@
 #include "TestPlayer.h"
 #include "ShippedTemplates.h"
 #include "UnitWorld.h"
-#include "gameobjects/components/FractionFlag.h"
 #include "gameobjects/components/HUDComponent.h"
 #include "gameobjects/components/SupplyComponent.h"
 #include "gameobjects/components/TransportComponent.h"
 #include "gameobjects/components/UnitMine.h"
 #include "gameobjects/components/UnitTrenchify.h"
+#include "gameobjects/components/visual/FractionFlag.h"
 #include "gameobjects/units/Unit.h"
 #include "record/SerializableUnit.h"
 

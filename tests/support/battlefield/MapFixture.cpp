@@ -58,6 +58,9 @@ void MapFixture::SetUp() {
   cocos2d::SpriteFrameCache::getInstance()->removeSpriteFrames();
   ASSERT_TRUE(qzutil::SpriteSheetParser::loadSpriteSheet("gfx/hud_Game", 0))
       << "the resource tree " << resourceDir() << " has no gfx/hud_Game sheet (build the resources target)";
+  // The tiles' selection markers and the path-cost triangle.
+  ASSERT_TRUE(qzutil::SpriteSheetParser::loadSpriteSheet("gfx/marker", 0))
+      << "the resource tree " << resourceDir() << " has no gfx/marker sheet";
 }
 
 void MapFixture::TearDown() {

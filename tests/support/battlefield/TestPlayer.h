@@ -13,8 +13,9 @@ class TestPlayer : public Player {
   static TestPlayer* create(int factionId, int playerIndex, bool isAI = false);
 
   bool getIsAI() override { return isAI_; }
+  bool canSeeReplay() override { return !isAI_; }
   void setIsAI(bool isAI) { isAI_ = isAI; }
-  void seeTile(HexTile* tile) { visibleTiles().push_back(tile); }
+  void seeTile(HexTile* tile) { addVisibleTile(tile); }
 
  private:
   TestPlayer() = default;

@@ -1,0 +1,174 @@
+// One frame of a full match's map: a 40 x 30 level with 150 units of two armies, both overlays,
+// the grid, the border and the baked ground; the scheduler's update, the visit that queues the
+// draws and the render that submits them, offscreen. Also the frame right after a turn switch,
+// when every fog vertex is recalculated and the whole vertex buffer goes up again.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "2d/Node.h"
+#include "2d/Sprite.h"
+#include "BackgroundMap/FogOfWarLayer.h"
+#include "BackgroundMap/FogVertex.h"
+#include "BackgroundMap/HexMap.h"
+#include "BenchLevel.h"
+#include "RenderFixtures.h"
+#include "base/Director.h"
+#include "base/Scheduler.h"
+#include "core/Context.h"
+#include "gamedata/LevelData.h"
+#include "gamedata/PlayerProfile.h"
+#include "gamedata/Utility.h"
+#include "gameobjects/player/AiPlayer.h"
+#include "gameobjects/player/CCPlayerList.h"
+#include "gameobjects/player/HumanPlayer.h"
+#include "gameobjects/units/Unit.h"
+#include "gameobjects/units/UnitFactory.h"
+#include "qzutil/SpriteSheetParser.h"
+#include "renderer/FrameStats.h"
+#include "renderer/Renderer.h"
+#include "scenes/GroundBaking.h"
+
+namespace {
+
+constexpr int kWidth = 40;
+constexpr int kHeight = 30;
+constexpr int kUnitsPerSide = 75;
+// Until the battlefield's reference level exists, the bench level borrows the id whose ground
+// images ship (its weight map is stretched over the larger map; the cost is the same).
+constexpr int kLevelId = 90001;
+constexpr float kStep = 1.0f / 60;
+
+// Ground units of each army, from the shipped tables.
+const int kArmyTemplates[2][5] = {{4, 5, 10, 20, 22}, {34, 40, 42, 46, 47}};
+
+struct MatchMap {
+  cocos2d::Node* root = nullptr;
+  HexMap* map = nullptr;
+  int units = 0;
+
+  bool build() {
+    if (rendertest::sharedView() == nullptr) return false;
+    battlefield::loadBenchLevel(kLevelId, kWidth, kHeight);
+    for (const char* sheet : {"gfx/marker", "gfx/tileset", "gfx/mapobjects", "gfx/L_Units", "gfx/X_Units",
+                              "gfx/factions", "gfx/barriers"}) {
+      qzutil::SpriteSheetParser::loadSpriteSheet(sheet, 0);
+    }
+    if (!dunefront::LevelData::loadMatchData()) return false;
+    dunefront::PlayerProfile::sharedInstance()->setShowGrid(true);
+    Context* context = dunefront::Utility::getApplicationContext();
+    CCPlayerList* players = CCPlayerList::create();
+    players->addPlayer(Player::createWithFraction<HumanPlayer>(0, 0, 0, 2, 15, true));
+    players->addPlayer(Player::createWithFraction<AiPlayer>(1, 1, 0, 37, 15, true));
+    context->set("player.list", players);
+    context->set("watching.player", players->getPlayer(0));
+    context->set("active.player", players->getPlayer(0));
+
+    root = cocos2d::Node::create();
+    root->retain();
+    map = HexMap::createWithTileset("", kLevelId, context);
+    if (map == nullptr) return false;
+    root->addChild(map);
+    // Two armies facing each other across the middle, one unit per tile.
+    for (int side = 0; side < 2; ++side) {
+      for (int i = 0; i < kUnitsPerSide; ++i) {
+        const int x = side == 0 ? i % 15 : kWidth - 1 - i % 15;
+        const int y = i / 15 * 6 % kHeight + i % 5;
+        const int templateId = kArmyTemplates[side][i % 5];
+        if (UnitFactory::sharedInstance()->createPlayerUnitWithUnitTemplate(side * 1000 + i + 1, templateId, side, x, y,
+                                                                            0, nullptr) != nullptr) {
+          ++units;
+        }
+      }
+    }
+    map->recalculateFogOfWar();
+    for (cocos2d::Sprite* piece : dunefront::GroundBaking::doBackgroundTextureLoading(kLevelId)) {
+      map->addChild(piece, dunefront::GroundBaking::kMapZOrder);
+      piece->release();
+    }
+    map->setScale(0.5f);
+    root->onEnter();
+    frame();  // the first frame makes the overlays' buffers
+    return true;
+  }
+
+  void frame(bool render = true) {
+    cocos2d::Director* director = cocos2d::Director::getInstance();
+    director->getScheduler()->update(kStep);
+    cocos2d::Renderer* renderer = director->getRenderer();
+    root->visit(renderer, cocos2d::Mat4::IDENTITY, 0);
+    if (render) {
+      renderer->render();
+    } else {
+      renderer->clean();
+    }
+  }
+};
+
+MatchMap& matchMap() {
+  static MatchMap* built = [] {
+    auto* m = new MatchMap();
+    if (!m->build()) m->map = nullptr;
+    return m;
+  }();
+  return *built;
+}
+
+void reportDraws(benchmark::State& state, const MatchMap& m, uint64_t draws, int64_t frames) {
+  state.counters["draw_calls"] = frames > 0 ? static_cast<double>(draws) / static_cast<double>(frames) : 0;
+  state.counters["units"] = m.units;
+}
+
+void BM_MapFrame(benchmark::State& state) {
+  MatchMap& m = matchMap();
+  if (m.map == nullptr) {
+    state.SkipWithError("no offscreen GL or the bench map could not be built");
+    return;
+  }
+  uint64_t draws = 0;
+  for (auto _ : state) {
+    const uint64_t before = cocos2d::frame_stats::current().drawCalls;
+    m.frame();
+    draws += cocos2d::frame_stats::current().drawCalls - before;
+  }
+  reportDraws(state, m, draws, state.iterations());
+}
+BENCHMARK(BM_MapFrame)->Unit(benchmark::kMicrosecond);
+
+// The game's own share: update and the visit that queues the commands, without the GL driver.
+void BM_MapFrameQueueOnly(benchmark::State& state) {
+  MatchMap& m = matchMap();
+  if (m.map == nullptr) {
+    state.SkipWithError("no offscreen GL or the bench map could not be built");
+    return;
+  }
+  for (auto _ : state) m.frame(false);
+  state.counters["units"] = m.units;
+}
+BENCHMARK(BM_MapFrameQueueOnly)->Unit(benchmark::kMicrosecond);
+
+void BM_MapFrameAfterTurnSwitch(benchmark::State& state) {
+  MatchMap& m = matchMap();
+  if (m.map == nullptr) {
+    state.SkipWithError("no offscreen GL or the bench map could not be built");
+    return;
+  }
+  uint64_t draws = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    // What the turn switch leaves: every vertex to recompute, fades skipped.
+    for (FogOfWarLayer* layer : {m.map->getSandstormLayer(), m.map->getFogOfWarLayer()}) {
+      for (FogVertex* vertex : layer->getVertexList()) vertex->setDirty(true);
+      layer->skipFading();
+    }
+    FogOfWarLayer::fogVisibilityDirty = true;
+    state.ResumeTiming();
+    const uint64_t before = cocos2d::frame_stats::current().drawCalls;
+    m.frame();
+    draws += cocos2d::frame_stats::current().drawCalls - before;
+  }
+  reportDraws(state, m, draws, state.iterations());
+}
+BENCHMARK(BM_MapFrameAfterTurnSwitch)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,162 @@
+// The sight and fire lines as a match runs them: one sight update of a sight-5 ground unit (on
+// every tile it enters), one fire range of a range-5 direct-fire weapon (on every selection and
+// attack check), and the full fog recount of a turn switch with 150 units on a 40 x 30 level.
+// The level has a rock every few tiles, so lines end early as they do on real maps.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "2d/SpriteFrameCache.h"
+#include "BackgroundMap/HexMap.h"
+#include "BackgroundMap/HexTile.h"
+#include "LevelTestSupport.h"
+#include "base/Array.h"
+#include "TestPlayer.h"
+#include "core/Context.h"
+#include "gamedata/LevelData.h"
+#include "gamedata/UnitData.h"
+#include "gamedata/Utility.h"
+#include "gamedata/tasks/TaskData.h"
+#include "gameobjects/components/attack/AttackComponent.h"
+#include "gameobjects/components/attack/AttackHandlerComponent.h"
+#include "gameobjects/components/logic/CalculateFireRange.h"
+#include "gameobjects/components/logic/CalculateSightRange.h"
+#include "gameobjects/player/CCPlayerList.h"
+#include "gameobjects/units/Unit.h"
+#include "platform/FileUtils.h"
+#include "qzutil/SpriteSheetParser.h"
+
+namespace {
+
+constexpr int kWidth = 40;
+constexpr int kHeight = 30;
+constexpr int kUnits = 150;
+constexpr int kLevelId = 99951;
+constexpr int kTank = 10;
+constexpr int kRocks = 3;
+
+struct Battlefield {
+  HexMap* map = nullptr;
+  std::vector<Unit*> units;
+  std::vector<CalculateSightRange*> sights;
+};
+
+Unit* makeTank(HexMap* map, Player* owner, int x, int y, int id) {
+  Unit* unit = Unit::create();
+  unit->setTemplateID(kTank);
+  unit->getContext()->setParentContext(owner->getContext());
+  unit->setPlayer(owner);
+  unit->setCurrentHealth(unit->getMaxHealth(), true);
+  unit->setLayer(HexMap::LAYER_GROUND_UNITS);
+  unit->setMapPosition(x, y);
+  map->addOnTile(x, y, unit, HexMap::LAYER_GROUND_UNITS);
+  map->getTile(x, y)->addUnit(unit);
+  Unit::addUnitToUnitList(unit, id);
+
+  auto* handler = ObjectComponent::createComponentForObject<AttackHandlerComponent>(unit, 0, "attack_handler", 0);
+  unit->addObjectComponent(handler);
+  auto* weapon = ObjectComponent::createComponentForObject<AttackComponent>(unit, 0, "attack", 0);
+  unit->addObjectComponent(weapon);
+  handler->addAttackComp(weapon);
+  handler->enableComponent();
+  weapon->enableComponent();
+  auto* fire = ObjectComponent::createComponentForObject<CalculateFireRange>(unit, 0, nullptr, 0);
+  unit->addObjectComponent(fire);
+  fire->enableComponent();
+  return unit;
+}
+
+Battlefield& battlefieldOnce() {
+  static Battlefield field = [] {
+    Battlefield f;
+    const char* res = std::getenv("DF_RES_DIR");
+    const std::string root = res != nullptr ? res : "res";
+    cocos2d::FileUtils::getInstance()->setSearchPaths({root + "/", root + "/shared/"});
+    qzutil::SpriteSheetParser::loadSpriteSheet("gfx/hud_Game", 0);
+    battlefield::loadShippedTables();
+    // A sight-5 tank whose gun reaches 5 tiles in straight lines.
+    dunefront::sUnitData[kTank].sightRange = 5;
+    dunefront::sUnitData[kTank].combatData[0].firingRange = 5;
+
+    std::vector<std::vector<int>> rows(kHeight, std::vector<int>(kWidth, 0));
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = (y * 3) % 7; x < kWidth; x += 7) rows[static_cast<size_t>(y)][static_cast<size_t>(x)] = kRocks;
+    }
+    nlohmann::json level = {
+        {"id", kLevelId},     {"name", "Bench"},
+        {"mapWidth", kWidth}, {"mapHeight", kHeight},
+        {"tiles", rows},      {"players", nlohmann::json::array({{{"factionId", 0}}, {{"factionId", 1}}})}};
+    const nlohmann::json source = {
+        {"campaigns", nlohmann::json::array({{{"id", 999}, {"nameKey", "T_BENCH"}, {"levels", {level}}}})}};
+    dunefront::LevelData::loadDataBytes("level", battlefield::compileAgainstShipped(source.dump()));
+
+    CCPlayerList* players = CCPlayerList::create();
+    for (int i = 0; i < 2; ++i) players->addPlayer(battlefield::TestPlayer::create(i, i));
+    Context* context = dunefront::Utility::getApplicationContext();
+    context->set("player.list", players);
+    context->set("watching.player", players->getPlayer(0));
+    context->set("active.player", players->getPlayer(0));
+
+    f.map = HexMap::createWithTileset("", kLevelId, context);
+    if (f.map == nullptr) return f;
+    f.map->retain();
+    for (int i = 0; i < kUnits; ++i) {
+      const int x = (i * 7) % kWidth;
+      const int y = (i * 11 + i / kWidth) % kHeight;
+      Unit* unit = makeTank(f.map, players->getPlayer(i % 2), x, y, i + 1);
+      auto* sight = ObjectComponent::createComponentForObject<CalculateSightRange>(unit, -1, nullptr, 0);
+      unit->addObjectComponent(sight);
+      sight->enableComponent();
+      unit->scheduleTask(TaskData(TASK_UNIT_ASSEMBLED, 0, 0));
+      f.units.push_back(unit);
+      f.sights.push_back(sight);
+    }
+    return f;
+  }();
+  return field;
+}
+
+void BM_SightUpdate(benchmark::State& state) {
+  Battlefield& field = battlefieldOnce();
+  if (field.map == nullptr) {
+    state.SkipWithError("map not built");
+    return;
+  }
+  CalculateSightRange* sight = field.sights.front();
+  for (auto _ : state) {
+    sight->updateFogOfWar(false, false);
+    benchmark::DoNotOptimize(sight->getSightTiles());
+  }
+  state.counters["tiles_seen"] = static_cast<double>(sight->getSightTiles()->count());
+}
+BENCHMARK(BM_SightUpdate)->Unit(benchmark::kMicrosecond);
+
+void BM_FireRange(benchmark::State& state) {
+  Battlefield& field = battlefieldOnce();
+  if (field.map == nullptr) {
+    state.SkipWithError("map not built");
+    return;
+  }
+  Unit* unit = field.units.front();
+  for (auto _ : state) {
+    unit->scheduleTask(TaskData(TASK_FIRE_RANGE, 1, 0));
+    benchmark::DoNotOptimize(unit->getContext()->get(CalculateFireRange::kFireRangeKey));
+  }
+}
+BENCHMARK(BM_FireRange)->Unit(benchmark::kMicrosecond);
+
+void BM_RecalculateFogOfWar(benchmark::State& state) {
+  Battlefield& field = battlefieldOnce();
+  if (field.map == nullptr) {
+    state.SkipWithError("map not built");
+    return;
+  }
+  for (auto _ : state) field.map->recalculateFogOfWar();
+  state.counters["units"] = static_cast<double>(field.units.size());
+}
+BENCHMARK(BM_RecalculateFogOfWar)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

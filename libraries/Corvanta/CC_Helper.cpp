@@ -1,0 +1,19 @@
+#include "CC_Helper.h"
+
+#include "2d/Sprite.h"
+
+void CC_Helper::setSpriteFrame(cocos2d::Sprite* sprite, cocos2d::SpriteFrame* frame) {
+  if (!sprite) {
+    return;
+  }
+  // A frame change recomputes the quad from the frame, which would drop the flipping.
+  const bool flippedX = sprite->isFlippedX();
+  const bool flippedY = sprite->isFlippedY();
+  sprite->setFlippedX(false);
+  sprite->setFlippedY(false);
+  if (frame) {
+    sprite->setSpriteFrame(frame);
+  }
+  sprite->setFlippedX(flippedX);
+  sprite->setFlippedY(flippedY);
+}

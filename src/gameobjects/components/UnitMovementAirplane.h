@@ -1,0 +1,6 @@
+#pragma once
+
+#include "gameobjects/components/UnitMovement.h"
+
+// An aircraft's movement.
+class UnitMovementAirplane : public UnitMovement {};

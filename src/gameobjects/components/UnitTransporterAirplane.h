@@ -1,0 +1,6 @@
+#pragma once
+
+#include "gameobjects/components/UnitTransporter.h"
+
+// The transporter side of an aircraft that carries units.
+class UnitTransporterAirplane : public UnitTransporter {};

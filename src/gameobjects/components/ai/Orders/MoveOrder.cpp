@@ -1,0 +1,7 @@
+#include "gameobjects/components/ai/Orders/MoveOrder.h"
+
+MoveOrder* MoveOrder::create() {
+  auto* order = new MoveOrder();
+  order->autorelease();
+  return order;
+}

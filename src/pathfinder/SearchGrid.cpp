@@ -1,0 +1,57 @@
+#include "pathfinder/SearchGrid.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "BackgroundMap/HexMap.h"
+
+SearchGrid* SearchGrid::begin(const HexMap* map) {
+  static SearchGrid grid;
+  if (map == nullptr) return nullptr;
+  const cocos2d::Size size = map->getMapTileSize();
+  const int width = static_cast<int>(size.width);
+  const int height = static_cast<int>(size.height);
+  if (width < 1 || height < 1 || width > 0xffff || height > 0xffff) return nullptr;
+  if (grid.map_ != map || grid.width_ != width || grid.height_ != height || grid.stamp_ == UINT32_MAX) {
+    grid.map_ = map;
+    grid.width_ = width;
+    grid.height_ = height;
+    grid.stamp_ = 0;
+    grid.nodes_.assign(static_cast<size_t>(width) * static_cast<size_t>(height), SearchNode());
+  }
+  ++grid.stamp_;
+  grid.open_.clear();
+  return &grid;
+}
+
+void SearchGrid::push(int x, int y) {
+  const SearchNode& node = at(x, y);
+  open_.push_back(pack(node.g + node.h, x, y));
+  std::push_heap(open_.begin(), open_.end(), std::greater<Entry>());
+}
+
+bool SearchGrid::dropStale() {
+  while (!open_.empty()) {
+    const Entry top = open_.front();
+    const SearchNode& node = at(xOf(top), yOf(top));
+    if (node.state == SearchNode::OPEN && node.g + node.h == fOf(top)) return true;
+    std::pop_heap(open_.begin(), open_.end(), std::greater<Entry>());
+    open_.pop_back();
+  }
+  return false;
+}
+
+bool SearchGrid::popOpen(int& x, int& y) {
+  if (!dropStale()) return false;
+  x = xOf(open_.front());
+  y = yOf(open_.front());
+  std::pop_heap(open_.begin(), open_.end(), std::greater<Entry>());
+  open_.pop_back();
+  return true;
+}
+
+bool SearchGrid::peekOpen(int& f) {
+  if (!dropStale()) return false;
+  f = fOf(open_.front());
+  return true;
+}

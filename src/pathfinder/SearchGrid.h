@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+class HexMap;
+
+// One node of a search or flood, with what the search learnt of its tile.
+struct SearchNode {
+  enum State : int8_t { UNSEEN = 0, CLOSED = 1, OPEN = 2 };
+  enum Known : int8_t { UNKNOWN = 0, YES = 1, NO = 2 };
+
+  uint32_t stamp = 0;
+  int8_t state = UNSEEN;
+  // The tile's answers for this search's unit and options, asked once per search.
+  int8_t accessible = UNKNOWN;
+  int8_t free = UNKNOWN;
+  bool inResult = false;
+  int terrainCost = 0;
+  int g = 0;
+  int h = 0;
+  int parentX = -1;
+  int parentY = -1;
+  int dangerSum = 0;
+  int danger = 0;
+  int overBudgetSteps = 0;
+  int steps = 0;
+};
+
+// The node grid of the current map, kept between searches. A node whose stamp is not the current
+// search's reads as fresh, so a search starts without clearing W x H nodes.
+class SearchGrid {
+ public:
+  // The grid for the map, reset for a new search; null for a map without tiles.
+  static SearchGrid* begin(const HexMap* map);
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  bool onGrid(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+  // The node at (x, y), fresh when this search has not touched it; (x, y) must be on the grid.
+  SearchNode& at(int x, int y) {
+    SearchNode& node = nodes_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)];
+    if (node.stamp != stamp_) {
+      node = SearchNode();
+      node.stamp = stamp_;
+    }
+    return node;
+  }
+
+  // Open nodes by (g + h, column, row): the scan order of a bounding-box search, whose ties go to
+  // the smallest column, then the smallest row. Entries left behind by a rewrite are skipped.
+  void push(int x, int y);
+  // Pops the open node to expand next; false when none is left.
+  bool popOpen(int& x, int& y);
+  // The f of the next open node, after dropping stale entries; false when none is left.
+  bool peekOpen(int& f);
+
+ private:
+  // (f, column, row) packed so that one unsigned comparison orders entries: f offset to keep its
+  // sign order, then the column and row in 16 bits each (maps are far smaller).
+  using Entry = uint64_t;
+  static Entry pack(int f, int x, int y) {
+    return (static_cast<uint64_t>(static_cast<uint32_t>(f) ^ 0x80000000u) << 32) |
+           (static_cast<uint64_t>(static_cast<uint32_t>(x)) << 16) | static_cast<uint64_t>(static_cast<uint32_t>(y));
+  }
+  static int fOf(Entry e) { return static_cast<int>(static_cast<uint32_t>(e >> 32) ^ 0x80000000u); }
+  static int xOf(Entry e) { return static_cast<int>((e >> 16) & 0xffffu); }
+  static int yOf(Entry e) { return static_cast<int>(e & 0xffffu); }
+  bool dropStale();
+
+  const HexMap* map_ = nullptr;
+  int width_ = 0;
+  int height_ = 0;
+  uint32_t stamp_ = 0;
+  std::vector<SearchNode> nodes_;
+  // A min-heap; kept between searches for its capacity.
+  std::vector<Entry> open_;
+};

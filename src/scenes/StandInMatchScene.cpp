@@ -1,0 +1,179 @@
+#include "scenes/StandInMatchScene.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "2d/Sprite.h"
+#include "BackgroundMap/HexMap.h"
+#include "BackgroundMap/HexTile.h"
+#include "base/Director.h"
+#include "base/EventDispatcher.h"
+#include "base/EventListenerKeyboard.h"
+#include "base/Log.h"
+#include "core/Context.h"
+#include "gamedata/KeyBindings.h"
+#include "gamedata/LevelData.h"
+#include "gamedata/PlayerProfile.h"
+#include "gamedata/Utility.h"
+#include "gamedata/tasks/TaskData.h"
+#include "gamedata/tasks/TaskIdentifier.h"
+#include "gameobjects/player/AiPlayer.h"
+#include "gameobjects/player/CCPlayerList.h"
+#include "gameobjects/player/HumanPlayer.h"
+#include "gameobjects/units/Unit.h"
+#include "gameobjects/units/UnitFactory.h"
+#include "qzutil/SpriteSheetParser.h"
+#include "scenes/GroundBaking.h"
+#include "sound/SoundSystem.h"
+
+namespace dunefront {
+
+std::optional<int> StandInMatchScene::requestedLevel_;
+bool StandInMatchScene::startFailed_ = false;
+
+namespace {
+
+// The sheets a match draws from: tiles and markers, ground decals, both armies, flags.
+const char* const kMatchSheets[] = {"gfx/hud_Game", "gfx/marker",  "gfx/tileset",  "gfx/mapobjects",
+                                    "gfx/L_Units",  "gfx/X_Units", "gfx/factions", "gfx/barriers"};
+
+}  // namespace
+
+StandInMatchScene* StandInMatchScene::create(int levelId) {
+  auto* scene = new StandInMatchScene();
+  if (!scene->initWithLevel(levelId)) {
+    delete scene;
+    return nullptr;
+  }
+  scene->autorelease();
+  return scene;
+}
+
+bool StandInMatchScene::loadLevel(int levelId) {
+  if (!LevelData::loadLevelData()) {
+    cocos2d::log("StandInMatchScene: the level file was refused");
+    return false;
+  }
+  const LevelData* level = LevelData::getLevelDataById(levelId);
+  if (level == nullptr) {
+    cocos2d::log("StandInMatchScene: there is no level %d", levelId);
+    return false;
+  }
+  if (!LevelData::loadMatchData()) {
+    cocos2d::log("StandInMatchScene: the game tables were refused");
+    return false;
+  }
+  if (!level->checkAgainstTemplates()) {
+    cocos2d::log("StandInMatchScene: level %d names templates the tables do not have", levelId);
+    return false;
+  }
+  for (const char* sheet : kMatchSheets) {
+    if (!qzutil::SpriteSheetParser::loadSpriteSheet(sheet, 0)) cocos2d::log("StandInMatchScene: no sheet %s", sheet);
+  }
+  return true;
+}
+
+void StandInMatchScene::switchToGameSounds() {
+  velmora::SoundSystem* sound = velmora::SoundSystem::sharedInstance();
+  // Without the splash before it, the global sounds are not there yet; a second call adds nothing.
+  sound->allocateGlobalSounds();
+  sound->stopBackgroundLoop();
+  sound->deallocateMenuSounds();
+  sound->allocateGameSounds();
+  sound->playBackgroundLoop("atmo_land", true, 0.0f, -1);
+}
+
+bool StandInMatchScene::initWithLevel(int levelId) {
+  if (!cocos2d::Scene::init()) return false;
+  if (!loadLevel(levelId)) return false;
+  if (!makePlayers(levelId)) return false;
+  map_ = HexMap::createWithTileset("", levelId, Utility::getApplicationContext());
+  if (map_ == nullptr) {
+    cocos2d::log("StandInMatchScene: the map of level %d cannot be built", levelId);
+    return false;
+  }
+  addChild(map_);
+  placeUnits(levelId);
+  map_->recalculateFogOfWar();
+  addGroundAndCamera(levelId);
+  listenForGridKey();
+  switchToGameSounds();
+  return true;
+}
+
+bool StandInMatchScene::makePlayers(int levelId) {
+  const LevelData* level = LevelData::getLevelDataById(levelId);
+  const std::vector<LevelDataPlayer>& records = level->getPlayerData();
+  CCPlayerList* players = CCPlayerList::create();
+  for (size_t i = 0; i < records.size(); ++i) {
+    const LevelDataPlayer& r = records[i];
+    const int index = static_cast<int>(i);
+    Player* player = i == 0 ? static_cast<Player*>(Player::createWithFraction<HumanPlayer>(
+                                  r.factionId, index, 0, r.cameraX, r.cameraY, r.active))
+                            : static_cast<Player*>(Player::createWithFraction<AiPlayer>(
+                                  r.factionId, index, 0, r.cameraX, r.cameraY, r.active));
+    if (player == nullptr) {
+      cocos2d::log("StandInMatchScene: player %d of level %d cannot be made", index, levelId);
+      return false;
+    }
+    players->addPlayer(player);
+  }
+  if (players->count() == 0) {
+    cocos2d::log("StandInMatchScene: level %d has no players", levelId);
+    return false;
+  }
+  Context* context = Utility::getApplicationContext();
+  context->set("player.list", players);
+  context->set("watching.player", players->getPlayer(0));
+  context->set("active.player", players->getPlayer(0));
+  return true;
+}
+
+void StandInMatchScene::placeUnits(int levelId) {
+  LevelData* level = LevelData::getLevelDataById(levelId);
+  UnitFactory* factory = UnitFactory::sharedInstance();
+  // The factory takes its record as mutable; the level's own stay as they were read.
+  std::vector<LevelDataUnit> records = level->getUnitData();
+  for (LevelDataUnit& record : records) {
+    Unit* unit = factory->createPlayerUnitWithUnitTemplate(record.unitId, record.templateId, record.playerIndex,
+                                                           record.x, record.y, record.squadId, &record);
+    if (unit == nullptr) {
+      cocos2d::log("StandInMatchScene: unit %d of level %d is left out", record.unitId, levelId);
+      continue;
+    }
+    // The record names a direction as direction + 1; 0 keeps the template's.
+    if (record.faceDirection > 0) unit->setCurrentFaceDirection(record.faceDirection - 1);
+    unit->scheduleTask(TaskData(TASK_REFRESH_SPRITE_DIRECTION));
+  }
+}
+
+void StandInMatchScene::addGroundAndCamera(int levelId) {
+  for (cocos2d::Sprite* piece : GroundBaking::doBackgroundTextureLoading(levelId)) {
+    map_->addChild(piece, GroundBaking::kMapZOrder);
+    piece->release();
+  }
+  const LevelData* level = LevelData::getLevelDataById(levelId);
+  const LevelDataPlayer& first = level->getPlayerData().front();
+  HexTile* tile = map_->getTile(first.cameraX, first.cameraY);
+  if (tile == nullptr) tile = map_->getTile(map_->getMapWidth() / 2, map_->getMapHeight() / 2);
+  // Zoomed out until the whole map fits, so both sides are in view until the turn camera exists.
+  const cocos2d::Size win = cocos2d::Director::getInstance()->getWinSize();
+  const float mapWidth = map_->getTileWidth() * (static_cast<float>(map_->getMapWidth()) + 0.5f);
+  const float mapHeight = map_->getRowHeight() * static_cast<float>(map_->getMapHeight()) + map_->getExtraTileHeight();
+  const float scale = std::min(1.0f, std::min(win.width / mapWidth, win.height / mapHeight));
+  if (cocos2d::Action* move = map_->moveCameraToTile(tile, 0.0f, scale)) map_->runAction(move);
+}
+
+void StandInMatchScene::listenForGridKey() {
+  cocos2d::EventListenerKeyboard* keys = cocos2d::EventListenerKeyboard::create();
+  keys->onKeyReleased = [this](cocos2d::EventKeyboard::KeyCode code, cocos2d::Event*) {
+    PlayerProfile* profile = PlayerProfile::sharedInstance();
+    const int gridKey = profile->getKeyBindings().getKeyFor(KEY_ACTION_GRID);
+    if (gridKey == 0 || static_cast<int>(code) != gridKey) return;
+    profile->setShowGrid(!profile->getShowGrid());
+    map_->showGrid(profile->getShowGrid());
+  };
+  getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
+}
+
+}  // namespace dunefront

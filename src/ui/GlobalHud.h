@@ -1,0 +1,21 @@
+#pragma once
+
+#include "gameobjects/GameObject.h"
+
+class GameScene;
+
+// The in-game HUD of a match. Its context sits between the match's players and the application,
+// so lookups from below reach "active.player". Only the link to its scene so far.
+class GlobalHud : public GameObject {
+ public:
+  // Autoreleased, or null when initialisation fails. The scene is not retained: it owns the HUD.
+  static GlobalHud* createWithScene(Context* parent, GameScene* scene);
+
+  virtual GameScene* getGameScene() const { return gameScene_; }
+
+ protected:
+  GlobalHud() = default;
+
+ private:
+  GameScene* gameScene_ = nullptr;
+};
