@@ -68,8 +68,8 @@ class AiUtility {
 
  private:
   static int scoreTile(Order* order, HexTile* tile, Unit* unit, Unit* leader, HexTile* goal,
-                       const std::vector<HexTile*>& targetArea, const std::map<int, HexTile*>& chosen,
-                       int memberIndex, const std::vector<HexTile*>& reserved);
+                       const std::vector<HexTile*>& targetArea, const std::map<int, HexTile*>& chosen, int memberIndex,
+                       const std::vector<HexTile*>& reserved);
 };
 
 }  // namespace dunefront

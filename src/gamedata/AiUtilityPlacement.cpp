@@ -6,6 +6,7 @@
 #include "base/Log.h"
 #include "core/Context.h"
 #include "gamedata/AiUtility.h"
+#include "gamedata/AiUtilityTiles.h"
 #include "gamedata/RuleTrunc.h"
 #include "gamedata/UnitData.h"
 #include "gamedata/tasks/TaskData.h"
@@ -21,9 +22,7 @@ namespace {
 
 const char* const kMovementRangeKey = "movement.range";
 
-bool contains(const std::vector<HexTile*>& tiles, const HexTile* tile) {
-  return std::find(tiles.begin(), tiles.end(), tile) != tiles.end();
-}
+using aitiles::contains;
 
 void appendMissing(std::vector<HexTile*>& list, const std::vector<HexTile*>& tiles) {
   for (HexTile* tile : tiles) {

@@ -15,6 +15,7 @@
 #include "gameobjects/player/AiData.h"
 #include "gameobjects/player/Player.h"
 #include "gameobjects/units/Unit.h"
+#include "pathfinder/CountedTileList.h"
 #include "pathfinder/PathFinder.h"
 
 namespace dunefront {
@@ -167,10 +168,9 @@ std::vector<HexTile*> AiUtility::getAttackRangeFor(cocos2d::Vec2 position, int t
     reach = Utility::calculateFireTiles(templateId, weapon->coneDir, weapon->firingRange, position, reach,
                                         weapon->minFiringRange < 1, weapon->minFiringRange);
   }
-  const size_t used = reach.empty() ? 0 : std::min(reach.size(), static_cast<size_t>(std::max(reach[0], 1)));
-  for (size_t i = 1; i + 1 < used; i += 2) {
-    if (HexTile* tile = HexMap::currentMap->getTile(reach[i], reach[i + 1])) tiles.push_back(tile);
-  }
+  CountedTileList::forEach(reach, [&tiles](int column, int row) {
+    if (HexTile* tile = HexMap::currentMap->getTile(column, row)) tiles.push_back(tile);
+  });
   return tiles;
 }
 

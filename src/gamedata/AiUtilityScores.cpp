@@ -6,6 +6,7 @@
 #include "BackgroundMap/HexMap.h"
 #include "BackgroundMap/HexTile.h"
 #include "gamedata/AiUtility.h"
+#include "gamedata/AiUtilityTiles.h"
 #include "gamedata/CalcDmgData.h"
 #include "gamedata/RuleTrunc.h"
 #include "gamedata/TileCategoryData.h"
@@ -15,6 +16,7 @@
 #include "gameobjects/components/attack/AttackHandlerComponent.h"
 #include "gameobjects/player/AiData.h"
 #include "gameobjects/units/Unit.h"
+#include "pathfinder/CountedTileList.h"
 #include "pathfinder/PathFinder.h"
 
 namespace dunefront {
@@ -23,14 +25,8 @@ namespace {
 
 constexpr int64_t kFarStep = 9000000;
 
-int dist(const HexTile* a, const HexTile* b) {
-  return PathFinder::getDistance(a->getMapPositionX(), a->getMapPositionY(), b->getMapPositionX(),
-                                 b->getMapPositionY());
-}
-
-bool contains(const std::vector<HexTile*>& tiles, const HexTile* tile) {
-  return std::find(tiles.begin(), tiles.end(), tile) != tiles.end();
-}
+using aitiles::contains;
+using aitiles::distance;
 
 int clampToInt(int64_t value) {
   return static_cast<int>(std::min<int64_t>(std::max<int64_t>(value, INT_MIN), INT_MAX));
@@ -58,16 +54,6 @@ TileTerms termsFor(const HexTile* tile, const Unit* unit) {
 }
 
 bool allowsCamouflage(const HexTile* tile) { return tile->getTileData() && tile->getTileData()->camouflageAllowed; }
-
-// The counted tile list holds (column, row) pairs after its count.
-bool countedListHolds(const std::vector<int>& list, const HexTile* tile) {
-  if (list.empty()) return false;
-  const size_t used = std::min(list.size(), static_cast<size_t>(std::max(list[0], 1)));
-  for (size_t i = 1; i + 1 < used; i += 2) {
-    if (list[i] == tile->getMapPositionX() && list[i + 1] == tile->getMapPositionY()) return true;
-  }
-  return false;
-}
 
 int threatOn(const HexTile* tile, Unit* unit, bool camouflaged) {
   AiData* aiData = AiData::getFromPlayer(unit->getPlayer());
@@ -111,18 +97,17 @@ int AiUtility::terrainTerm(float attackModifier, float defenceModifier) {
 }
 
 int AiUtility::calculateTileValueMove(HexTile* tile, Unit* unit, Unit* leader, HexTile* goal,
-                                      const std::vector<HexTile*>& targetArea,
-                                      const std::map<int, HexTile*>& chosen) {
+                                      const std::vector<HexTile*>& targetArea, const std::map<int, HexTile*>& chosen) {
   const TileTerms t = termsFor(tile, unit);
   int64_t leaderTerm = 0;
   if (leader && leader != unit) {
     auto placed = chosen.find(leader->getID());
     if (placed != chosen.end() && placed->second) {
-      const int apart = dist(tile, placed->second);
+      const int apart = distance(tile, placed->second);
       if (apart > 2) leaderTerm = 350 * static_cast<int64_t>(apart);
     }
   }
-  const int64_t toGoal = dist(tile, goal);
+  const int64_t toGoal = distance(tile, goal);
   const int64_t placement = contains(targetArea, tile) ? 2 * toGoal - 50 : 200 * toGoal + leaderTerm;
   return clampToInt(static_cast<int64_t>(t.terrain) + t.camo + t.fortify + t.sight + t.trench + placement);
 }
@@ -134,7 +119,7 @@ int AiUtility::calculateTileValueDefend(Order* order, HexTile* tile, Unit* unit,
   const int health = healthTerm(threatOn(tile, unit, camoOk), unit->getMaxHealth());
   const bool airfield = tile->getTileData() && tile->getTileData()->isAirfield;
   const int defendTerm = nextToDefendedUnit(order, tile, memberIndex) ? -900 : 0;
-  const int64_t toGoal = dist(tile, goal);
+  const int64_t toGoal = distance(tile, goal);
   const int64_t placement = contains(targetArea, tile) ? 2 * toGoal - 50 : 200 * toGoal;
   return clampToInt(static_cast<int64_t>(t.terrain) + (camoOk ? -15 : 0) + t.fortify + t.sight + t.trench +
                     (airfield ? 0 : -30) + defendTerm + placement + health);
@@ -146,7 +131,7 @@ int AiUtility::calculateTileValueAttack(HexTile* tile, Unit* unit, HexTile* goal
   const int dT = targetTile ? PathFinder::getDistance(tile->getMapPositionX(), tile->getMapPositionY(),
                                                       target->getMapPositionX(), target->getMapPositionY())
                             : 0;
-  const int dG = dist(tile, goal);
+  const int dG = distance(tile, goal);
 
   AttackComponent* weapon = unit->getCombatComp(nullptr);
   const AttackHandlerComponent* handler = unit->getAttackHandlerComp();
@@ -161,15 +146,14 @@ int AiUtility::calculateTileValueAttack(HexTile* tile, Unit* unit, HexTile* goal
     std::vector<int> reach = PathFinder::getTilesInRange(x, y, maxR, minR);
     if (weapon->getHasDirectFiring() || weapon->getConeDir() >= 1) {
       reach = Utility::calculateFireTiles(unit->getTemplateID(), weapon->getConeDir(), maxR,
-                                          cocos2d::Vec2(static_cast<float>(x), static_cast<float>(y)), reach,
-                                          minR < 1, minR);
+                                          cocos2d::Vec2(static_cast<float>(x), static_cast<float>(y)), reach, minR < 1,
+                                          minR);
     }
-    if (countedListHolds(reach, goal)) fireTerm = -500;
+    if (CountedTileList::contains(reach, goal->getMapPositionX(), goal->getMapPositionY())) fireTerm = -500;
   }
 
   // 9000000 per tile leaves int32 from 239 tiles on; such a tile scores the largest value.
-  const int64_t farTerm =
-      dG > moveRadius && moveRadius > 0 ? std::min<int64_t>(kFarStep * dG, INT_MAX) : 0;
+  const int64_t farTerm = dG > moveRadius && moveRadius > 0 ? std::min<int64_t>(kFarStep * dG, INT_MAX) : 0;
   int64_t rangeTerm = 0;
   if (dT > maxR) {
     rangeTerm = 200 * static_cast<int64_t>(dT);
@@ -182,7 +166,8 @@ int AiUtility::calculateTileValueAttack(HexTile* tile, Unit* unit, HexTile* goal
                     fireTerm);
 }
 
-int AiUtility::calculateTileValueSearchArea(HexTile* tile, Unit* unit, HexTile*, const std::vector<HexTile*>& targetArea,
+int AiUtility::calculateTileValueSearchArea(HexTile* tile, Unit* unit, HexTile*,
+                                            const std::vector<HexTile*>& targetArea,
                                             const std::vector<HexTile*>& reserved, int radius) {
   const TileTerms t = termsFor(tile, unit);
   const int64_t inArea = contains(targetArea, tile) ? -100 * static_cast<int64_t>(radius) : 0;

@@ -23,8 +23,6 @@ namespace {
 // The service picks its only module for an empty id.
 const std::string kAnyModule;
 
-bool inRange(int value, int low, int high) { return value >= low && value <= high; }
-
 bool hasCategory(Unit* unit, const char* category) { return unit->getCategoryString() == category; }
 
 bool ownedByProfilePlayer(Unit* unit) {
@@ -39,7 +37,9 @@ void Achievements::unlock(const std::string& id) {
   qzutil::SocialGamingManager::sharedInstance()->unlockAchievement(id, false, kAnyModule);
 }
 
-int Achievements::count(const std::string& id) { return AchievementManager::sharedInstance()->incrementAchievement(id); }
+int Achievements::count(const std::string& id) {
+  return AchievementManager::sharedInstance()->incrementAchievement(id);
+}
 
 void Achievements::reportProgress(const std::string& id, int value) {
   // An id missing from the local table counts -1; the service takes no negative progress.

@@ -36,6 +36,7 @@ class Achievements {
   static void outputAllAchievementIds() {}
 
  private:
+  static bool inRange(int value, int low, int high) { return value >= low && value <= high; }
   static void unlock(const std::string& id);
   // The counter after the step.
   static int count(const std::string& id);

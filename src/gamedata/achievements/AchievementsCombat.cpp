@@ -14,8 +14,6 @@ namespace fc = qzutil::FrameworkConstants;
 
 namespace {
 
-bool inRange(int value, int low, int high) { return value >= low && value <= high; }
-
 bool isGunCategory(Unit* unit) {
   const std::string category = unit->getCategoryString();
   return category == "UNIT_CAT_ARTILLERY" || category == "UNIT_CAT_ANTIAIR";
@@ -59,8 +57,8 @@ void Achievements::onKill(Unit* attacker, Unit* target) {
   }
   if ((attackerTemplate == 16 || attackerTemplate == 46) && target->getCategoryString() == "UNIT_CAT_TANK") {
     // Counted past the unlock as well; the entry holds at its target.
-    auto* trophy =
-        AchievementManager::sharedInstance()->getAchievementByID<IncrementalAchievementData>(fc::ACHIEVEMENT_HUNTINGTROPHY);
+    auto* trophy = AchievementManager::sharedInstance()->getAchievementByID<IncrementalAchievementData>(
+        fc::ACHIEVEMENT_HUNTINGTROPHY);
     if (trophy) {
       trophy->incrementValue();
       reportProgress(fc::ACHIEVEMENT_HUNTINGTROPHY, trophy->getCurrentValue());

@@ -109,9 +109,9 @@ TEST_F(AchievementsTest, TrackingFollowsModeTutorialCutsceneAndReplay) {
     bool tracked;
   };
   const Case cases[] = {
-      {"single player", 0, 0, 0, false, true},   {"online turn-based", 3, 0, 0, false, true},
-      {"pass-and-play", 2, 0, 0, false, false},  {"mode 6", 6, 0, 0, false, false},
-      {"tutorial", 0, 0, 1, false, false},       {"cutscene", 0, 1, 0, false, false},
+      {"single player", 0, 0, 0, false, true},    {"online turn-based", 3, 0, 0, false, true},
+      {"pass-and-play", 2, 0, 0, false, false},   {"mode 6", 6, 0, 0, false, false},
+      {"tutorial", 0, 0, 1, false, false},        {"cutscene", 0, 1, 0, false, false},
       {"replay of a turn", 0, 0, 0, true, false}, {"tutorial flag 2 is no tutorial", 0, 0, 2, false, true},
   };
   Unit* infantry = spawn(kInfantry, 0, 3, 3);
@@ -323,9 +323,8 @@ TEST_F(AchievementsTest, PointBlankNeedsAWeaponOfTheTarget) {
 }
 
 TEST_F(AchievementsTest, HuntingTrophyCountsOnPastItsTargetAndStaysThere) {
-  auto* trophy =
-      AchievementManager::sharedInstance()->getAchievementByID<dunefront::IncrementalAchievementData>(
-          fc::ACHIEVEMENT_HUNTINGTROPHY);
+  auto* trophy = AchievementManager::sharedInstance()->getAchievementByID<dunefront::IncrementalAchievementData>(
+      fc::ACHIEVEMENT_HUNTINGTROPHY);
   ASSERT_NE(trophy, nullptr);
   const int target = trophy->getMaxValue();
   trophy->setCurrentValue(target - 1);
@@ -335,8 +334,8 @@ TEST_F(AchievementsTest, HuntingTrophyCountsOnPastItsTargetAndStaysThere) {
   kill(hunter, first);
   EXPECT_TRUE(trophy->isUnlocked());
   kill(hunter, second);
-  EXPECT_EQ(calls(), (Calls{progress(fc::ACHIEVEMENT_HUNTINGTROPHY, target),
-                            progress(fc::ACHIEVEMENT_HUNTINGTROPHY, target)}));
+  EXPECT_EQ(calls(),
+            (Calls{progress(fc::ACHIEVEMENT_HUNTINGTROPHY, target), progress(fc::ACHIEVEMENT_HUNTINGTROPHY, target)}));
 }
 
 TEST_F(AchievementsTest, InspiredOncePerLeaderOfAnotherTemplateInReach) {

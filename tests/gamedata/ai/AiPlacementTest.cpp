@@ -173,7 +173,7 @@ TEST_F(AiPlacementTest, ReservedTilesAreWrittenBackAsTheKeptPairs) {
   HexTile* target = tile(0, 5);
   Unit* first = member(kTank, 6, 5, 3);
   Unit* second = member(kTank, 2, 5, 3);
-  spawn(kHqX, 1, 0, 4);  // the side's own unit inside the target area
+  spawn(kHqX, 1, 0, 4);   // the side's own unit inside the target area
   spawn(kTank, 0, 1, 4);  // the other side's unit inside it
   setMovementRange(first, {tile(5, 5)});
   setMovementRange(second, {tile(3, 5)});

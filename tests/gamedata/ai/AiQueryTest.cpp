@@ -55,6 +55,8 @@ TEST_F(AiQueryTest, ComputerSquadMovesOnTargetUntilEnoughOfItStandThere) {
   // Listed ids count once per listing; beyond the list every own unit counts.
   EXPECT_FALSE(AiUtility::moveUnitOnTargetUnit(hq, first, {own->getID(), own->getID()}, 2));
   EXPECT_TRUE(AiUtility::moveUnitOnTargetUnit(hq, first, {first->getID(), second->getID()}, 2));
+  EXPECT_TRUE(AiUtility::moveUnitOnTargetUnit(hq, first, {first->getID()}, 2));
+  spawn(kTankX, 1, 4, 3);
   EXPECT_FALSE(AiUtility::moveUnitOnTargetUnit(hq, first, {first->getID()}, 2));
 }
 
@@ -95,10 +97,8 @@ TEST_F(AiQueryTest, AttackRangeOfATemplatesWeapon) {
   };
   const Case cases[] = {
       // Indirect fire reaches the whole ring of (1, 3].
-      {"mortar", kMortar, 0, centre, 2, 3, 30},
-      {"no such weapon", kMortar, 1, centre, 0, 0, 0},
-      {"negative weapon", kMortar, -1, centre, 0, 0, 0},
-      {"off the map", kMortar, 0, cocos2d::Vec2(-1, 5), 0, 0, 0},
+      {"mortar", kMortar, 0, centre, 2, 3, 30},          {"no such weapon", kMortar, 1, centre, 0, 0, 0},
+      {"negative weapon", kMortar, -1, centre, 0, 0, 0}, {"off the map", kMortar, 0, cocos2d::Vec2(-1, 5), 0, 0, 0},
       {"no such template", 9999, 0, centre, 0, 0, 0},
   };
   for (const Case& c : cases) {
@@ -124,11 +124,11 @@ TEST_F(AiQueryTest, UnloadingWithoutCargoIsAllowed) {
 }
 
 TEST_F(AiQueryTest, WhoMayCamouflageOrFortify) {
-  Unit* hidden = spawn(kInfantry, 1, 2, 9);     // oasis
-  Unit* watched = spawn(kInfantry, 1, 3, 9);    // oasis, an enemy next to it
+  Unit* hidden = spawn(kInfantry, 1, 2, 9);   // oasis
+  Unit* watched = spawn(kInfantry, 1, 3, 9);  // oasis, an enemy next to it
   spawn(kTank, 0, 4, 9);
-  Unit* onRock = spawn(kInfantry, 1, 6, 3);     // rocks
-  Unit* tankOnRock = spawn(kTankX, 1, 7, 3);    // rocks
+  Unit* onRock = spawn(kInfantry, 1, 6, 3);      // rocks
+  Unit* tankOnRock = spawn(kTankX, 1, 7, 3);     // rocks
   Unit* fortified = spawn(kInfantry, 1, 10, 8);  // rocks
   fortified->setIsFortified(true);
   const std::vector<Unit*> all = {hidden, watched, onRock, tankOnRock, fortified};

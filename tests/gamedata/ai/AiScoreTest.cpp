@@ -65,10 +65,11 @@ TEST_F(AiScoreTest, MoveOutBorderRatesTerrainCoverAndTrenches) {
     int expected;
   };
   const Case cases[] = {
-      {kTank, kTrench, -7},     {kInfantry, kTrench, -7 - 30 - 55}, {kTank, kTown, -150 - 11},
-      {kInfantry, kTown, -150 - 11 - 30}, {kTank, kRocks, -5},      {kInfantry, kRocks, -5 - 30},
-      {kTank, kRoad, 2},        {kTank, kDunes, -2 - 5},             {kFighter, kDunes, -2},
-      {kTank, kSand, 0},
+      {kTank, kTrench, -7},      {kInfantry, kTrench, -7 - 30 - 55},
+      {kTank, kTown, -150 - 11}, {kInfantry, kTown, -150 - 11 - 30},
+      {kTank, kRocks, -5},       {kInfantry, kRocks, -5 - 30},
+      {kTank, kRoad, 2},         {kTank, kDunes, -2 - 5},
+      {kFighter, kDunes, -2},    {kTank, kSand, 0},
   };
   Unit* units[] = {spawn(kTank, 1, 0, 0), spawn(kInfantry, 1, 1, 0), spawn(kFighter, 1, 2, 0)};
   for (const Case& c : cases) {
