@@ -47,9 +47,11 @@ void FogOfWarLayer::initDrawing() {
   const char* name = isSandstormLayer() ? "sandstorm" : "fog_of_war";
   cocos2d::GLProgram* program = velmora::ResourceManager::sharedInstance()->findShader(name);
   cocos2d::Texture2D* noise = isSandstormLayer() ? sandstormNoiseTexture_ : noiseTexture_;
-  if (program != nullptr && noise == nullptr) {
+  if (program == nullptr) {
+    cocos2d::log("FogOfWarLayer: no shader program '%s'; drawing with ShaderPositionColor", name);
+  } else if (noise == nullptr) {
     // The program would sample an unbound unit; the plain colours are the honest picture.
-    cocos2d::log("FogOfWarLayer: '%s' draws with the plain colour program for want of its noise", name);
+    cocos2d::log("FogOfWarLayer: '%s' draws with ShaderPositionColor for want of its noise", name);
     program = nullptr;
   }
   if (program != nullptr) {
@@ -61,7 +63,6 @@ void FogOfWarLayer::initDrawing() {
     color2Location_ = program->getUniformLocation(FOG_LAYER_SHADER_UNIFORM_COLOR2);
     setGLProgram(program);
   } else {
-    cocos2d::log("FogOfWarLayer: no shader program '%s'; drawing with ShaderPositionColor", name);
     setGLProgram(cocos2d::GLProgramCache::getInstance()->getGLProgram(cocos2d::GLProgram::SHADER_NAME_POSITION_COLOR));
   }
   renderCommand_.func = [this] { drawCommand(); };

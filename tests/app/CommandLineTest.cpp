@@ -36,7 +36,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{{"--headless", "--no-gl"}, false, "exclude"},
                     Case{{"--record", "a", "--replay", "b"}, false, "exclude"},
                     Case{{"--capture", ""}, false, "invalid"},
-                    Case{{"--no-gl", "--capture", "f.png"}, false, "--no-gl"}));
+                    Case{{"--no-gl", "--capture", "f.png"}, false, "--no-gl"},
+                    Case{{"--level", "-1"}, false, "invalid value"}, Case{{"--level", "4294967296"}, false, "invalid"},
+                    Case{{"--level"}, false, "missing value for --level"}));
 
 TEST(CommandLine, ReadsEveryFlag) {
   const CommandLineResult r =
@@ -59,6 +61,8 @@ TEST(CommandLine, ReadsEveryFlag) {
   EXPECT_EQ(o.statsPath, "s.json");
   EXPECT_EQ(o.traceHashPath, "t.txt");
   EXPECT_EQ(o.recordPath, "in.rec");
+  EXPECT_FALSE(o.level.has_value());
+  EXPECT_EQ(parseCommandLine({"--level", "90001"}).options.level.value(), 90001);
 }
 
 TEST(CommandLine, DefaultsAndHelp) {
@@ -69,7 +73,7 @@ TEST(CommandLine, DefaultsAndHelp) {
   EXPECT_EQ(r.options.height, 320);
   EXPECT_FALSE(r.options.frames.has_value());
   for (const char* flag : {"--headless", "--no-gl", "--frames", "--dt", "--size", "--capture", "--seed", "--resources",
-                           "--data-dir", "--stats", "--trace-hash", "--record", "--replay"}) {
+                           "--data-dir", "--stats", "--trace-hash", "--record", "--replay", "--level"}) {
     EXPECT_NE(commandLineHelp().find(flag), std::string::npos) << flag;
   }
 }

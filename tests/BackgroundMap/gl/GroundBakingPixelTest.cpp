@@ -1,0 +1,87 @@
+// The ground baked for a level: piece sizes from the largest render buffer, the pieces of the
+// shipped level showing its splatted desert, and a level without its weight map left bare.
+#include <gtest/gtest.h>
+
+#include <GLES2/gl2.h>
+
+#include <vector>
+
+#include "2d/Sprite.h"
+#include "MapPixelFixture.h"
+#include "qzutil/SpriteSheetParser.h"
+#include "renderer/Texture2D.h"
+#include "scenes/GroundBaking.h"
+
+namespace {
+
+class GroundBakingPixelTest : public maptest::MapPixelFixture {
+ protected:
+  void TearDown() override {
+    for (cocos2d::Sprite* piece : pieces_) piece->release();
+    pieces_.clear();
+    maptest::MapPixelFixture::TearDown();
+  }
+  std::vector<cocos2d::Sprite*> pieces_;
+};
+
+TEST_F(GroundBakingPixelTest, PiecesAreWholePartsOfAQuarterOfTheLargestRenderBuffer) {
+  GLint limit = 0;
+  glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &limit);
+  ASSERT_GT(limit, 0);
+  const int max = limit / 4;
+  struct Case {
+    int width, height;
+    float expectedWidth, expectedHeight;
+  };
+  const std::vector<Case> cases = {
+      {100, 80, 100, 80},
+      {max, max, static_cast<float>(max), static_cast<float>(max)},
+      {max + 1, 2 * max + 1, static_cast<float>((max + 1) / 2), static_cast<float>((2 * max + 1) / 3)},
+  };
+  for (const Case& c : cases) {
+    const cocos2d::Vec2 size = dunefront::GroundBaking::getGroundTextureSize(c.width, c.height);
+    EXPECT_FLOAT_EQ(size.x, c.expectedWidth) << c.width;
+    EXPECT_FLOAT_EQ(size.y, c.expectedHeight) << c.height;
+  }
+  EXPECT_TRUE(logs_->contains("maxSize: " + std::to_string(max) + "x" + std::to_string(max)));
+}
+
+TEST_F(GroundBakingPixelTest, TheShippedLevelBakesIntoSandColouredPiecesAtMapPositions) {
+  ASSERT_NE(buildShippedMap(90001), nullptr);
+  // The level's decals come from these sheets.
+  for (const char* sheet : {"gfx/tileset", "gfx/mapobjects"}) {
+    ASSERT_TRUE(qzutil::SpriteSheetParser::loadSpriteSheet(sheet, 0)) << sheet;
+  }
+  pieces_ = dunefront::GroundBaking::doBackgroundTextureLoading(90001);
+  ASSERT_FALSE(pieces_.empty());
+  cocos2d::Sprite* first = pieces_.front();
+  EXPECT_EQ(first->getTag(), dunefront::GroundBaking::kPieceTag);
+  EXPECT_FLOAT_EQ(first->getScaleY(), -1);
+  const cocos2d::Size size = first->getContentSize();
+  // One pixel of overlap: the piece is one larger than its step.
+  EXPECT_FLOAT_EQ(first->getPosition().x, (size.width - 1) / 2);
+  EXPECT_FLOAT_EQ(first->getPosition().y, (size.height - 1) / 2);
+  EXPECT_FLOAT_EQ(dunefront::GroundBaking::rowStep(), 55.5f);
+  EXPECT_FLOAT_EQ(dunefront::GroundBaking::columnStep(), 64);
+
+  // Drawn small over the window: opaque, warm desert colours.
+  first->setPosition(cocos2d::Vec2(48, 32));
+  first->setScale(96 / size.width);
+  first->setScaleY(-64 / size.height);
+  drawFrame(cocos2d::Color4F(0, 0, 1, 1), {first});
+  const cocos2d::Color4B middle = pixel(48, 32);
+  EXPECT_GT(middle.r, middle.b) << "sand, not the blue clear colour";
+  EXPECT_GT(middle.r, 80);
+  EXPECT_TRUE(logs_->contains("GroundTextureTileSet size in tiles"));
+}
+
+TEST_F(GroundBakingPixelTest, ALevelWithoutItsWeightMapGetsNoGroundAndSaysWhichFile) {
+  ASSERT_NE(buildTinyMap(4, 4), nullptr);
+  pieces_ = dunefront::GroundBaking::doBackgroundTextureLoading(kTinyLevelId);
+  EXPECT_TRUE(pieces_.empty());
+  EXPECT_TRUE(logs_->contains("ground image gfx/alphaMap" + std::to_string(kTinyLevelId) + ".PNG is missing"));
+  EXPECT_TRUE(logs_->contains("is left out"));
+  EXPECT_TRUE(dunefront::GroundBaking::doBackgroundTextureLoading(-5).empty());
+}
+
+}  // namespace
