@@ -7,12 +7,9 @@
 #include <vector>
 
 #include "LevelFileWriter.h"
+#include "LevelTestSupport.h"
 #include "SourceCompiler.h"
-#include "gamedata/AbilityData.h"
-#include "gamedata/CampaignData.h"
-#include "gamedata/FactionData.h"
 #include "gamedata/LevelData.h"
-#include "gamedata/UnitData.h"
 
 using namespace dunefront;
 
@@ -22,15 +19,6 @@ struct Compiled {
   std::vector<std::pair<std::string, std::string>> shipped;
   std::string synthetic;
 };
-
-void resetTables() {
-  LevelData::releaseLevelData();
-  CampaignData::releaseCampaignData();
-  AbilityData::releaseAbilityData();
-  factionMap.clear();
-  sUnitCategories.clear();
-  sUnitBlockMovementData.clear();
-}
 
 std::string syntheticLevels(levelc::SourceLimits& limits) {
   nlohmann::json levels = nlohmann::json::array();
@@ -85,12 +73,12 @@ const Compiled& compiled() {
 void BM_LoadShippedFiles(benchmark::State& state) {
   const Compiled& c = compiled();
   for (auto _ : state) {
-    resetTables();
+    battlefield::resetTables();
     for (const auto& file : c.shipped) {
       if (!LevelData::loadDataBytes(file.first, file.second)) state.SkipWithError("a shipped file was refused");
     }
   }
-  resetTables();
+  battlefield::resetTables();
 }
 BENCHMARK(BM_LoadShippedFiles)->Unit(benchmark::kMillisecond);
 
@@ -99,13 +87,13 @@ void BM_LoadSyntheticLevels(benchmark::State& state) {
   if (c.synthetic.empty()) state.SkipWithError("the synthetic levels did not compile");
   for (auto _ : state) {
     state.PauseTiming();
-    resetTables();
+    battlefield::resetTables();
     state.ResumeTiming();
     if (!LevelData::loadDataBytes("synthetic", c.synthetic)) state.SkipWithError("the synthetic file was refused");
   }
   state.counters["levels"] = LevelData::getLevelCount();
   state.counters["bytes"] = static_cast<double>(c.synthetic.size());
-  resetTables();
+  battlefield::resetTables();
 }
 BENCHMARK(BM_LoadSyntheticLevels)->Unit(benchmark::kMillisecond);
 

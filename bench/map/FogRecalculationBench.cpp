@@ -3,27 +3,20 @@
 // then the overlay colours are recomputed once. It runs inside one frame.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
-#include <nlohmann/json.hpp>
-#include <string>
 #include <vector>
 
-#include "2d/SpriteFrameCache.h"
 #include "BackgroundMap/FogOfWarLayer.h"
 #include "BackgroundMap/HexMap.h"
 #include "BackgroundMap/HexTile.h"
-#include "LevelTestSupport.h"
-#include "TestPlayer.h"
+#include "BenchLevel.h"
 #include "core/Context.h"
-#include "gamedata/LevelData.h"
 #include "gamedata/Utility.h"
 #include "gamedata/tasks/TaskData.h"
 #include "gameobjects/ITaskHandler.h"
 #include "gameobjects/player/CCPlayerList.h"
+#include "gameobjects/player/Player.h"
 #include "gameobjects/units/Unit.h"
-#include "platform/FileUtils.h"
-#include "qzutil/SpriteSheetParser.h"
 
 namespace {
 
@@ -65,41 +58,16 @@ struct Battlefield {
 Battlefield& battlefieldOnce() {
   static Battlefield field = [] {
     Battlefield f;
-    const char* res = std::getenv("DF_RES_DIR");
-    const std::string root = res != nullptr ? res : "res";
-    cocos2d::FileUtils::getInstance()->setSearchPaths({root + "/", root + "/shared/"});
-    qzutil::SpriteSheetParser::loadSpriteSheet("gfx/hud_Game", 0);
-    battlefield::loadShippedTables();
-    nlohmann::json level = {{"id", kLevelId},
-                            {"name", "Bench"},
-                            {"mapWidth", kWidth},
-                            {"mapHeight", kHeight},
-                            {"players", nlohmann::json::array({{{"factionId", 0}}, {{"factionId", 1}}})}};
-    const nlohmann::json source = {
-        {"campaigns", nlohmann::json::array({{{"id", 999}, {"nameKey", "T_BENCH"}, {"levels", {level}}}})}};
-    dunefront::LevelData::loadDataBytes("level", battlefield::compileAgainstShipped(source.dump()));
-
-    CCPlayerList* players = CCPlayerList::create();
-    for (int i = 0; i < 2; ++i) players->addPlayer(battlefield::TestPlayer::create(i, i));
+    battlefield::loadBenchLevel(kLevelId, kWidth, kHeight);
+    CCPlayerList* players = battlefield::setUpBenchPlayers();
     Context* context = dunefront::Utility::getApplicationContext();
-    context->set("player.list", players);
-    context->set("watching.player", players->getPlayer(0));
-    context->set("active.player", players->getPlayer(0));
 
     f.map = HexMap::createWithTileset("", kLevelId, context);
     f.map->retain();
     for (int i = 0; i < kUnits; ++i) {
       const int x = (i * 7) % kWidth;
       const int y = (i * 11 + i / kWidth) % kHeight;
-      Unit* unit = Unit::create();
-      unit->setTemplateID(1);
-      unit->setPlayer(players->getPlayer(i % 2));
-      unit->setCurrentHealth(unit->getMaxHealth(), true);
-      unit->setLayer(HexMap::LAYER_GROUND_UNITS);
-      unit->setMapPosition(x, y);
-      f.map->addOnTile(x, y, unit, HexMap::LAYER_GROUND_UNITS);
-      f.map->getTile(x, y)->addUnit(unit);
-      Unit::addUnitToUnitList(unit, i + 1);
+      Unit* unit = battlefield::placeBenchUnit(f.map, players->getPlayer(i % 2), 1, x, y, i + 1);
       f.sights.push_back(std::make_unique<SightStandIn>(unit, f.map));
       unit->addTaskHandler(TASK_FOG_OF_WAR_CHANGED, f.sights.back().get());
     }

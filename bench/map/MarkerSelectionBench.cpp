@@ -2,22 +2,16 @@
 // 60 tiles is marked. It happens inside the frame of the tap, whose whole budget is 1 ms.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <nlohmann/json.hpp>
-#include <string>
 #include <vector>
 
 #include "BackgroundMap/HexMap.h"
 #include "BackgroundMap/HexTile.h"
-#include "LevelTestSupport.h"
-#include "TestPlayer.h"
+#include "BenchLevel.h"
 #include "core/Context.h"
-#include "gamedata/LevelData.h"
-#include "gamedata/UnitData.h"
 #include "gamedata/Utility.h"
 #include "gameobjects/player/CCPlayerList.h"
+#include "gameobjects/player/Player.h"
 #include "gameobjects/units/Unit.h"
-#include "platform/FileUtils.h"
 #include "qzutil/SpriteSheetParser.h"
 
 namespace {
@@ -35,27 +29,10 @@ struct Selection {
 Selection& selectionOnce() {
   static Selection selection = [] {
     Selection s;
-    const char* res = std::getenv("DF_RES_DIR");
-    const std::string root = res != nullptr ? res : "res";
-    cocos2d::FileUtils::getInstance()->setSearchPaths({root + "/", root + "/shared/"});
-    qzutil::SpriteSheetParser::loadSpriteSheet("gfx/hud_Game", 0);
+    battlefield::loadBenchLevel(kLevelId, kWidth, kHeight);
     qzutil::SpriteSheetParser::loadSpriteSheet("gfx/marker", 0);
-    if (dunefront::sUnitData.empty()) battlefield::loadShippedTables();
-    nlohmann::json level = {{"id", kLevelId},
-                            {"name", "Bench"},
-                            {"mapWidth", kWidth},
-                            {"mapHeight", kHeight},
-                            {"players", nlohmann::json::array({{{"factionId", 0}}, {{"factionId", 1}}})}};
-    const nlohmann::json source = {
-        {"campaigns", nlohmann::json::array({{{"id", 998}, {"nameKey", "T_BENCH"}, {"levels", {level}}}})}};
-    dunefront::LevelData::loadDataBytes("level", battlefield::compileAgainstShipped(source.dump()));
-
-    CCPlayerList* players = CCPlayerList::create();
-    for (int i = 0; i < 2; ++i) players->addPlayer(battlefield::TestPlayer::create(i, i));
+    CCPlayerList* players = battlefield::setUpBenchPlayers();
     Context* context = dunefront::Utility::getApplicationContext();
-    context->set("player.list", players);
-    context->set("watching.player", players->getPlayer(0));
-    context->set("active.player", players->getPlayer(0));
 
     s.map = HexMap::createWithTileset("", kLevelId, context);
     if (s.map == nullptr) return s;

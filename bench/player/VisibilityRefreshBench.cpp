@@ -3,14 +3,13 @@
 #include <benchmark/benchmark.h>
 
 #include "BackgroundMap/HexMap.h"
-#include "BackgroundMap/HexTile.h"
 #include "BenchLevel.h"
-#include "TestPlayer.h"
 #include "core/Context.h"
 #include "gamedata/Utility.h"
 #include "gamedata/tasks/TaskData.h"
 #include "gameobjects/components/logic/CalculateSightRange.h"
 #include "gameobjects/player/CCPlayerList.h"
+#include "gameobjects/player/Player.h"
 #include "gameobjects/units/Unit.h"
 
 namespace {
@@ -32,16 +31,9 @@ Battlefield& battlefieldOnce() {
     Battlefield f;
     battlefield::loadBenchLevel(kLevelId, kWidth, kHeight);
 
+    CCPlayerList* players = battlefield::setUpBenchPlayers();
     Context* context = dunefront::Utility::getApplicationContext();
-    CCPlayerList* players = CCPlayerList::create();
-    for (int i = 0; i < 2; ++i) {
-      battlefield::TestPlayer* p = battlefield::TestPlayer::create(i, i);
-      p->getContext()->setParentContext(context);
-      players->addPlayer(p);
-    }
-    context->set("player.list", players);
-    context->set("watching.player", players->getPlayer(0));
-    context->set("active.player", players->getPlayer(0));
+    for (int i = 0; i < 2; ++i) players->getPlayer(i)->getContext()->setParentContext(context);
 
     f.map = HexMap::createWithTileset("", kLevelId, context);
     f.map->retain();
@@ -50,17 +42,9 @@ Battlefield& battlefieldOnce() {
       const int x = (i * 7) % kWidth;
       const int y = (i * 11 + i / kWidth) % kHeight;
       Player* owner = players->getPlayer(i % 2);
-      Unit* unit = Unit::create();
-      unit->setTemplateID(kTemplates[i % 3]);
+      Unit* unit = battlefield::placeBenchUnit(f.map, owner, kTemplates[i % 3], x, y, i + 1);
       unit->getContext()->setParentContext(owner->getContext());
-      unit->setPlayer(owner);
       owner->addUnit(unit);
-      unit->setCurrentHealth(unit->getMaxHealth(), true);
-      unit->setLayer(HexMap::LAYER_GROUND_UNITS);
-      unit->setMapPosition(x, y);
-      f.map->addOnTile(x, y, unit, HexMap::LAYER_GROUND_UNITS);
-      f.map->getTile(x, y)->addUnit(unit);
-      Unit::addUnitToUnitList(unit, i + 1);
       unit->addObjectComponent(ObjectComponent::createComponentForObject<CalculateSightRange>(unit, 0, "sight", 0));
       unit->scheduleTask(TaskData(TASK_ENTERED_TILE, 0, 0));
     }

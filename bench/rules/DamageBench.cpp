@@ -4,24 +4,19 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <nlohmann/json.hpp>
-#include <string>
 #include <vector>
 
 #include "BackgroundMap/HexMap.h"
-#include "LevelTestSupport.h"
-#include "TestPlayer.h"
+#include "BenchLevel.h"
 #include "core/Context.h"
 #include "gamedata/CalcDmgData.h"
-#include "gamedata/LevelData.h"
 #include "gamedata/Utility.h"
 #include "gameobjects/components/LeaderUnitComponent.h"
 #include "gameobjects/components/attack/AttackHandlerComponent.h"
 #include "gameobjects/player/CCPlayerList.h"
+#include "gameobjects/player/Player.h"
 #include "gameobjects/units/Unit.h"
 #include "gameobjects/units/UnitFactory.h"
-#include "platform/FileUtils.h"
 #include "qzutil/SpriteSheetParser.h"
 
 namespace {
@@ -47,29 +42,13 @@ Unit* armed(Unit* unit) {
 Duel& duelOnce() {
   static Duel duel = [] {
     Duel d;
-    const char* res = std::getenv("DF_RES_DIR");
-    const std::string root = res != nullptr ? res : "res";
-    cocos2d::FileUtils::getInstance()->setSearchPaths({root + "/", root + "/shared/"});
-    for (const char* sheet : {"gfx/hud_Game", "gfx/L_Units", "gfx/X_Units", "gfx/Destroyed"}) {
+    battlefield::loadBenchLevel(kLevelId, kSize, kSize,
+                                std::vector<std::vector<int>>(kSize, std::vector<int>(kSize, 0)));
+    for (const char* sheet : {"gfx/L_Units", "gfx/X_Units", "gfx/Destroyed"}) {
       qzutil::SpriteSheetParser::loadSpriteSheet(sheet, 0);
     }
-    battlefield::loadShippedTables();
-    const nlohmann::json level = {{"id", kLevelId},
-                                  {"name", "Bench"},
-                                  {"mapWidth", kSize},
-                                  {"mapHeight", kSize},
-                                  {"tiles", std::vector<std::vector<int>>(kSize, std::vector<int>(kSize, 0))},
-                                  {"players", nlohmann::json::array({{{"factionId", 0}}, {{"factionId", 1}}})}};
-    const nlohmann::json source = {
-        {"campaigns", nlohmann::json::array({{{"id", 999}, {"nameKey", "T_BENCH"}, {"levels", {level}}}})}};
-    dunefront::LevelData::loadDataBytes("level", battlefield::compileAgainstShipped(source.dump()));
-
-    CCPlayerList* players = CCPlayerList::create();
-    for (int i = 0; i < 2; ++i) players->addPlayer(battlefield::TestPlayer::create(i, i));
+    CCPlayerList* players = battlefield::setUpBenchPlayers();
     Context* context = dunefront::Utility::getApplicationContext();
-    context->set("player.list", players);
-    context->set("watching.player", players->getPlayer(0));
-    context->set("active.player", players->getPlayer(0));
     d.map = HexMap::createWithTileset("", kLevelId, context);
     if (d.map == nullptr) return d;
     d.map->retain();

@@ -4,19 +4,12 @@
 // The level has a rock every few tiles, so lines end early as they do on real maps.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <nlohmann/json.hpp>
-#include <string>
 #include <vector>
 
-#include "2d/SpriteFrameCache.h"
 #include "BackgroundMap/HexMap.h"
-#include "BackgroundMap/HexTile.h"
-#include "LevelTestSupport.h"
+#include "BenchLevel.h"
 #include "base/Array.h"
-#include "TestPlayer.h"
 #include "core/Context.h"
-#include "gamedata/LevelData.h"
 #include "gamedata/UnitData.h"
 #include "gamedata/Utility.h"
 #include "gamedata/tasks/TaskData.h"
@@ -25,9 +18,8 @@
 #include "gameobjects/components/logic/CalculateFireRange.h"
 #include "gameobjects/components/logic/CalculateSightRange.h"
 #include "gameobjects/player/CCPlayerList.h"
+#include "gameobjects/player/Player.h"
 #include "gameobjects/units/Unit.h"
-#include "platform/FileUtils.h"
-#include "qzutil/SpriteSheetParser.h"
 
 namespace {
 
@@ -45,16 +37,8 @@ struct Battlefield {
 };
 
 Unit* makeTank(HexMap* map, Player* owner, int x, int y, int id) {
-  Unit* unit = Unit::create();
-  unit->setTemplateID(kTank);
+  Unit* unit = battlefield::placeBenchUnit(map, owner, kTank, x, y, id);
   unit->getContext()->setParentContext(owner->getContext());
-  unit->setPlayer(owner);
-  unit->setCurrentHealth(unit->getMaxHealth(), true);
-  unit->setLayer(HexMap::LAYER_GROUND_UNITS);
-  unit->setMapPosition(x, y);
-  map->addOnTile(x, y, unit, HexMap::LAYER_GROUND_UNITS);
-  map->getTile(x, y)->addUnit(unit);
-  Unit::addUnitToUnitList(unit, id);
 
   auto* handler = ObjectComponent::createComponentForObject<AttackHandlerComponent>(unit, 0, "attack_handler", 0);
   unit->addObjectComponent(handler);
@@ -72,33 +56,16 @@ Unit* makeTank(HexMap* map, Player* owner, int x, int y, int id) {
 Battlefield& battlefieldOnce() {
   static Battlefield field = [] {
     Battlefield f;
-    const char* res = std::getenv("DF_RES_DIR");
-    const std::string root = res != nullptr ? res : "res";
-    cocos2d::FileUtils::getInstance()->setSearchPaths({root + "/", root + "/shared/"});
-    qzutil::SpriteSheetParser::loadSpriteSheet("gfx/hud_Game", 0);
-    battlefield::loadShippedTables();
-    // A sight-5 tank whose gun reaches 5 tiles in straight lines.
-    dunefront::sUnitData[kTank].sightRange = 5;
-    dunefront::sUnitData[kTank].combatData[0].firingRange = 5;
-
     std::vector<std::vector<int>> rows(kHeight, std::vector<int>(kWidth, 0));
     for (int y = 0; y < kHeight; ++y) {
       for (int x = (y * 3) % 7; x < kWidth; x += 7) rows[static_cast<size_t>(y)][static_cast<size_t>(x)] = kRocks;
     }
-    nlohmann::json level = {
-        {"id", kLevelId},     {"name", "Bench"},
-        {"mapWidth", kWidth}, {"mapHeight", kHeight},
-        {"tiles", rows},      {"players", nlohmann::json::array({{{"factionId", 0}}, {{"factionId", 1}}})}};
-    const nlohmann::json source = {
-        {"campaigns", nlohmann::json::array({{{"id", 999}, {"nameKey", "T_BENCH"}, {"levels", {level}}}})}};
-    dunefront::LevelData::loadDataBytes("level", battlefield::compileAgainstShipped(source.dump()));
-
-    CCPlayerList* players = CCPlayerList::create();
-    for (int i = 0; i < 2; ++i) players->addPlayer(battlefield::TestPlayer::create(i, i));
+    battlefield::loadBenchLevel(kLevelId, kWidth, kHeight, rows);
+    // A sight-5 tank whose gun reaches 5 tiles in straight lines.
+    dunefront::sUnitData[kTank].sightRange = 5;
+    dunefront::sUnitData[kTank].combatData[0].firingRange = 5;
+    CCPlayerList* players = battlefield::setUpBenchPlayers();
     Context* context = dunefront::Utility::getApplicationContext();
-    context->set("player.list", players);
-    context->set("watching.player", players->getPlayer(0));
-    context->set("active.player", players->getPlayer(0));
 
     f.map = HexMap::createWithTileset("", kLevelId, context);
     if (f.map == nullptr) return f;

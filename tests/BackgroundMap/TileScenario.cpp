@@ -1,6 +1,7 @@
 #include "TileScenario.h"
 
 #include "BackgroundMap/HexMap.h"
+#include "GroundUnit.h"
 #include "TestPlayer.h"
 #include "gameobjects/components/AirplaneComponent.h"
 #include "gameobjects/components/UnitMine.h"
@@ -10,14 +11,7 @@
 namespace tilescenario {
 
 Unit* makeUnit(HexMap* map, int templateId, Player* owner, int x, int y) {
-  Unit* unit = Unit::create();
-  unit->setTemplateID(templateId);
-  unit->setPlayer(owner);
-  unit->setCurrentHealth(unit->getMaxHealth(), true);
-  unit->setLayer(HexMap::LAYER_GROUND_UNITS);
-  unit->setMapPosition(x, y);
-  map->addOnTile(x, y, unit, HexMap::LAYER_GROUND_UNITS);
-  return unit;
+  return battlefield::makeGroundUnit(map, templateId, owner, x, y);
 }
 
 AirplaneComponent* makeAirplane(Unit* unit, bool landed) {

@@ -3,17 +3,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <string>
 
-#include "base/Log.h"
 #include "platform/Image.h"
+#include "support/SilentLog.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const bool quiet = [] {
-    cocos2d::setLogSink([](const std::string&) {});
-    return true;
-  }();
-  (void)quiet;
+  fuzzsupport::silenceLogOnce();
 
   cocos2d::Image image;
   if (!image.initWithImageData(data, static_cast<ssize_t>(size))) return 0;

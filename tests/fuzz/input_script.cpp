@@ -5,15 +5,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "base/Log.h"
 #include "headless/InputReplayer.h"
+#include "support/SilentLog.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const bool quiet = [] {
-    cocos2d::setLogSink([](const std::string&) {});
-    return true;
-  }();
-  (void)quiet;
+  fuzzsupport::silenceLogOnce();
 
   const std::string text(reinterpret_cast<const char*>(data), size);
   cocos2d::InputReplayer replayer;

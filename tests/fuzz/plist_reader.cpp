@@ -5,15 +5,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "base/Log.h"
 #include "platform/Plist.h"
+#include "support/SilentLog.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const bool quiet = [] {
-    cocos2d::setLogSink([](const std::string&) {});
-    return true;
-  }();
-  (void)quiet;
+  fuzzsupport::silenceLogOnce();
 
   cocos2d::Value root;
   if (!cocos2d::Plist::read(reinterpret_cast<const char*>(data), size, &root, "fuzz")) return 0;

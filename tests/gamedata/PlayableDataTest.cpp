@@ -3,10 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include "GamedataTestSupport.h"
@@ -21,29 +18,12 @@ using namespace dunefront;
 
 namespace {
 
-std::set<std::string> frameNames() {
-  const char* root = std::getenv("DF_SOURCE_DIR");
-  std::ifstream in(std::string(root ? root : ".") + "/content/names/sheets/hud_Game.txt");
-  std::set<std::string> names;
-  std::string line;
-  while (std::getline(in, line)) {
-    std::istringstream words(line);
-    std::string first;
-    if (words >> first && first[0] != '#' && first[0] != '@') names.insert(first);
-  }
-  return names;
-}
-
 bool endsWith(const std::string& s, const std::string& tail) {
   return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
 // A weapon reaches distance d when min < d <= max.
 bool reaches(const CombatUnitData& w, int d) { return w.minFiringRange < d && d <= w.firingRange; }
-
-bool isHeadquarters(const UnitData& u) {
-  return u.isBase && !u.dealerData.empty() && u.dealerData.front().sellsGroundUnits;
-}
 
 // The dealer's sale check: the not-sold list first, then the sale flag of the unit type.
 bool dealerSells(const DealerUnitData& dealer, int templateId) {
@@ -117,7 +97,7 @@ TEST_F(PlayableDataTest, EachHeadquartersSellsItsOwnArmyAndNoneOfTheEnemys) {
     if (faction.second->suffix == "N") continue;
     const UnitData* hq = nullptr;
     for (const UnitData& u : sUnitData) {
-      if (isHeadquarters(u) && u.identifier == faction.second->suffix + "_HQ") hq = &u;
+      if (gdtest::isHeadquarters(u) && u.identifier == faction.second->suffix + "_HQ") hq = &u;
     }
     ASSERT_NE(hq, nullptr) << faction.second->suffix;
     const DealerUnitData& dealer = hq->dealerData.front();
@@ -148,7 +128,7 @@ TEST_F(PlayableDataTest, EveryPlaceableTemplateHasItsUnloadFramePair) {
       for (const BuildableBuilding& building : b.buildings) placeable.insert(building.templateId);
     }
   }
-  const std::set<std::string> names = frameNames();
+  const std::set<std::string> names = gdtest::readNames("sheets/hud_Game.txt");
   for (int id : placeable) {
     const std::string& frame = sUnitData.at(static_cast<size_t>(id)).unloadSprite;
     ASSERT_TRUE(endsWith(frame, "Active")) << "template " << id << ": \"" << frame << "\"";
@@ -222,7 +202,7 @@ TEST_F(PlayableDataTest, AbilitiesAreReachableByTheirHotkeys) {
     ASSERT_NE(a, nullptr) << h.id;
     EXPECT_EQ(a->type, h.type);
   }
-  const std::set<std::string> names = frameNames();
+  const std::set<std::string> names = gdtest::readNames("sheets/hud_Game.txt");
   const int infantry = categoryOf("UNIT_CAT_INFANTRY");
   for (const AbilityData& a : sAbilityData) {
     ASSERT_TRUE(endsWith(a.buttonFrame, "Inactive")) << a.buttonFrame;
@@ -249,7 +229,7 @@ TEST_F(PlayableDataTest, EverySideOfEveryLevelHasAHeadquartersAndALeader) {
       for (const LevelDataUnit& u : level->unitData) {
         if (u.playerIndex != static_cast<int>(p)) continue;
         const UnitData& t = sUnitData.at(static_cast<size_t>(u.templateId));
-        hqs += isHeadquarters(t) ? 1 : 0;
+        hqs += gdtest::isHeadquarters(t) ? 1 : 0;
         leaders += t.leaderData.empty() ? 0 : 1;
       }
       EXPECT_GE(hqs, 1) << "level " << level->id << " player " << p;

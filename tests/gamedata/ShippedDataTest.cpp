@@ -2,11 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <fstream>
 #include <queue>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include "GamedataTestSupport.h"
@@ -22,25 +19,6 @@
 using namespace dunefront;
 
 namespace {
-
-// The first word of every line of a name list that is neither a comment nor a directive.
-std::set<std::string> readNames(const std::string& relative) {
-  const char* root = std::getenv("DF_SOURCE_DIR");
-  std::ifstream in(std::string(root ? root : ".") + "/content/names/" + relative);
-  std::set<std::string> names;
-  std::string line;
-  while (std::getline(in, line)) {
-    std::istringstream words(line);
-    std::string first;
-    if (words >> first && first[0] != '#' && first[0] != '@') names.insert(first);
-  }
-  return names;
-}
-
-// A base whose dealer sells ground units: the side's headquarters (an airfield base sells airplanes).
-bool isHeadquarters(const UnitData& u) {
-  return u.isBase && !u.dealerData.empty() && u.dealerData.front().sellsGroundUnits;
-}
 
 class ShippedDataTest : public ::testing::Test {
  protected:
@@ -104,7 +82,7 @@ TEST_F(ShippedDataTest, EachPlayableFactionHasAHeadquarters) {
   for (const char* suffix : {"L", "X"}) {
     int bases = 0;
     for (const UnitData& u : sUnitData) {
-      if (isHeadquarters(u) && u.spriteFrame.rfind(std::string(suffix) + "_", 0) == 0) ++bases;
+      if (gdtest::isHeadquarters(u) && u.spriteFrame.rfind(std::string(suffix) + "_", 0) == 0) ++bases;
     }
     EXPECT_EQ(bases, 1) << suffix;
   }
@@ -151,7 +129,8 @@ TEST_F(ShippedDataTest, BothHeadquartersAreJoinedByPassableTiles) {
   for (const std::unique_ptr<LevelData>& level : LevelData::levelData) {
     std::vector<std::pair<int, int>> hqs;
     for (const LevelDataUnit& placed : level->unitData) {
-      if (isHeadquarters(sUnitData.at(static_cast<size_t>(placed.templateId)))) hqs.emplace_back(placed.x, placed.y);
+      if (gdtest::isHeadquarters(sUnitData.at(static_cast<size_t>(placed.templateId))))
+        hqs.emplace_back(placed.x, placed.y);
     }
     ASSERT_EQ(hqs.size(), 2u) << "level " << level->id;
     std::set<std::pair<int, int>> seen{hqs[0]};
@@ -174,11 +153,11 @@ TEST_F(ShippedDataTest, EveryFrameSoundAndKeyTheDataNamesExists) {
   std::set<std::string> frames;
   for (const char* sheet : {"L_Units.txt", "X_Units.txt", "barriers.txt", "Destroyed.txt", "tileset.txt",
                             "mapobjects.txt", "hud_Game.txt", "factions.txt", "LoadingScreen.txt", "explosions.txt"}) {
-    const std::set<std::string> names = readNames(std::string("sheets/") + sheet);
+    const std::set<std::string> names = gdtest::readNames(std::string("sheets/") + sheet);
     frames.insert(names.begin(), names.end());
   }
-  const std::set<std::string> sounds = readNames("sounds.txt");
-  const std::set<std::string> keys = readNames("keys.txt");
+  const std::set<std::string> sounds = gdtest::readNames("sounds.txt");
+  const std::set<std::string> keys = gdtest::readNames("keys.txt");
   auto expectIn = [](const std::set<std::string>& list, const std::string& name, const std::string& where) {
     if (!name.empty()) {
       EXPECT_TRUE(list.count(name)) << where << ": " << name;
@@ -220,7 +199,7 @@ TEST_F(ShippedDataTest, EveryFrameSoundAndKeyTheDataNamesExists) {
     expectIn(frames, a.buttonFrame, "ability");
     expectIn(keys, a.tooltipKey, "ability");
   }
-  const std::set<std::string> animations = readNames("animations.txt");
+  const std::set<std::string> animations = gdtest::readNames("animations.txt");
   LevelFileContents contents;
   std::string error;
   ASSERT_TRUE(LevelFileReader::read(gdtest::shippedFiles().at("level_animations"), contents, error)) << error;

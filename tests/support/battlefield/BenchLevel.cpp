@@ -4,8 +4,17 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "BackgroundMap/HexMap.h"
+#include "BackgroundMap/HexTile.h"
+#include "GroundUnit.h"
 #include "LevelTestSupport.h"
+#include "TestPlayer.h"
+#include "core/Context.h"
 #include "gamedata/LevelData.h"
+#include "gamedata/UnitData.h"
+#include "gamedata/Utility.h"
+#include "gameobjects/player/CCPlayerList.h"
+#include "gameobjects/units/Unit.h"
 #include "platform/FileUtils.h"
 #include "qzutil/SpriteSheetParser.h"
 
@@ -16,7 +25,9 @@ void loadBenchLevel(int levelId, int width, int height, const std::vector<std::v
   const std::string root = res != nullptr ? res : "res";
   cocos2d::FileUtils::getInstance()->setSearchPaths({root + "/", root + "/shared/"});
   qzutil::SpriteSheetParser::loadSpriteSheet("gfx/hud_Game", 0);
-  loadShippedTables();
+  // Once per process: a second load would append the unit categories again and replace the
+  // templates under the units an earlier benchmark of the same program has built.
+  if (dunefront::sUnitData.empty()) loadShippedTables();
   nlohmann::json level = {{"id", levelId},
                           {"name", "Bench"},
                           {"mapWidth", width},
@@ -26,6 +37,23 @@ void loadBenchLevel(int levelId, int width, int height, const std::vector<std::v
   const nlohmann::json source = {
       {"campaigns", nlohmann::json::array({{{"id", 999}, {"nameKey", "T_BENCH"}, {"levels", {level}}}})}};
   dunefront::LevelData::loadDataBytes("level", compileAgainstShipped(source.dump()));
+}
+
+CCPlayerList* setUpBenchPlayers() {
+  CCPlayerList* players = CCPlayerList::create();
+  for (int i = 0; i < 2; ++i) players->addPlayer(TestPlayer::create(i, i));
+  Context* context = dunefront::Utility::getApplicationContext();
+  context->set("player.list", players);
+  context->set("watching.player", players->getPlayer(0));
+  context->set("active.player", players->getPlayer(0));
+  return players;
+}
+
+Unit* placeBenchUnit(HexMap* map, Player* owner, int templateId, int x, int y, int id) {
+  Unit* unit = makeGroundUnit(map, templateId, owner, x, y);
+  map->getTile(x, y)->addUnit(unit);
+  Unit::addUnitToUnitList(unit, id);
+  return unit;
 }
 
 }  // namespace battlefield

@@ -1,20 +1,12 @@
 #include "qzutil/backend/OpenAL/AudioPlayerOpenAL.h"
 
-#include "AlDevice.h"
-#include "base/Log.h"
 #include "qzutil/SoundEngine.h"
 #include "qzutil/SoundPool.h"
-#include "qzutil/backend/OpenAL/OpenALPlacement.h"
 #include "qzutil/backend/OpenAL/SoundResourceOpenAL.h"
 
 namespace qzutil {
 
 namespace {
-
-void logAlError(const char* what, ALenum error) {
-  const std::string text = std::string(what) + " (Error: 0x" + dfaudio::alErrorText(error) + ")";
-  cocos2d::log("Error: %s", text.c_str());
-}
 
 SoundResourceOpenAL* effectResource(AudioPlayer* player) {
   return dynamic_cast<SoundResourceOpenAL*>(player->getSoundResource());
@@ -25,47 +17,28 @@ SoundResourceOpenAL* effectResource(AudioPlayer* player) {
 AudioPlayerOpenAL::~AudioPlayerOpenAL() {
   cleanupAfterPlay();
   releaseAlSource();
-  if (registered_ && SoundEngine::hasInstance()) SoundEngine::sharedInstance()->unregisterAudioResource(this);
+  unregisterFromEngine();
 }
 
 bool AudioPlayerOpenAL::initAudioPlayer(SoundPool* pool, const std::string& file) {
-  AudioPlayer::initAudioPlayer(pool, file);
-  SoundEngine* engine = SoundEngine::sharedInstance();
-  engine->allocateResource(getSoundPool(), file);
-  alGetError();
-  setSoundResource(engine->getSoundResource(getSoundPool(), file));
+  attachSoundResource(pool, file);
   if (!generateAlSource()) return false;
-  engine->registerAudioResource(this);
-  registered_ = true;
+  registerWithEngine();
   return true;
 }
 
 bool AudioPlayerOpenAL::generateAlSource() {
   if (source_ != 0) return true;
-  alGenSources(1, &source_);
-  ALenum error = alGetError();
-  if (error != AL_NO_ERROR) {
-    source_ = 0;
-    logAlError("Cannot create OpenAL source", error);
-    return false;
-  }
+  if (!generateSource()) return false;
   SoundResourceOpenAL* resource = effectResource(this);
   if (!resource) return false;
   alSourcei(source_, AL_BUFFER, static_cast<ALint>(resource->getBufferId()));
-  error = alGetError();
+  const ALenum error = alGetError();
   if (error != AL_NO_ERROR) {
     logAlError("Cannot attach OpenAL buffer", error);
     return false;
   }
   return true;
-}
-
-void AudioPlayerOpenAL::releaseAlSource() {
-  if (source_ == 0) return;
-  alSourceStop(source_);
-  alSourcei(source_, AL_BUFFER, 0);
-  alDeleteSources(1, &source_);
-  source_ = 0;
 }
 
 void AudioPlayerOpenAL::play() {
@@ -86,19 +59,6 @@ void AudioPlayerOpenAL::play() {
   alSourcei(source_, AL_LOOPING, getIsLooping() ? AL_TRUE : AL_FALSE);
   setCurrentState(AUDIO_PLAYER_PLAYING);
   pool->onSoundStarted(this);
-}
-
-void AudioPlayerOpenAL::pause() {
-  if (source_ == 0 || getCurrentState() != AUDIO_PLAYER_PLAYING) return;
-  alSourcePause(source_);
-  setCurrentState(AUDIO_PLAYER_PAUSED);
-}
-
-void AudioPlayerOpenAL::resume() {
-  if (!SoundEngine::sharedInstance()->getIsActive(getAudioType())) return;
-  if (source_ == 0 || getCurrentState() != AUDIO_PLAYER_PAUSED) return;
-  alSourcePlay(source_);
-  setCurrentState(AUDIO_PLAYER_PLAYING);
 }
 
 void AudioPlayerOpenAL::stop() {
@@ -124,22 +84,6 @@ float AudioPlayerOpenAL::getDuration() {
   const int bytesPerFrame = frequency * channels * (bits / 8);
   if (bytesPerFrame <= 0) return 0.0f;
   return static_cast<float>(static_cast<double>(size) / static_cast<double>(bytesPerFrame));
-}
-
-void AudioPlayerOpenAL::setVolume(float volume) {
-  AudioPlayer::setVolume(volume);
-  gain_ = effectiveGain(getAudioType(), getVolume());
-  if (source_ != 0) alSourcef(source_, AL_GAIN, gain_);
-}
-
-void AudioPlayerOpenAL::setStereoPosition(float position) {
-  AudioPlayer::setStereoPosition(position);
-  if (source_ != 0) placeSource(source_, getStereoPosition());
-}
-
-void AudioPlayerOpenAL::onFinished() {
-  cleanupAfterPlay();
-  AudioPlayer::onFinished();
 }
 
 void AudioPlayerOpenAL::update() {

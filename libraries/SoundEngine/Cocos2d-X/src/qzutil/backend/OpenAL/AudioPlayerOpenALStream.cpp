@@ -7,21 +7,13 @@
 
 #include <algorithm>
 
-#include "AlDevice.h"
-#include "base/Log.h"
 #include "qzutil/SoundEngine.h"
 #include "qzutil/SoundPool.h"
-#include "qzutil/backend/OpenAL/OpenALPlacement.h"
 #include "qzutil/backend/OpenAL/SoundResourceOpenALStream.h"
 
 namespace qzutil {
 
 namespace {
-
-void logAlError(const char* what, ALenum error) {
-  const std::string text = std::string(what) + " (Error: 0x" + dfaudio::alErrorText(error) + ")";
-  cocos2d::log("Error: %s", text.c_str());
-}
 
 SoundResourceOpenALStream* streamResource(AudioPlayer* player) {
   return dynamic_cast<SoundResourceOpenALStream*>(player->getSoundResource());
@@ -34,15 +26,11 @@ AudioPlayerOpenALStream::~AudioPlayerOpenALStream() {
   releaseAlSource();
   if (buffers_[0] != 0) alDeleteBuffers(BUFFER_COUNT, buffers_.data());
   buffers_ = {};
-  if (registered_ && SoundEngine::hasInstance()) SoundEngine::sharedInstance()->unregisterAudioResource(this);
+  unregisterFromEngine();
 }
 
 bool AudioPlayerOpenALStream::initAudioPlayer(SoundPool* pool, const std::string& file) {
-  AudioPlayer::initAudioPlayer(pool, file);
-  SoundEngine* engine = SoundEngine::sharedInstance();
-  engine->allocateResource(getSoundPool(), file);
-  alGetError();
-  setSoundResource(engine->getSoundResource(getSoundPool(), file));
+  attachSoundResource(pool, file);
   alGenBuffers(BUFFER_COUNT, buffers_.data());
   ALenum error = alGetError();
   if (error != AL_NO_ERROR) {
@@ -51,30 +39,11 @@ bool AudioPlayerOpenALStream::initAudioPlayer(SoundPool* pool, const std::string
     return false;
   }
   if (!generateAlSource()) return false;
-  engine->registerAudioResource(this);
-  registered_ = true;
+  registerWithEngine();
   return true;
 }
 
-bool AudioPlayerOpenALStream::generateAlSource() {
-  if (source_ != 0) return true;
-  alGenSources(1, &source_);
-  const ALenum error = alGetError();
-  if (error != AL_NO_ERROR) {
-    source_ = 0;
-    logAlError("Cannot create OpenAL source", error);
-    return false;
-  }
-  return true;
-}
-
-void AudioPlayerOpenALStream::releaseAlSource() {
-  if (source_ == 0) return;
-  alSourceStop(source_);
-  alSourcei(source_, AL_BUFFER, 0);
-  alDeleteSources(1, &source_);
-  source_ = 0;
-}
+bool AudioPlayerOpenALStream::generateAlSource() { return generateSource(); }
 
 void AudioPlayerOpenALStream::prepareBuffers() {
   SoundResourceOpenALStream* resource = streamResource(this);
@@ -112,19 +81,6 @@ void AudioPlayerOpenALStream::play() {
   pool->onSoundStarted(this);
 }
 
-void AudioPlayerOpenALStream::pause() {
-  if (source_ == 0 || getCurrentState() != AUDIO_PLAYER_PLAYING) return;
-  alSourcePause(source_);
-  setCurrentState(AUDIO_PLAYER_PAUSED);
-}
-
-void AudioPlayerOpenALStream::resume() {
-  if (!SoundEngine::sharedInstance()->getIsActive(getAudioType())) return;
-  if (source_ == 0 || getCurrentState() != AUDIO_PLAYER_PAUSED) return;
-  alSourcePlay(source_);
-  setCurrentState(AUDIO_PLAYER_PLAYING);
-}
-
 void AudioPlayerOpenALStream::stop() {
   if (source_ == 0) return;
   alSourceStop(source_);
@@ -137,22 +93,6 @@ void AudioPlayerOpenALStream::stop() {
 float AudioPlayerOpenALStream::getDuration() {
   SoundResourceOpenALStream* resource = streamResource(this);
   return resource ? resource->getDuration() : 0.0f;
-}
-
-void AudioPlayerOpenALStream::setVolume(float volume) {
-  AudioPlayer::setVolume(volume);
-  gain_ = effectiveGain(getAudioType(), getVolume());
-  if (source_ != 0) alSourcef(source_, AL_GAIN, gain_);
-}
-
-void AudioPlayerOpenALStream::setStereoPosition(float position) {
-  AudioPlayer::setStereoPosition(position);
-  if (source_ != 0) placeSource(source_, getStereoPosition());
-}
-
-void AudioPlayerOpenALStream::onFinished() {
-  cleanupAfterPlay();
-  AudioPlayer::onFinished();
 }
 
 void AudioPlayerOpenALStream::cleanupAfterPlay() {
