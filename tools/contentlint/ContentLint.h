@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "AtlasFile.h"
+#include "SkeletonDemand.h"
 #include "SkeletonList.h"
 
 // Checks a built resource tree against the name lists: every name the code looks up exists, sheets fit
@@ -30,6 +31,9 @@ class ContentLint {
   // A ground weight map alphaMap<id>.PNG in both sets for every level of the level source, 8 pixels
   // per tile each way and RGBA.
   void checkGroundMaps(const std::string& levelSource);
+  // The skeletons the compiled records name (DataSkeletons::collect) in both sets: the file and its
+  // atlas exist, and it has the bones, animations and events the records' readers ask for.
+  void checkDataSkeletons(const contentlint::SkeletonDemands& demands);
 
   const std::vector<std::string>& problems() const { return problems_; }
   // Frames found in all sheets, for the summary.
@@ -48,6 +52,7 @@ class ContentLint {
   void checkSkeletonJson(const std::string& dir, const skeletons::SkeletonListEntry& entry,
                          const std::map<std::string, std::vector<std::string>>& atlases);
   void checkGroundMap(const std::string& file, int mapWidth, int mapHeight);
+  void checkDataSkeleton(const std::string& dir, const contentlint::SkeletonDemand& demand);
 
   std::string namesDir_;
   std::string resDir_;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ContentLint.h"
+#include "DataSkeletons.h"
 #include "NameList.h"
 
 namespace {
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   ContentLint lint(argv[1], argv[2], argv[3]);
+  size_t dataProblems = 0;
   lint.checkSheets();
   lint.checkFrameFamilies();
   lint.checkAnimations();
@@ -61,8 +63,19 @@ int main(int argc, char** argv) {
   lint.checkSkeletons();
   // The levels live beside the name lists, in content/data.
   lint.checkGroundMaps(std::string(argv[1]) + "/../data/level.json");
+  // The skeletons named by the compiled records, not by the source lists: what the game will load.
+  std::string error;
+  if (contentlint::DataSkeletons::loadCompiled(std::string(argv[2]) + "/shared/data", error)) {
+    const contentlint::SkeletonDemands demands = contentlint::DataSkeletons::collect();
+    lint.checkDataSkeletons(demands);
+    std::printf("contentlint: %zu skeletons named by the compiled data checked\n", demands.size());
+  } else {
+    std::printf("contentlint: %s\n", error.c_str());
+    ++dataProblems;
+  }
   for (const std::string& problem : lint.problems()) std::printf("contentlint: %s\n", problem.c_str());
-  std::printf("contentlint: %zu frames checked, %zu problems\n", lint.frameCount(), lint.problems().size());
+  std::printf("contentlint: %zu frames checked, %zu problems\n", lint.frameCount(),
+              lint.problems().size() + dataProblems);
   printPlaceholderCounts(argv[4]);
-  return lint.problems().empty() ? 0 : 1;
+  return lint.problems().empty() && dataProblems == 0 ? 0 : 1;
 }

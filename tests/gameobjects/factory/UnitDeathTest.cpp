@@ -14,6 +14,7 @@
 #include "core/Context.h"
 #include "gamedata/Analytics.h"
 #include "gamedata/AnalyticsSink.h"
+#include "gamedata/UnitData.h"
 #include "gamedata/tasks/CombatTaskData.h"
 #include "gamedata/tasks/TaskData.h"
 #include "gameevents/GameEventDispatcher.h"
@@ -64,6 +65,8 @@ class UnitDeathTest : public battlefield::FactoryWorld {
     FactoryWorld::SetUp();
     if (HasFatalFailure()) return;
     setSpeed(1.0f);
+    // The death sequence apart from its presentation: these templates play no death animation here.
+    for (int id : {kInfantry, kTank, kTruck, kBunker}) dunefront::sUnitData[id].animationData.clear();
   }
 
   void setSpeed(float speed) { context()->setFloat("animation.speed", speed); }

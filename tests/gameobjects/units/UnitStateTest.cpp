@@ -133,6 +133,7 @@ TEST_F(UnitStateTest, SightOfLandedAirplanesAndOccupiedNests) {
 }
 
 TEST_F(UnitStateTest, TemplateLookupsOfAbsentEntriesAreSafe) {
+  dunefront::sUnitData[kBarrier].animationData.clear();
   Unit* barrier = makeUnit(kBarrier, -1, 7, 7);
   EXPECT_EQ(barrier->getCategoryString(), "UNIT_CAT_BARRIER");
   dftest::LogCapture log;

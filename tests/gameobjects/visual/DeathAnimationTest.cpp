@@ -10,6 +10,7 @@
 #include "2d/Sprite.h"
 #include "VisualWorld.h"
 #include "core/Context.h"
+#include "gamedata/UnitData.h"
 #include "gamedata/Utility.h"
 #include "gamedata/tasks/TaskData.h"
 #include "gameobjects/components/visual/DeathAnimation.h"
@@ -212,7 +213,8 @@ TEST_F(DeathAnimationTest, TheDurationIsTheTimeOfTheFinishEvent) {
 }
 
 TEST_F(DeathAnimationTest, ItNeedsAnAnimationRecordAndLinksItselfWhileItLives) {
-  Unit* infantry = assemble(kInfantry, 0, 1, 1);
+  const int noRecord = addTemplate(kInfantry, [](dunefront::UnitData& data) { data.animationData.clear(); });
+  Unit* infantry = assemble(noRecord, 0, 1, 1);
   EXPECT_EQ(infantry->getDeatAnimationComp(), nullptr);
   EXPECT_EQ(DeathAnimation::createComponentForUnit(infantry, 2, "DeathAnimation"), nullptr);
 

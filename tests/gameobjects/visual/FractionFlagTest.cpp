@@ -135,7 +135,9 @@ TEST_F(FractionFlagTest, ADeathWithAnimationFadesTheFlagOverItsLengthAndOneWitho
   EXPECT_EQ(flag->getOpacity(), 0);
   EXPECT_FALSE(flag->isVisible());
 
-  Unit* plain = assemble(kHeadquarters, 0, 2, 6);
+  const int noDeath =
+      addTemplate(kHeadquarters, [](dunefront::UnitData& data) { data.animationData.front().skeletonFile.clear(); });
+  Unit* plain = assemble(noDeath, 0, 2, 6);
   cocos2d::Sprite* plainFlag = flagOf(plain)->getFlagSprite();
   plain->scheduleTask(TaskData(OBJECT_TASK_ATTACK_HAS_FINISHED, 0, 0));
   EXPECT_TRUE(plainFlag->isVisible()) << "alive";

@@ -64,7 +64,8 @@ TEST_F(SpineSocketTest, NoSocketNameOrAnUnloadableSkeletonGivesAWorkingUnitWitho
   EXPECT_EQ(SpineSocketComponent::create(makeUnit(kInfantry, 0, 1, 1), 3, "spineSocket", ""), nullptr);
   EXPECT_EQ(SpineSocketComponent::create(nullptr, 3, "spineSocket", "TestSocket.json"), nullptr);
 
-  Unit* infantry = assemble(kInfantry, 0, 3, 3);
+  const int noSocket = addTemplate(kInfantry, [](dunefront::UnitData& data) { data.spineSocket.clear(); });
+  Unit* infantry = assemble(noSocket, 0, 3, 3);
   EXPECT_EQ(infantry->getSpineSocketComp(), nullptr);
 
   const int broken = deathTemplate(kTankCruiser, "Death.json", "NoSuchSocket.json");
