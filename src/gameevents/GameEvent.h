@@ -33,6 +33,7 @@ enum GameEvent : int {
   EVENT_UNIT_CREATED_BY_UNIT = 28,
   EVENT_UNIT_DESTROYED = 29,
   EVENT_UNIT_DAMAGED = 30,
+  EVENT_KILL_GOLD_AWARDED = 30,  // first argument: the gold paid for a kill or a cleared bunker occupant
   EVENT_UNIT_REMOVED = 31,
   EVENT_UNIT_SIGHTED = 32,
   EVENT_ACTIVE_PLAYER_CHANGED = 33,

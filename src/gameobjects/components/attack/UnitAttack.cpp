@@ -1,17 +1,18 @@
 #include "gameobjects/components/attack/UnitAttack.h"
 
-#include "gameobjects/components/attack/AttackHandlerComponent.h"
+#include "2d/Node.h"
 #include "gameobjects/units/Unit.h"
 
-bool UnitAttack::initForObject(GameObject* owner, int priority, const char* name, int unitDataIndex) {
-  auto* unit = dynamic_cast<Unit*>(owner);
-  if (!unit || !AttackComponent::initForObject(owner, priority, name, unitDataIndex)) {
-    return false;
-  }
-  setType(COMPONENT_TYPE_ATTACK);
-  enableComponent();
-  if (AttackHandlerComponent* handler = unit->getAttackHandlerComp()) {
-    handler->addAttackComp(this);
-  }
-  return true;
+void UnitAttack::startAttackAnimation(Unit*, Unit*, bool, AttackCallback callback, bool) {
+  // The attack animation on the unit's skeleton is not played yet: every shot calls back at once,
+  // as with animations off.
+  callback_ = nullptr;
+  callBack(callback);
+}
+
+void UnitAttack::skipAnimation() {
+  if (Unit* owner = getOwnerUnit()) owner->stopAllActions();
+  AttackCallback callback = callback_;
+  callback_ = nullptr;
+  callBack(callback);
 }

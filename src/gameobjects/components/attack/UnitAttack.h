@@ -1,12 +1,17 @@
 #pragma once
 
-#include "gameobjects/components/attack/AttackComponent.h"
+#include "gameobjects/components/attack/AbstractAttack.h"
 
-// A direct-fire weapon. On initialisation it enables itself and joins its unit's weapon handler,
-// so the handler lists the weapons in record order. The firing itself comes with the combat
-// behaviour.
-class UnitAttack : public AttackComponent {
+// The direct-fire weapon of a ground unit. Its presentation calls the sequence back in the same
+// step while animations are off or there is nothing to show.
+class UnitAttack : public AbstractAttack {
  public:
-  // False for an owner that is no unit.
-  bool initForObject(GameObject* owner, int priority, const char* name, int unitDataIndex) override;
+  UnitAttack() { setType(COMPONENT_TYPE_ATTACK); }
+
+  void startAttackAnimation(Unit* attacker, Unit* defender, bool withFireEffects, AttackCallback callback,
+                            bool withSound) override;
+  void skipAnimation() override;
+
+ private:
+  AttackCallback callback_ = nullptr;
 };

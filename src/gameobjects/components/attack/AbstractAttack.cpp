@@ -1,0 +1,469 @@
+#include "gameobjects/components/attack/AbstractAttack.h"
+
+#include <vector>
+
+#include "2d/Node.h"
+#include "BackgroundMap/HexTile.h"
+#include "base/Array.h"
+#include "core/Context.h"
+#include "gamedata/CalcDmgData.h"
+#include "gamedata/Utility.h"
+#include "gamedata/tasks/CombatTaskData.h"
+#include "gamedata/tasks/TaskData.h"
+#include "gameevents/GameEventDispatcher.h"
+#include "gameevents/UnitInteractionMessage.h"
+#include "gameevents/UnitMessage.h"
+#include "gameobjects/components/AirplaneComponent.h"
+#include "gameobjects/components/SuppressionComponent.h"
+#include "gameobjects/components/TransportComponent.h"
+#include "gameobjects/components/UnitCamouflage.h"
+#include "gameobjects/components/attack/AttackHandlerComponent.h"
+#include "gameobjects/components/logic/CalculateFireRange.h"
+#include "gameobjects/player/Player.h"
+#include "gameobjects/units/Unit.h"
+#include "gameobjects/units/UnitFactory.h"
+#include "record/ActionRecorder.h"
+
+using dunefront::CalcDmgData;
+using dunefront::Utility;
+
+namespace {
+
+constexpr int kAttackActionTag = 3;
+constexpr float kHideFadeFactor = 0.3f;
+const char* const kBunkerCategory = "UNIT_CAT_BUNKER";
+
+bool replaying() { return ActionRecorder::sharedInstance()->isReplaying(); }
+
+void send(const Message& message) { GameEventDispatcher::sharedInstance()->sendMessage(message); }
+
+Player* contextPlayer(const std::string& key) {
+  return dynamic_cast<Player*>(Utility::getApplicationContext()->get(key));
+}
+
+float fadeOf(const Unit* unit) {
+  const Context* context = unit->getContext();
+  return (context ? context->getFloat("animation.speed") : 0.0f) * kHideFadeFactor;
+}
+
+bool isAi(const Player* player) { return player && const_cast<Player*>(player)->getIsAI(); }
+
+// Keeps a unit alive for the rest of a step in which callbacks may release it.
+class Hold {
+ public:
+  explicit Hold(Unit* unit) : unit_(unit) {
+    if (unit_) unit_->retain();
+  }
+  ~Hold() {
+    if (unit_) unit_->release();
+  }
+  Hold(const Hold&) = delete;
+  Hold& operator=(const Hold&) = delete;
+
+ private:
+  Unit* unit_;
+};
+
+}  // namespace
+
+AbstractAttack::~AbstractAttack() { setPair(nullptr, nullptr); }
+
+void AbstractAttack::removeThisComponent() {
+  clearAttackTargets(true);
+  setPair(nullptr, nullptr);
+}
+
+void AbstractAttack::setPair(Unit* attacker, Unit* defender) {
+  if (attacker) attacker->retain();
+  if (defender) defender->retain();
+  if (attacker_) attacker_->release();
+  if (defender_) defender_->release();
+  attacker_ = attacker;
+  defender_ = defender;
+}
+
+void AbstractAttack::handleTask(const TaskData& task) {
+  ObjectComponent::handleTask(task);
+  Unit* owner = getOwnerUnit();
+  if (!owner) return;
+  switch (task.getTaskIdentifier()) {
+    case TASK_ATTACK: {
+      const auto* combat = dynamic_cast<const CombatTaskData*>(&task);
+      if (!combat) break;
+      setLastAttackWasReactionShoot(combat->getIsReactionShoot());
+      impactDone_ = false;
+      owner->scheduleTask(TaskData(TASK_SHOW_RANGES, 0));
+      Unit* active = combat->getActiveUnit();
+      if (active && active->getAirplaneComp() && active->getAirplaneComp()->isLanded()) {
+        active->scheduleTask(TaskData(TASK_AIRPLANE_TAKE_OFF));
+      }
+      startAttack(active, combat->getPassiveUnit(), combat->getIsCounterAttack(), combat->getIsSuppressAttack());
+      break;
+    }
+    case OBJECT_TASK_ATTACK_HAS_FINISHED:
+    case OBJECT_TASK_MOVEMENT_FINISHED:
+    case TASK_CAPTURE_FINISHED:
+      clearAttackTargets(false);
+      recomputeAfterAction();
+      break;
+    case TASK_IMPACT_ANIMATION_FINISHED:
+      if (task.getParam1() == getUnitDataIndex()) onImpactAnimationFinished();
+      break;
+    case OBJECT_TASK_SKIP:
+      if (attacker_ && defender_) {
+        Unit* attacker = attacker_;
+        Unit* defender = defender_;
+        Hold holdAttacker(attacker);
+        Hold holdDefender(defender);
+        skipping_ = true;
+        skipAnimation();
+        attacker->stopAllActionsByTag(kAttackActionTag);
+        defender->scheduleTask(TaskData(OBJECT_TASK_SKIP));
+        skipping_ = false;
+      }
+      break;
+    case TASK_FORTIFY_CYCLE_END:
+      if (getMarkedTarget()) refreshPreview();
+      break;
+    case OBJECT_TASK_ENABLE_INTERACTION_MODE:
+      switch (task.getParam1()) {
+        case 11:
+        case 12:
+        case 14:
+        case 15:
+        case 17:
+          calculateTargets(owner->getObjectComponent("move") == nullptr);
+          break;
+        case 16:
+          clearAttackTargets(false);
+          calculateTargets(true);
+          break;
+        default:
+          // Choosing a suppression target (23) hands the list to the suppression component,
+          // which keeps no list yet.
+          clearAttackTargets(false);
+          break;
+      }
+      break;
+    case OBJECT_TASK_OBJECT_UNSELECTED:
+    case OBJECT_TASK_MOVEMENT_STARTED:
+    case TASK_AIRPLANE_LAND:
+      clearAttackTargets(false);
+      break;
+    case OBJECT_TASK_CLEAR_LAST_TARGET:
+      clearLastTarget(false);
+      break;
+    case OBJECT_TASK_DISABLE_INTERACTION_MODE:
+      owner->scheduleTask(TaskData(TASK_FIRE_RANGE, 0));
+      [[fallthrough]];
+    case OBJECT_TASK_OBJECT_SELECTED:
+    case TASK_CARGO_LOADING_FINISHED:
+    case TASK_RECALCULATE_ATTACK_TARGETS:
+    case TASK_MINE_DISARMED:
+      setAoeTargetTile(nullptr);
+      clearAttackTargets(false);
+      calculateTargets(false);
+      break;
+    case TASK_FOG_UPDATED_BY_SIGHT:
+      setAoeTargetTile(nullptr);
+      clearAttackTargets(false);
+      break;
+    default:
+      break;
+  }
+}
+
+void AbstractAttack::recomputeAfterAction() {
+  Unit* owner = getOwnerUnit();
+  Context* context = owner->getContext();
+  if (!context || context->get(Context::CONTEXT_KEY_ACTIVE_SELECTION) != owner) return;
+  owner->scheduleTask(TaskData(TASK_SHOW_RANGES, -1));
+  const int mode = context->getInt("unit.interactionmode");
+  if (mode == 16) {
+    calculateTargets(true);
+  } else if (mode == 17 || mode == -1) {
+    calculateTargets(owner->getObjectComponent("move") == nullptr);
+  }
+}
+
+void AbstractAttack::calculateTargets(bool includeCapturable) {
+  Unit* owner = getOwnerUnit();
+  if (!owner || !owner->getIsMyTurn()) return;
+  owner->scheduleTask(TaskData(TASK_FIRE_RANGE, 2, getUnitDataIndex()));
+  Context* context = owner->getContext();
+  auto* tiles = context ? dynamic_cast<cocos2d::__Array*>(context->get(CalculateFireRange::kFireRangeKey)) : nullptr;
+  if (!tiles) return;
+  std::vector<Unit*> targets = getAvailableTargets();
+  const bool attackMode = owner->getAttackHandlerComp() && owner->getAttackHandlerComp()->IsInAttackMode();
+  for (cocos2d::Ref* entry : *tiles) {
+    auto* tile = dynamic_cast<HexTile*>(entry);
+    if (!tile) continue;
+    std::vector<Unit*> candidates = tile->getObjectUnits();
+    const std::vector<Unit*>& occupying = tile->getUnitsOccupyingTile();
+    candidates.insert(candidates.end(), occupying.begin(), occupying.end());
+    const std::vector<Unit*> units = tile->getUnits();
+    candidates.insert(candidates.end(), units.begin(), units.end());
+    for (Unit* candidate : candidates) {
+      if (!Utility::canAttack(owner, candidate, false, false, this, false)) continue;
+      const bool takeable =
+          (candidate->getIsCapturable() && candidate->getCanBeCaptured() && owner->getCanCapture() &&
+           !candidate->getIsSurrounded(true, true, true) && candidate->getPlayer() != owner->getPlayer()) ||
+          (candidate->getIsOccupiable() && owner->getCanOccupy() && !candidate->getPlayer());
+      if (!attackMode && takeable) {
+        owner->setCouldHasUnmarkedTargets(true);
+        if (!includeCapturable) {
+          owner->setHasUnmarkedTargets(true);
+          continue;
+        }
+      }
+      if (std::find(targets.begin(), targets.end(), candidate) != targets.end()) continue;
+      targets.push_back(candidate);
+      candidate->scheduleTask(TaskData(TASK_HUD_MARK_ATTACK_TARGET, 0));
+    }
+  }
+  setAvailableTargets(targets);
+}
+
+void AbstractAttack::clearAttackTargets(bool keepOwnPreview) {
+  Unit* owner = getOwnerUnit();
+  if (!owner) return;
+  if (!keepOwnPreview) owner->scheduleTask(TaskData(TASK_HUD_COMBAT_PREVIEW_END));
+  if (Unit* marked = getMarkedTarget()) {
+    Hold hold(marked);
+    marked->scheduleTask(TaskData(TASK_HUD_UNMARK_ATTACK_TARGET, 0));
+    marked->scheduleTask(TaskData(TASK_HUD_COMBAT_PREVIEW_END));
+    send(UnitMessage(EVENT_UNIT_UNMARKED_AS_TARGET, 0, 0, marked));
+    setMarkedTarget(nullptr);
+  }
+  const std::vector<Unit*> targets = getAvailableTargets();
+  for (Unit* target : targets) target->retain();
+  setAvailableTargets({});
+  for (Unit* target : targets) {
+    target->scheduleTask(TaskData(TASK_HUD_UNMARK_ATTACK_TARGET, 0));
+    target->scheduleTask(TaskData(TASK_HUD_COMBAT_PREVIEW_END));
+    target->release();
+  }
+}
+
+void AbstractAttack::clearLastTarget(bool) {
+  Unit* marked = getMarkedTarget();
+  if (!marked) return;
+  Hold hold(marked);
+  marked->scheduleTask(TaskData(TASK_HUD_UNMARK_ATTACK_TARGET, 1));
+  getOwnerUnit()->scheduleTask(TaskData(TASK_HUD_COMBAT_PREVIEW_END));
+  marked->scheduleTask(TaskData(TASK_HUD_COMBAT_PREVIEW_END));
+  setMarkedTarget(nullptr);
+}
+
+void AbstractAttack::handleNewObjectSelection(Unit* unit) {
+  Unit* owner = getOwnerUnit();
+  if (!owner || !unit || !isAvailableTarget(unit)) return;
+  Hold hold(unit);
+  if (isMarkedTarget(unit)) {
+    clearAttackTargets(false);
+    owner->scheduleTask(CombatTaskData(TASK_ATTACK, owner, unit, false));
+  } else {
+    owner->scheduleTask(TaskData(OBJECT_TASK_CLEAR_LAST_TARGET));
+    setMarkedTarget(unit);
+    unit->scheduleTask(TaskData(TASK_HUD_MARK_ATTACK_TARGET, 1));
+    unit->scheduleTask(CombatTaskData(TASK_HUD_COMBAT_PREVIEW, owner, unit, false));
+    send(UnitMessage(EVENT_UNIT_MARKED_AS_TARGET, 0, 0, unit));
+    if (Utility::canAttack(unit, owner, true, false, nullptr, false)) {
+      const int expected = Utility::calculateDamage(owner, unit, CalcDmgData(false, false, true, 0, true));
+      owner->scheduleTask(CombatTaskData(TASK_HUD_COMBAT_PREVIEW, owner, unit, false, expected));
+    }
+  }
+  if (Context* context = owner->getContext()) context->setInt("selection.handled", 1);
+}
+
+void AbstractAttack::refreshPreview() {
+  Unit* owner = getOwnerUnit();
+  Unit* target = getMarkedTarget();
+  Hold hold(target);
+  owner->scheduleTask(TaskData(TASK_HUD_COMBAT_PREVIEW_END));
+  target->scheduleTask(TaskData(TASK_HUD_COMBAT_PREVIEW_END));
+  target->scheduleTask(CombatTaskData(TASK_HUD_COMBAT_PREVIEW, owner, target, false));
+  if (Utility::canAttack(target, owner, false, false, nullptr, false)) {
+    // As at the first tap: the damage the target takes before it strikes back.
+    const int expected = Utility::calculateDamage(owner, target, CalcDmgData(false, false, true, 0, true));
+    owner->scheduleTask(CombatTaskData(TASK_HUD_COMBAT_PREVIEW, owner, target, false, expected));
+  }
+}
+
+void AbstractAttack::startAttack(Unit* attacker, Unit* defender, bool isCounterAttack, bool isSuppressAttack) {
+  if (!attacker || !defender) return;
+  Hold holdAttacker(attacker);
+  Hold holdDefender(defender);
+  setPair(attacker, defender);
+  isCounterAttack_ = isCounterAttack;
+  isSuppressAttack_ = isSuppressAttack;
+  if (!replaying() && !Utility::canAttack(attacker, defender, false, false, nullptr, false)) {
+    setPair(nullptr, nullptr);
+    return;
+  }
+  attacker->scheduleTask(TaskData(TASK_ATTACK_STARTED));
+  defender->scheduleTask(TaskData(TASK_ATTACK_STARTED));
+  Context* app = Utility::getApplicationContext();
+  if (!isCounterAttack) {
+    send(UnitInteractionMessage(EVENT_ATTACK_STARTED, attacker, defender, getLastAttackWasReactionShoot() ? 0 : 1));
+    app->setInt("aoe.combat", -1);
+    if (defender->getCombatComp(nullptr)) app->set("aoe.initial.attacker", attacker);
+  }
+  const bool attackerHidden = attacker->getIsHidden();
+  const bool defenderHidden = defender->getIsHidden();
+  Player* active = contextPlayer(Context::CONTEXT_KEY_ACTIVE_PLAYER);
+  HexTile* attackerTile = attacker->getCurrentTile();
+  const bool animated =
+      !(attackerHidden && defenderHidden) && attackerTile && (!active || attackerTile->isDiscoveredBy(active));
+  Player* watching = contextPlayer(Context::CONTEXT_KEY_WATCHING_PLAYER);
+  if (attackerHidden != defenderHidden) {
+    Unit* hidden = attackerHidden ? attacker : defender;
+    hidden->setIsVisibleForTask(true, fadeOf(hidden), watching);
+  }
+  if (defender->getCamoComp() && attacker->getMineComp()) defender->getCamoComp()->setIsCamoBlocked(true);
+  if (AttackHandlerComponent* handler = attacker->getAttackHandlerComp()) {
+    if (handler->getMaxAmmunition() >= 0) {
+      handler->reduceAmmunition(handler->getAmmoConsumption());
+      if (handler->getCurrentAmmunition() < handler->getAmmoConsumption()) {
+        send(UnitMessage(EVENT_UNIT_OUT_OF_AMMO, 0, 0, attacker));
+      }
+    }
+    handler->reduceNumAttacks(1);
+  }
+  attacker->scheduleTask(TaskData(OBJECT_TASK_CHANGE_VALUES));
+  if (animated) {
+    startAttackAnimation(attacker, defender, true, &AbstractAttack::onAttackFinished, true);
+  } else {
+    onAttackFinished();
+  }
+}
+
+void AbstractAttack::onAttackFinished() {
+  if ((!attacker_ && !defender_) || impactDone_) return;
+  impactDone_ = true;
+  if (!attacker_ || !defender_) {
+    setPair(nullptr, nullptr);
+    return;
+  }
+  startImpact(attacker_, defender_, isCounterAttack_);
+}
+
+int AbstractAttack::clearBunker(Unit* attacker, Unit* bunker, bool& cleared) {
+  cleared = false;
+  AttackComponent* weapon = attacker->getCombatComp(bunker);
+  TransportComponent* transport = bunker->getTransportComp();
+  if (!weapon || !weapon->getBunkerClearAtAttack() || bunker->getCategoryString() != kBunkerCategory || !transport) {
+    return 0;
+  }
+  int goldSum = 0;
+  const std::vector<Unit*> occupants = transport->getLoadedUnits();
+  for (Unit* occupant : occupants) occupant->retain();
+  // Every occupant goes; the list must not name them once they are destroyed.
+  transport->clearLoadedUnits();
+  for (Unit* occupant : occupants) {
+    send(UnitInteractionMessage(EVENT_UNIT_HIT, attacker, bunker, 0));
+    occupant->reduceHealth(occupant->getMaxHealth());
+    occupant->scheduleTask(TaskData(OBJECT_TASK_CHANGE_VALUES));
+    attacker->setKilledUnits(attacker->getKilledUnits() + 1);
+    const int gold = occupant->getCalculatedGoldDrop();
+    UnitFactory::sharedInstance()->destroyUnit(occupant);
+    goldSum += gold;
+    if (gold != 0 && bunker->getCurrentHealth() >= 1 && !replaying()) {
+      if (Player* player = attacker->getPlayer()) {
+        player->addLocalGold(gold);
+        send(UnitMessage(EVENT_KILL_GOLD_AWARDED, gold, 0, occupant));
+      }
+    }
+    send(UnitInteractionMessage(EVENT_BUNKER_CLEARED, attacker, bunker, 0));
+    cleared = true;
+    occupant->release();
+  }
+  if (cleared) bunker->setPlayer(nullptr);
+  return goldSum;
+}
+
+void AbstractAttack::payKill(Unit* attacker, Unit* defender, int gold) {
+  if (gold == 0 || replaying()) return;
+  Player* player = attacker->getPlayer();
+  if (!player || isAi(player)) return;
+  player->addLocalGold(gold);
+  send(UnitMessage(EVENT_KILL_GOLD_AWARDED, gold, 0, defender));
+}
+
+bool AbstractAttack::counterAttackFollows(Unit* attacker, Unit* defender, bool bunkerCleared) const {
+  const AttackHandlerComponent* handler = defender->getAttackHandlerComp();
+  const SuppressionComponent* suppression = defender->getSuppressComp();
+  return defender->getCurrentHealth() >= 1 && !isCounterAttack_ &&
+         Utility::canAttack(defender, attacker, true, false, nullptr, false) && !bunkerCleared &&
+         attacker->getIsAttackable() && handler && handler->getAllowCounterAttack() && !isSuppressAttack_ &&
+         !defender->isSuppressed() && !(suppression && suppression->getTarget());
+}
+
+void AbstractAttack::startImpact(Unit* attacker, Unit* defender, bool isCounterAttack) {
+  Hold holdAttacker(attacker);
+  Hold holdDefender(defender);
+  const int damage =
+      Utility::calculateDamage(attacker, defender, CalcDmgData(isCounterAttack, isSuppressAttack_, true));
+  defender->reduceHealth(damage);
+  bool bunkerCleared = false;
+  int goldSum = clearBunker(attacker, defender, bunkerCleared);
+  defender->scheduleTask(TaskData(OBJECT_TASK_CHANGE_VALUES));
+  const bool presented = !(attacker->getIsHidden() && defender->getIsHidden());
+  counterAttackPending_ = counterAttackFollows(attacker, defender, bunkerCleared);
+  if (defender->getCurrentHealth() <= 0) {
+    defender->setCurrentHealth(0, false);
+    defender->setIsAttackable(false);
+    attacker->setKilledUnits(attacker->getKilledUnits() + 1);
+    goldSum += defender->getCalculatedGoldDrop();
+    payKill(attacker, defender, goldSum);
+  }
+  if (presented) {
+    defender->scheduleTask(CombatTaskData(TASK_START_IMPACT, attacker, defender, isCounterAttack, getUnitDataIndex()));
+  } else {
+    onImpactAnimationFinished();
+  }
+}
+
+void AbstractAttack::onImpactAnimationFinished() {
+  if (!attacker_ || !defender_) return;
+  if (counterAttackPending_) {
+    counterAttackPending_ = false;
+    Unit* attacker = attacker_;
+    Unit* defender = defender_;
+    Hold holdAttacker(attacker);
+    Hold holdDefender(defender);
+    setPair(nullptr, nullptr);
+    defender->scheduleTask(CombatTaskData(TASK_ATTACK, defender, attacker, true));
+    if (skipping_) defender->scheduleTask(TaskData(OBJECT_TASK_SKIP));
+    return;
+  }
+  scheduleEndOfCombat();
+}
+
+void AbstractAttack::scheduleEndOfCombat() {
+  Unit* initiator = isCounterAttack_ ? defender_ : attacker_;
+  Unit* target = isCounterAttack_ ? attacker_ : defender_;
+  Hold holdInitiator(initiator);
+  Hold holdTarget(target);
+  Player* watching = contextPlayer(Context::CONTEXT_KEY_WATCHING_PLAYER);
+  for (Unit* unit : {initiator, target}) {
+    if (unit->getIsVisibleForTask()) unit->setIsVisibleForTask(false, fadeOf(unit), watching);
+  }
+  if (target->getCurrentHealth() <= 0) {
+    target->scheduleTask(TaskData(TASK_UNIT_KILLED));
+    target->scheduleTask(CombatTaskData(TASK_DEATH_STARTED, initiator, target, isCounterAttack_));
+    if (skipping_) target->scheduleTask(TaskData(OBJECT_TASK_SKIP));
+  }
+  if (initiator->getCurrentHealth() <= 0) {
+    initiator->scheduleTask(TaskData(TASK_UNIT_KILLED));
+    initiator->scheduleTask(CombatTaskData(TASK_DEATH_STARTED, target, initiator, isCounterAttack_));
+    if (skipping_) initiator->scheduleTask(TaskData(OBJECT_TASK_SKIP));
+  }
+  initiator->scheduleTask(CombatTaskData(OBJECT_TASK_ATTACK_HAS_FINISHED, initiator, target, isCounterAttack_));
+  target->scheduleTask(CombatTaskData(OBJECT_TASK_ATTACK_HAS_FINISHED, initiator, target, isCounterAttack_));
+  setPair(nullptr, nullptr);
+  Context* app = Utility::getApplicationContext();
+  app->set("aoe.initial.attacker", nullptr);
+  app->set("aoe.counter.unit", nullptr);
+  send(UnitInteractionMessage(EVENT_COMBAT_FINISHED, initiator, target, 1));
+}

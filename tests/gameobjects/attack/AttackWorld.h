@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "FactoryWorld.h"
+
+class AttackComponent;
+class AttackHandlerComponent;
+
+namespace attack {
+
+// Level 90001 with a unit table of the test's own, whose units the real factory builds.
+class AttackWorld : public battlefield::FactoryWorld {
+ protected:
+  // Compiles a table from template bodies (JSON objects) with the first seven shipped
+  // categories, so category 6 is the bunker.
+  void loadTemplates(const std::vector<std::string>& templates);
+  // A factory-built unit of the template for the player (0 or 1), on (x, y).
+  Unit* spawn(int templateId, int playerIndex, int x, int y);
+  // Lifts the fog of the tile for both players.
+  void reveal(int x, int y);
+  static AttackHandlerComponent* handlerOf(const Unit* unit);
+  static AttackComponent* weaponOf(const Unit* unit, int index);
+};
+
+}  // namespace attack
