@@ -7,6 +7,7 @@
 #include "TestPlayer.h"
 #include "base/Array.h"
 #include "core/Context.h"
+#include "gameobjects/components/ObjectComponent.h"
 #include "gameobjects/components/attack/AttackHandlerComponent.h"
 #include "gameobjects/player/AiData.h"
 #include "gameobjects/system/SwitchManager.h"
@@ -58,6 +59,9 @@ HexTile* AiWorld::findTile(const std::function<bool(HexTile*)>& match) {
 }
 
 void AiWorld::setMovementRange(Unit* unit, const std::vector<HexTile*>& tiles) {
+  // The unit's own movement would answer the valuation's range request by recomputing the range
+  // over this one; these cases are about the valuation, so the movement steps aside first.
+  if (ObjectComponent* movement = unit->getObjectComponent("move")) movement->disableComponent();
   cocos2d::__Array* range = cocos2d::__Array::create();
   for (HexTile* tile : tiles) range->addObject(tile);
   unit->getContext()->set("movement.range", range);
