@@ -15,6 +15,8 @@
 #include "gamedata/LevelData.h"
 #include "gamedata/PlayerProfile.h"
 #include "gamedata/tasks/TaskData.h"
+#include "gameobjects/components/PlayerTouchInputComponent.h"
+#include "gameobjects/components/logic/MapControlComponent.h"
 #include "gameobjects/units/Unit.h"
 #include "pathfinder/PathFinder.h"
 
@@ -23,6 +25,7 @@ HexMap* HexMap::currentMap = nullptr;
 namespace {
 
 const char* const kTileFrameName = "TileSelection";
+const char* const kMapControlName = "MapControlComponent";
 const cocos2d::Color4B kFogColor1(0, 0, 0, 153);
 const cocos2d::Color4B kFogColor2(0, 0, 0, 242);
 constexpr long long kMaxFogVertices = 65535;
@@ -143,7 +146,30 @@ bool HexMap::initWithTileset(const std::string&, int levelId, Context* context) 
 
   setRotation(kMapRotation);
   registerMapEvents();
+  createInputComponents();
   return true;
+}
+
+void HexMap::createInputComponents() {
+  auto* input = BaseInputComponent::createInputComponentForObject<PlayerTouchInputComponent>(this, 0, nullptr, 10,
+                                                                                             false, true);
+  if (input != nullptr) {
+    input->enableComponent();
+    addObjectComponent(input);
+  }
+  auto* control = ObjectComponent::createComponentForObject<MapControlComponent>(this, 0, kMapControlName, 0);
+  if (control != nullptr) addObjectComponent(control);
+}
+
+MapControlComponent* HexMap::getMapControlComponent() const {
+  return dynamic_cast<MapControlComponent*>(getObjectComponent(kMapControlName));
+}
+
+PlayerTouchInputComponent* HexMap::getInputComponent() const {
+  for (ObjectComponent* component : getObjectComponents()) {
+    if (auto* input = dynamic_cast<PlayerTouchInputComponent*>(component)) return input;
+  }
+  return nullptr;
 }
 
 void HexMap::createTiles(const dunefront::LevelData& level) {

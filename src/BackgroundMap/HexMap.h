@@ -24,6 +24,8 @@ class Context;
 class FogOfWarLayer;
 class HexTile;
 class MapBorder;
+class MapControlComponent;
+class PlayerTouchInputComponent;
 class Player;
 class Unit;
 
@@ -153,6 +155,9 @@ class HexMap : public GameObject {
   cocos2d::Action* centerDepot(const cocos2d::Vec2& point, float duration);
   void alignTargetPositionToMapBorder(cocos2d::Vec2& position, float scale) const;
   void zoom(float scale, float x, float y);
+  // The map's touch input and its reading of it, made with the map; null when absent.
+  MapControlComponent* getMapControlComponent() const;
+  PlayerTouchInputComponent* getInputComponent() const;
   static HexTile* getCurrentCameraPosition();
 
  protected:
@@ -163,6 +168,7 @@ class HexMap : public GameObject {
   void createPathCostMarkers();
   void releasePathCostMarkers();
   void registerMapEvents();
+  void createInputComponents();
   void countDownSmoke();
   void placeCreatedUnit(Unit* unit, int x, int y, bool withDecoy);
   cocos2d::Vec2 screenOffsetOf(const cocos2d::Vec2& mapPoint, float scale) const;

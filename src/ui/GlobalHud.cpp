@@ -1,5 +1,7 @@
 #include "ui/GlobalHud.h"
 
+#include "ui/GlobalAbilitiesMenu.h"
+
 GlobalHud* GlobalHud::createWithScene(Context* parent, GameScene* scene) {
   auto* hud = new GlobalHud();
   if (!hud->initWithContext(parent)) {
@@ -9,4 +11,13 @@ GlobalHud* GlobalHud::createWithScene(Context* parent, GameScene* scene) {
   hud->gameScene_ = scene;
   hud->autorelease();
   return hud;
+}
+
+GlobalHud::~GlobalHud() { setGlobalAbilityMenu(nullptr); }
+
+void GlobalHud::setGlobalAbilityMenu(GlobalAbilitiesMenu* menu) {
+  if (menu == globalAbilityMenu_) return;
+  if (menu != nullptr) menu->retain();
+  if (globalAbilityMenu_ != nullptr) globalAbilityMenu_->release();
+  globalAbilityMenu_ = menu;
 }

@@ -3,6 +3,7 @@
 #include "gameobjects/GameObject.h"
 
 class GameScene;
+class GlobalAbilitiesMenu;
 
 // The in-game HUD of a match. Its context sits between the match's players and the application,
 // so lookups from below reach "active.player". Only the link to its scene so far.
@@ -12,10 +13,15 @@ class GlobalHud : public GameObject {
   static GlobalHud* createWithScene(Context* parent, GameScene* scene);
 
   virtual GameScene* getGameScene() const { return gameScene_; }
+  // Null until the HUD has one; the HUD keeps the menu alive.
+  GlobalAbilitiesMenu* getGlobalAbilityMenu() const { return globalAbilityMenu_; }
+  void setGlobalAbilityMenu(GlobalAbilitiesMenu* menu);
 
  protected:
   GlobalHud() = default;
+  ~GlobalHud() override;
 
  private:
   GameScene* gameScene_ = nullptr;
+  GlobalAbilitiesMenu* globalAbilityMenu_ = nullptr;
 };

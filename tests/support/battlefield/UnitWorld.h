@@ -44,6 +44,9 @@ class UnitWorld : public MapFixture {
   void stepSeconds(float seconds);
   // Delivers every queued game event.
   void drainEvents();
+  // The headless engine, for injected input.
+  cocos2d::HeadlessDriver* driver() const { return driver_.get(); }
+  cocos2d::Scene* scene() const { return scene_; }
 
  private:
   std::unique_ptr<cocos2d::HeadlessDriver> driver_;

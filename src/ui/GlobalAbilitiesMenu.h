@@ -1,0 +1,34 @@
+#pragma once
+
+#include "2d/Node.h"
+#include "math/Rect.h"
+
+class GlobalAbilityManager;
+
+// The HUD's menu of global abilities. Only what the map input reads of it so far: whether a
+// point lies on its panel, and its manager.
+class GlobalAbilitiesMenu : public cocos2d::Node {
+ public:
+  static GlobalAbilitiesMenu* create();
+  ~GlobalAbilitiesMenu() override;
+
+  // A point in view coordinates; false while the UI is blocked or the menu is hidden,
+  // blocked or disabled.
+  bool touchIsForGlobalAbilitiesMenu(const cocos2d::Vec2& pointInView) const;
+  GlobalAbilityManager* getGlobalAbilityManager() const { return manager_; }
+
+  // The panel, in view coordinates.
+  void setPanelRect(const cocos2d::Rect& rect) { panel_ = rect; }
+  void setBlocked(bool blocked) { blocked_ = blocked; }
+  void setDisabled(bool disabled) { disabled_ = disabled; }
+
+ protected:
+  GlobalAbilitiesMenu() = default;
+  bool init() override;
+
+ private:
+  GlobalAbilityManager* manager_ = nullptr;
+  cocos2d::Rect panel_;
+  bool blocked_ = false;
+  bool disabled_ = false;
+};
