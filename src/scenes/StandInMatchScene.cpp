@@ -33,9 +33,11 @@ bool StandInMatchScene::startFailed_ = false;
 
 namespace {
 
-// The sheets a match draws from: tiles and markers, ground decals, both armies, flags.
+// The sheets a match draws from: tiles and markers, ground decals, both armies, flags and their
+// wave frames.
 const char* const kMatchSheets[] = {"gfx/hud_Game", "gfx/marker",  "gfx/tileset",  "gfx/mapobjects",
-                                    "gfx/L_Units",  "gfx/X_Units", "gfx/factions", "gfx/barriers"};
+                                    "gfx/L_Units",  "gfx/X_Units", "gfx/factions", "gfx/barriers",
+                                    "gfx/explosions"};
 
 }  // namespace
 
@@ -59,6 +61,10 @@ bool StandInMatchScene::loadLevel(int levelId) {
     cocos2d::log("StandInMatchScene: there is no level %d", levelId);
     return false;
   }
+  // The animation table takes its frames from the sheets as it is read, so they come first.
+  for (const char* sheet : kMatchSheets) {
+    if (!qzutil::SpriteSheetParser::loadSpriteSheet(sheet, 0)) cocos2d::log("StandInMatchScene: no sheet %s", sheet);
+  }
   if (!LevelData::loadMatchData()) {
     cocos2d::log("StandInMatchScene: the game tables were refused");
     return false;
@@ -66,9 +72,6 @@ bool StandInMatchScene::loadLevel(int levelId) {
   if (!level->checkAgainstTemplates()) {
     cocos2d::log("StandInMatchScene: level %d names templates the tables do not have", levelId);
     return false;
-  }
-  for (const char* sheet : kMatchSheets) {
-    if (!qzutil::SpriteSheetParser::loadSpriteSheet(sheet, 0)) cocos2d::log("StandInMatchScene: no sheet %s", sheet);
   }
   return true;
 }

@@ -40,6 +40,7 @@ class StandInMatchSceneTest : public ::testing::Test {
 };
 
 TEST_F(StandInMatchSceneTest, Level90001IsBuiltWithItsPlayersUnitsFogAndGround) {
+  dftest::LogCapture log;
   dunefront::StandInMatchScene* scene = dunefront::StandInMatchScene::create(90001);
   ASSERT_NE(scene, nullptr);
   HexMap* map = scene->getMap();
@@ -71,6 +72,7 @@ TEST_F(StandInMatchSceneTest, Level90001IsBuiltWithItsPlayersUnitsFogAndGround) 
     EXPECT_EQ(child->getLocalZOrder(), dunefront::GroundBaking::kMapZOrder);
   }
   EXPECT_GT(pieces, 0);
+  EXPECT_FALSE(log.contains("no frames for the flag animation")) << "the bases' flags wave";
 }
 
 TEST_F(StandInMatchSceneTest, AnUnknownLevelIsRefusedWithALogLine) {
