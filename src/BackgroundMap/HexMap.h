@@ -172,6 +172,8 @@ class HexMap : public GameObject {
   void countDownSmoke();
   void placeCreatedUnit(Unit* unit, int x, int y, bool withDecoy);
   cocos2d::Vec2 screenOffsetOf(const cocos2d::Vec2& mapPoint, float scale) const;
+  // A plain camera glide that centres mapPoint at scale, held inside the map border.
+  cocos2d::Action* glideCameraTo(const cocos2d::Vec2& mapPoint, float scale, float duration);
 
   float tileRadius_ = 0;
   float tileHeight_ = 0;

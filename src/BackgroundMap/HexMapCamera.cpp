@@ -55,20 +55,16 @@ cocos2d::Action* HexMap::moveCameraToTile(HexTile* tile, float duration, float s
 
 cocos2d::Action* HexMap::moveCamera(HexTile* tile, float duration, float scale) {
   if (tile == nullptr) return nullptr;
-  const cocos2d::Size win = winSize();
-  const cocos2d::Vec2 p = screenOffsetOf(tile->getPosition(), scale);
-  cocos2d::Vec2 target(win.width * 0.5f - p.x, win.height * 0.5f - p.y);
-  alignTargetPositionToMapBorder(target, scale);
-  stopActionByTag(kCameraTag);
-  cocos2d::Action* move = cocos2d::MoveTo::create(duration, target);
-  move->setTag(kCameraTag);
-  return move;
+  return glideCameraTo(tile->getPosition(), scale, duration);
 }
 
 cocos2d::Action* HexMap::centerDepot(const cocos2d::Vec2& point, float duration) {
+  return glideCameraTo(point, getScale(), duration);
+}
+
+cocos2d::Action* HexMap::glideCameraTo(const cocos2d::Vec2& mapPoint, float scale, float duration) {
   const cocos2d::Size win = winSize();
-  const float scale = getScale();
-  const cocos2d::Vec2 p = screenOffsetOf(point, scale);
+  const cocos2d::Vec2 p = screenOffsetOf(mapPoint, scale);
   cocos2d::Vec2 target(win.width * 0.5f - p.x, win.height * 0.5f - p.y);
   alignTargetPositionToMapBorder(target, scale);
   stopActionByTag(kCameraTag);
