@@ -21,8 +21,9 @@ struct AnimationRecord {
     v.strList("frames", frames);
   }
 
-  // Replaces the cache's animation of this name; frames the sprite-frame cache lacks are skipped.
-  void addToCache() const;
+  // Replaces the cache's animation of this name; frames the sprite-frame cache lacks are skipped
+  // with a log line. A record without a positive frame rate is refused (false, logged).
+  bool addToCache() const;
 };
 
 }  // namespace dunefront
