@@ -1,4 +1,6 @@
 // What the player sees and hears of a move: camera, sounds and the movement range markers.
+#include <memory>
+
 #include "AdBannerManager.h"
 #include "BackgroundMap/HexMap.h"
 #include "BackgroundMap/HexTile.h"
@@ -87,12 +89,14 @@ void UnitMovement::stopMovementSound() {
     return;
   }
   // Only the player this fade was for: by the time the delay ends a new move may hold another.
+  // The references go with the action, so a skip that drops the delay leaks nothing, and a
+  // component removed meanwhile is still there to be called.
   moving->retain();
+  retain();
+  std::shared_ptr<qzutil::AudioPlayer> faded(moving, [](qzutil::AudioPlayer* p) { p->release(); });
+  std::shared_ptr<UnitMovement> self(this, [](UnitMovement* m) { m->release(); });
   unit_->runAction(cocos2d::Sequence::create(cocos2d::DelayTime::create(fade),
-                                             cocos2d::CallFunc::create([this, moving] {
-                                               stopSound(moving);
-                                               moving->release();
-                                             }),
+                                             cocos2d::CallFunc::create([self, faded] { self->stopSound(faded.get()); }),
                                              nullptr));
 }
 

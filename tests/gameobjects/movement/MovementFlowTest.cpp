@@ -10,6 +10,9 @@
 #include "gamedata/UnitData.h"
 #include "gamedata/Utility.h"
 #include "gamedata/tasks/TaskData.h"
+#include "gamedata/tasks/UnitInteractionTaskData.h"
+#include "gameevents/GameEventDispatcher.h"
+#include "gameevents/IGameEventReceiver.h"
 #include "gameobjects/components/ChargeComponent.h"
 #include "gameobjects/components/UnitMovement.h"
 #include "gameobjects/units/Unit.h"
@@ -18,40 +21,38 @@
 namespace movementtest {
 namespace {
 
-// Sends a stop when the unit reports the given task, as a mine or a trigger does.
-class StopOnTask : public ITaskHandler {
+// Reacts to the first report of an arrival as a mine, a trigger or the sight logic does: with a
+// stop request, or with the news of an enemy in sight.
+class ArrivalReaction : public ITaskHandler, public IGameEventReceiver {
  public:
-  StopOnTask(Unit* unit, TaskIdentifier on, int reason) : unit_(unit), reason_(reason) {
-    unit->addTaskHandler(on, this);
+  ArrivalReaction(Unit* mover, Unit* enemy) : mover_(mover), enemy_(enemy) {}
+  ~ArrivalReaction() override {
+    mover_->removeTaskHandler(this);
+    GameEventDispatcher::sharedInstance()->unregisterEventReceiver(this);
   }
-  ~StopOnTask() override { unit_->removeTaskHandler(this); }
-  void handleTask(const TaskData&) override {
-    if (!fired_) unit_->scheduleTask(TaskData(TASK_STOP_MOVEMENT, reason_));
-    fired_ = true;
-  }
+  void onTask(TaskIdentifier task) { mover_->addTaskHandler(task, this); }
+  void onEvent(GameEvent event) { GameEventDispatcher::sharedInstance()->registerEventReceiver(this, event, 0); }
+  void handleTask(const TaskData&) override { react(); }
+  void handleEvent(const Message&) override { react(); }
   int getPriority() override { return 50; }
 
  private:
-  Unit* unit_;
-  int reason_;
+  void react() {
+    if (fired_) return;
+    fired_ = true;
+    if (enemy_) {
+      mover_->scheduleTask(UnitInteractionTaskData(TASK_ENEMY_MET, mover_, enemy_));
+    } else {
+      mover_->scheduleTask(TaskData(TASK_STOP_MOVEMENT, UnitMovement::STOP_MINE));
+    }
+  }
+
+  Unit* mover_;
+  Unit* enemy_;
   bool fired_ = false;
 };
 
-class MovementFlowTest : public MovementWorld {
- protected:
-  Unit* chargingTank(int x, int y, float multiplier) {
-    auto* data = const_cast<dunefront::UnitData*>(dunefront::UnitData::get(kTank));
-    dunefront::ChargeComponentData record;
-    record.costMultiplier = multiplier;
-    record.additionalRange = 2;
-    data->chargeData.assign(1, record);
-    Unit* unit = place(kTank, 0, x, y);
-    ChargeComponent* charge = ChargeComponent::createChargeComponent(unit, -1, "charge", 0);
-    unit->addObjectComponent(charge);
-    unit->setChargeComp(charge);
-    return unit;
-  }
-};
+class MovementFlowTest : public MovementWorld {};
 
 TEST_F(MovementFlowTest, EachArrivalReportsInOrderBeforeTheStopDecision) {
   usePlainMap(6, 3);
@@ -75,22 +76,47 @@ TEST_F(MovementFlowTest, EachArrivalReportsInOrderBeforeTheStopDecision) {
   EXPECT_EQ(seen, want);
 }
 
-// A handler of any of the arrival's reports that asks for a stop ends the move on that tile.
-class ArrivalStopTest : public MovementWorld, public ::testing::WithParamInterface<int> {};
+// A handler of any of the arrival's reports that asks for a stop, or reports an enemy, ends the
+// move on that tile.
+struct ArrivalStopCase {
+  const char* name;
+  int report;
+  bool isEvent;
+  bool enemyMet;
+};
+
+class ArrivalStopTest : public MovementWorld, public ::testing::WithParamInterface<ArrivalStopCase> {};
 
 TEST_P(ArrivalStopTest, HandlerStopChangesTheSameArrival) {
+  const ArrivalStopCase& c = GetParam();
   usePlainMap(6, 3);
   setAnimationSpeed(0.0f);
   Unit* tank = place(kTank, 0, 0, 1);
-  StopOnTask stopper(tank, static_cast<TaskIdentifier>(GetParam()), UnitMovement::STOP_MINE);
+  Unit* enemy = c.enemyMet ? place(kEnemyInfantry, 1, 5, 2) : nullptr;
+  ArrivalReaction reaction(tank, enemy);
+  if (c.isEvent) {
+    reaction.onEvent(static_cast<GameEvent>(c.report));
+  } else {
+    reaction.onTask(static_cast<TaskIdentifier>(c.report));
+  }
   givePath(tank, {{1, 1}, {2, 1}, {3, 1}});
   start(tank);
   ASSERT_TRUE(runUntilFinished(tank));
   EXPECT_EQ(tank->getMapPositionX(), 1);
   EXPECT_EQ(movementOf(tank)->getLastMovementResult(), 1);
+  EXPECT_EQ(movementOf(tank)->getMovementStopReason(), c.enemyMet ? UnitMovement::STOP_ENEMY : UnitMovement::STOP_MINE);
+  EXPECT_EQ(movementOf(tank)->getEnemyMet(), enemy);
 }
 
-INSTANTIATE_TEST_SUITE_P(Reports, ArrivalStopTest, ::testing::Values(OBJECT_TASK_CHANGE_VALUES, TASK_ENTERED_TILE));
+INSTANTIATE_TEST_SUITE_P(
+    Reports, ArrivalStopTest,
+    ::testing::Values(ArrivalStopCase{"ChangeValuesStop", OBJECT_TASK_CHANGE_VALUES, false, false},
+                      ArrivalStopCase{"EnteredTileStop", TASK_ENTERED_TILE, false, false},
+                      ArrivalStopCase{"EnteredTileEventStop", EVENT_UNIT_ENTERED_TILE, true, false},
+                      ArrivalStopCase{"ChangeValuesEnemy", OBJECT_TASK_CHANGE_VALUES, false, true},
+                      ArrivalStopCase{"EnteredTileEnemy", TASK_ENTERED_TILE, false, true},
+                      ArrivalStopCase{"EnteredTileEventEnemy", EVENT_UNIT_ENTERED_TILE, true, true}),
+    [](const ::testing::TestParamInfo<ArrivalStopCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MovementFlowTest, OverchargeTileTakesAllPointsAndFuelByTheMultiplier) {
   usePlainMap(6, 3);
@@ -309,6 +335,19 @@ INSTANTIATE_TEST_SUITE_P(Operations, RangeOperationTest,
                                            RangeCase{2, true, true}, RangeCase{1, false, false},
                                            RangeCase{0, false, true}, RangeCase{-1, false, false},
                                            RangeCase{5, false, true}, RangeCase{-3, false, true}));
+
+TEST_F(MovementFlowTest, DisablingMidStepLetsTheStepArrive) {
+  usePlainMap(6, 3);
+  Unit* tank = place(kTank, 0, 0, 1);
+  log.attach(tank);
+  givePath(tank, {{1, 1}, {2, 1}});
+  start(tank);
+  stepSeconds(kFrameSeconds);
+  movementOf(tank)->disableComponent();
+  ASSERT_TRUE(runUntilFinished(tank)) << "the node's action drives the arrival";
+  EXPECT_EQ(tank->getMapPositionX(), 2);
+  EXPECT_EQ(log.count("task:75:0:0"), 1);
+}
 
 TEST_F(MovementFlowTest, RangeHoldsTheReachableTilesAndDisablingClearsIt) {
   usePlainMap(8, 5);

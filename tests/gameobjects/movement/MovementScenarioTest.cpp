@@ -53,6 +53,41 @@ TEST_F(MovementScenarioTest, QuietMoveReportsMinusOneAndShowsNoRange) {
   EXPECT_EQ(log.count(showRanges(3)), 0);
 }
 
+// After a move the range comes back only for the selected unit, on its turn, after a move the
+// player made (not a quiet walk).
+struct RangeAgainCase {
+  const char* name;
+  bool selected;
+  bool itsTurn;
+  int startParam1;
+  bool shown;
+};
+
+class RangeAgainTest : public MovementWorld, public ::testing::WithParamInterface<RangeAgainCase> {};
+
+TEST_P(RangeAgainTest, ShowsTheRangeAgainOnlyWhenItIsStillThePlayersUnit) {
+  const RangeAgainCase& c = GetParam();
+  usePlainMap(6, 3);
+  setAnimationSpeed(0.0f);
+  Unit* tank = place(kTank, 0, 1, 1);
+  if (c.selected) select(tank);
+  if (!c.itsTurn) setActivePlayer(player(1));
+  log.attach(tank);
+  givePath(tank, {{2, 1}});
+  start(tank, c.startParam1);
+  ASSERT_TRUE(runUntilFinished(tank));
+  EXPECT_EQ(log.count(showRanges(3)), c.shown ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Finishes, RangeAgainTest,
+                         ::testing::Values(RangeAgainCase{"SelectedOnItsTurn", true, true, 0, true},
+                                           RangeAgainCase{"NotSelected", false, true, 0, false},
+                                           RangeAgainCase{"NotItsTurn", true, false, 0, false},
+                                           RangeAgainCase{"QuietWalk", true, true, -1, false}),
+                         [](const ::testing::TestParamInfo<RangeAgainCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
 TEST_F(MovementScenarioTest, PathWithoutWayDoesNotStart) {
   usePlainMap(6, 3);
   Unit* tank = place(kTank, 0, 1, 1);

@@ -11,6 +11,7 @@
 #include "gamedata/UnitData.h"
 #include "gamedata/Utility.h"
 #include "gamedata/tasks/TaskData.h"
+#include "gameobjects/components/ChargeComponent.h"
 #include "gameevents/GameEventDispatcher.h"
 #include "gameevents/Message.h"
 #include "gameobjects/components/UnitMovement.h"
@@ -72,6 +73,9 @@ void MovementWorld::SetUp() {
 }
 
 void MovementWorld::TearDown() {
+  // Any reveal still running has ended a second later; whatever the scenario, taps are free again.
+  stepSeconds(1.2f);
+  EXPECT_EQ(dunefront::Utility::getUIBlockCount(), 0) << "the map's taps stay blocked";
   log.detach();
   ActionRecorder::sharedInstance()->setReplaying(false);
   context()->set("animation.speed", nullptr);
@@ -86,6 +90,9 @@ HexMap* MovementWorld::useTinyMap(const std::vector<std::vector<int>>& rows) {
   const int width = height > 0 ? static_cast<int>(rows.front().size()) : 0;
   HexMap* built = buildTinyMap(width, height, rows);
   if (built != nullptr) cocos2d::Director::getInstance()->getRunningScene()->addChild(built);
+  // The replaced map lives on until the frame's pool is drained, and its touch input would count
+  // the first move's start as well, without living to count its end.
+  stepSeconds(kFrameSeconds);
   return built;
 }
 
@@ -135,6 +142,19 @@ void MovementWorld::reveal(int playerIndex) {
     for (int y = 0; y < map()->getMapHeight(); ++y)
       map()->getTile(x, y)->setHasFogOfWar(player(playerIndex), false, false);
   }
+}
+
+Unit* MovementWorld::chargingTank(int x, int y, float multiplier) {
+  auto* data = const_cast<dunefront::UnitData*>(dunefront::UnitData::get(kTank));
+  dunefront::ChargeComponentData record;
+  record.costMultiplier = multiplier;
+  record.additionalRange = 2;
+  data->chargeData.assign(1, record);
+  Unit* unit = place(kTank, 0, x, y);
+  ChargeComponent* charge = ChargeComponent::createChargeComponent(unit, -1, "charge", 0);
+  unit->addObjectComponent(charge);
+  unit->setChargeComp(charge);
+  return unit;
 }
 
 }  // namespace movementtest

@@ -64,6 +64,8 @@ class MovementWorld : public battlefield::UnitWorld {
   void setAnimationSpeed(float speed);
   void select(Unit* unit);
   void reveal(int playerIndex);
+  // A tank whose template gains a charge record (additional range 2) and its charge component.
+  Unit* chargingTank(int x, int y, float multiplier);
 
   MoveLog log;
 };
