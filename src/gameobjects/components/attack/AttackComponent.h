@@ -83,6 +83,11 @@ class AttackComponent : public ObjectComponent {
   float getPostDefaultImpactSoundDelay() const { return postDefaultImpactSoundDelay_; }
   float getFireDelay() const { return fireDelay_; }
   float getPostAnimationDelay() const { return postAnimationDelay_; }
+  // The level records carry neither delay, so both stay 0 in play; set to time a presentation.
+  void setPresentationDelays(float fireDelay, float postAnimationDelay) {
+    fireDelay_ = fireDelay;
+    postAnimationDelay_ = postAnimationDelay;
+  }
   std::map<std::string, float> getDelayCounterAttack() const { return delayCounterAttack_; }
   float getDelayDefaultCounterAttack() const { return delayDefaultCounterAttack_; }
   bool getLastAttackWasReactionShoot() const { return lastAttackWasReactionShoot_; }

@@ -1,18 +1,238 @@
 #include "gameobjects/components/attack/UnitAttack.h"
 
 #include "2d/Node.h"
+#include "BackgroundMap/HexMap.h"
+#include "core/Context.h"
+#include "gamedata/PlayerProfile.h"
+#include "gamedata/RuleTrunc.h"
+#include "gamedata/tasks/TaskData.h"
+#include "gameobjects/components/visual/SpineSocketComponent.h"
 #include "gameobjects/units/Unit.h"
+#include "spine/CCSpineSkeletonData.h"
+#include "spine/CCSpineSkeletonNode.h"
+#include "util/ResourceManager.h"
 
-void UnitAttack::startAttackAnimation(Unit*, Unit*, bool, AttackCallback callback, bool) {
-  // The attack animation on the unit's skeleton is not played yet: every shot calls back at once,
-  // as with animations off.
+namespace {
+
+constexpr int kAttackActionTag = 3;
+const char* const kShotEvent = "AttackBone";
+
+float spineSpeed() { return dunefront::PlayerProfile::sharedInstance()->getSpineAnimationSpeed(); }
+
+bool animationsOff(const Unit* unit) {
+  const Context* context = unit->getContext();
+  return !context || context->getFloat("animation.speed") == 0.0f;
+}
+
+}  // namespace
+
+UnitAttack::~UnitAttack() {
+  sound_.stop();
+  tearDown();
+}
+
+void UnitAttack::initComponent() {
+  const std::string path = getAttackAnimation();
+  if (!path.empty()) {
+    attackAnimationName_ = animationNameOf(path);
+    attackSkeleton_ = velmora::ResourceManager::sharedInstance()->findSpineSkeleton(path, "");
+    if (attackSkeleton_) attackSkeleton_->retain();
+  }
+  if (GameObject* owner = getOwner()) owner->addTaskHandler(TASK_PLAY_ATTACK_ANIMATION, this);
+}
+
+void UnitAttack::enableComponent() {
+  const bool wasEnabled = IsActivated();
+  AbstractAttack::enableComponent();
+  GameObject* owner = getOwner();
+  if (!wasEnabled && IsActivated() && owner) owner->addTaskHandler(TASK_PLAY_ATTACK_ANIMATION, this);
+}
+
+void UnitAttack::handleTask(const TaskData& task) {
+  AbstractAttack::handleTask(task);
+  Unit* owner = getOwnerUnit();
+  if (!owner) return;
+  switch (task.getTaskIdentifier()) {
+    case OBJECT_TASK_SKIP:
+      if (animationByRequest_) {
+        skipAnimation();
+        animationByRequest_ = false;
+      }
+      break;
+    case TASK_PLAY_ATTACK_ANIMATION:
+      animationByRequest_ = true;
+      startAttackAnimation(owner, nullptr, true, nullptr, task.getParam1() > 0);
+      break;
+    default:
+      break;
+  }
+}
+
+spine::CCSpineSkeletonNode* UnitAttack::ownSkeleton() const {
+  Unit* owner = getOwnerUnit();
+  SpineSocketComponent* socket = owner ? owner->getSpineSocketComp() : nullptr;
+  return socket ? socket->getSkeletonNode() : nullptr;
+}
+
+void UnitAttack::startAttackAnimation(Unit*, Unit*, bool withFireEffects, AttackCallback callback, bool withSound) {
+  Unit* owner = getOwnerUnit();
+  if (!owner || animationsOff(owner) || !attackSkeleton_) {
+    finishAtOnce(callback);
+    return;
+  }
+  callback_ = callback;
+  spine::CCSpineSkeletonNode* skeleton = ownSkeleton();
+  removeAnimationNodes(skeleton, skeleton != nullptr);
+  running_ = false;
+  bool shown = false;
+  if (withFireEffects && skeleton && skeleton->setAnimation(0, attackAnimationName_, false)) {
+    shown = true;
+    running_ = true;
+    // Held on its first frame until the fire delay has passed.
+    skeleton->setTimeScale(0.0f);
+    std::shared_ptr<UnitAttack*> presence = presence_;
+    skeleton->setEventListener([presence](spTrackEntry*, spEvent* event) {
+      if (UnitAttack* self = *presence) self->onAnimationEvent(event);
+    });
+    skeleton->setCompleteListener([presence](spTrackEntry* entry) {
+      if (UnitAttack* self = *presence) self->onAnimationComplete(entry);
+    });
+    step_.start(
+        owner, getFireDelay(), [this] { playSpineFireAnimationOnFirstBone(); }, kAttackActionTag);
+  }
+  const std::string sound = getAttackSound();
+  if (withSound && withFireEffects && !sound.empty()) playSound(sound.c_str());
+  // Without a socket, without the animation on it or without fire effects nothing would ever end
+  // the animation, and the attack would wait for it for good.
+  if (!shown) onAttackAnimationFinished();
+}
+
+void UnitAttack::finishAtOnce(AttackCallback callback) {
+  callback_ = callback;
+  onAttackAnimationFinished();
+}
+
+void UnitAttack::onAnimationEvent(spEvent* event) {
+  if (!running_ || !event || event->stringValue != kShotEvent) return;
+  playSpineFireAnimationOnBone(event->intValue, dunefront::ruleTrunc(event->floatValue));
+}
+
+void UnitAttack::onAnimationComplete(spTrackEntry* entry) {
+  if (!running_ || !entry || !entry->animation || entry->animation->name != attackAnimationName_) return;
+  step_.start(
+      getOwnerUnit(), getPostAnimationDelay(), [this] { onAttackAnimationFinished(); }, kAttackActionTag);
+}
+
+void UnitAttack::playSpineFireAnimationOnFirstBone() {
+  spine::CCSpineSkeletonNode* skeleton = ownSkeleton();
+  // The socket went while the animation was held: it can no longer end by itself.
+  if (!skeleton) {
+    onAttackAnimationFinished();
+    return;
+  }
+  skeleton->setTimeScale(spineSpeed());
+  playSpineFireAnimationOnBone(1, 0);
+}
+
+std::string UnitAttack::boneForShot(int n) const {
+  const SpineSocketComponent* socket = getOwnerUnit()->getSpineSocketComp();
+  const Unit* target = getDefender();
+  const int layer = target ? target->getLayer() : -1;
+  const char* prefix = layer == HexMap::LAYER_GROUND_UNITS      ? "GW_"
+                       : layer == HexMap::LAYER_FLYING_AIRCRAFT ? "AA_"
+                                                                : "";
+  const std::string number = std::to_string(n);
+  std::string bone = prefix + number;
+  if (socket->hasBone(bone)) return bone;
+  bone = "DF_" + number;
+  return socket->hasBone(bone) ? bone : "root";
+}
+
+void UnitAttack::playSpineFireAnimationOnBone(int n, int drawOrder) {
+  releaseCurrentFireNode();
+  spine::CCSpineSkeletonNode* skeleton = ownSkeleton();
+  if (!attackSkeleton_ || !skeleton) return;
+  spine::CCSpineSkeletonNode* node = spine::CCSpineSkeletonNode::createWithData(attackSkeleton_);
+  if (!node) return;
+  node->retain();
+  currentFireNode_ = node;
+  node->retain();
+  fireNodes_.push_back(node);
+  skeleton->attachToBone(boneForShot(n), node, drawOrder);
+  node->setTimeScale(getFireEffectTimeScale() * spineSpeed());
+  node->setAnimation(0, attackAnimationName_, false);
+}
+
+void UnitAttack::onAttackAnimationFinished() {
+  // The callback runs the rest of the combat, which may take this weapon's unit down.
+  retain();
+  Unit* owner = getOwnerUnit();
+  const bool wasRunning = running_;
+  running_ = false;
+  step_.cancel(owner);
+  // Only an animation of this weapon's own is taken off the socket.
+  spine::CCSpineSkeletonNode* skeleton = ownSkeleton();
+  removeAnimationNodes(skeleton, wasRunning);
+  // A skip during the hold would leave the socket stopped for whatever plays on it next.
+  if (wasRunning && skeleton && skeleton->getTimeScale() == 0.0f) skeleton->setTimeScale(spineSpeed());
+  if (animationByRequest_) {
+    animationByRequest_ = false;
+    if (owner) owner->scheduleTask(TaskData(TASK_ATTACK_ANIMATION_FINISHED));
+  }
+  AttackCallback callback = callback_;
   callback_ = nullptr;
   callBack(callback);
+  release();
 }
 
 void UnitAttack::skipAnimation() {
   if (Unit* owner = getOwnerUnit()) owner->stopAllActions();
-  AttackCallback callback = callback_;
+  onAttackAnimationFinished();
+  sound_.stop();
+}
+
+void UnitAttack::playAttackSound() {
+  Unit* owner = getOwnerUnit();
+  const std::string sound = getAttackSound();
+  if (sound.empty() || !owner || animationsOff(owner) || owner->getIsHidden()) return;
+  playSound(sound.c_str());
+}
+
+void UnitAttack::releaseCurrentFireNode() {
+  if (!currentFireNode_) return;
+  currentFireNode_->release();
+  currentFireNode_ = nullptr;
+}
+
+void UnitAttack::removeAnimationNodes(spine::CCSpineSkeletonNode* skeleton, bool clearTracks) {
+  releaseCurrentFireNode();
+  std::vector<spine::CCSpineSkeletonNode*> nodes;
+  nodes.swap(fireNodes_);
+  for (spine::CCSpineSkeletonNode* node : nodes) {
+    if (skeleton) skeleton->detachFromBones(node);
+    node->release();
+  }
+  if (skeleton && clearTracks) skeleton->clearTracks();
+}
+
+void UnitAttack::tearDown() {
+  *presence_ = nullptr;
+  // While the unit itself is being destroyed its links may be gone: only what this weapon holds
+  // is let go then.
+  auto* alive = tornDown_ ? nullptr : dynamic_cast<Unit*>(getOwner());
+  tornDown_ = true;
+  step_.cancel(alive);
+  removeAnimationNodes(alive ? ownSkeleton() : nullptr, alive && running_);
+  running_ = false;
   callback_ = nullptr;
-  callBack(callback);
+  if (attackSkeleton_) {
+    attackSkeleton_->release();
+    attackSkeleton_ = nullptr;
+  }
+}
+
+void UnitAttack::removeThisComponent() {
+  tearDown();
+  sound_.drop();
+  AbstractAttack::removeThisComponent();
 }
