@@ -65,11 +65,13 @@ class AchievementsTest : public AiWorld {
     AchievementManager::purgeInstance();
     ActionRecorder::purgeInstance();
     MissionManager::purgeInstance();
+    clearMatchFlags();
     service_ = std::make_unique<RecordingSocialGaming>();
   }
 
   void TearDown() override {
     service_.reset();
+    clearMatchFlags();
     MissionManager::purgeInstance();
     ActionRecorder::purgeInstance();
     AchievementManager::purgeInstance();
@@ -88,6 +90,11 @@ class AchievementsTest : public AiWorld {
     return entry && entry->isUnlocked();
   }
   void setMode(int mode) { context()->setInt("game.mode", mode); }
+  // The application context outlives the test, and a left-over pass-and-play mode or tutorial
+  // flag silently stops every later test of the process from tracking anything.
+  void clearMatchFlags() {
+    for (const char* key : {"game.mode", "game.tutorial", "cutscene.mode"}) context()->setInt(key, 0);
+  }
 
   // The attack that left the target without health.
   void kill(Unit* attacker, Unit* target) {

@@ -51,7 +51,7 @@ const char* const kFragment =
 
 std::string programKey(const std::string& name) { return "shaders/" + name + ".vert+shaders/" + name + ".frag+"; }
 
-// A running headless scene, a 64 x 32 texture, and shader files under a folder first in the
+// A running headless scene, a 64 x 32 texture, and shader files under the only folder of the
 // search paths.
 class HighlightShaderSpriteTest : public ::testing::Test {
  protected:
@@ -60,8 +60,13 @@ class HighlightShaderSpriteTest : public ::testing::Test {
     scene_ = cocos2d::Scene::create();
     cocos2d::Director::getInstance()->runWithScene(scene_);
     driver_->step();
+    // The program cache outlives the driver and keeps programs by file name, whichever folder
+    // the files came from: an earlier test that drew a real highlighted unit would hand its
+    // program to a sprite here that should find none.
+    cocos2d::GLProgramCache::destroyInstance();
     searchPaths_ = cocos2d::FileUtils::getInstance()->getSearchPaths();
-    cocos2d::FileUtils::getInstance()->addSearchPath(files_.path() + "/", true);
+    // Alone, so the real shaders of a resource folder an earlier test left on the paths stay out.
+    cocos2d::FileUtils::getInstance()->setSearchPaths({files_.path() + "/"});
     const std::vector<unsigned char> pixels(64 * 32 * 4, 200);
     texture_ = new cocos2d::Texture2D();
     ASSERT_TRUE(texture_->initWithData(pixels.data(), static_cast<ptrdiff_t>(pixels.size()),
@@ -71,6 +76,9 @@ class HighlightShaderSpriteTest : public ::testing::Test {
     texture_->release();
     cocos2d::FileUtils::getInstance()->setSearchPaths(searchPaths_);
     cocos2d::FileUtils::getInstance()->purgeCachedEntries();
+    // The stand-in programs are cached under the real shaders' names; later tests must not draw
+    // with them.
+    cocos2d::GLProgramCache::destroyInstance();
     scene_ = nullptr;
     driver_.reset();
   }
@@ -100,7 +108,6 @@ class HighlightShaderSpriteTest : public ::testing::Test {
   std::vector<std::string> searchPaths_;
 };
 
-// First in this file: the program cache keeps what a test loaded.
 TEST_F(HighlightShaderSpriteTest, TheOutlineProgramFallsBackToTheSecondAndThenToTheEngines) {
   HighlightShaderSprite* plain = sprite();
   ASSERT_NE(plain, nullptr);
