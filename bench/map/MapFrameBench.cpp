@@ -1,9 +1,11 @@
 // One frame of a full match's map: a 40 x 30 level with 150 units of two armies, both overlays,
 // the grid, the border and the baked ground; the scheduler's update, the visit that queues the
 // draws and the render that submits them, offscreen. Also the frame right after a turn switch,
-// when every fog vertex is recalculated and the whole vertex buffer goes up again.
+// when every fog vertex is recalculated and the whole vertex buffer goes up again, and the match
+// frame: the same map with every unit's HUD shown as at the start of player 0's turn.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "2d/Node.h"
@@ -19,6 +21,10 @@
 #include "gamedata/LevelData.h"
 #include "gamedata/PlayerProfile.h"
 #include "gamedata/Utility.h"
+#include "gamedata/tasks/TaskData.h"
+#include "gameevents/GameEventDispatcher.h"
+#include "gameevents/PlayerMessage.h"
+#include "gameobjects/components/HUDComponent.h"
 #include "gameobjects/player/AiPlayer.h"
 #include "gameobjects/player/CCPlayerList.h"
 #include "gameobjects/player/HumanPlayer.h"
@@ -46,6 +52,8 @@ struct MatchMap {
   cocos2d::Node* root = nullptr;
   HexMap* map = nullptr;
   int units = 0;
+  std::vector<Unit*> placed;
+  bool hudsShown = true;
 
   bool build() {
     if (rendertest::sharedView() == nullptr) return false;
@@ -75,8 +83,9 @@ struct MatchMap {
         const int x = side == 0 ? i % 15 : kWidth - 1 - i % 15;
         const int y = i / 15 * 6 % kHeight + i % 5;
         const int templateId = kArmyTemplates[side][i % 5];
-        if (UnitFactory::sharedInstance()->createPlayerUnitWithUnitTemplate(side * 1000 + i + 1, templateId, side, x, y,
-                                                                            0, nullptr) != nullptr) {
+        if (Unit* unit = UnitFactory::sharedInstance()->createPlayerUnitWithUnitTemplate(
+                side * 1000 + i + 1, templateId, side, x, y, 0, nullptr)) {
+          placed.push_back(unit);
           ++units;
         }
       }
@@ -88,8 +97,31 @@ struct MatchMap {
     }
     map->setScale(0.5f);
     root->onEnter();
+    // The HUDs as a turn of player 0 starts: its units big and bobbing, the enemy's small.
+    GameEventDispatcher::sharedInstance()->sendMessage(PlayerMessage(EVENT_TURN_STARTED, 0, 0, players->getPlayer(0)));
     frame();  // the first frame makes the overlays' buffers
     return true;
+  }
+
+  // The map frame of the map drawing alone leaves the units' HUDs out.
+  void showHuds(bool shown) {
+    if (shown == hudsShown) return;
+    hudsShown = shown;
+    for (Unit* unit : placed) {
+      HUDComponent* hud = unit->getHudComp();
+      if (!hud) continue;
+      if (shown) {
+        hud->enableComponent();
+        unit->scheduleTask(TaskData(OBJECT_TASK_CHANGE_VALUES, 0, 0));
+      } else {
+        hud->disableComponent();
+      }
+    }
+    if (shown) {
+      Player* first =
+          dynamic_cast<CCPlayerList*>(dunefront::Utility::getApplicationContext()->get("player.list"))->getPlayer(0);
+      GameEventDispatcher::sharedInstance()->sendMessage(PlayerMessage(EVENT_TURN_STARTED, 0, 0, first));
+    }
   }
 
   void frame(bool render = true) {
@@ -125,6 +157,7 @@ void BM_MapFrame(benchmark::State& state) {
     state.SkipWithError("no offscreen GL or the bench map could not be built");
     return;
   }
+  m.showHuds(false);
   uint64_t draws = 0;
   for (auto _ : state) {
     const uint64_t before = cocos2d::frame_stats::current().drawCalls;
@@ -142,10 +175,69 @@ void BM_MapFrameQueueOnly(benchmark::State& state) {
     state.SkipWithError("no offscreen GL or the bench map could not be built");
     return;
   }
+  m.showHuds(false);
   for (auto _ : state) m.frame(false);
   state.counters["units"] = m.units;
 }
 BENCHMARK(BM_MapFrameQueueOnly)->Unit(benchmark::kMicrosecond);
+
+// The match frame: the map frame with a HUD on each of the 150 units.
+void BM_MatchFrame(benchmark::State& state) {
+  MatchMap& m = matchMap();
+  if (m.map == nullptr) {
+    state.SkipWithError("no offscreen GL or the bench map could not be built");
+    return;
+  }
+  m.showHuds(true);
+  m.frame();
+  int huds = 0;
+  for (Unit* unit : m.placed) huds += unit->getHudComp() != nullptr ? 1 : 0;
+  uint64_t draws = 0;
+  for (auto _ : state) {
+    const uint64_t before = cocos2d::frame_stats::current().drawCalls;
+    m.frame();
+    draws += cocos2d::frame_stats::current().drawCalls - before;
+  }
+  reportDraws(state, m, draws, state.iterations());
+  state.counters["huds"] = huds;
+}
+BENCHMARK(BM_MatchFrame)->Unit(benchmark::kMicrosecond);
+
+// The same with the whole map in the bench's small window: every HUD is drawn, none culled.
+void BM_MatchFrameWholeMap(benchmark::State& state) {
+  MatchMap& m = matchMap();
+  if (m.map == nullptr) {
+    state.SkipWithError("no offscreen GL or the bench map could not be built");
+    return;
+  }
+  m.showHuds(state.range(0) != 0);
+  const float scale = m.map->getScale();
+  const cocos2d::Size window = cocos2d::Director::getInstance()->getWinSize();
+  const cocos2d::Vec2 far = m.map->getPixelCoordinates(kWidth, kHeight);
+  m.map->setScale(std::min(window.width / far.x, window.height / far.y));
+  m.frame();
+  uint64_t draws = 0;
+  for (auto _ : state) {
+    const uint64_t before = cocos2d::frame_stats::current().drawCalls;
+    m.frame();
+    draws += cocos2d::frame_stats::current().drawCalls - before;
+  }
+  m.map->setScale(scale);
+  reportDraws(state, m, draws, state.iterations());
+}
+BENCHMARK(BM_MatchFrameWholeMap)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_MatchFrameQueueOnly(benchmark::State& state) {
+  MatchMap& m = matchMap();
+  if (m.map == nullptr) {
+    state.SkipWithError("no offscreen GL or the bench map could not be built");
+    return;
+  }
+  m.showHuds(true);
+  for (auto _ : state) m.frame(false);
+  state.counters["units"] = m.units;
+}
+BENCHMARK(BM_MatchFrameQueueOnly)->Unit(benchmark::kMicrosecond);
 
 void BM_MapFrameAfterTurnSwitch(benchmark::State& state) {
   MatchMap& m = matchMap();
@@ -153,6 +245,7 @@ void BM_MapFrameAfterTurnSwitch(benchmark::State& state) {
     state.SkipWithError("no offscreen GL or the bench map could not be built");
     return;
   }
+  m.showHuds(false);
   uint64_t draws = 0;
   for (auto _ : state) {
     state.PauseTiming();

@@ -41,7 +41,12 @@ LabelAtlas::~LabelAtlas() {
 
 bool LabelAtlas::initWithString(const std::string& text, const std::string& charMapFile, int itemWidth, int itemHeight,
                                 int startCharMap) {
-  Texture2D* texture = Director::getInstance()->getTextureCache()->addImage(charMapFile);
+  TextureCache* cache = Director::getInstance()->getTextureCache();
+  Texture2D* page = nullptr;
+  Rect map;
+  if (cache->getImageRegion(charMapFile, &page, &map))
+    return initWithString(text, page, map, itemWidth, itemHeight, startCharMap);
+  Texture2D* texture = cache->addImage(charMapFile);
   if (!texture) {
     log("LabelAtlas: cannot load the character map \"%s\"", charMapFile.c_str());
     return false;
@@ -51,8 +56,29 @@ bool LabelAtlas::initWithString(const std::string& text, const std::string& char
 
 bool LabelAtlas::initWithString(const std::string& text, Texture2D* texture, int itemWidth, int itemHeight,
                                 int startCharMap) {
+  if (!texture) {
+    log("LabelAtlas: no character map texture");
+    return false;
+  }
+  return initWithString(
+      text, texture,
+      Rect(0.0f, 0.0f, static_cast<float>(texture->getPixelsWide()), static_cast<float>(texture->getPixelsHigh())),
+      itemWidth, itemHeight, startCharMap);
+}
+
+bool LabelAtlas::initWithString(const std::string& text, Texture2D* texture, const Rect& mapInPixels, int itemWidth,
+                                int itemHeight, int startCharMap) {
   if (!texture || itemWidth <= 0 || itemHeight <= 0) {
     log("LabelAtlas: refusing a character map of %dx%d items", itemWidth, itemHeight);
+    return false;
+  }
+  const Rect whole(0.0f, 0.0f, static_cast<float>(texture->getPixelsWide()),
+                   static_cast<float>(texture->getPixelsHigh()));
+  if (!(mapInPixels.origin.x >= 0.0f && mapInPixels.origin.y >= 0.0f && mapInPixels.size.width > 0.0f &&
+        mapInPixels.size.height > 0.0f && mapInPixels.getMaxX() <= whole.getMaxX() &&
+        mapInPixels.getMaxY() <= whole.getMaxY())) {
+    log("LabelAtlas: the character map rect lies outside its %dx%d texture", texture->getPixelsWide(),
+        texture->getPixelsHigh());
     return false;
   }
   if (!Node::init()) {
@@ -66,6 +92,7 @@ bool LabelAtlas::initWithString(const std::string& text, Texture2D* texture, int
   _itemWidth = itemWidth;
   _itemHeight = itemHeight;
   _startChar = startCharMap;
+  _mapInPixels = mapInPixels;
   _opacityModifyRGB = texture->hasPremultipliedAlpha();
   _blendFunc = texture->hasPremultipliedAlpha() ? BlendFunc::ALPHA_PREMULTIPLIED : BlendFunc::ALPHA_NON_PREMULTIPLIED;
   _string = text;
@@ -90,8 +117,11 @@ void LabelAtlas::updateAtlasValues() {
   const float cellH = itemH * scale;
   const float texW = static_cast<float>(_texture->getPixelsWide());
   const float texH = static_cast<float>(_texture->getPixelsHigh());
-  const int columns = static_cast<int>(texW / cellW);
-  const int rows = static_cast<int>(texH / cellH);
+  // Cells are counted in the map's own rect, so a map packed into a page never reaches its neighbours.
+  const int columns = static_cast<int>(_mapInPixels.size.width / cellW);
+  const int rows = static_cast<int>(_mapInPixels.size.height / cellH);
+  const float originU = _mapInPixels.origin.x / texW;
+  const float originV = _mapInPixels.origin.y / texH;
 
   _quads.clear();
   for (std::size_t i = 0; i < _string.size(); ++i) {
@@ -99,8 +129,8 @@ void LabelAtlas::updateAtlasValues() {
     if (columns <= 0 || index < 0 || index >= columns * rows) {
       continue;
     }
-    const float u0 = static_cast<float>(index % columns) * cellW / texW;
-    const float v0 = static_cast<float>(index / columns) * cellH / texH;
+    const float u0 = originU + static_cast<float>(index % columns) * cellW / texW;
+    const float v0 = originV + static_cast<float>(index / columns) * cellH / texH;
     const float u1 = u0 + cellW / texW;
     const float v1 = v0 + cellH / texH;
     const float x0 = static_cast<float>(i) * itemW;

@@ -91,7 +91,17 @@ bool Sprite::init() { return initWithTexture(nullptr, Rect(), false); }
 
 bool Sprite::initWithFile(const std::string& filename) {
   if (filename.empty()) return false;
-  Texture2D* texture = Director::getInstance()->getTextureCache()->addImage(filename);
+  TextureCache* cache = Director::getInstance()->getTextureCache();
+  Texture2D* page = nullptr;
+  Rect pixels;
+  if (cache->getImageRegion(filename, &page, &pixels)) {
+    const float scale = contentScale();
+    return initWithTexture(
+        page,
+        Rect(pixels.origin.x / scale, pixels.origin.y / scale, pixels.size.width / scale, pixels.size.height / scale),
+        false);
+  }
+  Texture2D* texture = cache->addImage(filename);
   if (!texture) return false;
   const Size size = texture->getContentSize();
   return initWithTexture(texture, Rect(0.0f, 0.0f, size.width, size.height), false);

@@ -1,6 +1,7 @@
 #include "renderer/TextureCache.h"
 
 #include <algorithm>
+#include <iterator>
 #include <sstream>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "platform/FileUtils.h"
 #include "platform/Image.h"
 #include "platform/WholeFile.h"
+#include "renderer/ImageRegions.h"
 #include "renderer/Texture2D.h"
 
 namespace cocos2d {
@@ -17,6 +19,15 @@ namespace cocos2d {
 namespace {
 TextureCache* g_instance = nullptr;
 const char* const kUpdateKey = "TextureCache::update";
+// A region list is a few lines per packed image; anything near this is not one.
+constexpr size_t kMaxRegionListBytes = 1 << 20;
+
+std::string regionListBeside(const std::string& pageFullPath) {
+  const size_t dot = pageFullPath.find_last_of('.');
+  const size_t slash = pageFullPath.find_last_of('/');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return pageFullPath + ".regions";
+  return pageFullPath.substr(0, dot) + ".regions";
+}
 }  // namespace
 
 // One async load. The worker owns `image` until it sets `decoded`; after that
@@ -74,7 +85,37 @@ Texture2D* TextureCache::addImage(const std::string& path) {
   Texture2D* texture = decoded ? addImage(image, fullPath) : nullptr;
   image->release();
   if (!decoded) log("TextureCache: cannot decode image %s", path.c_str());
+  if (texture) addRegionsOfPage(fullPath, texture);
   return texture;
+}
+
+void TextureCache::addRegionsOfPage(const std::string& pageFullPath, Texture2D* page) {
+  std::string text;
+  const std::string listPath = regionListBeside(pageFullPath);
+  // Most images are no page: a missing list is the normal case and says nothing.
+  if (WholeFile::read(listPath, &text, kMaxRegionListBytes) != WholeFile::Result::Read) return;
+  const Size pixels = page->getContentSizeInPixels();
+  for (const ImageRegion& region :
+       parseImageRegions(text, static_cast<int>(pixels.width), static_cast<int>(pixels.height), listPath)) {
+    const Rect rect(static_cast<float>(region.x), static_cast<float>(region.y), static_cast<float>(region.width),
+                    static_cast<float>(region.height));
+    // An image packed into two pages keeps the page loaded first, like a sprite frame.
+    _regions.emplace(region.name, PageRegion{page, rect});
+  }
+}
+
+void TextureCache::forgetRegionsOf(const Texture2D* page) {
+  for (auto it = _regions.begin(); it != _regions.end();) {
+    it = it->second.page == page ? _regions.erase(it) : std::next(it);
+  }
+}
+
+bool TextureCache::getImageRegion(const std::string& name, Texture2D** page, Rect* rectInPixels) const {
+  const auto it = _regions.find(name);
+  if (it == _regions.end()) return false;
+  if (page) *page = it->second.page;
+  if (rectInPixels) *rectInPixels = it->second.rect;
+  return true;
 }
 
 Texture2D* TextureCache::addImage(Image* image, const std::string& key) {
@@ -103,6 +144,7 @@ void TextureCache::removeTexture(Texture2D* texture) {
   if (!texture) return;
   for (auto it = _textures.begin(); it != _textures.end();) {
     if (it->second == texture) {
+      forgetRegionsOf(it->second);
       it->second->release();
       it = _textures.erase(it);
     } else {
@@ -115,11 +157,13 @@ void TextureCache::removeTextureForKey(const std::string& key) {
   auto it = _textures.find(key);
   if (it == _textures.end()) it = _textures.find(fullPathFor(key));
   if (it == _textures.end()) return;
+  forgetRegionsOf(it->second);
   it->second->release();
   _textures.erase(it);
 }
 
 void TextureCache::removeAllTextures() {
+  _regions.clear();
   for (auto& entry : _textures) entry.second->release();
   _textures.clear();
 }
@@ -127,6 +171,7 @@ void TextureCache::removeAllTextures() {
 void TextureCache::removeUnusedTextures() {
   for (auto it = _textures.begin(); it != _textures.end();) {
     if (it->second->getReferenceCount() == 1) {
+      forgetRegionsOf(it->second);
       it->second->release();
       it = _textures.erase(it);
     } else {
@@ -239,9 +284,9 @@ void TextureCache::update(float) {
       auto it = _textures.find(request->fullPath);
       if (it != _textures.end())
         texture = it->second;
-      else if (request->image)
-        texture = addImage(request->image, request->fullPath);
-      else
+      else if (request->image && (texture = addImage(request->image, request->fullPath)) != nullptr)
+        addRegionsOfPage(request->fullPath, texture);
+      else if (!request->image)
         log("TextureCache: cannot decode image %s", request->fullPath.c_str());
     }
     if (request->image) {

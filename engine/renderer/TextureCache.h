@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -10,6 +11,7 @@
 #include <unordered_map>
 
 #include "base/Ref.h"
+#include "math/Rect.h"
 
 namespace cocos2d {
 
@@ -24,6 +26,11 @@ class Texture2D;
 // the first async request has armed it. To stay deterministic, update() waits
 // for every request made before it, so a callback arrives in the first
 // update after its request, never "when the thread happens to finish".
+//
+// A page loaded from P.png that has a region list P.regions beside it (see
+// ImageRegions.h) also hands out the images packed into it: sprites and
+// digit labels made from such an image's name draw that part of the page,
+// so they batch with the page's frames instead of switching textures.
 class TextureCache : public Ref {
  public:
   static TextureCache* getInstance();
@@ -43,6 +50,11 @@ class TextureCache : public Ref {
 
   // Accepts the full path or the name that was given to addImage.
   Texture2D* getTextureForKey(const std::string& key) const;
+  // The loaded page that holds the image `name` and the image's rect in the
+  // page's pixels (y down); false when no loaded page holds it. addImage(name)
+  // still answers with the image's own file.
+  bool getImageRegion(const std::string& name, Texture2D** page, Rect* rectInPixels) const;
+  size_t getImageRegionCount() const { return _regions.size(); }
   void removeTexture(Texture2D* texture);
   void removeTextureForKey(const std::string& key);
   void removeAllTextures();
@@ -59,12 +71,21 @@ class TextureCache : public Ref {
  private:
   struct AsyncRequest;
 
+  struct PageRegion {
+    Texture2D* page = nullptr;
+    Rect rect;
+  };
+
   std::string fullPathFor(const std::string& path) const;
+  void addRegionsOfPage(const std::string& pageFullPath, Texture2D* page);
+  void forgetRegionsOf(const Texture2D* page);
   void workerLoop();
   void ensureWorker();
   void ensureScheduled();
 
   std::unordered_map<std::string, Texture2D*> _textures;
+  // Not owning: a page's regions go when the cache lets the page go.
+  std::map<std::string, PageRegion> _regions;
 
   mutable std::mutex _mutex;
   std::condition_variable _wake;

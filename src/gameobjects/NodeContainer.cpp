@@ -13,14 +13,26 @@ NodeContainer* NodeContainer::createWithParentObject(GameObject* parentObject, i
   return container;
 }
 
+NodeContainer* NodeContainer::createWithOwnerObject(GameObject* ownerObject, int layer) {
+  if (ownerObject == nullptr) return nullptr;
+  auto* container = new NodeContainer();
+  container->retainsParent_ = false;
+  if (!container->initWithParentObject(ownerObject, layer)) {
+    delete container;
+    return nullptr;
+  }
+  container->autorelease();
+  return container;
+}
+
 NodeContainer::~NodeContainer() {
-  if (parentObject_) parentObject_->release();
+  if (parentObject_ && retainsParent_) parentObject_->release();
 }
 
 bool NodeContainer::initWithParentObject(GameObject* parentObject, int layer) {
   if (!cocos2d::Node::init()) return false;
-  if (parentObject) parentObject->retain();
-  if (parentObject_) parentObject_->release();
+  if (parentObject && retainsParent_) parentObject->retain();
+  if (parentObject_ && retainsParent_) parentObject_->release();
   parentObject_ = parentObject;
   layer_ = layer;
   return parentObject != nullptr;

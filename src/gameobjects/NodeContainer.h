@@ -12,6 +12,10 @@ class NodeContainer : public cocos2d::Node {
  public:
   // Autoreleased; null for a null object.
   static NodeContainer* createWithParentObject(GameObject* parentObject, int layer);
+  // For decorations the followed object owns itself (through a component): the object is not
+  // retained, as it would then keep itself alive; the owner takes the container out of the
+  // scene before the object goes. Autoreleased; null for a null object.
+  static NodeContainer* createWithOwnerObject(GameObject* ownerObject, int layer);
 
   ~NodeContainer() override;
 
@@ -27,4 +31,5 @@ class NodeContainer : public cocos2d::Node {
 
   int layer_ = 0;
   GameObject* parentObject_ = nullptr;
+  bool retainsParent_ = true;
 };

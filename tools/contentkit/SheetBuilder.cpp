@@ -1,12 +1,39 @@
 #include "SheetBuilder.h"
 
+#include <algorithm>
+#include <sstream>
+
 #include "SheetPacker.h"
 #include "SvgRaster.h"
 
 namespace content {
 
+namespace {
+
+RgbaImage extruded(const RgbaImage& image) {
+  RgbaImage out(image.width() + 2, image.height() + 2);
+  for (int y = 0; y < out.height(); ++y) {
+    const int sy = std::min(std::max(y - 1, 0), image.height() - 1);
+    for (int x = 0; x < out.width(); ++x) {
+      const int sx = std::min(std::max(x - 1, 0), image.width() - 1);
+      std::copy_n(image.pixel(sx, sy), 4, out.pixel(x, y));
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
 bool buildSheet(const std::string& name, const std::vector<SheetSource>& sources, int scale, int padding, int maxSide,
                 RgbaImage& page, AtlasFile& atlas, std::string& error) {
+  std::vector<PackedRegion> regions;
+  return buildSheet(name, sources, {}, scale, padding, maxSide, page, atlas, regions, error);
+}
+
+bool buildSheet(const std::string& name, const std::vector<SheetSource>& sources,
+                const std::vector<PackedImage>& images, int scale, int padding, int maxSide, RgbaImage& page,
+                AtlasFile& atlas, std::vector<PackedRegion>& regions, std::string& error) {
+  regions.clear();
   std::vector<RgbaImage> trimmed;
   std::vector<PixelRect> sizes;
   atlas = AtlasFile{};
@@ -30,6 +57,14 @@ bool buildSheet(const std::string& name, const std::vector<SheetSource>& sources
     trimmed.push_back(full.crop(bounds));
     sizes.push_back(PixelRect{0, 0, bounds.width, bounds.height});
   }
+  for (const PackedImage& image : images) {
+    if (image.image.empty()) {
+      error = image.name + ": empty image";
+      return false;
+    }
+    trimmed.push_back(extruded(image.image));
+    sizes.push_back(PixelRect{0, 0, trimmed.back().width(), trimmed.back().height()});
+  }
   PackedPage packed;
   if (!SheetPacker(padding, maxSide).pack(sizes, packed)) {
     error = name + " at " + std::to_string(scale) + "x does not fit a " + std::to_string(maxSide) + "x" +
@@ -39,12 +74,28 @@ bool buildSheet(const std::string& name, const std::vector<SheetSource>& sources
   page = RgbaImage(packed.width, packed.height);
   for (size_t i = 0; i < trimmed.size(); ++i) {
     page.blit(trimmed[i], packed.places[i].x, packed.places[i].y);
-    atlas.frames[i].x = packed.places[i].x;
-    atlas.frames[i].y = packed.places[i].y;
+    if (i < atlas.frames.size()) {
+      atlas.frames[i].x = packed.places[i].x;
+      atlas.frames[i].y = packed.places[i].y;
+    } else {
+      const PackedImage& image = images[i - atlas.frames.size()];
+      regions.push_back(PackedRegion{image.name, PixelRect{packed.places[i].x + 1, packed.places[i].y + 1,
+                                                           image.image.width(), image.image.height()}});
+    }
   }
   atlas.width = packed.width;
   atlas.height = packed.height;
   return true;
+}
+
+std::string writeRegionList(const std::vector<PackedRegion>& regions) {
+  std::ostringstream out;
+  out << "# image x y width height, in pixels of the page from its top-left corner\n";
+  for (const PackedRegion& region : regions) {
+    out << region.name << " " << region.rect.x << " " << region.rect.y << " " << region.rect.width << " "
+        << region.rect.height << "\n";
+  }
+  return out.str();
 }
 
 }  // namespace content

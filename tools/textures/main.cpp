@@ -1,54 +1,10 @@
-// Writes the standalone textures of a table (content/textures/textures.txt) for both graphics sets, or
-// just the one named, so the build can make them in parallel.
 #include <cstdio>
-#include <sstream>
 #include <string>
+#include <vector>
 
 #include "NameList.h"
 #include "PngFile.h"
-#include "SvgRaster.h"
-#include "TextureKinds.h"
-
-namespace {
-
-bool isPowerOfTwo(int n) { return n > 0 && (n & (n - 1)) == 0; }
-
-struct Row {
-  std::string file;
-  std::string kind;
-  std::string size;
-  int seed = 0;
-  std::string source;
-};
-
-bool drawRow(const Row& row, const std::string& artDir, int scale, content::RgbaImage& image, std::string& error) {
-  if (row.kind == "svg") {
-    std::string svg;
-    if (!content::readWholeFile(artDir + "/" + row.source, svg)) {
-      error = "cannot read " + artDir + "/" + row.source;
-      return false;
-    }
-    // "@2": authored for twice its size in both sets (the splash halves it on HD-capable screens).
-    const int factor = row.size == "@2" ? 2 : scale;
-    return content::rasteriseSvg(svg, factor, image, error);
-  }
-  int width = 0, height = 0;
-  if (!content::parseSize(row.size, width, height)) {
-    error = "bad size " + row.size;
-    return false;
-  }
-  if (isNoiseKind(row.kind) && (!isPowerOfTwo(width) || !isPowerOfTwo(height))) {
-    error = "repeating textures need power-of-two sizes";
-    return false;
-  }
-  if (!makeTexture(row.kind, width * scale, height * scale, row.seed, image)) {
-    error = "unknown kind " + row.kind;
-    return false;
-  }
-  return true;
-}
-
-}  // namespace
+#include "TextureTable.h"
 
 int main(int argc, char** argv) {
   if (argc != 4 && argc != 5) {
@@ -61,23 +17,19 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "texturegen: cannot read %s\n", argv[1]);
     return 1;
   }
+  std::vector<TextureRow> rows;
+  std::string error;
+  if (!parseTextureTable(table, rows, error)) {
+    std::fprintf(stderr, "texturegen: %s %s\n", argv[1], error.c_str());
+    return 1;
+  }
   const std::string root = argv[3];
-  for (const content::TableLine& tableLine : content::tableLines(table)) {
-    const int lineNo = tableLine.number;
-    const std::string& line = tableLine.text;
-    Row row;
-    std::istringstream fields(line);
-    if (!(fields >> row.file >> row.kind >> row.size >> row.seed)) {
-      std::fprintf(stderr, "texturegen: %s line %d: expected 'file kind size seed [source]'\n", argv[1], lineNo);
-      return 1;
-    }
-    fields >> row.source;
+  for (const TextureRow& row : rows) {
     if (!only.empty() && row.file != only) continue;
     for (int scale = 1; scale <= 2; ++scale) {
       content::RgbaImage image;
-      std::string error;
-      if (!drawRow(row, argv[2], scale, image, error)) {
-        std::fprintf(stderr, "texturegen: %s line %d: %s\n", argv[1], lineNo, error.c_str());
+      if (!drawTextureRow(row, argv[2], scale, image, error)) {
+        std::fprintf(stderr, "texturegen: %s line %d: %s\n", argv[1], row.line, error.c_str());
         return 1;
       }
       const std::string path = root + (scale == 1 ? "/" : "/gfx-hd/") + row.file;
