@@ -210,10 +210,11 @@ struct AnimationUnitData {
 
 struct TransportUnitData {
   int maxLoad = 0;
-  bool sharesAttacks = false;
-  bool passesActionPoints = false;
   // The transporter is destroyed once it has unloaded.
   bool destroyAfterUnloading = false;
+  bool passesActionPoints = false;
+  // Read and written for the layout; nothing in the game reads it.
+  bool keptFlag = false;
   bool showsCarriedUnit = false;
   std::string transporterSprite;
   std::vector<int> transportableUnits;
@@ -223,9 +224,9 @@ struct TransportUnitData {
   template <class V>
   void fields(V& v) {
     v.i32("maxLoad", maxLoad);
-    v.flagOne("sharesAttacks", sharesAttacks);
-    v.flagOne("passesActionPoints", passesActionPoints);
     v.flagOne("destroyAfterUnloading", destroyAfterUnloading);
+    v.flagOne("passesActionPoints", passesActionPoints);
+    v.flagOne("keptFlag", keptFlag);
     v.flagOne("showsCarriedUnit", showsCarriedUnit);
     v.str("transporterSprite", transporterSprite);
     v.templateRefList("transportableUnits", transportableUnits);
@@ -299,21 +300,26 @@ struct SupplyUnitData {
   bool canSupplyFuel = false;
   bool canSupplyHealth = false;
   bool canSupplyRessources = false;
-  bool keptFlag = false;
+  // Couples the load to the unit's health: the store is the building's strength.
+  bool suppliesEqualsHealth = false;
   // The templates it supplies; empty: every template.
   std::vector<int> suppliableTemplates;
+
+  // A unit snapshot keeps the load in one signed byte.
+  static constexpr int kMaxSnapshotLoad = 127;
 
   template <class V>
   void fields(V& v) {
     v.flagOne("canSupplyAirplanes", canSupplyAirplanes);
     v.i32("maxSupplyLoad", maxSupplyLoad);
+    v.check(maxSupplyLoad <= kMaxSnapshotLoad, "maxSupplyLoad", "is above 127, more than a saved unit keeps");
     v.i32("packages", packages);
     v.i32("supplyRange", supplyRange);
     v.flagOne("canSupplyAmmo", canSupplyAmmo);
     v.flagOne("canSupplyFuel", canSupplyFuel);
     v.flagOne("canSupplyHealth", canSupplyHealth);
     v.flagOne("canSupplyRessources", canSupplyRessources);
-    v.flagOne("keptFlag", keptFlag);
+    v.flagOne("suppliesEqualsHealth", suppliesEqualsHealth);
     v.templateRefList("suppliableTemplates", suppliableTemplates);
   }
 };
@@ -410,14 +416,15 @@ struct SonarUnitData {
 
 struct MineUnitData {
   bool isAttackable = false;
-  std::string keptText;
+  // Shown on the mine while an engineer may disarm it.
+  std::string markerFrame;
   std::string laySound;
   std::vector<int> placeableTileCategories;
 
   template <class V>
   void fields(V& v) {
     v.flagZero("isAttackable", isAttackable);
-    v.str("keptText", keptText);
+    v.str("markerFrame", markerFrame);
     v.str("laySound", laySound);
     v.tileCategoryList("placeableTileCategories", placeableTileCategories);
   }
@@ -426,14 +433,15 @@ struct MineUnitData {
 struct MinelayerComponentData {
   int mineTemplateId = 0;
   bool usesAmmo = false;
-  std::string keptText;
+  // Put on the tiles a mine may be laid on.
+  std::string markerFrame;
   std::string frameSet;
 
   template <class V>
   void fields(V& v) {
     v.templateRef("mineTemplateId", mineTemplateId, false);
     v.flagOne("usesAmmo", usesAmmo);
-    v.str("keptText", keptText);
+    v.str("markerFrame", markerFrame);
     v.str("frameSet", frameSet);
   }
 };
@@ -529,7 +537,7 @@ struct SmokeMortarData {
   int maxRange = 0;
   bool hasDirectFire = false;
   bool useAmmo = false;
-  std::string keptText;
+  std::string soundName;
 
   template <class V>
   void fields(V& v) {
@@ -540,7 +548,7 @@ struct SmokeMortarData {
     v.i32("maxRange", maxRange);
     v.flagOne("hasDirectFire", hasDirectFire);
     v.flagOne("useAmmo", useAmmo);
-    v.str("keptText", keptText);
+    v.str("soundName", soundName);
   }
 };
 
@@ -597,20 +605,22 @@ struct SuppressionUnitData {
 
 struct SwitchComponentData {
   int slaveTemplateId = 0;
-  std::string icon1;
-  std::string icon2;
-  std::string icon3;
-  std::string icon4;
-  int kept = 0;
+  std::string switchName;
+  std::string buttonIconKey;
+  std::string backName;
+  std::string backIconKey;
+  // How health and ammunition pass to the new unit: 1 as they are, 2 in proportion to the
+  // maxima, 0 from what the unit had when it last left the target template.
+  int carryMode = 0;
 
   template <class V>
   void fields(V& v) {
     v.templateRef("slaveTemplateId", slaveTemplateId, false);
-    v.str("icon1", icon1);
-    v.str("icon2", icon2);
-    v.str("icon3", icon3);
-    v.str("icon4", icon4);
-    v.i32("kept", kept);
+    v.str("switchName", switchName);
+    v.str("buttonIconKey", buttonIconKey);
+    v.str("backName", backName);
+    v.str("backIconKey", backIconKey);
+    v.i32("carryMode", carryMode);
   }
 };
 

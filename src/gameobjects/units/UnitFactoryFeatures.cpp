@@ -6,7 +6,6 @@
 #include "BackgroundMap/HexTile.h"
 #include "gamedata/TileCategoryData.h"
 #include "gamedata/UnitData.h"
-#include "gameobjects/components/AirplaneAnimation.h"
 #include "gameobjects/components/AirplaneComponent.h"
 #include "gameobjects/components/BuilderComponent.h"
 #include "gameobjects/components/ChargeComponent.h"
@@ -47,6 +46,7 @@
 #include "gameobjects/components/logic/selection/HandleNewMapSelection.h"
 #include "gameobjects/components/logic/selection/UnitSelection.h"
 #include "gameobjects/components/sound/DeathSound.h"
+#include "gameobjects/components/visual/AirplaneAnimation.h"
 #include "gameobjects/components/visual/DeathAnimation.h"
 #include "gameobjects/components/visual/FractionFlag.h"
 #include "gameobjects/system/SwitchManager.h"
@@ -183,8 +183,7 @@ void UnitFactory::addFeatureSupply(Unit* unit, dunefront::UnitData* data, bool& 
   }
   for (int i = 0; i < static_cast<int>(data->supplyData.size()); ++i) {
     attachNewComponent<UnitSupplier>(unit, 0, ("supplier" + std::to_string(i)).c_str(), i);
-    // The record's fifth flag couples the supply load to the unit's health.
-    if (data->supplyData[static_cast<size_t>(i)].keptFlag) suppliesEqualHealth = true;
+    if (data->supplyData[static_cast<size_t>(i)].suppliesEqualsHealth) suppliesEqualHealth = true;
   }
   supply->setSuppliesEqualsHealth(suppliesEqualHealth);
 }

@@ -34,7 +34,7 @@ const char* const kFullTable = R"({"units":{"categories":["UNIT_CAT_INFANTRY","U
   "animation":[{"entries":[{"name":"idle","a":1,"b":2},{"name":"fire","a":3,"b":4}]}],
   "transport":[{"maxLoad":2,"transportableUnits":[1]}],
   "dealer":[{"sellsGroundUnits":true}],
-  "supply":[{"maxSupplyLoad":5},{"maxSupplyLoad":3,"keptFlag":true}],
+  "supply":[{"maxSupplyLoad":5},{"maxSupplyLoad":3,"suppliesEqualsHealth":true}],
   "airplane":[{"landedCategory":1}],
   "camouflage":[{"camouflageType":0,"runningSilentType":1}],
   "builder":[{}],"sonar":[{}],"mine":[{}],"minelayer":[{"mineTemplateId":1}],"detectMine":[{}],
@@ -168,7 +168,7 @@ TEST_F(FactoryOrderTest, AFullTemplateGetsEveryRowInOrder) {
   EXPECT_NE(unit->getLeaderUnitComp(), nullptr);
   ASSERT_EQ(unit->getSwitchCompCount(), 2);
   EXPECT_EQ(unit->getSwitchComp(0)->getTemplateID(), 1);
-  EXPECT_EQ(unit->getSwitchComp(1)->getTemplateID(), 2);
+  EXPECT_EQ(unit->getSwitchComp(1)->getTargetTemplateId(), 2) << "the link leads back to where the unit came from";
   EXPECT_EQ(unit->getLastPlayer(), 1);
   EXPECT_EQ(unit->getSquadId(), 3);
   EXPECT_EQ(unit->getPlayer(), static_cast<Player*>(player(0)));

@@ -13,7 +13,7 @@
 #include "gamedata/LevelData.h"
 #include "gamedata/LevelFileContents.h"
 #include "gamedata/UnitData.h"
-#include "gameobjects/components/AirplaneAnimation.h"
+#include "gameobjects/components/visual/AirplaneAnimation.h"
 #include "gameobjects/components/AirplaneComponent.h"
 #include "gameobjects/components/BuilderComponent.h"
 #include "gameobjects/components/ChargeComponent.h"

@@ -1,0 +1,292 @@
+#include "gameobjects/components/UnitCaptor.h"
+
+#include "BackgroundMap/HexMap.h"
+#include "BackgroundMap/HexTile.h"
+#include "base/Array.h"
+#include "base/Director.h"
+#include "base/Scheduler.h"
+#include "core/Context.h"
+#include "gamedata/Utility.h"
+#include "gamedata/tasks/ObjectTaskData.h"
+#include "gamedata/tasks/UnitInteractionTaskData.h"
+#include "gameevents/GameEventDispatcher.h"
+#include "gameevents/UnitMessage.h"
+#include "gameobjects/components/logic/CalculateMovementPlus.h"
+#include "gameobjects/player/Player.h"
+#include "gameobjects/units/Unit.h"
+#include "pathfinder/Path.h"
+#include "pathfinder/PathFinder.h"
+#include "qzutil/AudioPlayer.h"
+#include "util/CCVectorHexContainer.h"
+
+namespace {
+
+constexpr TaskIdentifier kHandledTasks[] = {OBJECT_TASK_SKIP,
+                                            TASK_CAPTURE_START,
+                                            OBJECT_TASK_HANDLE_NEW_OBJECT_SELECTION,
+                                            OBJECT_TASK_ATTACK_HAS_FINISHED,
+                                            OBJECT_TASK_MOVEMENT_FINISHED,
+                                            OBJECT_TASK_MOVEMENT_STARTED,
+                                            OBJECT_TASK_OBJECT_SELECTED,
+                                            OBJECT_TASK_OBJECT_UNSELECTED,
+                                            OBJECT_TASK_ENABLE_INTERACTION_MODE,
+                                            OBJECT_TASK_DISABLE_INTERACTION_MODE,
+                                            OBJECT_TASK_CLEAR_LAST_TARGET,
+                                            TASK_STOP_MOVEMENT};
+
+const char* const kHandledKey = "selection.handled";
+const char* const kInteractionModeKey = "unit.interactionmode";
+
+}  // namespace
+
+UnitCaptor::UnitCaptor() { setType(COMPONENT_TYPE_CAPTOR); }
+
+UnitCaptor::~UnitCaptor() { UnitCaptor::removeThisComponent(); }
+
+bool UnitCaptor::initForObject(GameObject* owner, int priority, const char* name, int unitDataIndex) {
+  if (!ObjectComponent::initForObject(owner, priority, name, unitDataIndex)) return false;
+  map_ = HexMap::currentMap;
+  parent_ = dynamic_cast<Unit*>(owner);
+  if (!parent_) return false;
+  if (parent_->getCanCapture()) enableComponent();
+  return true;
+}
+
+void UnitCaptor::enableComponent() {
+  if (IsActivated() || !parent_) return;
+  for (TaskIdentifier task : kHandledTasks) parent_->addTaskHandler(task, this);
+  ObjectComponent::enableComponent();
+}
+
+void UnitCaptor::disableComponent() {
+  if (!IsActivated() || !parent_) return;
+  // Through the game object: a unit being destroyed is one no longer.
+  getOwner()->removeTaskHandler(this);
+  ObjectComponent::disableComponent();
+}
+
+void UnitCaptor::removeThisComponent() {
+  if (!parent_) return;
+  // The unit may die before the next frame; nothing may call back into a removed captor.
+  cocos2d::Scheduler* scheduler = cocos2d::Director::getInstance()->getScheduler();
+  scheduler->unschedule(CC_SCHEDULE_SELECTOR(UnitCaptor::startCaptureCallback), this);
+  scheduler->unschedule(CC_SCHEDULE_SELECTOR(UnitCaptor::scheduleCalculateCaptureTargets), this);
+  if (activeUnit_ && passiveUnit_) {
+    activeUnit_->stopActionByTag(kCaptureActionTag);
+    // Whoever ordered the capture waits for its end.
+    captureCanceled();
+  }
+  clearCaptureTargets();
+  releasePair();
+  if (soundPlayer_) {
+    soundPlayer_->setFinishCallback(qzutil::AudioPlayer::FinishCallback());
+    soundPlayer_->release();
+    soundPlayer_ = nullptr;
+  }
+  map_ = nullptr;
+  parent_ = nullptr;
+}
+
+float UnitCaptor::speedOf(Unit* unit) const { return unit->getContext()->getFloat("animation.speed"); }
+
+void UnitCaptor::releasePair() {
+  if (activeUnit_) activeUnit_->release();
+  if (passiveUnit_) passiveUnit_->release();
+  activeUnit_ = nullptr;
+  passiveUnit_ = nullptr;
+}
+
+void UnitCaptor::sendUnitEvent(int event, Unit* unit) const {
+  GameEventDispatcher::sharedInstance()->sendMessage(UnitMessage(static_cast<GameEvent>(event), 0, 0, unit));
+}
+
+bool UnitCaptor::keepsShowingTargets() const {
+  return parent_->getContext()->getInt(kInteractionModeKey) != kAttackMode && parent_->getCurrentHealth() >= 1;
+}
+
+void UnitCaptor::handleTask(const TaskData& task) {
+  ObjectComponent::handleTask(task);
+  if (!parent_) return;
+  const int p1 = task.getParam1();
+  switch (task.getTaskIdentifier()) {
+    case OBJECT_TASK_OBJECT_SELECTED:
+    case OBJECT_TASK_ATTACK_HAS_FINISHED:
+    case OBJECT_TASK_DISABLE_INTERACTION_MODE:
+      clearCaptureTargets();
+      if (parent_->getCurrentHealth() >= 1 && parent_->getIsSelected()) calculateCaptureTargets(false, true);
+      break;
+    case OBJECT_TASK_OBJECT_UNSELECTED:
+    case OBJECT_TASK_MOVEMENT_STARTED:
+      clearCaptureTargets();
+      break;
+    case OBJECT_TASK_ENABLE_INTERACTION_MODE:
+      if (p1 != kFortifyMode && p1 != kCamouflageMode) clearCaptureTargets();
+      break;
+    case OBJECT_TASK_HANDLE_NEW_OBJECT_SELECTION:
+      if (parent_->getContext()->get(kHandledKey) != nullptr) break;
+      if (const auto* data = dynamic_cast<const ObjectTaskData*>(&task)) {
+        handleNewObjectSelection(dynamic_cast<Unit*>(data->getObject()), p1, task.getParam2());
+      }
+      break;
+    case OBJECT_TASK_CLEAR_LAST_TARGET:
+      if (!selectedTarget_) break;
+      dropSelectedTarget();
+      break;
+    case OBJECT_TASK_MOVEMENT_FINISHED:
+      handleMovementFinished(p1 == -1);
+      clearCaptureTargets();
+      if (keepsShowingTargets() && parent_->getIsSelected()) calculateCaptureTargets(false, true);
+      break;
+    case TASK_STOP_MOVEMENT:
+      // The approach ends here, and its arrival starts nothing; whoever ordered the capture still
+      // waits for its end.
+      if (isMovingToCapture_) captureCanceled();
+      isMovingToCapture_ = false;
+      clearCaptureTargets();
+      if (keepsShowingTargets() && parent_->getIsSelected()) {
+        parent_->scheduleTask(TaskData(OBJECT_TASK_CLEAR_LAST_TARGET, 0, 0));
+        calculateCaptureTargets(false, false);
+      }
+      break;
+    case TASK_CAPTURE_START: {
+      const auto* data = dynamic_cast<const UnitInteractionTaskData*>(&task);
+      if (!data || !data->getActiveUnit() || !data->getPassiveUnit()) break;
+      data->getActiveUnit()->retain();
+      data->getPassiveUnit()->retain();
+      releasePair();
+      activeUnit_ = data->getActiveUnit();
+      passiveUnit_ = data->getPassiveUnit();
+      captureStart();
+      break;
+    }
+    case OBJECT_TASK_SKIP:
+      if (!activeUnit_ || !passiveUnit_) break;
+      cocos2d::Director::getInstance()->getScheduler()->unschedule(
+          CC_SCHEDULE_SELECTOR(UnitCaptor::startCaptureCallback), this);
+      if (!captureStarted_) startCaptureCallback(0.0f);
+      if (activeUnit_) activeUnit_->stopActionByTag(kCaptureActionTag);
+      isMovingToCapture_ = false;
+      scheduleEndOfCaptureCycle();
+      break;
+    default:
+      break;
+  }
+}
+
+void UnitCaptor::markCandidate(Unit* candidate) {
+  candidate->retain();
+  captureTargets_.push_back(candidate);
+  candidate->scheduleTask(TaskData(TASK_HUD_MARK_CAPTURE_TARGET, 0, 0));
+}
+
+bool UnitCaptor::calculateCaptureTargets(bool checkOnly, bool useShownRange) {
+  if (!parent_->getIsMyTurn() || !map_) return false;
+  HexTileSet shown;
+  if (useShownRange) {
+    if (auto* range =
+            dynamic_cast<CCVectorHexContainer*>(parent_->getContext()->get(CalculateMovementPlus::kMovementPlusKey))) {
+      shown = range->getVector();
+    }
+  }
+  const TileSet computed =
+      useShownRange ? TileSet()
+                    : PathFinder::findTilesForMovementRangePlusOne(parent_, 1, {}, parent_->getChargeComp() != nullptr);
+  std::vector<HexTile*> tiles = useShownRange ? std::vector<HexTile*>(shown.begin(), shown.end())
+                                              : std::vector<HexTile*>(computed.begin(), computed.end());
+  bool found = false;
+  for (HexTile* tile : tiles) {
+    if (!tile) continue;
+    Unit* candidate = tile->getFirstUnit();
+    if (!candidate) candidate = tile->getFirstObjectUnit();
+    if (!candidate || candidate->getPlayer() == parent_->getPlayer()) continue;
+    if (!candidate->getIsCapturable() || !candidate->getCanBeCaptured() || candidate->getIsHidden()) continue;
+    const bool defended = candidate->getIsSurrounded(true, false, true);
+    if (defended) continue;
+    Path* path = Path::createPathToTargetTile(parent_, tile->getMapPositionX(), tile->getMapPositionY(), false, true,
+                                              false, 1, false);
+    const bool payable = path && path->getHasPath() && path->getPathCost() <= parent_->getCurrentFuel();
+    // Without fuel to spend, the reach this turn is the whole check.
+    if (!payable && parent_->consumesFuel()) continue;
+    if (checkOnly) return true;
+    markCandidate(candidate);
+    found = true;
+  }
+  return found;
+}
+
+void UnitCaptor::dropSelectedTarget() {
+  // Only the chosen-target marker goes; the unit stays a capture target.
+  selectedTarget_->scheduleTask(TaskData(TASK_HUD_UNMARK_CAPTURE_TARGET, 1, 0));
+  sendUnitEvent(EVENT_UNIT_UNMARKED_AS_TARGET, selectedTarget_);
+  selectedTarget_->release();
+  selectedTarget_ = nullptr;
+}
+
+void UnitCaptor::clearCaptureTargets() {
+  if (selectedTarget_) {
+    selectedTarget_->scheduleTask(TaskData(TASK_HUD_UNMARK_CAPTURE_TARGET, 0, 0));
+    sendUnitEvent(EVENT_UNIT_UNMARKED_AS_TARGET, selectedTarget_);
+    selectedTarget_->release();
+    selectedTarget_ = nullptr;
+  }
+  if (selectedPath_) selectedPath_->release();
+  selectedPath_ = nullptr;
+  std::vector<Unit*> targets;
+  targets.swap(captureTargets_);
+  for (Unit* target : targets) {
+    target->scheduleTask(TaskData(TASK_HUD_UNMARK_CAPTURE_TARGET, 0, 0));
+    target->release();
+  }
+}
+
+void UnitCaptor::handleNewObjectSelection(Unit* unit, int x, int y) {
+  if (!unit || !isCaptureTarget(unit)) return;
+  if (unit == selectedTarget_) {
+    parent_->scheduleTask(UnitInteractionTaskData(TASK_CAPTURE_START, parent_, unit));
+    if (parent_) clearCaptureTargets();
+  } else {
+    if (selectedTarget_) {
+      selectedTarget_->scheduleTask(TaskData(TASK_HUD_UNMARK_CAPTURE_TARGET, 1, 0));
+      selectedTarget_->release();
+      selectedTarget_ = nullptr;
+    }
+    parent_->scheduleTask(TaskData(OBJECT_TASK_CLEAR_LAST_TARGET, 0, 0));
+    if (selectedPath_) selectedPath_->release();
+    selectedPath_ = nullptr;
+    Path* path = (x < 0 || y < 0) ? Path::createPathToTargetUnit(parent_, unit)
+                                  : Path::createPathToTargetTile(parent_, x, y, false, true, false, 1, false);
+    if (path && path->getHasPath() && path->getPathCost() <= parent_->getCurrentActionPoints()) {
+      path->retain();
+      selectedPath_ = path;
+      unit->retain();
+      selectedTarget_ = unit;
+      parent_->getContext()->set(Context::CONTEXT_KEY_UNIT_PATH, path);
+      unit->scheduleTask(TaskData(TASK_HUD_MARK_CAPTURE_TARGET, 1, 0));
+      path->markPath();
+      sendUnitEvent(EVENT_UNIT_MARKED_AS_TARGET, unit);
+    }
+  }
+  if (parent_) parent_->getContext()->setInt(kHandledKey, 1);
+}
+
+bool UnitCaptor::checkForAttackableUnits() {
+  if (parent_->getPlayer() != parent_->getContext()->get(Context::CONTEXT_KEY_ACTIVE_PLAYER)) return false;
+  parent_->scheduleTask(TaskData(TASK_FIRE_RANGE, 2, 0));
+  auto* range = dynamic_cast<cocos2d::__Array*>(parent_->getContext()->get("fire.range"));
+  if (!range) return false;
+  for (ssize_t i = 0; i < range->count(); ++i) {
+    auto* tile = dynamic_cast<HexTile*>(range->getObjectAtIndex(i));
+    Unit* unit = tile ? tile->getFirstUnit() : nullptr;
+    if (!unit || !dunefront::Utility::canAttack(parent_, unit, false, false, nullptr, false)) continue;
+    if (!unit->getIsCapturable() || !unit->getCanBeCaptured() || !parent_->getCanCapture()) continue;
+    if (unit->getIsSurrounded(true, true, false) || unit->getPlayer() == parent_->getPlayer()) continue;
+    return true;
+  }
+  return false;
+}
+
+void UnitCaptor::scheduleCalculateCaptureTargets(float) {
+  cocos2d::Director::getInstance()->getScheduler()->unschedule(
+      CC_SCHEDULE_SELECTOR(UnitCaptor::scheduleCalculateCaptureTargets), this);
+  if (parent_) calculateCaptureTargets(false, false);
+}
