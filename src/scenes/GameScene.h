@@ -22,6 +22,9 @@ class GameScene : public cocos2d::Scene {
   void setLevelId(int levelId) { levelId_ = levelId; }
   bool isTutorial() const { return tutorial_; }
   void setIsTutorial(bool tutorial) { tutorial_ = tutorial; }
+  // What the match's abilities have paid into the winner's pool.
+  void incPrizePool(float amount) { prizePool_ += amount; }
+  float getPrizePool() const { return prizePool_; }
   // The profile's experience in the modes that earn it (0, 3 and 6); 0 otherwise.
   int loadXp() const;
 
@@ -32,4 +35,5 @@ class GameScene : public cocos2d::Scene {
   int gameMode_ = 0;
   int levelId_ = 0;
   bool tutorial_ = false;
+  float prizePool_ = 0.0f;
 };
