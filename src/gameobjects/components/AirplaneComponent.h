@@ -1,21 +1,31 @@
 #pragma once
 
+#include <vector>
+
+#include "gameevents/IGameEventReceiver.h"
 #include "gameobjects/components/ObjectComponent.h"
 
+class HexMap;
 class HexTile;
+class SerializableUnit;
 class Unit;
 
-// An aircraft's endurance in turns and whether it stands landed.
-class AirplaneComponent : public ObjectComponent {
+// An aircraft's endurance in turns, whether it stands landed, the friendly airfields it could
+// reach and its low-fuel warnings.
+class AirplaneComponent : public ObjectComponent, public IGameEventReceiver {
  public:
   static constexpr int kLandedLayer = 10;
   static constexpr int kFlyingLayer = 12;
+  // The distance the airfield searches start from, above any distance on a shipped map.
+  static constexpr int kNoAirfieldDistance = 500;
 
-  // Autoreleased, not linked; null without a unit. The landed category comes from the template's
-  // airplane record (0 without one).
+  // Autoreleased, not linked; null without a unit.
   static AirplaneComponent* createAirplaneComponentForUnit(Unit* unit, int priority, const char* name);
 
+  ~AirplaneComponent() override;
   bool initForObject(GameObject* owner, int priority, const char* name, int unitDataIndex) override;
+  void handleTask(const TaskData& task) override;
+  void handleEvent(const Message& message) override;
 
   bool isLanded() const { return landed_; }
   void land();
@@ -24,20 +34,44 @@ class AirplaneComponent : public ObjectComponent {
   void setTurnsLeft(int turns) { turnsLeft_ = turns; }
   int getMaxTurns() const { return maxTurns_; }
   void setMaxTurns(int turns) { maxTurns_ = turns; }
-  void fillTurnsLeft() { turnsLeft_ = maxTurns_; }
-  void reduceTurnsLeft(int n) { turnsLeft_ -= n; }
-  void resetWarnings() { warned_ = false; }
-  // The category the airplane counts as while landed.
-  int getLandedCat() const { return landedCategory_; }
-  // The nearest landing tile of a friendly base, measured from the tile (the aircraft's position
-  // when null); with freeOnly only tiles no living unit but the aircraft stands on. The first of
-  // equally near tiles wins; null when there is none.
+  // Also lifts a self-destroy mark: a refuelled plane no longer has to go down.
+  void fillTurnsLeft();
+  // The turn-start count of a turn in the air; see the .cpp for who keeps their turns.
+  void reduceTurnsLeft(int n);
+  bool shouldWarn();
+  bool isPointOfNoReturn();
+  void resetWarnings();
+
+  // Rebuilds the list of the player's bases with landing tiles, in registry order.
+  std::vector<Unit*> calculateFriendlyAirfields();
+  const std::vector<Unit*>& getAvailableAirfields() const { return friendlyAirfields_; }
+  // The nearest landing tile of a listed friendly base, measured from the tile (the aircraft's
+  // position when null); with freeOnly only tiles no living unit but the aircraft stands on.
+  // The first of equally near tiles wins; null when there is none.
   virtual HexTile* calculateNearestFriendlyAirfield(HexTile* from, bool freeOnly);
+  // One more than the distance to the nearest landing tile no living unit stands on, counting
+  // every friendly base of the registry; 501 when there is none.
+  int calculateNearestFriendlyAirfieldDistance(HexTile* from);
+  HexTile* getNearestFriendlyAirfield() const { return nearestAirfield_; }
+
+  float getHoverSpeed() const;
+  // The category the airplane counts as while landed.
+  int getLandedCat() const;
 
  private:
-  bool landed_ = false;
-  bool warned_ = false;
-  int turnsLeft_ = 0;
-  int maxTurns_ = 0;
-  int landedCategory_ = 0;
+  void onMovementFinished();
+  void warningCheck();
+  void onCaptureFinished(Unit* captured);
+  void forgetAirfield(const Unit* base);
+  void save(SerializableUnit* snapshot) const;
+  void load(const SerializableUnit* snapshot);
+
+  std::vector<Unit*> friendlyAirfields_;
+  Unit* unit_ = nullptr;
+  HexTile* nearestAirfield_ = nullptr;
+  int turnsLeft_ = 1;
+  int maxTurns_ = 1;
+  int airfieldDistance_ = 0;
+  bool landed_ = true;
+  HexMap* map_ = nullptr;
 };

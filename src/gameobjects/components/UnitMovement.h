@@ -67,6 +67,15 @@ class UnitMovement : public ObjectComponent {
   // Tag of the step action on the unit's node.
   static constexpr int kStepActionTag = 3;
 
+ protected:
+  // For movements that replace the enemy-met rule or the range display.
+  Unit* getMovingUnit() const { return unit_; }
+  void stopForEnemy(Unit* met) {
+    enemyMet_ = met;
+    stopReason_ = STOP_ENEMY;
+  }
+  void setRangeHidden(bool hidden) { rangeHidden_ = hidden; }
+
  private:
   void handleShowRanges(int operation, int withChargeFlag);
   void handleEnemyMet(const TaskData& task);
