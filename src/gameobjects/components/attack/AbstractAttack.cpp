@@ -16,6 +16,7 @@
 #include "gameobjects/components/AirplaneComponent.h"
 #include "gameobjects/components/SuppressionComponent.h"
 #include "gameobjects/components/TransportComponent.h"
+#include "gameobjects/components/UnitTransporter.h"
 #include "gameobjects/components/UnitCamouflage.h"
 #include "gameobjects/components/attack/AttackHandlerComponent.h"
 #include "gameobjects/components/logic/CalculateFireRange.h"
@@ -138,9 +139,10 @@ void AbstractAttack::handleTask(const TaskData& task) {
           clearAttackTargets(false);
           calculateTargets(true);
           break;
+        case 23:
+          handTargetsToSuppression(owner);
+          break;
         default:
-          // Choosing a suppression target (23) hands the list to the suppression component,
-          // which keeps no list yet.
           clearAttackTargets(false);
           break;
       }
@@ -222,6 +224,19 @@ void AbstractAttack::calculateTargets(bool includeCapturable) {
     }
   }
   setAvailableTargets(targets);
+  if (SuppressionComponent* suppression = owner->getSuppressComp()) suppression->setAvailableTargets(targets, true);
+}
+
+void AbstractAttack::handTargetsToSuppression(Unit* owner) {
+  // The suppression order picks among the enemies this weapon could fire at; the weapon's own
+  // marks go, the suppression component marks those it can pin.
+  clearAttackTargets(false);
+  calculateTargets(true);
+  const std::vector<Unit*> targets = getAvailableTargets();
+  for (Unit* target : targets) target->retain();
+  clearAttackTargets(false);
+  if (SuppressionComponent* suppression = owner->getSuppressComp()) suppression->setAvailableTargets(targets, false);
+  for (Unit* target : targets) target->release();
 }
 
 void AbstractAttack::clearAttackTargets(bool keepOwnPreview) {
@@ -238,6 +253,10 @@ void AbstractAttack::clearAttackTargets(bool keepOwnPreview) {
   const std::vector<Unit*> targets = getAvailableTargets();
   for (Unit* target : targets) target->retain();
   setAvailableTargets({});
+  // Removal runs this from the unit's destructor too, when the owner is no Unit any more.
+  if (auto* unit = dynamic_cast<Unit*>(getOwner())) {
+    if (SuppressionComponent* suppression = unit->getSuppressComp()) suppression->setAvailableTargets({}, true);
+  }
   for (Unit* target : targets) {
     target->scheduleTask(TaskData(TASK_HUD_UNMARK_ATTACK_TARGET, 0));
     target->scheduleTask(TaskData(TASK_HUD_COMBAT_PREVIEW_END));
@@ -378,7 +397,13 @@ int AbstractAttack::clearBunker(Unit* attacker, Unit* bunker, bool& cleared) {
     cleared = true;
     occupant->release();
   }
-  if (cleared) bunker->setPlayer(nullptr);
+  if (cleared) {
+    bunker->setPlayer(nullptr);
+    // The garrison picture belongs to the occupants that are gone.
+    if (auto* transporter = dynamic_cast<UnitTransporter*>(bunker->getObjectComponent("transporter"))) {
+      transporter->reduceTransportingSprite(0.0f);
+    }
+  }
   return goldSum;
 }
 
@@ -388,6 +413,13 @@ void AbstractAttack::payKill(Unit* attacker, Unit* defender, int gold) {
   if (!player || isAi(player)) return;
   player->addLocalGold(gold);
   send(UnitMessage(EVENT_KILL_GOLD_AWARDED, gold, 0, defender));
+}
+
+void AbstractAttack::settleDeath(Unit* attacker, Unit* defender, int goldSum) {
+  defender->setCurrentHealth(0, false);
+  defender->setIsAttackable(false);
+  attacker->setKilledUnits(attacker->getKilledUnits() + 1);
+  payKill(attacker, defender, goldSum + defender->getCalculatedGoldDrop());
 }
 
 bool AbstractAttack::counterAttackFollows(Unit* attacker, Unit* defender, bool bunkerCleared) const {
@@ -410,13 +442,7 @@ void AbstractAttack::startImpact(Unit* attacker, Unit* defender, bool isCounterA
   defender->scheduleTask(TaskData(OBJECT_TASK_CHANGE_VALUES));
   const bool presented = !(attacker->getIsHidden() && defender->getIsHidden());
   counterAttackPending_ = counterAttackFollows(attacker, defender, bunkerCleared);
-  if (defender->getCurrentHealth() <= 0) {
-    defender->setCurrentHealth(0, false);
-    defender->setIsAttackable(false);
-    attacker->setKilledUnits(attacker->getKilledUnits() + 1);
-    goldSum += defender->getCalculatedGoldDrop();
-    payKill(attacker, defender, goldSum);
-  }
+  if (defender->getCurrentHealth() <= 0) settleDeath(attacker, defender, goldSum);
   if (presented) {
     defender->scheduleTask(CombatTaskData(TASK_START_IMPACT, attacker, defender, isCounterAttack, getUnitDataIndex()));
   } else {

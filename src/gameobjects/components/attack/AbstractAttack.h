@@ -34,6 +34,13 @@ class AbstractAttack : public AttackComponent {
   Unit* getAttacker() const { return attacker_; }
   Unit* getDefender() const { return defender_; }
 
+  // The consequences every kind of strike shares. Clearing a bunker answers the occupants' gold
+  // that is still to be paid when the bunker itself dies; cleared tells whether anyone was inside.
+  static int clearBunker(Unit* attacker, Unit* bunker, bool& cleared);
+  // A unit brought to health 0: it stays at 0, can no longer be attacked, counts as a kill and
+  // pays its gold together with what is still owed for its occupants.
+  static void settleDeath(Unit* attacker, Unit* defender, int goldSum);
+
  protected:
   void callBack(AttackCallback callback) {
     if (callback) (this->*callback)();
@@ -43,9 +50,9 @@ class AbstractAttack : public AttackComponent {
   void setPair(Unit* attacker, Unit* defender);
   void refreshPreview();
   void recomputeAfterAction();
+  void handTargetsToSuppression(Unit* owner);
   void scheduleEndOfCombat();
-  int clearBunker(Unit* attacker, Unit* bunker, bool& cleared);
-  void payKill(Unit* attacker, Unit* defender, int gold);
+  static void payKill(Unit* attacker, Unit* defender, int gold);
   bool counterAttackFollows(Unit* attacker, Unit* defender, bool bunkerCleared) const;
 
   Unit* attacker_ = nullptr;

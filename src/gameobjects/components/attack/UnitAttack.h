@@ -58,15 +58,17 @@ class UnitAttack : public AbstractAttack {
   bool isAnimationByRequest() const { return animationByRequest_; }
   qzutil::AudioPlayer* getSoundPlayer() const { return sound_.getPlayer(); }
 
- private:
+ protected:
   spine::CCSpineSkeletonNode* ownSkeleton() const;
+  // Lets the fire nodes go, detached from the socket when it is given; clears its tracks too.
+  void removeAnimationNodes(spine::CCSpineSkeletonNode* skeleton, bool clearTracks);
+
+ private:
   // The socket bone for shot n: by the target's layer, else the any-target bone, else the root.
   std::string boneForShot(int n) const;
   void onAnimationEvent(spEvent* event);
   void onAnimationComplete(spTrackEntry* entry);
   void finishAtOnce(AttackCallback callback);
-  // Lets the fire nodes go, detached from the socket when it is given; clears its tracks too.
-  void removeAnimationNodes(spine::CCSpineSkeletonNode* skeleton, bool clearTracks);
   void releaseCurrentFireNode();
   void tearDown();
 

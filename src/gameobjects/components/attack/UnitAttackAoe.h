@@ -1,15 +1,95 @@
 #pragma once
 
-#include "gameobjects/components/attack/UnitAttack.h"
+#include <memory>
+#include <string>
+#include <vector>
 
-// An area weapon: units on the tile it aims at take the full damage, units around it the
-// weapon's share.
-class UnitAttackAoe : public UnitAttack {
+#include "gameobjects/components/attack/AbstractAttackAoe.h"
+#include "gameobjects/components/attack/DelayedStep.h"
+#include "gameobjects/components/attack/PresentationSound.h"
+#include "gameobjects/components/attack/UnitAttackAoeImpacts.h"
+
+namespace qzutil {
+class AudioPlayer;
+}
+
+namespace spine {
+class CCSpineSkeletonData;
+class CCSpineSkeletonNode;
+}  // namespace spine
+
+struct spEvent;
+struct spTrackEntry;
+
+// The area weapon of a ground unit. Its attack animation plays on the unit's own skeleton, held
+// on its first frame for the fire delay, with a muzzle effect on the unit's bones for every shot;
+// after the post-animation delay the shell lands on the area. The sequence is called back when
+// the last impact has ended. Other components may play the attack animation alone (task 153),
+// which ends with task 154.
+class UnitAttackAoe : public AbstractAttackAoe {
  public:
-  HexTile* getAoeTargetTile() const override { return targetTile_; }
-  // The tile the weapon currently aims at; null when none. Not retained: tiles live with the map.
-  void setAoeTargetTile(HexTile* tile) { targetTile_ = tile; }
+  UnitAttackAoe() : UnitAttackAoe(2) {}
+  ~UnitAttackAoe() override;
+
+  void initComponent() override;
+  void enableComponent() override;
+  void handleTask(const TaskData& task) override;
+  void removeThisComponent() override;
+
+  // Calls back exactly once: at once when animations are off or nothing can be shown, else when
+  // the last impact (or, without impacts, the post-animation delay) is over, or at a skip.
+  void startAttackAnimation(Unit* attacker, bool withFireEffects, bool withImpact, AoeCallback callback,
+                            bool withSound) override;
+  void skipAnimation() override;
+
+  void playSound(const char* name) { sound_.play(name); }
+  void stopSound(qzutil::AudioPlayer* player) { sound_.stop(player); }
+  void playAttackSound();
+  void playSpineFireAnimationOnBone(int n, int drawOrder);
+  void playSpineFireAnimationOnFirstBone();
+  void runAoeImpactAnimation();
+  // Ends the presentation: its nodes go and the stored callback runs, once.
+  virtual void onAttackAnimationFinished();
+  void aoeImpactAnimationFinished() { onAttackAnimationFinished(); }
+
+  const UnitAttackAoeImpacts& getImpacts() const { return impacts_; }
+  spine::CCSpineSkeletonData* getAttackSkeleton() const { return attackSkeleton_; }
+  const std::string& getAttackAnimationName() const { return attackAnimationName_; }
+  const std::vector<spine::CCSpineSkeletonNode*>& getFireNodes() const { return fireNodes_; }
+  bool isAnimationByRequest() const { return animationByRequest_; }
+  qzutil::AudioPlayer* getSoundPlayer() const { return sound_.getPlayer(); }
+
+ protected:
+  // The impact sounds cycle through this many variants.
+  explicit UnitAttackAoe(int soundVariants) : impacts_(soundVariants) {}
+  // The map layer of the impacts: below objects or above them, as the weapon's record says.
+  virtual int impactLayer() const;
+  spine::CCSpineSkeletonNode* ownSkeleton() const;
+  void playImpactSound(bool water);
+  void removeAnimationNodes();
+  void setFinishCallback(AoeCallback callback) { callback_ = callback; }
 
  private:
-  HexTile* targetTile_ = nullptr;
+  std::string boneForShot(int n) const;
+  void onAnimationEvent(spEvent* event);
+  void onAnimationComplete(spTrackEntry* entry);
+  void releaseCurrentFireNode();
+  void tearDown();
+
+  UnitAttackAoeImpacts impacts_;
+  std::vector<spine::CCSpineSkeletonNode*> fireNodes_;
+  spine::CCSpineSkeletonNode* currentFireNode_ = nullptr;
+  spine::CCSpineSkeletonData* attackSkeleton_ = nullptr;
+  std::string attackAnimationName_;
+  AoeCallback callback_ = nullptr;
+  PresentationSound sound_;
+  bool withImpact_ = false;
+  bool animationByRequest_ = false;
+  // True while this weapon's animation runs on the socket, which the other presentations share.
+  bool running_ = false;
+  // The impacts are under way: the attack animation's own end no longer decides anything.
+  bool impactStarted_ = false;
+  DelayedStep step_;
+  bool tornDown_ = false;
+  std::shared_ptr<UnitAttackAoe*> presence_ = std::make_shared<UnitAttackAoe*>(this);
 };

@@ -1,0 +1,286 @@
+#include "gameobjects/components/attack/UnitAttackAoe.h"
+
+#include "2d/Node.h"
+#include "BackgroundMap/HexMap.h"
+#include "core/Context.h"
+#include "gamedata/PlayerProfile.h"
+#include "gamedata/RuleTrunc.h"
+#include "gamedata/UnitComponentRecords.h"
+#include "gamedata/tasks/TaskData.h"
+#include "gameobjects/components/visual/SpineSocketComponent.h"
+#include "gameobjects/units/Unit.h"
+#include "spine/CCSpineSkeletonData.h"
+#include "spine/CCSpineSkeletonNode.h"
+#include "util/ResourceManager.h"
+
+namespace {
+
+constexpr int kAttackActionTag = 3;
+const char* const kShotEvent = "AttackBone";
+
+float spineSpeed() { return dunefront::PlayerProfile::sharedInstance()->getSpineAnimationSpeed(); }
+
+bool animationsOff(const Unit* unit) {
+  const Context* context = unit->getContext();
+  return !context || context->getFloat("animation.speed") == 0.0f;
+}
+
+}  // namespace
+
+UnitAttackAoe::~UnitAttackAoe() {
+  sound_.stop();
+  tearDown();
+}
+
+void UnitAttackAoe::initComponent() {
+  const std::string path = getAttackAnimation();
+  if (!path.empty()) {
+    attackAnimationName_ = animationNameOf(path);
+    attackSkeleton_ = velmora::ResourceManager::sharedInstance()->findSpineSkeleton(path, "");
+    if (attackSkeleton_) attackSkeleton_->retain();
+  }
+  Unit* owner = getOwnerUnit();
+  HexMap* map = owner && owner->getMap() ? owner->getMap() : HexMap::currentMap;
+  if (map) impacts_.load(*this, *map);
+  if (owner) owner->addTaskHandler(TASK_PLAY_ATTACK_ANIMATION, this);
+}
+
+void UnitAttackAoe::enableComponent() {
+  const bool wasEnabled = IsActivated();
+  AbstractAttackAoe::enableComponent();
+  GameObject* owner = getOwner();
+  if (!wasEnabled && IsActivated() && owner) owner->addTaskHandler(TASK_PLAY_ATTACK_ANIMATION, this);
+}
+
+void UnitAttackAoe::handleTask(const TaskData& task) {
+  AbstractAttackAoe::handleTask(task);
+  Unit* owner = getOwnerUnit();
+  if (!owner) return;
+  switch (task.getTaskIdentifier()) {
+    case OBJECT_TASK_SKIP:
+      if (animationByRequest_) {
+        skipAnimation();
+        animationByRequest_ = false;
+      }
+      break;
+    case TASK_PLAY_ATTACK_ANIMATION:
+      animationByRequest_ = true;
+      startAttackAnimation(owner, true, false, nullptr, task.getParam1() > 0);
+      break;
+    default:
+      break;
+  }
+}
+
+spine::CCSpineSkeletonNode* UnitAttackAoe::ownSkeleton() const {
+  Unit* owner = getOwnerUnit();
+  SpineSocketComponent* socket = owner ? owner->getSpineSocketComp() : nullptr;
+  return socket ? socket->getSkeletonNode() : nullptr;
+}
+
+int UnitAttackAoe::impactLayer() const {
+  return getAttackAnimationBelowObject() ? HexMap::LAYER_GROUND_UNITS : HexMap::LAYER_LANDED_AIRCRAFT;
+}
+
+void UnitAttackAoe::startAttackAnimation(Unit*, bool withFireEffects, bool withImpact, AoeCallback callback,
+                                         bool withSound) {
+  Unit* owner = getOwnerUnit();
+  if (!owner || animationsOff(owner)) {
+    callBack(callback);
+    return;
+  }
+  withImpact_ = withImpact;
+  removeAnimationNodes();
+  callback_ = callback;
+  impactStarted_ = false;
+  spine::CCSpineSkeletonNode* skeleton = ownSkeleton();
+  const bool shown = (withFireEffects || withImpact) && skeleton && !attackAnimationName_.empty() &&
+                     skeleton->setAnimation(0, attackAnimationName_, false);
+  if (shown) {
+    running_ = true;
+    // Held on its first frame until the fire delay has passed.
+    skeleton->setTimeScale(0.0f);
+    std::shared_ptr<UnitAttackAoe*> presence = presence_;
+    skeleton->setEventListener([presence](spTrackEntry*, spEvent* event) {
+      if (UnitAttackAoe* self = *presence) self->onAnimationEvent(event);
+    });
+    skeleton->setCompleteListener([presence](spTrackEntry* entry) {
+      if (UnitAttackAoe* self = *presence) self->onAnimationComplete(entry);
+    });
+  }
+  const std::string sound = getAttackSound();
+  if (withSound && withFireEffects && !sound.empty()) playSound(sound.c_str());
+  if (!shown) {
+    // Without a socket or the animation on it nothing would ever reach the impacts, and the
+    // attack would wait for them for good.
+    onAttackAnimationFinished();
+    return;
+  }
+  if (withFireEffects) {
+    step_.start(
+        owner, getFireDelay(), [this] { playSpineFireAnimationOnFirstBone(); }, kAttackActionTag);
+    return;
+  }
+  // The unit is not seen firing: its skeleton must not stay frozen for whatever plays next.
+  skeleton->setTimeScale(spineSpeed());
+  runAoeImpactAnimation();
+}
+
+void UnitAttackAoe::onAnimationEvent(spEvent* event) {
+  if (!running_ || isSkipping() || !event || event->stringValue != kShotEvent) return;
+  playSpineFireAnimationOnBone(event->intValue, dunefront::ruleTrunc(event->floatValue));
+}
+
+void UnitAttackAoe::onAnimationComplete(spTrackEntry* entry) {
+  if (!running_ || isSkipping() || impactStarted_ || !entry || !entry->animation ||
+      entry->animation->name != attackAnimationName_) {
+    return;
+  }
+  step_.start(
+      getOwnerUnit(), getPostAnimationDelay(),
+      [this] {
+        if (withImpact_ && !animationByRequest_) {
+          runAoeImpactAnimation();
+        } else {
+          onAttackAnimationFinished();
+        }
+      },
+      kAttackActionTag);
+}
+
+void UnitAttackAoe::playSpineFireAnimationOnFirstBone() {
+  spine::CCSpineSkeletonNode* skeleton = ownSkeleton();
+  // The socket went while the animation was held: it can no longer end by itself.
+  if (!skeleton) {
+    onAttackAnimationFinished();
+    return;
+  }
+  skeleton->setTimeScale(spineSpeed());
+  playSpineFireAnimationOnBone(1, 0);
+}
+
+std::string UnitAttackAoe::boneForShot(int n) const {
+  const SpineSocketComponent* socket = getOwnerUnit()->getSpineSocketComp();
+  const Unit* target = getDefender();
+  const int layer = target ? target->getLayer() : -1;
+  const char* prefix = layer == HexMap::LAYER_GROUND_UNITS      ? "GW_"
+                       : layer == HexMap::LAYER_FLYING_AIRCRAFT ? "AA_"
+                                                                : "";
+  const std::string number = std::to_string(n);
+  std::string bone = prefix + number;
+  if (socket->hasBone(bone)) return bone;
+  bone = "DF_" + number;
+  return socket->hasBone(bone) ? bone : "root";
+}
+
+void UnitAttackAoe::playSpineFireAnimationOnBone(int n, int drawOrder) {
+  releaseCurrentFireNode();
+  spine::CCSpineSkeletonNode* skeleton = ownSkeleton();
+  if (!attackSkeleton_ || !skeleton) return;
+  spine::CCSpineSkeletonNode* node = spine::CCSpineSkeletonNode::createWithData(attackSkeleton_);
+  if (!node) return;
+  node->retain();
+  currentFireNode_ = node;
+  node->retain();
+  fireNodes_.push_back(node);
+  skeleton->attachToBone(boneForShot(n), node, drawOrder);
+  node->setTimeScale(getFireEffectTimeScale() * spineSpeed());
+  node->setAnimation(0, attackAnimationName_, false);
+}
+
+void UnitAttackAoe::runAoeImpactAnimation() {
+  removeAnimationNodes();
+  Unit* owner = getOwnerUnit();
+  HexMap* map = owner && owner->getMap() ? owner->getMap() : HexMap::currentMap;
+  HexTile* centre = getLastAreaTile();
+  impactStarted_ = true;
+  std::shared_ptr<UnitAttackAoe*> presence = presence_;
+  const bool started = map && centre &&
+                       impacts_.run(
+                           *map, *centre, impactLayer(), getFireEffectTimeScale() * spineSpeed(),
+                           [presence](bool water) {
+                             if (UnitAttackAoe* self = *presence) self->playImpactSound(water);
+                           },
+                           [presence] {
+                             if (UnitAttackAoe* self = *presence) self->onAttackAnimationFinished();
+                           });
+  // A weapon without impacts has nothing that would end the attack later.
+  if (!started) onAttackAnimationFinished();
+}
+
+void UnitAttackAoe::playImpactSound(bool water) {
+  Unit* owner = getOwnerUnit();
+  const dunefront::CombatUnitData* record = getCombatData();
+  if (!owner || !record || animationsOff(owner) || owner->getIsHidden()) return;
+  const std::string name = impacts_.nextSound(water ? record->aoeWaterImpactSound : record->aoeImpactSound);
+  if (!name.empty()) playSound(name.c_str());
+}
+
+void UnitAttackAoe::onAttackAnimationFinished() {
+  // The callback runs the rest of the combat, which may take this weapon's unit down.
+  retain();
+  running_ = false;
+  impactStarted_ = false;
+  step_.cancel(getOwnerUnit());
+  removeAnimationNodes();
+  if (animationByRequest_) {
+    animationByRequest_ = false;
+    if (Unit* owner = getOwnerUnit()) owner->scheduleTask(TaskData(TASK_ATTACK_ANIMATION_FINISHED));
+  }
+  AoeCallback callback = callback_;
+  callback_ = nullptr;
+  callBack(callback);
+  release();
+}
+
+void UnitAttackAoe::skipAnimation() {
+  if (Unit* owner = getOwnerUnit()) owner->stopAllActions();
+  onAttackAnimationFinished();
+  sound_.stop();
+}
+
+void UnitAttackAoe::playAttackSound() {
+  Unit* owner = getOwnerUnit();
+  const std::string sound = getAttackSound();
+  if (sound.empty() || !owner || animationsOff(owner) || owner->getIsHidden()) return;
+  playSound(sound.c_str());
+}
+
+void UnitAttackAoe::releaseCurrentFireNode() {
+  if (!currentFireNode_) return;
+  currentFireNode_->release();
+  currentFireNode_ = nullptr;
+}
+
+void UnitAttackAoe::removeAnimationNodes() {
+  releaseCurrentFireNode();
+  spine::CCSpineSkeletonNode* skeleton = tornDown_ ? nullptr : ownSkeleton();
+  std::vector<spine::CCSpineSkeletonNode*> nodes;
+  nodes.swap(fireNodes_);
+  for (spine::CCSpineSkeletonNode* node : nodes) {
+    if (skeleton) skeleton->detachFromBones(node);
+    node->release();
+  }
+  if (skeleton && !nodes.empty()) skeleton->clearTracks();
+  impacts_.remove();
+}
+
+void UnitAttackAoe::tearDown() {
+  *presence_ = nullptr;
+  step_.cancel(tornDown_ ? nullptr : getOwnerUnit());
+  removeAnimationNodes();
+  tornDown_ = true;
+  running_ = false;
+  callback_ = nullptr;
+  impacts_.releaseAll();
+  if (attackSkeleton_) {
+    attackSkeleton_->release();
+    attackSkeleton_ = nullptr;
+  }
+}
+
+void UnitAttackAoe::removeThisComponent() {
+  tearDown();
+  sound_.drop();
+  AbstractAttackAoe::removeThisComponent();
+}
