@@ -17,6 +17,7 @@
 #include "gamedata/UnitData.h"
 #include "gameobjects/components/AirplaneComponent.h"
 #include "gameobjects/components/SupplyComponent.h"
+#include "gameobjects/components/UnitSilentRun.h"
 #include "gameobjects/player/Player.h"
 #include "gameobjects/units/Unit.h"
 #include "pathfinder/PathFinder.h"
@@ -239,20 +240,48 @@ int HexTile::getCost(int templateId) const {
   return costs[static_cast<size_t>(tileIndex_)];
 }
 
+HexTile::AccessQuery::AccessQuery(Unit* unit, bool ignoreUnseen, bool ignoreUnits, bool ignoreTerrain,
+                                  bool avoidOwnMine)
+    : unit(unit),
+      owner(unit != nullptr ? unit->getPlayer() : nullptr),
+      ownerIsAI(owner != nullptr && owner->getIsAI()),
+      isAirplane(unit != nullptr && unit->getAirplaneComp() != nullptr),
+      layer(unit != nullptr ? unit->getLayer() : 0),
+      currentTile(unit != nullptr ? unit->getCurrentTile() : nullptr),
+      costs(nullptr),
+      costCount(0),
+      ignoreUnseen(ignoreUnseen),
+      ignoreUnits(ignoreUnits),
+      ignoreTerrain(ignoreTerrain),
+      avoidOwnMine(avoidOwnMine) {
+  const dunefront::UnitData* data = unit != nullptr ? unit->getUnitData() : nullptr;
+  if (data == nullptr || data->movementData.empty()) return;
+  const std::vector<int>& table = data->movementData.front().movementCosts;
+  costs = table.data();
+  costCount = static_cast<int>(std::min(table.size(), dunefront::sTileCategoryData.size()));
+}
+
 bool HexTile::isAccessibleByUnit(Unit* unit, bool ignoreUnseen, bool ignoreUnits, HexTile* target, bool ignoreTerrain,
                                  bool avoidOwnMine) {
+  return isAccessibleByUnit(AccessQuery(unit, ignoreUnseen, ignoreUnits, ignoreTerrain, avoidOwnMine), target);
+}
+
+bool HexTile::isAccessibleByUnit(const AccessQuery& query, const HexTile* target) const {
+  Unit* unit = query.unit;
   if (unit == nullptr) return false;
-  Player* owner = unit->getPlayer();
-  const bool fogged = getFogOfWarCounter(owner);
-  const bool ai = owner != nullptr && owner->getIsAI();
+  Player* owner = query.owner;
+  const bool ignoreUnseen = query.ignoreUnseen;
   const bool isTarget = target == this;
 
-  if (unit->getMovementCost(tileIndex_) == -1 && !ignoreTerrain && unit->getCurrentTile() != this) return false;
-  if (ai) {
+  if (query.movementCost(tileIndex_) == -1 && !query.ignoreTerrain && query.currentTile != this) return false;
+  if (query.ownerIsAI) {
     if (isTarget && hasUnits()) return false;
   } else if (tileData_->humanImpassable) {
     return false;
   }
+  if (UnitSilentRun* silentRun = unit->getRunSilentComp(); silentRun && !silentRun->canMoveToTile(this)) return false;
+  // Most tiles hold nothing; every rule below is about what stands on the tile.
+  if (units_.empty() && occupyingUnits_.empty() && mine_ == nullptr) return true;
 
   bool freeOfStaticBlockers = true;
   for (Unit* standing : units_) {
@@ -262,14 +291,25 @@ bool HexTile::isAccessibleByUnit(Unit* unit, bool ignoreUnseen, bool ignoreUnits
     break;
   }
 
-  if (isOccupiedByAnyOtherUnit(unit, true, false)) return false;
-
-  if (mine_ != nullptr && mine_->getPlayer() == owner && unit->getAirplaneComp() == nullptr) {
-    Unit* firstLiving = getFirstUnit();
-    if (isTarget || avoidOwnMine || (firstLiving != nullptr && firstLiving->getAirplaneComp() != nullptr)) return false;
+  for (Unit* occupant : occupyingUnits_) {
+    if (occupant == unit) continue;
+    // A landed aircraft stands on the ground for the units that drive there.
+    if (occupant->getLayer() != query.layer &&
+        !(query.layer == kLayerGroundUnits && occupant->getLayer() == kLayerLandedAircraft)) {
+      continue;
+    }
+    if (!occupant->getIsHidden()) return false;
   }
 
-  if (freeOfStaticBlockers && (ignoreUnits || (ignoreUnseen && fogged))) return true;
+  if (mine_ != nullptr && mine_->getPlayer() == owner && !query.isAirplane) {
+    Unit* firstLiving = getFirstUnit();
+    if (isTarget || query.avoidOwnMine || (firstLiving != nullptr && firstLiving->getAirplaneComp() != nullptr)) {
+      return false;
+    }
+  }
+
+  const bool fogged = getFogOfWarCounter(owner);
+  if (freeOfStaticBlockers && (query.ignoreUnits || (ignoreUnseen && fogged))) return true;
   if (units_.empty()) return true;
 
   Unit* first = units_.front();
@@ -294,13 +334,13 @@ bool HexTile::isAccessibleByUnit(Unit* unit, bool ignoreUnseen, bool ignoreUnits
     if (firstPlane != nullptr) {
       if (!firstPlane->isLanded()) return true;
       blockingCategory = firstPlane->getLandedCat();
-    } else if (unit->getAirplaneComp() != nullptr) {
+    } else if (query.isAirplane) {
       return true;
     }
     return !dunefront::unitBlocksMovement(blockingCategory, unit->getCategory());
   }
   if (firstPlane != nullptr && !firstPlane->isLanded()) return true;
-  return first->getIsHidden() || fogged || unit->getAirplaneComp() != nullptr;
+  return first->getIsHidden() || fogged || query.isAirplane;
 }
 
 bool HexTile::isFriendlyAirfield(Unit* unit) const {

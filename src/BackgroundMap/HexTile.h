@@ -83,6 +83,30 @@ class HexTile : public cocos2d::Node {
 
   bool isAccessibleByUnit(Unit* unit, bool ignoreUnseen, bool ignoreUnits, HexTile* target, bool ignoreTerrain,
                           bool avoidOwnMine);
+
+  // The moving unit's facts and the options of one accessibility question, looked up once: a
+  // search asks the same unit about hundreds of tiles and the unit does not change meanwhile.
+  struct AccessQuery {
+    AccessQuery(Unit* unit, bool ignoreUnseen, bool ignoreUnits, bool ignoreTerrain, bool avoidOwnMine);
+    // The unit's cost of a tile category, -1 where it cannot move (as Unit::getMovementCost).
+    int movementCost(int tileIndex) const { return tileIndex >= 0 && tileIndex < costCount ? costs[tileIndex] : -1; }
+
+    Unit* unit;
+    Player* owner;
+    bool ownerIsAI;
+    bool isAirplane;
+    int layer;
+    HexTile* currentTile;
+    // The first movement record's costs, cut to the tile categories there are.
+    const int* costs;
+    int costCount;
+    bool ignoreUnseen;
+    bool ignoreUnits;
+    bool ignoreTerrain;
+    bool avoidOwnMine;
+  };
+  // The same answer as the form above for the query's unit and options.
+  bool isAccessibleByUnit(const AccessQuery& query, const HexTile* target) const;
   bool isFriendlyAirfield(Unit* unit) const;
   bool getIsSurrounded(Player* player) const;
 
@@ -222,6 +246,13 @@ class HexTile : public cocos2d::Node {
   int row_ = 0;
   int tileIndex_ = 0;
   const dunefront::TileCategoryData* tileData_ = nullptr;
+  // What a path search reads of every tile it looks at, kept together after the category so
+  // that the accessibility check reads a couple of adjacent cache lines of this large object
+  // instead of lines spread across it.
+  std::vector<Unit*> units_;
+  std::vector<Unit*> occupyingUnits_;
+  Unit* mine_ = nullptr;
+  bool hasSandstorm_ = false;
   cocos2d::Sprite* objectShadow_ = nullptr;
   // Retained marker sprites by slot.
   std::array<cocos2d::Sprite*, kMarkerSlotCount> markers_{};
@@ -248,9 +279,7 @@ class HexTile : public cocos2d::Node {
   bool warnPlane_ = false;
   int8_t discoveryBits_ = 0;
   int pathCost_ = 0;
-  std::vector<Unit*> units_;
   std::vector<Unit*> unitsSeeingTile_;
-  std::vector<Unit*> occupyingUnits_;
   FogOfWarTile* fogTile_ = nullptr;
   FogOfWarTile* sandstormTile_ = nullptr;
   HexMap* map_ = nullptr;
@@ -258,7 +287,5 @@ class HexTile : public cocos2d::Node {
   bool ignoresSightBlocking_ = false;
   bool hasSmoke_ = false;
   int smokeTurnCount_ = 0;
-  bool hasSandstorm_ = false;
-  Unit* mine_ = nullptr;
   std::vector<Unit*> objectUnits_;
 };

@@ -28,7 +28,8 @@ struct FloodRules {
   int radius = -1;
 };
 
-// Collects result tiles once each, in any order; the set is built from them sorted.
+// Marks result tiles once each on the grid and builds the set from the marks in grid order,
+// which is the set's (row, column) order, so nothing needs sorting.
 class Collector {
  public:
   Collector(SearchGrid& grid, HexMap* map, int radius) : grid_(grid), map_(map) {
@@ -43,9 +44,7 @@ class Collector {
     }
   }
 
-  void add(HexTile* tile) {
-    const int x = tile->getMapPositionX();
-    const int y = tile->getMapPositionY();
+  void add(int x, int y, HexTile* tile) {
     take(x, y, tile);
     const std::vector<int>& disc = disc_[y % 2 == 0 ? 0 : 1];
     for (size_t n = 0; n + 1 < disc.size(); n += 2) {
@@ -55,9 +54,19 @@ class Collector {
     }
   }
 
-  TileSet result() {
-    std::sort(tiles_.begin(), tiles_.end(), TileOrder());
-    return TileSet(tiles_.begin(), tiles_.end());
+  TileSet result() const {
+    TileSet tiles;
+    if (count_ == 0) return tiles;
+    const SearchGrid& grid = grid_;
+    for (int y = minY_; y <= maxY_; ++y) {
+      for (int x = minX_; x <= maxX_; ++x) {
+        const int index = grid.indexOf(x, y);
+        if (!grid.touched(index)) continue;
+        const SearchNode& node = grid.node(index);
+        if (node.inResult) tiles.emplace_hint(tiles.end(), node.tile);
+      }
+    }
+    return tiles;
   }
 
  private:
@@ -67,19 +76,124 @@ class Collector {
     if (tile == nullptr) tile = map_->getTile(x, y);
     if (tile == nullptr) return;
     node.inResult = true;
-    tiles_.push_back(tile);
+    node.tile = tile;
+    if (count_ == 0) {
+      minX_ = maxX_ = x;
+      minY_ = maxY_ = y;
+    }
+    minX_ = std::min(minX_, x);
+    maxX_ = std::max(maxX_, x);
+    minY_ = std::min(minY_, y);
+    maxY_ = std::max(maxY_, y);
+    ++count_;
   }
 
   SearchGrid& grid_;
   HexMap* map_;
   std::vector<int> disc_[2];
-  std::vector<HexTile*> tiles_;
+  int count_ = 0;
+  int minX_ = 0;
+  int maxX_ = 0;
+  int minY_ = 0;
+  int maxY_ = 0;
 };
 
 bool excluded(const FloodRules& rules, const HexTile* tile) {
   return rules.excludedCategories != nullptr &&
          std::find(rules.excludedCategories->begin(), rules.excludedCategories->end(), tile->getTileIndex()) !=
              rules.excludedCategories->end();
+}
+
+// Budgets up to this take one bucket per cost; larger ones (never seen in play) use the open list.
+constexpr int kMaxBucketBudget = 1024;
+
+// What one flood reads on every step, set up once.
+struct FloodState {
+  Unit* unit;
+  HexMap* map;
+  SearchGrid& grid;
+  const FloodRules& rules;
+  const HexTile::AccessQuery& access;
+  const StepRules::Surcharges& surcharges;
+  Collector& collector;
+
+  // The node at (nx, ny) when the flood may still enter it, with its tile's facts filled in on
+  // the first look; null when it is off the grid, closed or not accessible.
+  SearchNode* enterable(int nx, int ny) {
+    if (!grid.onGrid(nx, ny)) return nullptr;
+    const int index = grid.indexOf(nx, ny);
+    if (grid.isSettled(index)) return nullptr;
+    SearchNode& node = grid.node(index);
+    if (node.accessible == SearchNode::UNKNOWN) {
+      HexTile* tile = map->getTile(nx, ny);
+      if (tile == nullptr || excluded(rules, tile) || !tile->isAccessibleByUnit(access, nullptr)) {
+        grid.refuse(index);
+        return nullptr;
+      }
+      node.accessible = SearchNode::YES;
+      node.tile = tile;
+      node.tileIndex = tile->getTileIndex();
+      node.sandstorm = tile->getHasSandstorm();
+      node.terrainCost = access.movementCost(node.tileIndex);
+    }
+    return &node;
+  }
+
+  int stepCost(const SearchNode& from, const SearchNode& to) const {
+    return to.terrainCost + surcharges.between(from.tileIndex, to.tileIndex, from.tile, to.tile) +
+           (from.sandstorm ? 1 : 0);
+  }
+
+  void addIfFree(SearchNode& node, int x, int y) {
+    if (node.free == SearchNode::UNKNOWN)
+      node.free = StepRules::isFree(unit, node.tile) ? SearchNode::YES : SearchNode::NO;
+    if (node.free == SearchNode::YES) collector.add(x, y, node.tile);
+  }
+};
+
+// The flood without charge when no step is negative. A tile is then in the range exactly when
+// its cheapest way costs at most the budget, whatever order ties are expanded in, so the nodes
+// are taken from one bucket per cost in arrival order instead of from the ordered open list,
+// and nodes beyond the budget are never queued.
+void floodWithinBudget(FloodState& state, int startX, int startY, int budget) {
+  // Kept between floods for their capacity.
+  static std::vector<std::vector<int>> buckets;
+  SearchGrid& grid = state.grid;
+  if (buckets.size() < static_cast<size_t>(budget) + 1) buckets.resize(static_cast<size_t>(budget) + 1);
+  for (int b = 0; b <= budget; ++b) buckets[static_cast<size_t>(b)].clear();
+
+  auto expand = [&](int index) {
+    const SearchNode& here = grid.node(index);
+    if (here.tile == nullptr) return;
+    const int x = grid.xOf(index);
+    const int y = grid.yOf(index);
+    int around[12];
+    HexNeighbours::rowOrder(x, y, around);
+    for (int n = 0; n < 12; n += 2) {
+      SearchNode* node = state.enterable(around[n], around[n + 1]);
+      if (node == nullptr) continue;
+      const int f = here.g + state.stepCost(here, *node);
+      if (f > budget) continue;
+      if (node->state == SearchNode::OPEN && f >= node->g) continue;
+      node->state = SearchNode::OPEN;
+      node->g = f;
+      buckets[static_cast<size_t>(f)].push_back(grid.indexOf(around[n], around[n + 1]));
+      state.addIfFree(*node, around[n], around[n + 1]);
+    }
+  };
+
+  expand(grid.indexOf(startX, startY));
+  for (int b = 0; b <= budget; ++b) {
+    std::vector<int>& bucket = buckets[static_cast<size_t>(b)];
+    // A step of cost 0 appends to the bucket being walked.
+    for (size_t i = 0; i < bucket.size(); ++i) {
+      const int index = bucket[i];
+      SearchNode& node = grid.node(index);
+      if (node.state != SearchNode::OPEN || node.g != b) continue;
+      grid.close(index);
+      expand(index);
+    }
+  }
 }
 
 // Floods the map from the unit's tile in order of cost; the unit's own tile (with its radius)
@@ -93,7 +207,7 @@ TileSet flood(Unit* unit, bool useCharge, const FloodRules& rules, std::vector<H
   HexTile* own = map->getTile(startX, startY);
   if (own == nullptr) return TileSet();
   Collector collector(*grid, map, rules.radius);
-  collector.add(own);
+  collector.add(startX, startY, own);
 
   const StepRules::Surcharges surcharges(unit);
   const int budget = StepRules::budget(unit);
@@ -104,30 +218,34 @@ TileSet flood(Unit* unit, bool useCharge, const FloodRules& rules, std::vector<H
   // unless a step can be negative; then only the charge could still add tiles.
   const bool mayStopEarly = !charge.active && StepRules::lowestTerrainCost(unit) + surcharges.lowest() >= 0;
 
-  grid->at(startX, startY).state = SearchNode::CLOSED;
+  const HexTile::AccessQuery access(unit, rules.playerView, false, false, rules.ownMinesBlock);
+  FloodState state{unit, map, *grid, rules, access, surcharges, collector};
+  SearchNode& start = grid->at(startX, startY);
+  grid->close(grid->indexOf(startX, startY));
+  start.tile = own;
+  start.tileIndex = own->getTileIndex();
+  start.sandstorm = own->getHasSandstorm();
+  if (mayStopEarly && budget >= 0 && budget <= kMaxBucketBudget) {
+    floodWithinBudget(state, startX, startY, budget);
+    return collector.result();
+  }
+
   int x = startX;
   int y = startY;
   while (true) {
-    HexTile* current = map->getTile(x, y);
-    const SearchNode here = grid->at(x, y);
+    // The grid never reallocates during a flood, so the reference stays valid while the
+    // neighbours are written.
+    const SearchNode& here = grid->at(x, y);
+    const int hereIndex = grid->indexOf(x, y);
     int around[12];
     HexNeighbours::rowOrder(x, y, around);
-    for (int n = 0; current != nullptr && n < 12; n += 2) {
+    for (int n = 0; here.tile != nullptr && n < 12; n += 2) {
       const int nx = around[n];
       const int ny = around[n + 1];
-      if (!grid->onGrid(nx, ny)) continue;
-      SearchNode& node = grid->at(nx, ny);
-      if (node.state == SearchNode::CLOSED || node.accessible == SearchNode::NO) continue;
-      HexTile* tile = map->getTile(nx, ny);
-      if (node.accessible == SearchNode::UNKNOWN) {
-        const bool ok = tile != nullptr && !excluded(rules, tile) &&
-                        tile->isAccessibleByUnit(unit, rules.playerView, false, nullptr, false, rules.ownMinesBlock);
-        node.accessible = ok ? SearchNode::YES : SearchNode::NO;
-        if (!ok) continue;
-        node.terrainCost = tile->getCost(unit);
-      }
-      const int f =
-          here.g + node.terrainCost + surcharges.between(current, tile) + (current->getHasSandstorm() ? 1 : 0);
+      SearchNode* entered = state.enterable(nx, ny);
+      if (entered == nullptr) continue;
+      SearchNode& node = *entered;
+      const int f = here.g + state.stepCost(here, node);
       const int steps = here.steps + 1;
       if (node.state == SearchNode::OPEN) {
         if (f > node.g) continue;
@@ -135,28 +253,25 @@ TileSet flood(Unit* unit, bool useCharge, const FloodRules& rules, std::vector<H
       }
       node.state = SearchNode::OPEN;
       node.g = f;
-      node.parentX = x;
-      node.parentY = y;
+      node.parent = hereIndex;
       node.steps = steps;
       node.overBudgetSteps = here.overBudgetSteps + 1;
-      grid->push(nx, ny);
+      grid->push(nx, ny, f);
 
       const bool withinBudget = f <= budget;
       const bool charged = !withinBudget && ChargeAccess::allowsStep(charge, here.overBudgetSteps, fuel);
       if (!withinBudget && !charged) continue;
       if (withinBudget) node.overBudgetSteps = 0;
-      if (node.free == SearchNode::UNKNOWN)
-        node.free = StepRules::isFree(unit, tile) ? SearchNode::YES : SearchNode::NO;
-      if (node.free == SearchNode::YES) collector.add(tile);
-      if (charged && std::find(overcharge.begin(), overcharge.end(), tile) == overcharge.end()) {
-        overcharge.push_back(tile);
+      state.addIfFree(node, nx, ny);
+      if (charged && std::find(overcharge.begin(), overcharge.end(), node.tile) == overcharge.end()) {
+        overcharge.push_back(node.tile);
       }
     }
     int nextCost = 0;
     if (!grid->peekOpen(nextCost)) break;
     if (mayStopEarly && nextCost > budget) break;
     grid->popOpen(x, y);
-    grid->at(x, y).state = SearchNode::CLOSED;
+    grid->close(grid->indexOf(x, y));
   }
   return collector.result();
 }

@@ -55,52 +55,67 @@ void PathFinder::findPath(Unit* unit, int startX, int startY, int targetX, int t
   if (aiData != nullptr && avoidEnemies) DangerRings::add(*grid, aiData);
 
   const StepRules::Surcharges surcharges(unit);
-  const bool ownMinesBlock = FLAG_DISARM_MINE;
-  SearchNode& start = grid->at(startX, startY);
-  start.state = SearchNode::CLOSED;
-  start.h = getDistance(startX, startY, targetX, targetY);
+  const HexTile::AccessQuery access(unit, playerView, ignoreUnits, allowImpassable, FLAG_DISARM_MINE);
+  const int startIndex = grid->indexOf(startX, startY);
+  const int targetIndex = grid->indexOf(targetX, targetY);
+  SearchNode& start = grid->node(startIndex);
+  grid->close(startIndex);
+  start.h = HexNeighbours::distance(startX, startY, targetX, targetY);
+  start.tile = map->getTile(startX, startY);
+  if (start.tile != nullptr) {
+    start.tileIndex = start.tile->getTileIndex();
+    start.sandstorm = start.tile->getHasSandstorm();
+  }
 
   int x = startX;
   int y = startY;
   while (true) {
-    HexTile* current = map->getTile(x, y);
-    const SearchNode here = grid->at(x, y);
+    // The grid never reallocates during a search, so the reference stays valid while the
+    // neighbours are written.
+    const SearchNode& here = grid->at(x, y);
+    HexTile* current = here.tile;
+    const int hereIndex = grid->indexOf(x, y);
+    const int leaveCost = here.sandstorm ? 1 : 0;
     int around[12];
     HexNeighbours::bandOrder(x, y, around);
     for (int n = 0; current != nullptr && n < 12; n += 2) {
       const int nx = around[n];
       const int ny = around[n + 1];
       if (!grid->onGrid(nx, ny)) continue;
-      SearchNode& node = grid->at(nx, ny);
-      if (node.state == SearchNode::CLOSED || node.accessible == SearchNode::NO) continue;
-      HexTile* tile = map->getTile(nx, ny);
+      const int index = grid->indexOf(nx, ny);
+      if (grid->isSettled(index)) continue;
+      SearchNode& node = grid->node(index);
       if (node.accessible == SearchNode::UNKNOWN) {
-        const bool ok = tile != nullptr &&
-                        tile->isAccessibleByUnit(unit, playerView, ignoreUnits, target, allowImpassable, ownMinesBlock);
-        node.accessible = ok ? SearchNode::YES : SearchNode::NO;
-        if (!ok) continue;
-        node.terrainCost = tile->getCost(unit);
+        HexTile* tile = map->getTile(nx, ny);
+        if (tile == nullptr || !tile->isAccessibleByUnit(access, target)) {
+          grid->refuse(index);
+          continue;
+        }
+        node.accessible = SearchNode::YES;
+        node.tile = tile;
+        node.tileIndex = tile->getTileIndex();
+        node.sandstorm = tile->getHasSandstorm();
+        node.terrainCost = access.movementCost(node.tileIndex);
         node.danger += StepRules::mineDanger(tile);
       }
       int danger = node.danger;
-      int step = node.terrainCost + surcharges.between(current, tile);
+      int step = node.terrainCost + surcharges.between(here.tileIndex, node.tileIndex, current, node.tile);
       if (step < 0) danger += kImpassablePenalty;
-      if (current->getHasSandstorm()) ++step;
+      step += leaveCost;
       const int g = here.g + step + danger;
       const int steps = here.steps + 1;
       if (node.state == SearchNode::OPEN && g > node.g) continue;
       if (node.state == SearchNode::OPEN && g == node.g && steps >= node.steps) continue;
-      if (node.state == SearchNode::UNSEEN) node.h = getDistance(nx, ny, targetX, targetY);
+      if (node.state == SearchNode::UNSEEN) node.h = HexNeighbours::distance(nx, ny, targetX, targetY);
       node.state = SearchNode::OPEN;
       node.g = g;
-      node.parentX = x;
-      node.parentY = y;
+      node.parent = hereIndex;
       node.dangerSum = here.dangerSum + danger;
       node.steps = steps;
-      grid->push(nx, ny);
+      grid->push(nx, ny, g + node.h);
     }
     if (!grid->popOpen(x, y)) return;
-    grid->at(x, y).state = SearchNode::CLOSED;
+    grid->close(grid->indexOf(x, y));
     if (x == targetX && y == targetY) break;
   }
 
@@ -111,14 +126,11 @@ void PathFinder::findPath(Unit* unit, int startX, int startY, int targetX, int t
 
   const int stepCount = end.steps;
   path.assign(static_cast<size_t>(2 * stepCount), 0);
-  int px = targetX;
-  int py = targetY;
+  int index = targetIndex;
   for (int i = stepCount - 1; i >= 0; --i) {
-    path[static_cast<size_t>(2 * i)] = px;
-    path[static_cast<size_t>(2 * i + 1)] = py;
-    const SearchNode& node = grid->at(px, py);
-    px = node.parentX;
-    py = node.parentY;
+    path[static_cast<size_t>(2 * i)] = grid->xOf(index);
+    path[static_cast<size_t>(2 * i + 1)] = grid->yOf(index);
+    index = grid->node(index).parent;
   }
   pathLength = 2 * stepCount;
   result = RESULT_FOUND;

@@ -5,23 +5,28 @@
 #include <vector>
 
 class HexMap;
+class HexTile;
 
 // One node of a search or flood, with what the search learnt of its tile.
 struct SearchNode {
   enum State : int8_t { UNSEEN = 0, CLOSED = 1, OPEN = 2 };
   enum Known : int8_t { UNKNOWN = 0, YES = 1, NO = 2 };
 
-  uint32_t stamp = 0;
   int8_t state = UNSEEN;
   // The tile's answers for this search's unit and options, asked once per search.
   int8_t accessible = UNKNOWN;
   int8_t free = UNKNOWN;
   bool inResult = false;
+  // Copied from the tile when the search first looks at it, so that a step reads the two nodes
+  // it joins and not the (large, scattered) tiles.
+  bool sandstorm = false;
+  int tileIndex = 0;
+  HexTile* tile = nullptr;
   int terrainCost = 0;
   int g = 0;
   int h = 0;
-  int parentX = -1;
-  int parentY = -1;
+  // Grid index of the node this one was reached from; -1 for none.
+  int parent = -1;
   int dangerSum = 0;
   int danger = 0;
   int overBudgetSteps = 0;
@@ -29,7 +34,8 @@ struct SearchNode {
 };
 
 // The node grid of the current map, kept between searches. A node whose stamp is not the current
-// search's reads as fresh, so a search starts without clearing W x H nodes.
+// search's reads as fresh, so a search starts without clearing W x H nodes, and neither the
+// nodes nor the open list allocate once they have grown to the map.
 class SearchGrid {
  public:
   // The grid for the map, reset for a new search; null for a map without tiles.
@@ -38,19 +44,39 @@ class SearchGrid {
   int width() const { return width_; }
   int height() const { return height_; }
   bool onGrid(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+  int indexOf(int x, int y) const { return y * width_ + x; }
+  int xOf(int index) const { return index % width_; }
+  int yOf(int index) const { return index / width_; }
+
   // The node at (x, y), fresh when this search has not touched it; (x, y) must be on the grid.
-  SearchNode& at(int x, int y) {
-    SearchNode& node = nodes_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)];
-    if (node.stamp != stamp_) {
-      node = SearchNode();
-      node.stamp = stamp_;
+  SearchNode& at(int x, int y) { return node(indexOf(x, y)); }
+  SearchNode& node(int index) {
+    const size_t i = static_cast<size_t>(index);
+    if ((marks_[i] >> 1) != stamp_) {
+      marks_[i] = stamp_ << 1;
+      nodes_[i] = SearchNode();
     }
-    return node;
+    return nodes_[i];
   }
 
-  // Open nodes by (g + h, column, row): the scan order of a bounding-box search, whose ties go to
+  // True when this search has touched the node; resets nothing.
+  bool touched(int index) const { return (marks_[static_cast<size_t>(index)] >> 1) == stamp_; }
+  // Closed, or found not accessible: the search has nothing more to do with the node. Read from
+  // the marks alone, so most neighbours a step looks at are passed over without loading a node.
+  bool isSettled(int index) const { return marks_[static_cast<size_t>(index)] == ((stamp_ << 1) | 1u); }
+  void close(int index) {
+    node(index).state = SearchNode::CLOSED;
+    marks_[static_cast<size_t>(index)] |= 1u;
+  }
+  void refuse(int index) {
+    node(index).accessible = SearchNode::NO;
+    marks_[static_cast<size_t>(index)] |= 1u;
+  }
+  const SearchNode& node(int index) const { return nodes_[static_cast<size_t>(index)]; }
+
+  // Open nodes by (f = g + h, column, row): the scan order of a bounding-box search, whose ties go to
   // the smallest column, then the smallest row. Entries left behind by a rewrite are skipped.
-  void push(int x, int y);
+  void push(int x, int y, int f) { pushEntry(pack(f, x, y)); }
   // Pops the open node to expand next; false when none is left.
   bool popOpen(int& x, int& y);
   // The f of the next open node, after dropping stale entries; false when none is left.
@@ -68,11 +94,18 @@ class SearchGrid {
   static int xOf(Entry e) { return static_cast<int>((e >> 16) & 0xffffu); }
   static int yOf(Entry e) { return static_cast<int>(e & 0xffffu); }
   bool dropStale();
+  void pushEntry(Entry entry);
+  void popEntry();
 
   const HexMap* map_ = nullptr;
   int width_ = 0;
   int height_ = 0;
+  // Below 2^31: a mark holds the stamp of the search that last touched the node, shifted left
+  // by one, and the settled bit.
   uint32_t stamp_ = 0;
+  // Apart from the nodes, so that the test whether a node is fresh or settled reads a small,
+  // dense array.
+  std::vector<uint32_t> marks_;
   std::vector<SearchNode> nodes_;
   // A min-heap; kept between searches for its capacity.
   std::vector<Entry> open_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 class HexTile;
@@ -17,6 +18,14 @@ class Surcharges {
   // Entering surcharge of the new tile's category plus leaving surcharge of the old one, when the
   // two lie in different terrain groups.
   int between(const HexTile* from, const HexTile* to) const;
+  // The same for tiles whose category indices the caller has at hand.
+  int between(int fromIndex, int toIndex, const HexTile* from, const HexTile* to) const {
+    if (air_) return 0;
+    const size_t a = static_cast<size_t>(fromIndex);
+    const size_t b = static_cast<size_t>(toIndex);
+    if (a >= group_.size() || b >= group_.size()) return between(from, to);
+    return group_[a] == group_[b] ? 0 : enter_[b] + exit_[a];
+  }
   // The lowest sum any step can add; 0 when none is negative.
   int lowest() const { return lowest_; }
 

@@ -311,6 +311,34 @@ TEST_F(FindPathTest, PathToATargetUnitEndsOnItsCheapestNeighbour) {
   EXPECT_TRUE(limited.path.empty());
 }
 
+TEST_F(FindPathTest, EachSearchSeesTheMapAsItIsNow) {
+  // The node grid outlives a search; what it learnt of a tile (blocked, its cost, a sandstorm,
+  // danger) may not carry into the next search, nor its size into another map's.
+  usePlainMap(6, 1);
+  reveal(0);
+  Unit* unit = place(kInfantry, 0, 0, 0);
+  Unit* blocker = place(kEnemyInfantry, 1, 2, 0);
+  EXPECT_EQ(find(unit, 5, 0).result, PathFinder::RESULT_NOT_FOUND);
+  map()->getTile(2, 0)->removeUnit(blocker);
+  EXPECT_EQ(find(unit, 5, 0).cost, 5);
+  map()->getTile(1, 0)->setHasSandstorm(true);
+  EXPECT_EQ(find(unit, 5, 0).cost, 6);
+  struct Shape {
+    int width, height, sx, sy, tx, ty;
+  };
+  for (const Shape& shape : {Shape{2, 7, 0, 0, 1, 6}, Shape{9, 2, 8, 1, 0, 0}, Shape{9, 2, 0, 1, 8, 0}}) {
+    SCOPED_TRACE(testing::Message() << shape.width << " x " << shape.height);
+    usePlainMap(shape.width, shape.height, kDunes);
+    Unit* mover = place(kInfantry, 0, shape.sx, shape.sy);
+    const Search fast = find(mover, shape.tx, shape.ty);
+    const reference::PathResult slow = reference::findPath(mover, shape.sx, shape.sy, shape.tx, shape.ty, true, 0,
+                                                           false, false, nullptr, false, false, true, false);
+    ASSERT_EQ(fast.result, PathFinder::RESULT_FOUND);
+    EXPECT_EQ(fast.cost, slow.cost);
+    EXPECT_EQ(fast.path, slow.path);
+  }
+}
+
 TEST_F(FindPathTest, NoMapGivesNotFound) {
   usePlainMap(2, 2);
   Unit* unit = place(kInfantry, 0, 0, 0);

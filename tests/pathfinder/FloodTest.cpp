@@ -181,5 +181,46 @@ TEST_F(FloodTest, NoUnitOrNoTileGivesAnEmptyRange) {
   EXPECT_TRUE(PathFinder::findTilesForMovementRangePlusOne(offMap, 1, {}, false).empty());
 }
 
+TEST_F(FloodTest, AnyBudgetFloodsAsTheReference) {
+  // Small budgets flood by cost buckets; a negative or very large one goes through the ordered
+  // open list. Mixed terrain with surcharges, sandstorms and a blocker make the two differ if
+  // either is wrong.
+  useTinyMap({{0, 0, 2, 3, 0, 1, 1, 8}, {1, 5, 2, 0, 6, 0, 8, 0}, {0, 0, 4, 0, 0, 9, 1, 2}});
+  map()->getTile(3, 1)->setHasSandstorm(true);
+  map()->getTile(5, 0)->setHasSandstorm(true);
+  place(kEnemyInfantry, 1, 4, 1);
+  reveal(0);
+  Unit* unit = place(kInfantry, 0, 0, 1);
+  for (const int points : {-3, 0, 1, 3, 7, 1024, 1025, 100000}) {
+    SCOPED_TRACE(testing::Message() << points << " AP");
+    unit->setCurrentActionPoints(points);
+    EXPECT_EQ(coordsOf(PathFinder::findTilesForMovementRange(unit, false)),
+              coordsOf(reference::movementRange(unit, false).tiles));
+    EXPECT_EQ(coordsOf(PathFinder::findTilesForMovementRangePlusOne(unit, 1, {kRocks}, false)),
+              coordsOf(reference::movementRangePlusOne(unit, 1, {kRocks}, false, false).tiles));
+  }
+}
+
+TEST_F(FloodTest, EachFloodSeesTheMapAsItIsNow) {
+  // The node grid outlives a flood; nothing it learnt of a tile may carry into the next one.
+  usePlainMap(6, 1);
+  reveal(0);
+  Unit* unit = place(kInfantry, 0, 0, 0);
+  unit->setCurrentActionPoints(4);
+  Unit* blocker = place(kEnemyInfantry, 1, 2, 0);
+  EXPECT_EQ(coordsOf(PathFinder::findTilesForMovementRange(unit, false)), (Coords{{0, 0}, {1, 0}}));
+  map()->getTile(2, 0)->removeUnit(blocker);
+  EXPECT_EQ(coordsOf(PathFinder::findTilesForMovementRange(unit, false)),
+            (Coords{{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}}));
+  map()->getTile(1, 0)->setHasSandstorm(true);
+  EXPECT_EQ(coordsOf(PathFinder::findTilesForMovementRange(unit, false)), (Coords{{0, 0}, {1, 0}, {2, 0}, {3, 0}}));
+  // A map of another shape gets a grid of its own size.
+  usePlainMap(2, 5);
+  Unit* other = place(kInfantry, 0, 1, 4);
+  other->setCurrentActionPoints(2);
+  EXPECT_EQ(coordsOf(PathFinder::findTilesForMovementRange(other, false)),
+            coordsOf(reference::movementRange(other, false).tiles));
+}
+
 }  // namespace
 }  // namespace pathtest

@@ -64,6 +64,22 @@ TEST(PathFinderGeometryTest, NeighbourTablesFollowTheBandAndDiscOrders) {
   }
 }
 
+TEST(PathFinderGeometryTest, SearchDistanceIsTheGridDistance) {
+  // The searches' integer distance must never differ from the public one, on either row parity
+  // and across rows below 0, where the halves truncate toward zero.
+  for (int y1 = -4; y1 <= 7; ++y1) {
+    for (int x1 = -3; x1 <= 5; ++x1) {
+      for (int y2 = -4; y2 <= 7; ++y2) {
+        for (int x2 = -3; x2 <= 5; ++x2) {
+          ASSERT_EQ(HexNeighbours::distance(x1, y1, x2, y2), PathFinder::getDistance(x1, y1, x2, y2))
+              << "(" << x1 << ", " << y1 << ") -> (" << x2 << ", " << y2 << ")";
+        }
+      }
+    }
+  }
+  EXPECT_EQ(HexNeighbours::distance(0, 0, 65534, 65534), PathFinder::getDistance(0, 0, 65534, 65534));
+}
+
 TEST(CountedTileListTest, AddSkipsListedPairsAndKeepsTheCount) {
   std::vector<int> list{1};
   EXPECT_TRUE(CountedTileList::add(list, 3, 4));
