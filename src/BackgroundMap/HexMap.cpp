@@ -16,7 +16,9 @@
 #include "gamedata/PlayerProfile.h"
 #include "gamedata/tasks/TaskData.h"
 #include "gameobjects/components/PlayerTouchInputComponent.h"
+#include "gameobjects/components/SuppressionComponent.h"
 #include "gameobjects/components/logic/MapControlComponent.h"
+#include "gameobjects/system/SwitchManager.h"
 #include "gameobjects/units/Unit.h"
 #include "pathfinder/PathFinder.h"
 
@@ -95,6 +97,7 @@ bool HexMap::initWithTileset(const std::string&, int levelId, Context* context) 
   }
 
   currentMap = this;
+  SuppressionComponent::resetTaskCatchHandled();
   levelId_ = levelId;
   mapWidth_ = level->getMapWidth();
   mapHeight_ = level->getMapHeight();
@@ -189,6 +192,8 @@ void HexMap::createTiles(const dunefront::LevelData& level) {
 
 HexMap::~HexMap() {
   GameEventDispatcher::sharedInstance()->unregisterEventReceiver(this);
+  // The switch links belong to the match that ends with its map.
+  SwitchManager::sharedInstance()->clear();
   if (mapBorder_ != nullptr) mapBorder_->release();
   releasePathCostMarkers();
   for (FogOfWarLayer* layer : {sandstormLayer_, fogLayer_}) {
@@ -203,6 +208,7 @@ HexMap::~HexMap() {
   if (grid_ != nullptr) grid_->release();
   tiles_.clear();
   if (currentMap == this) currentMap = nullptr;
+  SuppressionComponent::resetTaskCatchHandled();
   removeAllChildren();
 }
 

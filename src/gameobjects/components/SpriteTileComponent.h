@@ -2,14 +2,19 @@
 
 #include "gameobjects/components/ObjectComponent.h"
 
-// Draws a unit's frame on the tiles it covers; the drawing comes with the presentation.
+class Unit;
+
+// Gives a unit the frame its template names for the terrain it is assembled on; chosen once, so a
+// later move keeps it.
 class SpriteTileComponent : public ObjectComponent {
  public:
-  bool initForObject(GameObject* owner, int priority, const char* name, int unitDataIndex) override {
-    if (!ObjectComponent::initForObject(owner, priority, name, unitDataIndex)) {
-      return false;
-    }
-    setType(COMPONENT_TYPE_SPRITE_TILE);
-    return true;
-  }
+  bool initForObject(GameObject* owner, int priority, const char* name, int unitDataIndex) override;
+  void enableComponent() override;
+  void disableComponent() override;
+  void handleTask(const TaskData& task) override;
+
+ private:
+  void chooseFrame();
+
+  Unit* unit_ = nullptr;
 };
