@@ -73,7 +73,8 @@ void UnitAttackAoe::handleTask(const TaskData& task) {
 }
 
 spine::CCSpineSkeletonNode* UnitAttackAoe::ownSkeleton() const {
-  Unit* owner = getOwnerUnit();
+  // Removal also runs from the unit's destructor, when the owner is no Unit any more.
+  auto* owner = dynamic_cast<Unit*>(getOwner());
   SpineSocketComponent* socket = owner ? owner->getSpineSocketComp() : nullptr;
   return socket ? socket->getSkeletonNode() : nullptr;
 }
@@ -267,7 +268,7 @@ void UnitAttackAoe::removeAnimationNodes() {
 
 void UnitAttackAoe::tearDown() {
   *presence_ = nullptr;
-  step_.cancel(tornDown_ ? nullptr : getOwnerUnit());
+  step_.cancel(tornDown_ ? nullptr : dynamic_cast<Unit*>(getOwner()));
   removeAnimationNodes();
   tornDown_ = true;
   running_ = false;
