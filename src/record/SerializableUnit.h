@@ -1,7 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
+
+class DataInputStream;
+class DataOutputStream;
 
 // A flat copy of one unit's mutable state, as turn snapshots and savegames keep it. Fields are in
 // stream order; the defaults are those of a record before anything fills it. The unit fills its
@@ -66,6 +70,20 @@ class SerializableUnit {
   bool trenchified = false;
   std::vector<int32_t> discoveredBy;
   int32_t chargeUsesThisTurn = 0;
+
+  // The record of an id that was handed out and whose unit is gone.
+  static SerializableUnit destroyedId(int unitId);
+  bool isDestroyedId() const { return currentHealth == -1; }
+
+  // Always the current layout, whatever the version. False (with a log line naming the field)
+  // when a value does not fit its stream width; the bytes are written all the same, so the
+  // caller must not keep them.
+  bool write(DataOutputStream& out, int version) const;
+  // Into a default record; fields the version does not hold keep their defaults. False when the
+  // stream ran short.
+  bool read(DataInputStream& in, int version);
+  // Bytes of the shortest record of that version (all lists empty): bounds record counts.
+  static size_t smallestBytes(int version);
 
   bool operator==(const SerializableUnit& other) const;
   bool operator!=(const SerializableUnit& other) const { return !(*this == other); }

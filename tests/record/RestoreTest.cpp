@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include "BackgroundMap/HexMap.h"
+#include "BackgroundMap/HexTile.h"
+#include "FactoryWorld.h"
+#include "TestPlayer.h"
+#include "gameevents/GameEventDispatcher.h"
+#include "gameevents/PlayerMessage.h"
+#include "gameevents/TransformMessage.h"
+#include "gameevents/TwoPlayerMessage.h"
+#include "2d/Scene.h"
+#include "gameevents/UnitMessage.h"
+#include "gamedata/Utility.h"
+#include "gameobjects/components/attack/AttackHandlerComponent.h"
+#include "gameobjects/units/Unit.h"
+#include "gameobjects/units/UnitFactory.h"
+#include "record/ActionRecorder.h"
+
+namespace {
+
+// A turn of player 0 in which a tank moved and lost health, fuel and ammunition, an enemy was
+// killed, a unit was created and smoke was laid; the restore must undo all of it.
+class RestoreTest : public battlefield::FactoryWorld {
+ protected:
+  static constexpr int kTank = 10;
+  static constexpr int kEnemyTank = 40;
+
+  void SetUp() override {
+    FactoryWorld::SetUp();
+    if (HasFatalFailure()) return;
+    recorder_ = ActionRecorder::sharedInstance();
+    mover_ = create(kTank, 0, 3, 3);
+    victim_ = create(kEnemyTank, 1, 6, 6);
+    switched_ = create(kTank, 0, 2, 7);
+    ASSERT_TRUE(mover_ && victim_ && switched_);
+    dunefront::Utility::setRandomSeed(4242);
+    send(PlayerMessage(EVENT_TURN_STARTED, 0, 0, player(0)));
+  }
+  void TearDown() override {
+    ActionRecorder::purgeInstance();
+    FactoryWorld::TearDown();
+  }
+
+  Unit* create(int templateId, int playerIndex, int x, int y) {
+    return UnitFactory::sharedInstance()->createPlayerUnitWithUnitTemplate(Unit::getNextUnitID(), templateId,
+                                                                           playerIndex, x, y, 0, nullptr);
+  }
+  void send(const Message& m) { GameEventDispatcher::sharedInstance()->sendMessage(m); }
+  void moveTo(Unit* unit, int x, int y) {
+    map()->getTile(unit->getMapPositionX(), unit->getMapPositionY())->removeUnit(unit);
+    unit->setMapPosition(x, y);
+    map()->getTile(x, y)->addUnit(unit);
+  }
+
+  ActionRecorder* recorder_ = nullptr;
+  Unit* mover_ = nullptr;
+  Unit* victim_ = nullptr;
+  Unit* switched_ = nullptr;
+};
+
+TEST_F(RestoreTest, BringsBackTheTurnStart) {
+  const int moverId = mover_->getID();
+  const int victimId = victim_->getID();
+  const int health = mover_->getCurrentHealth();
+  const int fuel = mover_->getCurrentFuel();
+  const int ammunition = mover_->getAttackHandlerComp()->getCurrentAmmunition();
+  const uint32_t firstDraw = qzutil::Rand(static_cast<unsigned long>(dunefront::Utility::getRandomSeed())).nextNumber();
+
+  dunefront::Utility::getRandom()->nextNumber();
+  moveTo(mover_, 4, 3);
+  mover_->reduceHealth(3);
+  mover_->reduceFuel(2);
+  mover_->getAttackHandlerComp()->setCurrentAmmunition(ammunition - 1);
+  UnitFactory::sharedInstance()->destroyUnit(victim_);
+  drainEvents();
+  Unit* created = create(kTank, 0, 8, 8);
+  ASSERT_NE(created, nullptr);
+  const int createdId = created->getID();
+  EXPECT_EQ(recorder_->getCreatedUnitsCount(), 1) << "the factory announces the new unit once";
+  ASSERT_EQ(recorder_->getAwaitedEvent(), -1);
+  HexTile* smoked = map()->getTile(5, 5);
+  send(UnitMessage(EVENT_SMOKE_STARTED, 5, 5, mover_));
+  smoked->setSmokeTurnCount(2);
+  send(Message(EVENT_SMOKE_FINISHED, 0, 0));
+  ASSERT_TRUE(smoked->hasSmoke());
+  ASSERT_EQ(recorder_->getNewSmokeTiles(), std::vector<HexTile*>{smoked});
+
+  const int switchedId = switched_->getID();
+  send(TransformMessage(EVENT_SWITCH_STARTED, kTank, kEnemyTank, 1, 2, 7, -1, switched_));
+  switched_->setTemplateID(kEnemyTank);
+  send(UnitMessage(EVENT_UNIT_TRANSFORMED, 0, 0, switched_));
+  ASSERT_EQ(recorder_->getTransforms().size(), 1u);
+
+  // As at a replay start: the units the restore re-creates are not recorded.
+  recorder_->setReplaying(true);
+  recorder_->restoreCurrentState();
+  drainEvents();
+  recorder_->setReplaying(false);
+
+  EXPECT_EQ(dunefront::Utility::getRandom()->nextNumber(), firstDraw);
+  Unit* mover = Unit::getUnitByID(moverId);
+  ASSERT_NE(mover, nullptr);
+  EXPECT_EQ(mover->getMapPositionX(), 3);
+  EXPECT_EQ(mover->getMapPositionY(), 3);
+  EXPECT_EQ(mover->getCurrentHealth(), health);
+  EXPECT_EQ(mover->getCurrentFuel(), fuel);
+  EXPECT_EQ(mover->getAttackHandlerComp()->getCurrentAmmunition(), ammunition);
+  Unit* victim = Unit::getUnitByID(victimId);
+  ASSERT_NE(victim, nullptr) << "the killed unit is back";
+  EXPECT_EQ(victim->getMapPositionX(), 6);
+  EXPECT_EQ(victim->getPlayer(), player(1));
+  EXPECT_EQ(Unit::getUnitByID(createdId), nullptr) << "the unit created during the turn is gone";
+  EXPECT_FALSE(smoked->hasSmoke());
+  Unit* switched = Unit::getUnitByID(switchedId);
+  ASSERT_NE(switched, nullptr);
+  EXPECT_EQ(switched->getTemplateID(), kTank) << "the switched unit has its old template";
+  EXPECT_EQ(switched->getMapPositionX(), 2);
+  EXPECT_EQ(switched->getMapPositionY(), 7);
+  EXPECT_TRUE(recorder_->getNewSmokeTiles().empty());
+}
+
+TEST_F(RestoreTest, AReplayedCreationIsRevealedOnRowZeroUnlessItsTileIsFogged) {
+  scene()->addChild(recorder_);
+  struct Case {
+    int x;
+    bool fogged;
+  };
+  for (const Case& c : {Case{2, false}, Case{4, true}}) {
+    send(PlayerMessage(EVENT_TURN_STARTED, 0, 0, player(0)));
+    const int id = Unit::getCountUnitIDs() + 1;
+    RecordActionData created(RECORDED_UNIT_CREATED);
+    created.setUnitID(id);
+    created.setTemplateID(kTank);
+    created.setTargetUnitID(-1);
+    created.setTargetPlayerID(0);
+    created.setTargetTileXY(c.x, 0);
+    recorder_->recordAction(created);
+    setActivePlayer(player(1));
+    send(TwoPlayerMessage(EVENT_REPLAY_START, 0, 0, player(1), player(0)));
+    if (!c.fogged) map()->getTile(c.x, 0)->setHasFogOfWar(player(1), false, false);
+    // The first step, the camera's second and the fade-in pause.
+    stepSeconds(3.0f);
+    Unit* unit = Unit::getUnitByID(id);
+    ASSERT_NE(unit, nullptr) << c.x;
+    EXPECT_EQ(unit->getIsHiddenBy(0x02), c.fogged) << "tile " << c.x;
+    EXPECT_FALSE(recorder_->isReplaying());
+    setActivePlayer(player(0));
+  }
+  recorder_->removeFromParent();
+}
+
+}  // namespace
