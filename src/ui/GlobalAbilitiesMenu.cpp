@@ -1,7 +1,11 @@
 #include "ui/GlobalAbilitiesMenu.h"
 
 #include "gamedata/Utility.h"
-#include "ui/GlobalAbilityManager.h"
+#include "gameobjects/system/GlobalAbilityManager.h"
+#include "gameobjects/system/abilities/AbstractGlobalAbility.h"
+#include "scenes/GameScene.h"
+#include "ui/GlobalHud.h"
+#include "ui/buttons/MenuButtonToggleSprite.h"
 
 GlobalAbilitiesMenu* GlobalAbilitiesMenu::create() {
   auto* menu = new GlobalAbilitiesMenu();
@@ -15,8 +19,11 @@ GlobalAbilitiesMenu* GlobalAbilitiesMenu::create() {
 
 bool GlobalAbilitiesMenu::init() {
   if (!cocos2d::Node::init()) return false;
-  manager_ = GlobalAbilityManager::create();
+  GlobalHud* hud = GameScene::getGlobalHud();
+  manager_ = GlobalAbilityManager::create(hud != nullptr ? hud->getGameScene() : nullptr, this);
+  if (manager_ == nullptr) return false;
   manager_->retain();
+  arrangeButtons(manager_->getGlobalAbilities(), manager_->getGlobalAbilitiesOrder());
   return true;
 }
 
@@ -27,4 +34,24 @@ GlobalAbilitiesMenu::~GlobalAbilitiesMenu() {
 bool GlobalAbilitiesMenu::touchIsForGlobalAbilitiesMenu(const cocos2d::Vec2& pointInView) const {
   if (dunefront::Utility::isUIBlocked() || !isVisible() || blocked_ || disabled_) return false;
   return panel_.containsPoint(pointInView);
+}
+
+void GlobalAbilitiesMenu::arrangeButtons(const std::map<int, AbstractGlobalAbility*>& abilities,
+                                         const std::vector<int>& order) {
+  constexpr float kButtonSpacing = 64.0f;
+  float x = 0.0f;
+  for (int id : order) {
+    auto it = abilities.find(id);
+    if (it == abilities.end()) continue;
+    MenuButtonToggleSprite* button = it->second->getToggleButton();
+    if (button == nullptr) continue;
+    if (button->getParent() != this) {
+      button->removeFromParent();
+      addChild(button);
+    }
+    button->setVisible(it->second->isEnabled());
+    if (!it->second->isEnabled()) continue;
+    button->setPosition(cocos2d::Vec2(x, 0.0f));
+    x += kButtonSpacing;
+  }
 }

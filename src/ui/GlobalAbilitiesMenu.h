@@ -1,8 +1,12 @@
 #pragma once
 
+#include <map>
+#include <vector>
+
 #include "2d/Node.h"
 #include "math/Rect.h"
 
+class AbstractGlobalAbility;
 class GlobalAbilityManager;
 
 // The HUD's menu of global abilities. Only what the map input reads of it so far: whether a
@@ -21,6 +25,11 @@ class GlobalAbilitiesMenu : public cocos2d::Node {
   void setPanelRect(const cocos2d::Rect& rect) { panel_ = rect; }
   void setBlocked(bool blocked) { blocked_ = blocked; }
   void setDisabled(bool disabled) { disabled_ = disabled; }
+  bool isEnabled() const { return !disabled_; }
+
+  // Puts the buttons of the enabled abilities in a row, in the table's order; the others' buttons
+  // stay children but hidden.
+  void arrangeButtons(const std::map<int, AbstractGlobalAbility*>& abilities, const std::vector<int>& order);
 
  protected:
   GlobalAbilitiesMenu() = default;

@@ -1,5 +1,8 @@
 #include "ui/GlobalHud.h"
 
+#include "core/Context.h"
+#include "gamedata/Utility.h"
+#include "record/ActionRecorder.h"
 #include "ui/GlobalAbilitiesMenu.h"
 
 GlobalHud* GlobalHud::createWithScene(Context* parent, GameScene* scene) {
@@ -21,3 +24,10 @@ void GlobalHud::setGlobalAbilityMenu(GlobalAbilitiesMenu* menu) {
   if (globalAbilityMenu_ != nullptr) globalAbilityMenu_->release();
   globalAbilityMenu_ = menu;
 }
+
+bool GlobalHud::isCutScene() const {
+  Context* context = dunefront::Utility::getApplicationContext();
+  return context != nullptr && context->getInt("cutscene.mode") != 0;
+}
+
+bool GlobalHud::isReplay() const { return ActionRecorder::sharedInstance()->isReplaying(); }

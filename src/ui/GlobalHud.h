@@ -16,6 +16,9 @@ class GlobalHud : public GameObject {
   // Null until the HUD has one; the HUD keeps the menu alive.
   GlobalAbilitiesMenu* getGlobalAbilityMenu() const { return globalAbilityMenu_; }
   void setGlobalAbilityMenu(GlobalAbilitiesMenu* menu);
+  // A cutscene or a replayed turn holds the player's own controls back.
+  bool isCutScene() const;
+  bool isReplay() const;
 
  protected:
   GlobalHud() = default;

@@ -22,7 +22,7 @@
 #include "pathfinder/Path.h"
 #include "scenes/GameScene.h"
 #include "ui/GlobalAbilitiesMenu.h"
-#include "ui/GlobalAbilityManager.h"
+#include "gameobjects/system/GlobalAbilityManager.h"
 #include "ui/GlobalHud.h"
 
 using dunefront::Utility;

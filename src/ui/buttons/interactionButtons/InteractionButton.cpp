@@ -1,0 +1,28 @@
+#include "ui/buttons/interactionButtons/InteractionButton.h"
+
+#include <utility>
+
+#include "ui/buttons/MenuButtonToggleSprite.h"
+
+InteractionButton::InteractionButton(MenuButtonToggleSprite* button, Callback onActivate, Callback onDeactivate)
+    : button_(button), onActivate_(std::move(onActivate)), onDeactivate_(std::move(onDeactivate)) {
+  if (button_ != nullptr) button_->retain();
+}
+
+InteractionButton::~InteractionButton() {
+  if (button_ != nullptr) button_->release();
+}
+
+bool InteractionButton::isActive() const { return button_ != nullptr && button_->isToggled(); }
+
+void InteractionButton::activate(bool) {
+  if (button_ == nullptr || button_->isToggled()) return;
+  button_->setToggled(true);
+  if (onActivate_) onActivate_();
+}
+
+void InteractionButton::reset(bool) {
+  if (button_ == nullptr || !button_->isToggled()) return;
+  button_->setToggled(false);
+  if (onDeactivate_) onDeactivate_();
+}
