@@ -334,7 +334,10 @@ void AbstractAttackAoe::clearAttackTargets(bool keepOwnPreview) {
     unit->scheduleTask(TaskData(TASK_HUD_UNMARK_ATTACK_TARGET, 0));
     unit->scheduleTask(TaskData(TASK_HUD_COMBAT_PREVIEW_END));
   }
-  if (SuppressionComponent* suppression = owner->getSuppressComp()) suppression->setAvailableTargets({}, true);
+  // Removal runs this from the unit's destructor too, when the owner is no Unit any more.
+  if (auto* unit = dynamic_cast<Unit*>(getOwner())) {
+    if (SuppressionComponent* suppression = unit->getSuppressComp()) suppression->setAvailableTargets({}, true);
+  }
 }
 
 void AbstractAttackAoe::clearLastTarget(bool clearArea) {
