@@ -17,6 +17,8 @@ void AiData::clearUnits() {
   units_.clear();
   clearAttackers();
   attackers_.clear();
+  unitCell_.clear();
+  partners_.clear();
 }
 
 void AiData::resize(int width, int height) {
@@ -30,6 +32,8 @@ void AiData::resize(int width, int height) {
   height_ = height;
   units_.assign(static_cast<size_t>(width) * static_cast<size_t>(height), nullptr);
   attackers_.assign(units_.size(), {});
+  partners_.resize(units_.size());
+  for (size_t i = 0; i < partners_.size(); ++i) partners_[i] = i;
 }
 
 Unit* AiData::getUnit(int column, int row) const {
@@ -39,9 +43,17 @@ Unit* AiData::getUnit(int column, int row) const {
 
 void AiData::setUnit(int column, int row, Unit* unit) {
   if (!onGrid(column, row)) return;
-  Unit*& cell = units_[static_cast<size_t>(column) * static_cast<size_t>(height_) + static_cast<size_t>(row)];
+  const size_t index = static_cast<size_t>(column) * static_cast<size_t>(height_) + static_cast<size_t>(row);
+  Unit*& cell = units_[index];
   if (cell == unit) return;
-  if (unit != nullptr) unit->retain();
-  if (cell != nullptr) cell->release();
+  if (unit != nullptr) {
+    unit->retain();
+    unitCell_[unit] = index;
+  }
+  if (cell != nullptr) {
+    auto recorded = unitCell_.find(cell);
+    if (recorded != unitCell_.end() && recorded->second == index) unitCell_.erase(recorded);
+    cell->release();
+  }
   cell = unit;
 }

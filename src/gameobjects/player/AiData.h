@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,22 @@ class AiData : public cocos2d::Ref {
   const std::vector<Unit*>& getAttackers(int column, int row) const;
   void addAttacker(int column, int row, Unit* unit);
   void clearAttackers();
+  void eraseSquad(int squadId) { squads_.erase(squadId); }
+
+  // Not held; set when the game starts.
+  Player* getOwner() const { return owner_; }
+  void setOwner(Player* owner) { owner_ = owner; }
+
+  // The strategic map (AiDataGrid.cpp). Records the opposing unit on its tile and, with its
+  // weapon, as an attacker of every tile it can fire on; earlier entries of the unit go first.
+  void addUnitToMap(Unit* unit);
+  void removeUnitFromMap(Unit* unit);
+  // Drops recorded units that are dead or whose tile the owner can see again; units last seen
+  // under fog stay where they were.
+  void resetMap();
+  // The tile that closes the gap beside (column, row) together with it; the tile itself when none.
+  std::pair<int, int> getPartner(int column, int row) const;
+  void calculatePathblockingTiles(class HexMap* map);
 
  private:
   AiData() = default;
@@ -57,4 +74,10 @@ class AiData : public cocos2d::Ref {
   // Same indexing as units_.
   std::vector<std::vector<Unit*>> attackers_;
   std::map<int, SquadData> squads_;
+  Player* owner_ = nullptr;
+  // Same indexing as units_: the partner's cell index.
+  std::vector<size_t> partners_;
+  // Where each unit is recorded, so removing one never walks the whole grid. Looked up only.
+  std::map<Unit*, size_t> unitCell_;
+  std::map<Unit*, std::vector<size_t>> attackerCells_;
 };

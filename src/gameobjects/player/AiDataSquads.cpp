@@ -26,7 +26,9 @@ const std::vector<Unit*>& AiData::getAttackers(int column, int row) const {
 void AiData::addAttacker(int column, int row, Unit* unit) {
   if (!unit || !onGrid(column, row)) return;
   unit->retain();
-  attackers_[static_cast<size_t>(column) * static_cast<size_t>(height_) + static_cast<size_t>(row)].push_back(unit);
+  const size_t cell = static_cast<size_t>(column) * static_cast<size_t>(height_) + static_cast<size_t>(row);
+  attackers_[cell].push_back(unit);
+  attackerCells_[unit].push_back(cell);
 }
 
 void AiData::clearAttackers() {
@@ -34,4 +36,5 @@ void AiData::clearAttackers() {
     for (Unit* unit : cell) unit->release();
     cell.clear();
   }
+  attackerCells_.clear();
 }

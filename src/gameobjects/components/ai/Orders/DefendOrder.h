@@ -12,9 +12,14 @@ class DefendOrder : public Order {
  public:
   // Autoreleased, rating tiles for defence (positioning type 1).
   static DefendOrder* create();
+  // Autoreleased and initialised; null when initialisation fails.
+  static DefendOrder* createDefendOrder(HexTile* tile, int targetUnitId, int targetRadius, bool singleOrder);
   ~DefendOrder() override;
 
   int getType() const override { return ORDER_TYPE_DEFEND; }
+  // The defender count rides in the record's extra value, the sequence in its child data.
+  void childSave(SerializableOrder& record) const override;
+  void childLoad(const SerializableOrder& record) override;
 
   // Unit ids, in order of preference.
   std::vector<int> getDefendUnitSequence() const { return defendUnitSequence_; }

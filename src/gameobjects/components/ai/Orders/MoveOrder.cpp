@@ -5,3 +5,8 @@ MoveOrder* MoveOrder::create() {
   order->autorelease();
   return order;
 }
+
+MoveOrder* MoveOrder::createMoveOrder(HexTile* tile, int targetUnitId, int targetRadius, bool singleOrder) {
+  MoveOrder* order = create();
+  return order->initOrder(tile, targetUnitId, targetRadius, singleOrder) ? order : nullptr;
+}

@@ -7,6 +7,8 @@ class MoveOrder : public Order {
  public:
   // Autoreleased.
   static MoveOrder* create();
+  // Autoreleased and initialised; null when initialisation fails.
+  static MoveOrder* createMoveOrder(HexTile* tile, int targetUnitId, int targetRadius, bool singleOrder);
 
   int getType() const override { return ORDER_TYPE_MOVE; }
   // A squad order moves and attacks as one stack (flag 2).

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "gameevents/IGameEventReceiver.h"
+
+class Order;
+
+// Routes the game events orders wait for to the orders that asked, in registration order.
+// Lives for the whole run, across matches.
+class OrderEventHandler : public IGameEventReceiver {
+ public:
+  static OrderEventHandler* sharedInstance();
+  // The handler if one exists, without creating it (for orders destroyed after the purge).
+  static OrderEventHandler* existingInstance() { return instance_; }
+  static void purgeInstance();
+
+  ~OrderEventHandler() override;
+
+  void registerOrder(int eventId, Order* order);
+  void unregisterOrder(Order* order);
+  void handleEvent(const Message& message) override;
+
+  const std::vector<Order*>* ordersFor(int eventId) const;
+
+ private:
+  OrderEventHandler() = default;
+  void init();
+
+  static OrderEventHandler* instance_;
+  std::map<int, std::vector<Order*>> orders_;
+};

@@ -1,0 +1,124 @@
+#include <algorithm>
+
+#include "BackgroundMap/HexMap.h"
+#include "BackgroundMap/HexTile.h"
+#include "gamedata/UnitData.h"
+#include "gamedata/Utility.h"
+#include "gameobjects/components/attack/AttackComponent.h"
+#include "gameobjects/player/AiData.h"
+#include "gameobjects/player/Player.h"
+#include "gameobjects/units/Unit.h"
+#include "math/Vec2.h"
+#include "pathfinder/PathFinder.h"
+
+namespace {
+
+// The templates whose costs tell a gap one unit can close: the first can stand there, the second
+// cannot pass the obstacles on either side.
+constexpr int kGapStanderTemplate = 21;
+constexpr int kGapBlockedTemplate = 16;
+
+}  // namespace
+
+void AiData::removeUnitFromMap(Unit* unit) {
+  if (!unit) return;
+  auto recorded = unitCell_.find(unit);
+  if (recorded != unitCell_.end()) {
+    const size_t cell = recorded->second;
+    unitCell_.erase(recorded);
+    if (units_[cell] == unit) {
+      units_[cell] = nullptr;
+      unit->release();
+    }
+  }
+  auto attacks = attackerCells_.find(unit);
+  if (attacks == attackerCells_.end()) return;
+  const std::vector<size_t> cells = std::move(attacks->second);
+  attackerCells_.erase(attacks);
+  for (size_t cell : cells) {
+    std::vector<Unit*>& list = attackers_[cell];
+    auto found = std::find(list.begin(), list.end(), unit);
+    if (found != list.end()) {
+      list.erase(found);
+      unit->release();
+    }
+  }
+}
+
+void AiData::addUnitToMap(Unit* unit) {
+  if (!unit || !unit->getPlayer()) return;
+  HexTile* tile = unit->getCurrentTile();
+  if (!tile) return;
+  unit->retain();  // the earlier entries may hold the last reference
+  removeUnitFromMap(unit);
+  const int column = tile->getMapPositionX();
+  const int row = tile->getMapPositionY();
+  if (Unit* previous = getUnit(column, row); previous && previous != unit) removeUnitFromMap(previous);
+  setUnit(column, row, unit);
+  AttackComponent* weapon = unit->getCombatComp(nullptr);
+  if (weapon && weapon->getFiringRange() >= 1) {
+    std::vector<int> tiles =
+        PathFinder::getTilesInRange(column, row, weapon->getFiringRange(), weapon->getMinFiringRange());
+    if (weapon->getHasDirectFiring() || weapon->getConeDir() >= 1) {
+      tiles = dunefront::Utility::calculateFireTiles(
+          unit->getTemplateID(), weapon->getConeDir(), weapon->getFiringRange(),
+          cocos2d::Vec2(static_cast<float>(column), static_cast<float>(row)), tiles, true, weapon->getMinFiringRange());
+    }
+    for (size_t i = 1; i + 1 < tiles.size(); i += 2) addAttacker(tiles[i], tiles[i + 1], unit);
+  }
+  unit->release();
+}
+
+void AiData::resetMap() {
+  for (size_t cell = 0; cell < units_.size(); ++cell) {
+    Unit* unit = units_[cell];
+    if (!unit) continue;
+    const int column = static_cast<int>(cell / static_cast<size_t>(height_));
+    const int row = static_cast<int>(cell % static_cast<size_t>(height_));
+    HexTile* tile = HexMap::currentMap ? HexMap::currentMap->getTile(column, row) : nullptr;
+    const bool fogged = tile && tile->getHasFogOfWar(owner_, nullptr);
+    if (!fogged || unit->getCurrentHealth() <= 0) removeUnitFromMap(unit);
+  }
+}
+
+std::pair<int, int> AiData::getPartner(int column, int row) const {
+  if (!onGrid(column, row) || partners_.empty()) return {column, row};
+  const size_t partner =
+      partners_[static_cast<size_t>(column) * static_cast<size_t>(height_) + static_cast<size_t>(row)];
+  return {static_cast<int>(partner / static_cast<size_t>(height_)),
+          static_cast<int>(partner % static_cast<size_t>(height_))};
+}
+
+void AiData::calculatePathblockingTiles(HexMap* map) {
+  if (!map || width_ < 5 || height_ < 5 || partners_.empty()) return;
+  // Data without these templates has no such gaps: every cost would read impassable.
+  if (!dunefront::UnitData::get(kGapStanderTemplate) || !dunefront::UnitData::get(kGapBlockedTemplate)) return;
+  const auto index = [this](const HexTile* t) {
+    return static_cast<size_t>(t->getMapPositionX()) * static_cast<size_t>(height_) +
+           static_cast<size_t>(t->getMapPositionY());
+  };
+  for (int column = 2; column <= width_ - 3; ++column) {
+    for (int row = 2; row <= height_ - 3; ++row) {
+      HexTile* tile = map->getTile(column, row);
+      if (!tile) continue;
+      const size_t self = index(tile);
+      if (partners_[self] != self) continue;
+      HexTile* around[6] = {};
+      for (int k = 0; k < 6; ++k) {
+        std::vector<HexTile*> line = map->getTilesInLine(tile, 1, k, false);
+        around[k] = line.empty() ? nullptr : line.front();
+      }
+      for (int k = 0; k < 6; ++k) {
+        HexTile* a = around[k];
+        HexTile* b = around[(k + 2) % 6];
+        HexTile* p = around[(k + 1) % 6];
+        if (!a || !b || !p) continue;
+        if (tile->getCost(kGapStanderTemplate) >= 0 && a->getCost(kGapBlockedTemplate) < 0 &&
+            b->getCost(kGapBlockedTemplate) < 0 && p->getCost(kGapStanderTemplate) >= 0) {
+          partners_[self] = index(p);
+          partners_[index(p)] = self;
+        }
+      }
+    }
+  }
+}
