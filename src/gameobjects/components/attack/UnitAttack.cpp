@@ -1,7 +1,6 @@
 #include "gameobjects/components/attack/UnitAttack.h"
 
 #include "2d/Node.h"
-#include "BackgroundMap/HexMap.h"
 #include "core/Context.h"
 #include "gamedata/PlayerProfile.h"
 #include "gamedata/RuleTrunc.h"
@@ -10,7 +9,6 @@
 #include "gameobjects/units/Unit.h"
 #include "spine/CCSpineSkeletonData.h"
 #include "spine/CCSpineSkeletonNode.h"
-#include "util/ResourceManager.h"
 
 namespace {
 
@@ -32,12 +30,7 @@ UnitAttack::~UnitAttack() {
 }
 
 void UnitAttack::initComponent() {
-  const std::string path = getAttackAnimation();
-  if (!path.empty()) {
-    attackAnimationName_ = animationNameOf(path);
-    attackSkeleton_ = velmora::ResourceManager::sharedInstance()->findSpineSkeleton(path, "");
-    if (attackSkeleton_) attackSkeleton_->retain();
-  }
+  fire_.load(getAttackAnimation());
   if (GameObject* owner = getOwner()) owner->addTaskHandler(TASK_PLAY_ATTACK_ANIMATION, this);
 }
 
@@ -76,7 +69,7 @@ spine::CCSpineSkeletonNode* UnitAttack::ownSkeleton() const {
 
 void UnitAttack::startAttackAnimation(Unit*, Unit*, bool withFireEffects, AttackCallback callback, bool withSound) {
   Unit* owner = getOwnerUnit();
-  if (!owner || animationsOff(owner) || !attackSkeleton_) {
+  if (!owner || animationsOff(owner) || !fire_.getSkeletonData()) {
     finishAtOnce(callback);
     return;
   }
@@ -85,18 +78,11 @@ void UnitAttack::startAttackAnimation(Unit*, Unit*, bool withFireEffects, Attack
   removeAnimationNodes(skeleton, skeleton != nullptr);
   running_ = false;
   bool shown = false;
-  if (withFireEffects && skeleton && skeleton->setAnimation(0, attackAnimationName_, false)) {
+  if (withFireEffects && skeleton && skeleton->setAnimation(0, fire_.getAnimationName(), false)) {
     shown = true;
     running_ = true;
     // Held on its first frame until the fire delay has passed.
-    skeleton->setTimeScale(0.0f);
-    std::shared_ptr<UnitAttack*> presence = presence_;
-    skeleton->setEventListener([presence](spTrackEntry*, spEvent* event) {
-      if (UnitAttack* self = *presence) self->onAnimationEvent(event);
-    });
-    skeleton->setCompleteListener([presence](spTrackEntry* entry) {
-      if (UnitAttack* self = *presence) self->onAnimationComplete(entry);
-    });
+    FireEffects::hold(skeleton, presence_, &UnitAttack::onAnimationEvent, &UnitAttack::onAnimationComplete);
     step_.start(
         owner, getFireDelay(), [this] { playSpineFireAnimationOnFirstBone(); }, kAttackActionTag);
   }
@@ -118,49 +104,24 @@ void UnitAttack::onAnimationEvent(spEvent* event) {
 }
 
 void UnitAttack::onAnimationComplete(spTrackEntry* entry) {
-  if (!running_ || !entry || !entry->animation || entry->animation->name != attackAnimationName_) return;
+  if (!running_ || !entry || !entry->animation || entry->animation->name != fire_.getAnimationName()) return;
   step_.start(
       getOwnerUnit(), getPostAnimationDelay(), [this] { onAttackAnimationFinished(); }, kAttackActionTag);
 }
 
 void UnitAttack::playSpineFireAnimationOnFirstBone() {
-  spine::CCSpineSkeletonNode* skeleton = ownSkeleton();
   // The socket went while the animation was held: it can no longer end by itself.
-  if (!skeleton) {
+  if (!FireEffects::endHold(ownSkeleton())) {
     onAttackAnimationFinished();
     return;
   }
-  skeleton->setTimeScale(spineSpeed());
   playSpineFireAnimationOnBone(1, 0);
 }
 
-std::string UnitAttack::boneForShot(int n) const {
-  const SpineSocketComponent* socket = getOwnerUnit()->getSpineSocketComp();
-  const Unit* target = getDefender();
-  const int layer = target ? target->getLayer() : -1;
-  const char* prefix = layer == HexMap::LAYER_GROUND_UNITS      ? "GW_"
-                       : layer == HexMap::LAYER_FLYING_AIRCRAFT ? "AA_"
-                                                                : "";
-  const std::string number = std::to_string(n);
-  std::string bone = prefix + number;
-  if (socket->hasBone(bone)) return bone;
-  bone = "DF_" + number;
-  return socket->hasBone(bone) ? bone : "root";
-}
-
 void UnitAttack::playSpineFireAnimationOnBone(int n, int drawOrder) {
-  releaseCurrentFireNode();
-  spine::CCSpineSkeletonNode* skeleton = ownSkeleton();
-  if (!attackSkeleton_ || !skeleton) return;
-  spine::CCSpineSkeletonNode* node = spine::CCSpineSkeletonNode::createWithData(attackSkeleton_);
-  if (!node) return;
-  node->retain();
-  currentFireNode_ = node;
-  node->retain();
-  fireNodes_.push_back(node);
-  skeleton->attachToBone(boneForShot(n), node, drawOrder);
-  node->setTimeScale(getFireEffectTimeScale() * spineSpeed());
-  node->setAnimation(0, attackAnimationName_, false);
+  Unit* owner = getOwnerUnit();
+  fire_.playOnBone(owner ? owner->getSpineSocketComp() : nullptr, getDefender(), n, drawOrder,
+                   getFireEffectTimeScale());
 }
 
 void UnitAttack::onAttackAnimationFinished() {
@@ -198,20 +159,8 @@ void UnitAttack::playAttackSound() {
   playSound(sound.c_str());
 }
 
-void UnitAttack::releaseCurrentFireNode() {
-  if (!currentFireNode_) return;
-  currentFireNode_->release();
-  currentFireNode_ = nullptr;
-}
-
 void UnitAttack::removeAnimationNodes(spine::CCSpineSkeletonNode* skeleton, bool clearTracks) {
-  releaseCurrentFireNode();
-  std::vector<spine::CCSpineSkeletonNode*> nodes;
-  nodes.swap(fireNodes_);
-  for (spine::CCSpineSkeletonNode* node : nodes) {
-    if (skeleton) skeleton->detachFromBones(node);
-    node->release();
-  }
+  fire_.removeAll(skeleton);
   if (skeleton && clearTracks) skeleton->clearTracks();
 }
 
@@ -225,10 +174,7 @@ void UnitAttack::tearDown() {
   removeAnimationNodes(alive ? ownSkeleton() : nullptr, alive && running_);
   running_ = false;
   callback_ = nullptr;
-  if (attackSkeleton_) {
-    attackSkeleton_->release();
-    attackSkeleton_ = nullptr;
-  }
+  fire_.releaseSkeleton();
 }
 
 void UnitAttack::removeThisComponent() {

@@ -6,6 +6,7 @@
 
 #include "gameobjects/components/attack/AbstractAttack.h"
 #include "gameobjects/components/attack/DelayedStep.h"
+#include "gameobjects/components/attack/FireEffects.h"
 #include "gameobjects/components/attack/PresentationSound.h"
 
 namespace qzutil {
@@ -52,9 +53,9 @@ class UnitAttack : public AbstractAttack {
   void playSpineFireAnimationOnFirstBone();
   void onAttackAnimationFinished();
 
-  spine::CCSpineSkeletonData* getAttackSkeleton() const { return attackSkeleton_; }
-  const std::string& getAttackAnimationName() const { return attackAnimationName_; }
-  const std::vector<spine::CCSpineSkeletonNode*>& getFireNodes() const { return fireNodes_; }
+  spine::CCSpineSkeletonData* getAttackSkeleton() const { return fire_.getSkeletonData(); }
+  const std::string& getAttackAnimationName() const { return fire_.getAnimationName(); }
+  const std::vector<spine::CCSpineSkeletonNode*>& getFireNodes() const { return fire_.getNodes(); }
   bool isAnimationByRequest() const { return animationByRequest_; }
   qzutil::AudioPlayer* getSoundPlayer() const { return sound_.getPlayer(); }
 
@@ -64,18 +65,12 @@ class UnitAttack : public AbstractAttack {
   void removeAnimationNodes(spine::CCSpineSkeletonNode* skeleton, bool clearTracks);
 
  private:
-  // The socket bone for shot n: by the target's layer, else the any-target bone, else the root.
-  std::string boneForShot(int n) const;
   void onAnimationEvent(spEvent* event);
   void onAnimationComplete(spTrackEntry* entry);
   void finishAtOnce(AttackCallback callback);
-  void releaseCurrentFireNode();
   void tearDown();
 
-  std::vector<spine::CCSpineSkeletonNode*> fireNodes_;
-  spine::CCSpineSkeletonNode* currentFireNode_ = nullptr;
-  spine::CCSpineSkeletonData* attackSkeleton_ = nullptr;
-  std::string attackAnimationName_;
+  FireEffects fire_;
   PresentationSound sound_;
   AttackCallback callback_ = nullptr;
   bool animationByRequest_ = false;

@@ -11,7 +11,6 @@
 #include "gameobjects/units/Unit.h"
 #include "spine/CCSpineSkeletonData.h"
 #include "spine/CCSpineSkeletonNode.h"
-#include "util/ResourceManager.h"
 
 namespace {
 
@@ -33,12 +32,7 @@ UnitAttackAoe::~UnitAttackAoe() {
 }
 
 void UnitAttackAoe::initComponent() {
-  const std::string path = getAttackAnimation();
-  if (!path.empty()) {
-    attackAnimationName_ = animationNameOf(path);
-    attackSkeleton_ = velmora::ResourceManager::sharedInstance()->findSpineSkeleton(path, "");
-    if (attackSkeleton_) attackSkeleton_->retain();
-  }
+  fire_.load(getAttackAnimation());
   Unit* owner = getOwnerUnit();
   HexMap* map = owner && owner->getMap() ? owner->getMap() : HexMap::currentMap;
   if (map) impacts_.load(*this, *map);
@@ -95,19 +89,13 @@ void UnitAttackAoe::startAttackAnimation(Unit*, bool withFireEffects, bool withI
   callback_ = callback;
   impactStarted_ = false;
   spine::CCSpineSkeletonNode* skeleton = ownSkeleton();
-  const bool shown = (withFireEffects || withImpact) && skeleton && !attackAnimationName_.empty() &&
-                     skeleton->setAnimation(0, attackAnimationName_, false);
+  const std::string& name = fire_.getAnimationName();
+  const bool shown =
+      (withFireEffects || withImpact) && skeleton && !name.empty() && skeleton->setAnimation(0, name, false);
   if (shown) {
     running_ = true;
     // Held on its first frame until the fire delay has passed.
-    skeleton->setTimeScale(0.0f);
-    std::shared_ptr<UnitAttackAoe*> presence = presence_;
-    skeleton->setEventListener([presence](spTrackEntry*, spEvent* event) {
-      if (UnitAttackAoe* self = *presence) self->onAnimationEvent(event);
-    });
-    skeleton->setCompleteListener([presence](spTrackEntry* entry) {
-      if (UnitAttackAoe* self = *presence) self->onAnimationComplete(entry);
-    });
+    FireEffects::hold(skeleton, presence_, &UnitAttackAoe::onAnimationEvent, &UnitAttackAoe::onAnimationComplete);
   }
   const std::string sound = getAttackSound();
   if (withSound && withFireEffects && !sound.empty()) playSound(sound.c_str());
@@ -134,7 +122,7 @@ void UnitAttackAoe::onAnimationEvent(spEvent* event) {
 
 void UnitAttackAoe::onAnimationComplete(spTrackEntry* entry) {
   if (!running_ || isSkipping() || impactStarted_ || !entry || !entry->animation ||
-      entry->animation->name != attackAnimationName_) {
+      entry->animation->name != fire_.getAnimationName()) {
     return;
   }
   step_.start(
@@ -150,43 +138,18 @@ void UnitAttackAoe::onAnimationComplete(spTrackEntry* entry) {
 }
 
 void UnitAttackAoe::playSpineFireAnimationOnFirstBone() {
-  spine::CCSpineSkeletonNode* skeleton = ownSkeleton();
   // The socket went while the animation was held: it can no longer end by itself.
-  if (!skeleton) {
+  if (!FireEffects::endHold(ownSkeleton())) {
     onAttackAnimationFinished();
     return;
   }
-  skeleton->setTimeScale(spineSpeed());
   playSpineFireAnimationOnBone(1, 0);
 }
 
-std::string UnitAttackAoe::boneForShot(int n) const {
-  const SpineSocketComponent* socket = getOwnerUnit()->getSpineSocketComp();
-  const Unit* target = getDefender();
-  const int layer = target ? target->getLayer() : -1;
-  const char* prefix = layer == HexMap::LAYER_GROUND_UNITS      ? "GW_"
-                       : layer == HexMap::LAYER_FLYING_AIRCRAFT ? "AA_"
-                                                                : "";
-  const std::string number = std::to_string(n);
-  std::string bone = prefix + number;
-  if (socket->hasBone(bone)) return bone;
-  bone = "DF_" + number;
-  return socket->hasBone(bone) ? bone : "root";
-}
-
 void UnitAttackAoe::playSpineFireAnimationOnBone(int n, int drawOrder) {
-  releaseCurrentFireNode();
-  spine::CCSpineSkeletonNode* skeleton = ownSkeleton();
-  if (!attackSkeleton_ || !skeleton) return;
-  spine::CCSpineSkeletonNode* node = spine::CCSpineSkeletonNode::createWithData(attackSkeleton_);
-  if (!node) return;
-  node->retain();
-  currentFireNode_ = node;
-  node->retain();
-  fireNodes_.push_back(node);
-  skeleton->attachToBone(boneForShot(n), node, drawOrder);
-  node->setTimeScale(getFireEffectTimeScale() * spineSpeed());
-  node->setAnimation(0, attackAnimationName_, false);
+  auto* owner = dynamic_cast<Unit*>(getOwner());
+  fire_.playOnBone(owner ? owner->getSpineSocketComp() : nullptr, getDefender(), n, drawOrder,
+                   getFireEffectTimeScale());
 }
 
 void UnitAttackAoe::runAoeImpactAnimation() {
@@ -247,22 +210,9 @@ void UnitAttackAoe::playAttackSound() {
   playSound(sound.c_str());
 }
 
-void UnitAttackAoe::releaseCurrentFireNode() {
-  if (!currentFireNode_) return;
-  currentFireNode_->release();
-  currentFireNode_ = nullptr;
-}
-
 void UnitAttackAoe::removeAnimationNodes() {
-  releaseCurrentFireNode();
   spine::CCSpineSkeletonNode* skeleton = tornDown_ ? nullptr : ownSkeleton();
-  std::vector<spine::CCSpineSkeletonNode*> nodes;
-  nodes.swap(fireNodes_);
-  for (spine::CCSpineSkeletonNode* node : nodes) {
-    if (skeleton) skeleton->detachFromBones(node);
-    node->release();
-  }
-  if (skeleton && !nodes.empty()) skeleton->clearTracks();
+  if (fire_.removeAll(skeleton) && skeleton) skeleton->clearTracks();
   impacts_.remove();
 }
 
@@ -274,10 +224,7 @@ void UnitAttackAoe::tearDown() {
   running_ = false;
   callback_ = nullptr;
   impacts_.releaseAll();
-  if (attackSkeleton_) {
-    attackSkeleton_->release();
-    attackSkeleton_ = nullptr;
-  }
+  fire_.releaseSkeleton();
 }
 
 void UnitAttackAoe::removeThisComponent() {

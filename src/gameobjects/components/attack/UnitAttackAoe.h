@@ -6,6 +6,7 @@
 
 #include "gameobjects/components/attack/AbstractAttackAoe.h"
 #include "gameobjects/components/attack/DelayedStep.h"
+#include "gameobjects/components/attack/FireEffects.h"
 #include "gameobjects/components/attack/PresentationSound.h"
 #include "gameobjects/components/attack/UnitAttackAoeImpacts.h"
 
@@ -53,9 +54,9 @@ class UnitAttackAoe : public AbstractAttackAoe {
   void aoeImpactAnimationFinished() { onAttackAnimationFinished(); }
 
   const UnitAttackAoeImpacts& getImpacts() const { return impacts_; }
-  spine::CCSpineSkeletonData* getAttackSkeleton() const { return attackSkeleton_; }
-  const std::string& getAttackAnimationName() const { return attackAnimationName_; }
-  const std::vector<spine::CCSpineSkeletonNode*>& getFireNodes() const { return fireNodes_; }
+  spine::CCSpineSkeletonData* getAttackSkeleton() const { return fire_.getSkeletonData(); }
+  const std::string& getAttackAnimationName() const { return fire_.getAnimationName(); }
+  const std::vector<spine::CCSpineSkeletonNode*>& getFireNodes() const { return fire_.getNodes(); }
   bool isAnimationByRequest() const { return animationByRequest_; }
   qzutil::AudioPlayer* getSoundPlayer() const { return sound_.getPlayer(); }
 
@@ -70,17 +71,12 @@ class UnitAttackAoe : public AbstractAttackAoe {
   void setFinishCallback(AoeCallback callback) { callback_ = callback; }
 
  private:
-  std::string boneForShot(int n) const;
   void onAnimationEvent(spEvent* event);
   void onAnimationComplete(spTrackEntry* entry);
-  void releaseCurrentFireNode();
   void tearDown();
 
   UnitAttackAoeImpacts impacts_;
-  std::vector<spine::CCSpineSkeletonNode*> fireNodes_;
-  spine::CCSpineSkeletonNode* currentFireNode_ = nullptr;
-  spine::CCSpineSkeletonData* attackSkeleton_ = nullptr;
-  std::string attackAnimationName_;
+  FireEffects fire_;
   AoeCallback callback_ = nullptr;
   PresentationSound sound_;
   bool withImpact_ = false;
