@@ -22,9 +22,17 @@ namespace {
 
 int asRecordBool(bool value) { return value ? 1 : -1; }
 
+// Every order alive: a parent is linked by a plain pointer (only the parent holds its children),
+// so a parent that goes first must clear the links of orders it never listed as children.
+std::vector<Order*>& liveOrders() {
+  static std::vector<Order*> live;
+  return live;
+}
+
 }  // namespace
 
 Order::Order() {
+  liveOrders().push_back(this);
   OrderEventHandler* handler = OrderEventHandler::sharedInstance();
   handler->registerOrder(EVENT_UNIT_DESTROYED, this);
   handler->registerOrder(EVENT_UNIT_REMOVED, this);
@@ -36,6 +44,11 @@ Order::~Order() {
   const std::vector<Order*> children = childOrders_;
   for (Order* child : children) removeFromChildOrders(child);
   if (parentOrder_) parentOrder_->removeFromChildOrders(this);
+  std::vector<Order*>& live = liveOrders();
+  live.erase(std::remove(live.begin(), live.end(), this), live.end());
+  for (Order* other : live) {
+    if (other->parentOrder_ == this) other->parentOrder_ = nullptr;
+  }
   setTargetTile(nullptr);
   if (targetUnit_) targetUnit_->release();
   targetUnit_ = nullptr;
