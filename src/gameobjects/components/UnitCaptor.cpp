@@ -78,11 +78,7 @@ void UnitCaptor::removeThisComponent() {
   }
   clearCaptureTargets();
   releasePair();
-  if (soundPlayer_) {
-    soundPlayer_->setFinishCallback(qzutil::AudioPlayer::FinishCallback());
-    soundPlayer_->release();
-    soundPlayer_ = nullptr;
-  }
+  sound_.forget();
   map_ = nullptr;
   parent_ = nullptr;
 }

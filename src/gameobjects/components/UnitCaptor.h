@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "gameobjects/components/AbilitySound.h"
 #include "gameobjects/components/ObjectComponent.h"
 
 namespace qzutil {
@@ -63,7 +64,7 @@ class UnitCaptor : public ObjectComponent {
   Unit* getPassiveUnit() const { return passiveUnit_; }
   bool getIsMovingToCapture() const { return isMovingToCapture_; }
   bool getCaptureStarted() const { return captureStarted_; }
-  qzutil::AudioPlayer* getSoundPlayer() const { return soundPlayer_; }
+  qzutil::AudioPlayer* getSoundPlayer() const { return sound_.held(); }
 
  private:
   void markCandidate(Unit* candidate);
@@ -81,6 +82,6 @@ class UnitCaptor : public ObjectComponent {
   std::vector<Unit*> captureTargets_;
   bool isMovingToCapture_ = false;
   bool captureStarted_ = false;
-  qzutil::AudioPlayer* soundPlayer_ = nullptr;
+  AbilitySound sound_;
   HexMap* map_ = nullptr;
 };

@@ -180,31 +180,6 @@ void UnitCaptor::landAirplanes() {
   }
 }
 
-void UnitCaptor::playSound(const char* name) {
-  if (soundPlayer_) {
-    soundPlayer_->setFinishCallback(qzutil::AudioPlayer::FinishCallback());
-    soundPlayer_->release();
-    soundPlayer_ = nullptr;
-  }
-  qzutil::AudioPlayer* player = velmora::SoundSystem::sharedInstance()->createPlayer(name);
-  if (!player) return;
-  player->setVolume(1.0f);
-  player->setFinishCallback([this](qzutil::AudioPlayer* finished) { stopSound(finished); });
-  player->play();
-  if (player->getCurrentState() == kPlaying) {
-    player->retain();
-    soundPlayer_ = player;
-  } else {
-    player->setFinishCallback(qzutil::AudioPlayer::FinishCallback());
-  }
-}
+void UnitCaptor::playSound(const char* name) { sound_.play(name, 1.0f); }
 
-void UnitCaptor::stopSound(qzutil::AudioPlayer* player) {
-  if (!player) return;
-  player->stop();
-  if (player == soundPlayer_) {
-    soundPlayer_ = nullptr;
-    player->setFinishCallback(qzutil::AudioPlayer::FinishCallback());
-    player->release();
-  }
-}
+void UnitCaptor::stopSound(qzutil::AudioPlayer* player) { sound_.stop(player); }

@@ -394,29 +394,12 @@ void AirplaneAnimation::removeSpineAnimation() {
   releaseAs(spinePropellerNode_);
 }
 
-void AirplaneAnimation::fadeIn(float duration) {
-  if (fadeModifier_) {
-    fadeModifier_->stopActionByTag(kFadeOutTag);
-    fadeModifier_->stopActionByTag(kFadeInTag);
-  }
-  if (spinePropellerNode_) {
-    spinePropellerNode_->stopActionByTag(kSpineFadeInTag);
-    spinePropellerNode_->stopActionByTag(kSpineFadeOutTag);
-  }
-  if (propellerSprite_) {
-    propellerSprite_->stopActionByTag(kPropellerFadeInTag);
-    propellerSprite_->stopActionByTag(kPropellerFadeOutTag);
-  }
-  fadeNode(fadeModifier_, 255, duration, kFadeInTag, false);
-  fadeNode(spinePropellerNode_, 255, duration, kSpineFadeInTag, false);
-  if (propellerSprite_) {
-    cocos2d::Action* fade = cocos2d::FadeTo::create(duration, 255);
-    fade->setTag(kPropellerFadeInTag);
-    propellerSprite_->runAction(fade);
-  }
-}
+void AirplaneAnimation::fadeIn(float duration) { fadeParts(255, duration); }
 
-void AirplaneAnimation::fadeOut(float duration) {
+void AirplaneAnimation::fadeOut(float duration) { fadeParts(0, duration); }
+
+void AirplaneAnimation::fadeParts(int opacity, float duration) {
+  // A new fade replaces either running one on every part.
   if (fadeModifier_) {
     fadeModifier_->stopActionByTag(kFadeOutTag);
     fadeModifier_->stopActionByTag(kFadeInTag);
@@ -429,11 +412,12 @@ void AirplaneAnimation::fadeOut(float duration) {
     propellerSprite_->stopActionByTag(kPropellerFadeInTag);
     propellerSprite_->stopActionByTag(kPropellerFadeOutTag);
   }
-  fadeNode(fadeModifier_, 0, duration, kFadeOutTag, true);
-  fadeNode(spinePropellerNode_, 0, duration, kSpineFadeOutTag, true);
+  const bool in = opacity > 0;
+  fadeNode(fadeModifier_, opacity, duration, in ? kFadeInTag : kFadeOutTag, !in);
+  fadeNode(spinePropellerNode_, opacity, duration, in ? kSpineFadeInTag : kSpineFadeOutTag, !in);
   if (propellerSprite_) {
-    cocos2d::Action* fade = cocos2d::FadeTo::create(duration, 0);
-    fade->setTag(kPropellerFadeOutTag);
+    cocos2d::Action* fade = cocos2d::FadeTo::create(duration, static_cast<GLubyte>(opacity));
+    fade->setTag(in ? kPropellerFadeInTag : kPropellerFadeOutTag);
     propellerSprite_->runAction(fade);
   }
 }

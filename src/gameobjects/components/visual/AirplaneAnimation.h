@@ -80,6 +80,7 @@ class AirplaneAnimation : public ObjectComponent {
   void crash();
   void fadeIn(float duration);
   void fadeOut(float duration);
+  void fadeParts(int opacity, float duration);
   void stopFlightActions();
   void finishSelfDestroy();
 
