@@ -73,6 +73,11 @@ set(DF_TEST_ENVIRONMENT
 function(df_add_gtest name)
   cmake_parse_arguments(ARG "" "" "LIBS;LABELS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT sources)
+    # A suite whose folder has no tests yet builds nothing instead of stopping the configure.
+    message(STATUS "${name}: no test sources yet")
+    return()
+  endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} test_support test_support_main GTest::gmock GTest::gtest)
   target_compile_definitions(${name} PRIVATE DF_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}")

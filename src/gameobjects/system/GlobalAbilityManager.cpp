@@ -228,7 +228,7 @@ void GlobalAbilityManager::adjustAbilityPrices() {
     cocos2d::Node* badge = button->getChildByTag(AbstractGlobalAbility::kCostBadgeTag);
     auto* label = dynamic_cast<NumberLabel*>(button->getChildByTag(AbstractGlobalAbility::kCostLabelTag));
     if (badge == nullptr || label == nullptr || badge->getChildren().empty()) continue;
-    badge->getChildren().at(0)->setOpacity(active->getCombinedGold() < label->getValue() ? 255 : 0);
+    badge->getChildren().at(0)->setOpacity(active->getCombinedGold() < label->getCurrentValue() ? 255 : 0);
   }
 }
 

@@ -183,7 +183,7 @@ TEST_F(AbilityBaseTest, CostIsCappedAndGrowsAfterEachRun) {
     AbstractGlobalAbility* a = manager_->getAbilityById(c.id);
     a->setCost(c.requested);
     EXPECT_EQ(player(0)->getAbilityDataStore(c.id)->getCost(), c.stored) << c.id << " " << c.requested;
-    EXPECT_EQ(a->getCostLabel()->getValue(), c.stored);
+    EXPECT_EQ(a->getCostLabel()->getCurrentValue(), c.stored);
     humanRun(a);
     EXPECT_EQ(a->getAbilityCost(), c.afterRun) << c.id << " " << c.requested;
   }

@@ -13,12 +13,14 @@
 #include "gameevents/GameEventDispatcher.h"
 #include "gameevents/UnitInteractionMessage.h"
 #include "gameevents/UnitMessage.h"
+#include "gamedata/GameMode.h"
 #include "gameobjects/components/AirplaneComponent.h"
 #include "gameobjects/components/SuppressionComponent.h"
 #include "gameobjects/components/TransportComponent.h"
 #include "gameobjects/components/UnitTransporter.h"
 #include "gameobjects/components/UnitCamouflage.h"
 #include "gameobjects/components/attack/AttackHandlerComponent.h"
+#include "gameobjects/components/visual/GoldAnimation.h"
 #include "gameobjects/components/logic/CalculateFireRange.h"
 #include "gameobjects/player/Player.h"
 #include "gameobjects/units/Unit.h"
@@ -48,6 +50,12 @@ float fadeOf(const Unit* unit) {
 }
 
 bool isAi(const Player* player) { return player && const_cast<Player*>(player)->getIsAI(); }
+
+void showGoldOn(const Unit* unit, int gold) {
+  if (const HexTile* tile = unit->getCurrentTile()) {
+    GoldAnimation::sharedInstance()->showAnimation(tile->getMapPositionX(), tile->getMapPositionY(), gold);
+  }
+}
 
 // Keeps a unit alive for the rest of a step in which callbacks may release it.
 class Hold {
@@ -387,11 +395,13 @@ int AbstractAttack::clearBunker(Unit* attacker, Unit* bunker, bool& cleared) {
     const int gold = occupant->getCalculatedGoldDrop();
     UnitFactory::sharedInstance()->destroyUnit(occupant);
     goldSum += gold;
-    if (gold != 0 && bunker->getCurrentHealth() >= 1 && !replaying()) {
-      if (Player* player = attacker->getPlayer()) {
+    if (gold != 0 && bunker->getCurrentHealth() >= 1) {
+      if (Player* player = attacker->getPlayer(); player && !replaying()) {
         player->addLocalGold(gold);
         send(UnitMessage(EVENT_KILL_GOLD_AWARDED, gold, 0, occupant));
       }
+      // Shown in a replay too: the watcher sees what the attacker earned.
+      if (attacker->getIsMyTurn()) showGoldOn(bunker, gold);
     }
     send(UnitInteractionMessage(EVENT_BUNKER_CLEARED, attacker, bunker, 0));
     cleared = true;
@@ -415,11 +425,21 @@ void AbstractAttack::payKill(Unit* attacker, Unit* defender, int gold) {
   send(UnitMessage(EVENT_KILL_GOLD_AWARDED, gold, 0, defender));
 }
 
-void AbstractAttack::settleDeath(Unit* attacker, Unit* defender, int goldSum) {
+void AbstractAttack::settleDeath(Unit* attacker, Unit* defender, int goldSum, bool goldNeedsAttackerInSight) {
   defender->setCurrentHealth(0, false);
   defender->setIsAttackable(false);
   attacker->setKilledUnits(attacker->getKilledUnits() + 1);
-  payKill(attacker, defender, goldSum + defender->getCalculatedGoldDrop());
+  const int gold = goldSum + defender->getCalculatedGoldDrop();
+  payKill(attacker, defender, gold);
+  Player* player = attacker->getPlayer();
+  if (gold == 0 || isAi(player)) return;
+  if (goldNeedsAttackerInSight && player) {
+    const HexTile* tile = attacker->getCurrentTile();
+    if (!tile || tile->getFogOfWarStateFor(player) < FOG_OF_WAR_STATE_VISIBLE) return;
+  }
+  const Context* root = Utility::getApplicationContext();
+  if (root->getInt("game.mode") == dunefront::GAME_MODE_LOBBY_MULTIPLAYER && Utility::profilePlayerWatching()) return;
+  showGoldOn(defender, gold);
 }
 
 bool AbstractAttack::counterAttackFollows(Unit* attacker, Unit* defender, bool bunkerCleared) const {
@@ -442,7 +462,7 @@ void AbstractAttack::startImpact(Unit* attacker, Unit* defender, bool isCounterA
   defender->scheduleTask(TaskData(OBJECT_TASK_CHANGE_VALUES));
   const bool presented = !(attacker->getIsHidden() && defender->getIsHidden());
   counterAttackPending_ = counterAttackFollows(attacker, defender, bunkerCleared);
-  if (defender->getCurrentHealth() <= 0) settleDeath(attacker, defender, goldSum);
+  if (defender->getCurrentHealth() <= 0) settleDeath(attacker, defender, goldSum, true);
   if (presented) {
     defender->scheduleTask(CombatTaskData(TASK_START_IMPACT, attacker, defender, isCounterAttack, getUnitDataIndex()));
   } else {

@@ -38,8 +38,9 @@ class AbstractAttack : public AttackComponent {
   // that is still to be paid when the bunker itself dies; cleared tells whether anyone was inside.
   static int clearBunker(Unit* attacker, Unit* bunker, bool& cleared);
   // A unit brought to health 0: it stays at 0, can no longer be attacked, counts as a kill and
-  // pays its gold together with what is still owed for its occupants.
-  static void settleDeath(Unit* attacker, Unit* defender, int goldSum);
+  // pays its gold together with what is still owed for its occupants. The single-target strike
+  // shows the gold only while its attacker stands in its own player's sight.
+  static void settleDeath(Unit* attacker, Unit* defender, int goldSum, bool goldNeedsAttackerInSight);
 
  protected:
   void callBack(AttackCallback callback) {

@@ -541,7 +541,7 @@ void AbstractAttackAoe::startAoeImpact(Unit* attacker, Unit* unit) {
   }
   unit->scheduleTask(TaskData(OBJECT_TASK_CHANGE_VALUES));
   if (unit->getCurrentHealth() <= 0) {
-    AbstractAttack::settleDeath(attacker, unit, goldSum);
+    AbstractAttack::settleDeath(attacker, unit, goldSum, false);
     logKill(attacker, unit);
   }
   if (hit) trackAchievements(attacker, unit);

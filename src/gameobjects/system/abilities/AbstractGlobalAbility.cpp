@@ -121,7 +121,8 @@ void AbstractGlobalAbility::setupAbilityButton(const std::string& frameName) {
     grey->setAnchorPoint(cocos2d::Vec2(0, 0));
     badge->addChild(grey);
     button->addChild(badge, 0, kCostBadgeTag);
-    costLabel_ = NumberLabel::create("gfx/numbers.PNG", startCost);
+    costLabel_ = NumberLabel::create("gfx/numbers.PNG", "");
+    costLabel_->setValue(startCost);
     costLabel_->setAnchorPoint(cocos2d::Vec2(0.5f, 0.5f));
     costLabel_->setPosition(cocos2d::Vec2(size.width - 16, size.height + 3));
     button->addChild(costLabel_, 0, kCostLabelTag);
