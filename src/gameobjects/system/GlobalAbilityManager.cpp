@@ -16,6 +16,8 @@
 #include "gameevents/Message.h"
 #include "gameobjects/player/Player.h"
 #include "gameobjects/system/abilities/AbstractGlobalAbility.h"
+#include "gameobjects/system/abilities/AirstrikeAbility.h"
+#include "gameobjects/system/abilities/DropUnitAbility.h"
 #include "gameobjects/system/abilities/RadarAbility.h"
 #include "gameobjects/system/abilities/SpawnAbility.h"
 #include "scenes/GameScene.h"
@@ -90,12 +92,15 @@ bool GlobalAbilityManager::initManager(GameScene* scene, GlobalAbilitiesMenu* me
 
 AbstractGlobalAbility* GlobalAbilityManager::createAbility(const dunefront::AbilityData& record) {
   switch (record.type) {
+    case dunefront::ABILITY_UNIT_DROP:
+      return DropUnitAbility::create(record.id, this);
+    case dunefront::ABILITY_AIRSTRIKE:
+      return AirstrikeAbility::create(record.id, this);
     case dunefront::ABILITY_RADAR:
       return RadarAbility::create(record.id, this);
     case dunefront::ABILITY_UNIT_SPAWN:
       return SpawnAbility::create(record.id, this);
     default:
-      // The drop and the airstrike are not built yet.
       return nullptr;
   }
 }

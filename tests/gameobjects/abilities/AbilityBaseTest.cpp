@@ -136,6 +136,9 @@ class AbilityBaseTest : public battlefield::UnitWorld {
     r.maxCost = maxCost;
     r.costGrowRate = rate;
     r.maxCooldown = cooldown;
+    // A type no manager builds an ability for: the menu's own manager then holds none, and only
+    // the test abilities share the players' stores.
+    r.type = 99;
     r.enabled = true;
     r.buttonFrame = "iconRadarInactive";
     r.tooltipKey = "T_TIP";

@@ -35,41 +35,6 @@ class Finishes : public IGameEventReceiver {
   int count = 0;
 };
 
-TEST(SpawnPickTest, WeightsSplitTheDrawBetweenNearAndFarTiles) {
-  const struct {
-    int p, nNear, nFar;
-    bool found, far;
-    int index;
-  } cases[] = {
-      // Three near and four far: far weight 36, near weight 63.
-      {0, 3, 4, true, true, 0},
-      {35, 3, 4, true, true, 3},
-      {36, 3, 4, true, false, 0},
-      {98, 3, 4, true, false, 2},
-      {99, 3, 4, false, false, 0},
-      {100, 3, 4, false, false, 0},
-      // One list alone takes the weight of 100: 0 to 99 land in it, 100 draws again.
-      {0, 3, 0, true, false, 0},
-      {99, 3, 0, true, false, 2},
-      {100, 3, 0, false, false, 0},
-      {0, 0, 4, true, true, 0},
-      {99, 0, 4, true, true, 3},
-      {100, 0, 4, false, false, 0},
-  };
-  for (const auto& c : cases) {
-    const SpawnAbility::Pick pick = SpawnAbility::pickCandidate(c.p, c.nNear, c.nFar);
-    EXPECT_EQ(pick.found, c.found) << "p=" << c.p << " near " << c.nNear << " far " << c.nFar;
-    if (!c.found || !pick.found) continue;
-    EXPECT_EQ(pick.far, c.far) << "p=" << c.p;
-    EXPECT_EQ(pick.index, c.index) << "p=" << c.p;
-  }
-  const struct {
-    float x;
-    int rounded;
-  } rounding[] = {{0.5f, 1}, {0.49f, 0}, {-0.5f, -1}, {2.5f, 3}, {0.0f, 0}};
-  for (const auto& r : rounding) EXPECT_EQ(SpawnAbility::round(r.x), r.rounded) << r.x;
-}
-
 class SpawnAbilityTest : public battlefield::UnitWorld {
  protected:
   void SetUp() override {

@@ -35,6 +35,10 @@ float UnitAttackAoeImpacts::delayOf(int i) {
 }
 
 void UnitAttackAoeImpacts::load(const AttackComponent& weapon, const HexMap& map) {
+  load(weapon.getAoeImpactAnimation(), weapon.getAoeWaterImpactAnimation(), map);
+}
+
+void UnitAttackAoeImpacts::load(const std::string& impactPath, const std::string& waterPath, const HexMap& map) {
   releaseAll();
   const int w = static_cast<int>(map.getTileWidth());
   const int h = static_cast<int>(map.getRowHeight());
@@ -46,8 +50,6 @@ void UnitAttackAoeImpacts::load(const AttackComponent& weapon, const HexMap& map
                                           {static_cast<float>(halfW), static_cast<float>(h)},
                                           {static_cast<float>(-halfW), static_cast<float>(-h)},
                                           {static_cast<float>(halfW), static_cast<float>(-h)}};
-  const std::string impactPath = weapon.getAoeImpactAnimation();
-  const std::string waterPath = weapon.getAoeWaterImpactAnimation();
   if (impactPath.empty()) return;
   impactName_ = AttackComponent::animationNameOf(impactPath);
   if (!waterPath.empty() && dunefront::Utility::isSpineAnimation(waterPath)) {

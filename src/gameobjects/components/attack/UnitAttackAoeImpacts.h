@@ -34,6 +34,8 @@ class UnitAttackAoeImpacts {
   // Builds the container of 14 nodes (land impacts 0 to 6, water impacts 7 to 13) from the
   // weapon's records and the map's tile size; nothing when the weapon names no impact.
   void load(const AttackComponent& weapon, const HexMap& map);
+  // The same from the two skeleton files themselves, for a strike that has no weapon.
+  void load(const std::string& impactPath, const std::string& waterPath, const HexMap& map);
   // Starts the impacts around the centre on the map layer. playSound is given the record name of
   // the point's sound (land or water); onLast runs when the last impact's animation ends. False
   // when nothing was started, so that nothing will call onLast.

@@ -47,8 +47,6 @@ bool cutsceneRunning() {
   return context != nullptr && context->getInt("cutscene.mode") != 0;
 }
 
-bool replaying() { return ActionRecorder::sharedInstance()->isReplaying(); }
-
 void playToggleSound() {
   if (velmora::SoundSystem::hasInstance()) velmora::SoundSystem::sharedInstance()->playSound("sfx_button_small_2");
 }
@@ -100,9 +98,17 @@ std::string AbstractGlobalAbility::activeFrameName(const std::string& frameName)
 
 void AbstractGlobalAbility::setupAbilityButton(const std::string& frameName) {
   MenuButtonToggleSprite* button =
-      MenuButtonToggleSprite::create("ButtonZoom", "ButtonZoomPressed", "ButtonZoomPressedSelect", "ButtonZoomSelect",
-                                     [this](MenuButtonToggleSprite* b) { onRunClicked(b); });
+      createAbilityToggleButton(frameName, [this](MenuButtonToggleSprite* b) { onRunClicked(b); });
   if (button == nullptr) return;
+  interactionButton_ = std::make_shared<InteractionButton>(
+      button, [this, button]() { onRunClicked(button); }, [this, button]() { onRunClicked(button); });
+}
+
+MenuButtonToggleSprite* AbstractGlobalAbility::createAbilityToggleButton(
+    const std::string& frameName, std::function<void(MenuButtonToggleSprite*)> onClick) {
+  MenuButtonToggleSprite* button = MenuButtonToggleSprite::create(
+      "ButtonZoom", "ButtonZoomPressed", "ButtonZoomPressedSelect", "ButtonZoomSelect", std::move(onClick));
+  if (button == nullptr) return nullptr;
   button->setVisible(false);
   button->setTag(identifier_);
   button->setName(activeFrameName(frameName));
@@ -128,8 +134,7 @@ void AbstractGlobalAbility::setupAbilityButton(const std::string& frameName) {
     button->addChild(costLabel_, 0, kCostLabelTag);
     costLabel_->retain();
   }
-  interactionButton_ = std::make_shared<InteractionButton>(
-      button, [this, button]() { onRunClicked(button); }, [this, button]() { onRunClicked(button); });
+  return button;
 }
 
 MenuButtonToggleSprite* AbstractGlobalAbility::getToggleButton() const {
@@ -325,6 +330,18 @@ void AbstractGlobalAbility::onRunClicked(MenuButtonToggleSprite* button) {
     GameEventDispatcher::sharedInstance()->sendMessage(
         UnitMessage(EVENT_INTERACTION_BUTTON_DESELECTED, identifier_, 0, nullptr));
   }
+}
+
+bool AbstractGlobalAbility::replaying() { return ActionRecorder::sharedInstance()->isReplaying(); }
+
+float AbstractGlobalAbility::animationSpeed() {
+  Context* context = appContext();
+  return context != nullptr ? context->getFloat("animation.speed") : 0.0f;
+}
+
+int AbstractGlobalAbility::gameMode() const {
+  GameScene* scene = manager_ != nullptr ? manager_->getGameScene() : nullptr;
+  return scene != nullptr ? scene->getGameMode() : 0;
 }
 
 bool AbstractGlobalAbility::runsReplayOrCutscene() const { return replaying() || cutsceneRunning(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -105,6 +106,19 @@ class AbstractGlobalAbility : public GameObject, public ITaskHandler {
   AbstractGlobalAbility() = default;
 
   bool runsReplayOrCutscene() const;
+  // What every ability asks of the running match.
+  static bool replaying();
+  static float animationSpeed();
+  // The match's game mode; 0 without a game scene.
+  int gameMode() const;
+  // The ability's toggle with its frames, block and price badge, invisible and tagged with the
+  // ability id; clicks go to onClick. Null when the button cannot be made.
+  MenuButtonToggleSprite* createAbilityToggleButton(const std::string& frameName,
+                                                    std::function<void(MenuButtonToggleSprite*)> onClick);
+  void setAbilityButton(std::shared_ptr<InteractionButton> button) { interactionButton_ = std::move(button); }
+  void setInteractionButtons(std::vector<std::shared_ptr<InteractionButton>> buttons) {
+    interactionButtons_ = std::move(buttons);
+  }
   // The store's cooldown is kept in a signed byte of the save record, so it is kept in range.
   static int clampCooldown(int turns);
 

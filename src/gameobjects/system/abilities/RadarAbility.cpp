@@ -41,13 +41,6 @@ const cocos2d::Color4B kBorder(255, 255, 255, 0);
 const cocos2d::Color3B kLit(255, 25, 0);
 const cocos2d::Color3B kFadeTint(255, 0, 0);
 
-bool replaying() { return ActionRecorder::sharedInstance()->isReplaying(); }
-
-float animationSpeed() {
-  Context* context = dunefront::Utility::getApplicationContext();
-  return context != nullptr ? context->getFloat("animation.speed") : 0.0f;
-}
-
 Unit* firstLivingUnit(HexTile* tile) {
   for (Unit* unit : tile->getUnits()) {
     if (unit != nullptr && unit->getCurrentHealth() > 0) return unit;
@@ -169,10 +162,8 @@ void RadarAbility::abilityStart() {
   if (!replaying()) markTiles();
   Player* player = getCurrentPlayer();
   if (player != nullptr && !player->getIsAI()) {
-    GameScene* scene = getManager() != nullptr ? getManager()->getGameScene() : nullptr;
-    const int mode = scene != nullptr ? scene->getGameMode() : 0;
     const int cost = getAbilityRecord() != nullptr ? getAbilityRecord()->cost : 0;
-    dunefront::Analytics::logAbilityUse(static_cast<dunefront::GameMode>(mode), true, "Radar", cost);
+    dunefront::Analytics::logAbilityUse(static_cast<dunefront::GameMode>(gameMode()), true, "Radar", cost);
   }
 }
 

@@ -4,7 +4,6 @@
 
 #include "BackgroundMap/HexMap.h"
 #include "BackgroundMap/HexTile.h"
-#include "BackgroundMap/HexTileMesh.h"
 #include "BackgroundMap/MatchPlayers.h"
 #include "actions/ActionInterval.h"
 #include "base/Log.h"
@@ -25,7 +24,6 @@
 #include "gameobjects/units/Unit.h"
 #include "gameobjects/units/UnitFactory.h"
 #include "pathfinder/Path.h"
-#include "qzutil/Rand.h"
 #include "record/ActionRecorder.h"
 #include "scenes/GameScene.h"
 #include "sound/SoundSystem.h"
@@ -36,26 +34,12 @@ namespace {
 constexpr int kSelectInRange = 8;
 constexpr int kSelectSupply = 14;
 constexpr int kSkipActionTag = 101;
-const cocos2d::Color4B kFill(96, 197, 255, 255);
-const cocos2d::Color4B kBorder(96, 197, 255, 0);
-
-bool replaying() { return ActionRecorder::sharedInstance()->isReplaying(); }
-
-float animationSpeed() {
-  Context* context = dunefront::Utility::getApplicationContext();
-  return context != nullptr ? context->getFloat("animation.speed") : 0.0f;
-}
 
 bool holdsLivingUnit(HexTile* tile) {
   for (Unit* unit : tile->getUnits()) {
     if (unit != nullptr && unit->getCurrentHealth() > 0) return true;
   }
   return tile->getFirstObjectUnit() != nullptr;
-}
-
-int gameMode(GlobalAbilityManager* manager) {
-  GameScene* scene = manager != nullptr ? manager->getGameScene() : nullptr;
-  return scene != nullptr ? scene->getGameMode() : 0;
 }
 
 }  // namespace
@@ -70,8 +54,6 @@ SpawnAbility* SpawnAbility::create(int abilityId, GlobalAbilityManager* manager)
   return ability;
 }
 
-SpawnAbility::~SpawnAbility() { dropPreviewMesh(false); }
-
 bool SpawnAbility::initAbility(int abilityId, GlobalAbilityManager* manager) {
   if (!AbstractGlobalAbility::initAbility(abilityId, manager)) return false;
   GameEventDispatcher::sharedInstance()->registerEventReceiver(this, EVENT_MOVEMENT_FINISHED, 100);
@@ -81,34 +63,6 @@ bool SpawnAbility::initAbility(int abilityId, GlobalAbilityManager* manager) {
 void SpawnAbility::handleEvent(const Message& message) {
   AbstractGlobalAbility::handleEvent(message);
   if (message.getEventID() == EVENT_MOVEMENT_FINISHED && waitingForMovement_) abilityFinish();
-}
-
-int SpawnAbility::round(float x) { return x > 0 ? static_cast<int>(x + 0.5f) : static_cast<int>(x - 0.5f); }
-
-SpawnAbility::Pick SpawnAbility::pickCandidate(int p, int nNear, int nFar) {
-  int wF = static_cast<int>(1.5f * static_cast<float>(nFar));
-  int wN = 11 * nNear;
-  const int h = 100 - wN - wF;
-  if (nNear > 0 && nFar > 0) {
-    wF += h / 2;
-    wN += h / 2;
-  } else if (nNear > 0) {
-    wN = 100;
-    wF = 0;
-  } else {
-    wF = 100;
-    wN = 0;
-  }
-  Pick pick;
-  if (p < wF) {
-    const float at = wF > 1 ? static_cast<float>(p) / static_cast<float>(wF - 1) * static_cast<float>(nFar - 1) : 0.0f;
-    pick = {true, true, std::clamp(round(at), 0, nFar - 1)};
-  } else if (p < wF + wN) {
-    const float at =
-        wN > 1 ? static_cast<float>(p - wF) / static_cast<float>(wN - 1) * static_cast<float>(nNear - 1) : 0.0f;
-    pick = {true, false, std::clamp(round(at), 0, nNear - 1)};
-  }
-  return pick;
 }
 
 bool SpawnAbility::mayEnter(HexTile* tile) const {
@@ -124,43 +78,16 @@ HexTile* SpawnAbility::calculateRandomTargetTile(int radius, bool) {
   if (map_ == nullptr || target == nullptr) return nullptr;
   const std::vector<int> noExcluded;
   const std::vector<int>& excluded = getAbilityRecord() != nullptr ? getAbilityRecord()->targetTileList : noExcluded;
-  // Past this radius every tile of the map has been looked at: widening further finds nothing.
-  const int widest = map_->getMapWidth() + map_->getMapHeight();
-  qzutil::Rand* rand = dunefront::Utility::getRandom();
-  while (radius <= widest) {
-    std::vector<HexTile*> nearTiles;
-    std::vector<HexTile*> farTiles;
-    for (HexTile* tile : map_->getTilesInRadius(target, radius, false)) {
-      if (tile == target || holdsLivingUnit(tile)) continue;
-      if (std::find(excluded.begin(), excluded.end(), tile->getTileIndex()) != excluded.end()) continue;
-      if (!mayEnter(tile)) continue;
-      (tile->isNeighbourOf(target) ? nearTiles : farTiles).push_back(tile);
-    }
-    const size_t total = nearTiles.size() + farTiles.size();
-    if (total == 0) {
-      ++radius;
-      continue;
-    }
-    if (total == 1) return nearTiles.empty() ? farTiles.front() : nearTiles.front();
-    for (;;) {
-      const Pick pick =
-          pickCandidate(rand->inRange(0, 100), static_cast<int>(nearTiles.size()), static_cast<int>(farTiles.size()));
-      if (pick.found) return (pick.far ? farTiles : nearTiles)[static_cast<size_t>(pick.index)];
-    }
-  }
-  cocos2d::log("Spawn ability %d: no free tile on the map", getIdentifier());
-  return nullptr;
-}
-
-void SpawnAbility::dropPreviewMesh(bool fade) {
-  if (previewMesh_ == nullptr) return;
-  if (fade && previewMesh_->getParent() != nullptr) {
-    previewMesh_->runAction(previewMesh_->fadeOutAndRemove(0.3f));
-  } else {
-    previewMesh_->removeFromParent();
-  }
-  previewMesh_->release();
-  previewMesh_ = nullptr;
+  // The target itself is never a candidate, so the prefer-centre flag changes nothing.
+  HexTile* tile = AbilityTileDraw::drawAround(
+      *map_, *target, radius, false,
+      [this, &excluded](HexTile* t) {
+        return !holdsLivingUnit(t) &&
+               std::find(excluded.begin(), excluded.end(), t->getTileIndex()) == excluded.end() && mayEnter(t);
+      },
+      *dunefront::Utility::getRandom());
+  if (tile == nullptr) cocos2d::log("Spawn ability %d: no free tile on the map", getIdentifier());
+  return tile;
 }
 
 void SpawnAbility::markTargetTiles(HexTile* tile) {
@@ -168,17 +95,11 @@ void SpawnAbility::markTargetTiles(HexTile* tile) {
   map_->resetMarkers(kSelectInRange);
   const std::vector<HexTile*> tiles = map_->getTilesInRadius(tile, kPreviewRadius, true);
   for (HexTile* t : tiles) t->select(kSelectInRange, false);
-  dropPreviewMesh(false);
-  previewMesh_ = HexTileMesh::createWithRange(tiles, kFill, kBorder, 15, tile, false);
-  if (previewMesh_ == nullptr) return;
-  previewMesh_->retain();
-  previewMesh_->setOpacity(0);
-  previewMesh_->runAction(previewMesh_->fadeIn(0.3f));
-  map_->addChild(previewMesh_, 0);
+  preview_.show(*map_, tiles, tile);
 }
 
 void SpawnAbility::unmarkTargetTiles(HexTile* tile) {
-  dropPreviewMesh(true);
+  preview_.hide(true);
   if (map_ == nullptr || tile == nullptr) return;
   for (HexTile* t : map_->getTilesInRadius(tile, kPreviewRadius, true)) t->deselect(kSelectInRange);
 }
@@ -238,8 +159,8 @@ Unit* SpawnAbility::spawnUnit(HexTile* tile) {
       getParam2(), getParam1(), getParam3(), tile->getMapPositionX(), tile->getMapPositionY(), 0, nullptr);
   if (unit == nullptr) return nullptr;
   const int cost = getAbilityRecord() != nullptr ? getAbilityRecord()->cost : 0;
-  dunefront::Analytics::logUnitEvent(static_cast<dunefront::GameMode>(gameMode(getManager())),
-                                     dunefront::UNIT_EVENT_GLOBAL_ABILITY, getParam1(), cost, false);
+  dunefront::Analytics::logUnitEvent(static_cast<dunefront::GameMode>(gameMode()), dunefront::UNIT_EVENT_GLOBAL_ABILITY,
+                                     getParam1(), cost, false);
   if (unit->getCategoryString() != "UNIT_CAT_INFANTRY") {
     unit->setIsHiddenBy(2, true, 0.0f);
     unit->setIsHiddenBy(2, false, 0.5f);
@@ -268,7 +189,7 @@ void SpawnAbility::abilityStart() {
   Player* player = getCurrentPlayer();
   if (player != nullptr && !player->getIsAI()) {
     const int cost = getAbilityRecord() != nullptr ? getAbilityRecord()->cost : 0;
-    dunefront::Analytics::logAbilityUse(static_cast<dunefront::GameMode>(gameMode(getManager())), true, "Spawn", cost);
+    dunefront::Analytics::logAbilityUse(static_cast<dunefront::GameMode>(gameMode()), true, "Spawn", cost);
   }
   AbstractGlobalAbility::abilityStart();
   abilityExecute();

@@ -2,9 +2,10 @@
 
 #include <vector>
 
+#include "gameobjects/system/abilities/AbilityAreaOutline.h"
+#include "gameobjects/system/abilities/AbilityTileDraw.h"
 #include "gameobjects/system/abilities/AbstractGlobalAbility.h"
 
-class HexTileMesh;
 class Unit;
 
 // Brings a new unit of the player's faction next to a chosen tile and drives it there. A chosen
@@ -13,16 +14,8 @@ class SpawnAbility : public AbstractGlobalAbility {
  public:
   static constexpr int kPreviewRadius = 2;
 
-  // Where a weighted draw lands: in the far or the near list, at an index; none draws again.
-  struct Pick {
-    bool found = false;
-    bool far = false;
-    int index = 0;
-  };
-
   // Autoreleased, or null.
   static SpawnAbility* create(int abilityId, GlobalAbilityManager* manager);
-  ~SpawnAbility() override;
 
   void handleEvent(const Message& message) override;
   bool handleTargetSelection(HexTile* tile) override;
@@ -38,9 +31,7 @@ class SpawnAbility : public AbstractGlobalAbility {
   // A random free tile around the target tile; null when no tile of the map qualifies.
   HexTile* calculateRandomTargetTile(int radius, bool preferCentre);
   Unit* spawnUnit(HexTile* tile);
-  static int round(float x);
-  // The tile a draw p (0..100) picks from nNear near and nFar far candidates.
-  static Pick pickCandidate(int p, int nNear, int nFar);
+  static int round(float x) { return AbilityTileDraw::round(x); }
 
   Unit* getSpawnedUnit() const { return spawnedUnit_; }
   HexTile* getTappedTile() const { return tappedTile_; }
@@ -51,10 +42,9 @@ class SpawnAbility : public AbstractGlobalAbility {
 
  private:
   bool mayEnter(HexTile* tile) const;
-  void dropPreviewMesh(bool fade);
 
   Unit* spawnedUnit_ = nullptr;
-  HexTileMesh* previewMesh_ = nullptr;
+  AbilityAreaOutline preview_;
   HexTile* tappedTile_ = nullptr;
   bool waitingForMovement_ = false;
   // From the start to the finish of a run, so a stray skip cannot finish a run twice.
