@@ -39,6 +39,8 @@ class AiPlayer : public Player {
   // Where the AI's own random generators take their seeds: the processor clock unless a test or
   // a recorded match injects a fixed sequence. The game's generator is never touched.
   static void setSeedSource(const std::function<unsigned long()>& source);
+  // The next seed of that source, for an order's own chance decision.
+  static unsigned long nextDecisionSeed() { return nextSeed(); }
 
   // Savegame section 7: the squads' open orders, the attack priorities and the squads' counts.
   void writOrderData(DataOutputStream& out, int version) const;
@@ -51,6 +53,8 @@ class AiPlayer : public Player {
  protected:
   AiPlayer() = default;
   friend class Player;
+  // A squad leader drives its own squad with the player's camouflage and fortify rules.
+  friend class SquadLeaderComponent;
 
  private:
   void handleNewCreatedUnit(Unit* unit);

@@ -3,7 +3,17 @@
 #include <algorithm>
 
 #include "gameobjects/components/ai/Orders/Order.h"
+#include "gameobjects/player/AiData.h"
+#include "gameobjects/player/Player.h"
 #include "gameobjects/units/Unit.h"
+
+std::vector<Unit*> SquadData::getMembersOf(Unit* unit) {
+  Player* player = unit ? unit->getPlayer() : nullptr;
+  if (!player || !player->getIsAI()) return {};
+  AiData* aiData = AiData::getFromPlayer(player);
+  SquadData* squad = aiData ? aiData->getSquadData(unit->getSquadId()) : nullptr;
+  return squad ? squad->getSquadMembers() : std::vector<Unit*>();
+}
 
 SquadData::~SquadData() { clearMainOrders(); }
 

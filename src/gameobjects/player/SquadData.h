@@ -10,6 +10,10 @@ class Unit;
 // held, the first being the one it executes.
 class SquadData {
  public:
+  // The members of the unit's squad in its computer player's AI data; empty for a unit of any
+  // other player or of a squad that does not exist.
+  static std::vector<Unit*> getMembersOf(Unit* unit);
+
   SquadData() = default;
   // Held orders: a copy would release them twice.
   SquadData(const SquadData&) = delete;

@@ -67,6 +67,32 @@ TEST_F(OrderRoutingTest, OrdersRemovedOrAddedMidDispatchAreCalledAtMostOnce) {
   for (ProbeOrder* order : {a, c, late}) order->release();
 }
 
+TEST_F(OrderRoutingTest, ARemovalInsideANestedDispatchKeepsTheOuterDispatchInStep) {
+  OrderEventHandler* handler = OrderEventHandler::sharedInstance();
+  ProbeOrder* a = ProbeOrder::make(journal_);
+  ProbeOrder* b = ProbeOrder::make(journal_);
+  ProbeOrder* c = ProbeOrder::make(journal_);
+  ProbeOrder* d = ProbeOrder::make(journal_);
+  for (ProbeOrder* order : {a, b, c, d}) handler->registerOrder(EVENT_MOVEMENT_FINISHED, order);
+  const Message event(EVENT_MOVEMENT_FINISHED, 0, 0);
+  // b sends the event again while it handles it; in that inner round c drops a, which stands
+  // before both rounds' positions. The outer round must still go on with c, then d.
+  bool sent = false;
+  b->onEvent = [&] {
+    if (sent) return;
+    sent = true;
+    handler->handleEvent(event);
+  };
+  c->onEvent = [&] { handler->unregisterOrder(a); };
+  handler->handleEvent(event);
+  EXPECT_EQ(journal_, (std::vector<ProbeOrder*>{a, b, a, b, c, d, c, d}));
+
+  journal_.clear();
+  handler->handleEvent(event);
+  EXPECT_EQ(journal_, (std::vector<ProbeOrder*>{b, c, d}));
+  for (ProbeOrder* order : {a, b, c, d}) order->release();
+}
+
 TEST_F(OrderRoutingTest, AContinuationScheduledInsideOneRunsAFrameLater) {
   OrderScheduler* scheduler = OrderScheduler::sharedInstance();
   ProbeOrder* order = ProbeOrder::make(journal_);

@@ -40,6 +40,7 @@ void OrderEventHandler::init() {
       {EVENT_COUNTER_ATTACKS_STARTED, 100},
       {EVENT_COUNTER_ATTACKS_FINISHED, 100},
       {EVENT_SUPPRESSION_ATTACK_FINISHED, 100},
+      {EVENT_SUPPRESSION_MARK_FINISHED, 100},
   };
   GameEventDispatcher* dispatcher = GameEventDispatcher::sharedInstance();
   for (const auto& [event, priority] : kEvents) {
@@ -56,7 +57,12 @@ void OrderEventHandler::registerOrder(int eventId, Order* order) {
 void OrderEventHandler::unregisterOrder(Order* order) {
   for (auto& entry : orders_) {
     auto found = std::find(entry.second.begin(), entry.second.end(), order);
-    if (found != entry.second.end()) entry.second.erase(found);
+    if (found == entry.second.end()) continue;
+    const auto position = static_cast<size_t>(found - entry.second.begin());
+    entry.second.erase(found);
+    for (Dispatch* dispatch : dispatches_) {
+      if (dispatch->eventId == entry.first && dispatch->next > position) --dispatch->next;
+    }
   }
 }
 
@@ -70,19 +76,12 @@ void OrderEventHandler::handleEvent(const Message& message) {
   if (found == orders_.end()) return;
   const std::vector<Order*>& list = found->second;
   // Orders may register, unregister or die while they handle the event. Lists only grow at the
-  // end, so the next order to call is the first one not yet called: one removed mid-dispatch is
-  // never called, and nothing after it is skipped or called twice.
-  std::vector<Order*> called;
-  for (;;) {
-    Order* next = nullptr;
-    for (Order* order : list) {
-      if (std::find(called.begin(), called.end(), order) == called.end()) {
-        next = order;
-        break;
-      }
-    }
-    if (!next) return;
-    called.push_back(next);
-    next->handleEvent(message);
-  }
+  // end and a removal moves the position back, so one removed mid-dispatch is never called,
+  // nothing after it is skipped or called twice, and one registered meanwhile is called in this
+  // dispatch. A computer's long attack order keeps every approach move it made, so a list can
+  // hold thousands of orders by the end of a match: the walk stays linear.
+  Dispatch dispatch{found->first, 0};
+  dispatches_.push_back(&dispatch);
+  while (dispatch.next < list.size()) list[dispatch.next++]->handleEvent(message);
+  dispatches_.erase(std::find(dispatches_.begin(), dispatches_.end(), &dispatch));
 }

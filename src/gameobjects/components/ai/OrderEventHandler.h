@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <vector>
 
@@ -28,6 +29,15 @@ class OrderEventHandler : public IGameEventReceiver {
   OrderEventHandler() = default;
   void init();
 
+  // Where a running dispatch of one event's list stands; removals before that position move it
+  // back, so a dispatch walks its list once however long the list has grown.
+  struct Dispatch {
+    int eventId;
+    std::size_t next;
+  };
+
   static OrderEventHandler* instance_;
   std::map<int, std::vector<Order*>> orders_;
+  // The dispatches under way, innermost last (an order may send the event it handles).
+  std::vector<Dispatch*> dispatches_;
 };

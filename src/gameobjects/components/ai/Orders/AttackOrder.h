@@ -1,10 +1,22 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "gameobjects/components/ai/Orders/Order.h"
 
+class HexTile;
 class Unit;
+
+// One candidate of an attack order: its score for the executing unit, the form that should fight
+// it (switchIndex -1: the current one) and that form's weapon record (-1: none). The unit is not
+// held by the candidate list; the order's current target holds its own reference.
+struct AttackTarget {
+  int score = 0;
+  int switchIndex = -1;
+  int weaponIndex = -1;
+  Unit* target = nullptr;
+};
 
 // Attacks the enemies around its target with the squad. The attack priorities are shared by every
 // attack and defend order and live for the whole run.
@@ -12,10 +24,19 @@ class AttackOrder : public Order {
  public:
   using PriorityMap = std::map<int, int>;
 
-  // Autoreleased and initialised; null when initialisation fails.
+  // Autoreleased and initialised, registered for the events it waits for; null when
+  // initialisation fails.
   static AttackOrder* createAttackOrder(HexTile* tile, int targetUnitId, int targetRadius, bool singleOrder);
+  ~AttackOrder() override;
 
   int getType() const override { return ORDER_TYPE_ATTACK; }
+  void execute(Unit* unit) override;
+  void handleEvent(const Message& message) override;
+  void preOrderExecutionCalculation(Unit* unit) override;
+  bool postOrderExecutionCalculation() override;
+  // Rescores every candidate for the executor and sorts them best first; equal scores keep their
+  // list order, so a replayed turn makes the same choices.
+  virtual void sortPossbileTargetsForExecutor(Unit* executor);
 
   // The scripts' priorities, by template or by unit id; absent keys read 0.
   static void setPriority(int key, int value, bool byTemplate);
@@ -34,6 +55,54 @@ class AttackOrder : public Order {
   // Below -99 a unit is never attacked.
   static bool isExcludedFromAttacks(const Unit* unit) { return getLowestPrioritieForUnit(unit) < -99; }
 
+  // Target queries (AttackOrderTargets.cpp); each answers a target of none when nothing fits.
+  AttackTarget getTargetInRangeArea(Unit* unit, bool ignoreHidden, bool skipCapturable, bool useSwitch);
+  AttackTarget getTargetInArea(Unit* unit, bool ignoreHidden, bool skipCapturable);
+  AttackTarget getTargetInRange(Unit* unit, bool ignoreHidden, bool skipCapturable);
+  AttackTarget getTargetForUnitInRangeAreaWithSwitchCompCheck(Unit* unit, bool ignoreHidden, bool skipCapturable);
+  // True when the attacker has no weapon for the target; otherwise whether the weapon's fire
+  // range holds the target's tile.
+  static bool checkTargetInRange(Unit* attacker, Unit* target);
+  static bool isVisibleTargetToAttackInArea(Unit* unit, HexTile* centre, int radius, bool onlyThisUnit,
+                                            bool checkVisibility);
+  static bool isVisibleTargetToAttackInArea(Unit* unit, const std::vector<HexTile*>& tiles, bool onlyThisUnit,
+                                            bool checkVisibility);
+  static bool isVisibleTargetToAttackInAreaWithSightCheck(Unit* unit, HexTile* centre, int radius, bool onlyThisUnit,
+                                                          bool checkVisibility);
+  bool canTechnicallyAttackSomething(Unit* unit);
+  bool checkAvailableTargets(Unit* unit, bool onlyThisUnit);
+  bool checkAllInTargetReach(Unit* unit, bool onlyThisUnit);
+
+  // The execution steps of one unit (AttackOrderExecution.cpp, AttackOrderAttack.cpp).
+  void startMoveOutBorder(Unit* unit);
+  bool checkMoveOutBorder(Unit* unit) const;
+  void afterMoveOutBorder(Unit* unit);
+  void calculateTarget(Unit* unit);
+  void startCapture(Unit* unit);
+  void afterCapture(Unit* unit);
+  static bool standsNextTo(Unit* unit, Unit* other);
+  void startAttack(Unit* unit, bool stayInPlace, bool ignored = false);
+  bool attackInRange(Unit* unit, bool enabled);
+  void startSwitch(Unit* unit);
+  void afterSwitch(Unit* unit, bool done);
+  void afterAttack(Unit* unit, bool done);
+  void checkFinished(Unit* unit);
+  bool checkNoOneInTargetReach(Unit* unit, bool executorOnly);
+  void addEndMove(Unit* unit);
+  bool checkUseSuppression(Unit* unit, const AttackTarget& target);
+  void moveCamera(Unit* unit, const AttackTarget& target);
+  static float calculateTargetScale(Unit* unit, Unit* target, float currentScale);
+
+  const std::vector<AttackTarget>& getPossibleTargets() const { return possibleTargets_; }
+  const AttackTarget& getCurrentTarget() const { return currentTarget_; }
+  const std::vector<Unit*>& getFinishedUnits() const { return finishedUnits_; }
+  const std::vector<int>& getBorderMoveIds() const { return borderMoveIds_; }
+  bool getEndMoveAdded() const { return endMoveAdded_; }
+  bool isWaitingForAttack() const { return waitingForAttack_; }
+  bool isWaitingForSuppression() const { return waitingForSuppression_; }
+  bool isWaitingForSwitch() const { return waitingForSwitch_; }
+  bool getCounterAttacksRunning() const { return counterAttacksRunning_; }
+
  protected:
   AttackOrder() = default;
 
@@ -41,4 +110,36 @@ class AttackOrder : public Order {
   static PriorityMap priorityMapTemplateId_;
   static PriorityMap priorityMapUnitId_;
   static PriorityMap priorityMapUnitIdOrder_;
+
+  // The unit alone for a single order or when asked, else its squad's members; empty for a unit
+  // of a player that is not computer-controlled.
+  std::vector<Unit*> unitsOf(Unit* unit, bool executorOnly) const;
+  std::vector<HexTile*> targetArea() const;
+  // Holds the new target's unit with one reference and lets the old one go.
+  void setCurrentTarget(const AttackTarget& target);
+  void eraseCandidate(Unit* unit);
+  bool passesCurrentForm(Unit* unit, Unit* target, bool visible, bool ignoreHidden, bool fogRule);
+  bool passesSwitchForm(Unit* unit, const AttackTarget& candidate, bool ignoreHidden, bool visible);
+  void launchAttack(Unit* unit, Unit* target, bool camouflageTest);
+  void scheduleContinuation(void (AttackOrder::*step)(Unit*, bool), Unit* unit);
+  void scheduleCompletion(Unit* unit);
+  void runApproach(Unit* unit, Unit* target);
+  void releaseAttackPair();
+
+  std::vector<AttackTarget> possibleTargets_;
+  std::vector<Unit*> finishedUnits_;  // not held
+  std::vector<int> borderMoveIds_;
+  bool endMoveAdded_ = false;
+  AttackTarget currentTarget_;
+  // The chosen target died or left the match during this step: the step still counts as one
+  // that had a target, though the unit is no longer reachable.
+  bool currentTargetLost_ = false;
+  bool waitingForAttack_ = false;
+  bool waitingForSuppression_ = false;
+  bool waitingForSwitch_ = false;
+  bool counterAttacksRunning_ = false;
+  bool stayInPlace_ = false;
+  // The attacker and its target of the attack in flight, each held until afterAttack.
+  Unit* attackingUnit_ = nullptr;
+  Unit* attackedUnit_ = nullptr;
 };

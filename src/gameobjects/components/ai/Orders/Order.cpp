@@ -261,3 +261,20 @@ SerializableOrder Order::getSerializableOrder() const {
   childSave(r);
   return r;
 }
+
+void Order::lookUpTargetUnit() {
+  if (targetUnitId_ < 0 || targetUnit_) return;
+  targetUnit_ = Unit::getUnitByID(targetUnitId_);
+  if (targetUnit_) targetUnit_->retain();
+}
+
+void Order::moveTargetTileTo(HexTile* tile) {
+  if (tile == targetTile_) return;
+  if (!targetTileWasSet_) {
+    targetTile_ = tile;
+    return;
+  }
+  if (tile) tile->retain();
+  if (targetTile_) targetTile_->release();
+  targetTile_ = tile;
+}

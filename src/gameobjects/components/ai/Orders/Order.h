@@ -114,6 +114,12 @@ class Order : public cocos2d::Ref {
   bool flag(int index) const { return flags_[static_cast<size_t>(index)]; }
   // Tells the squad machinery the order is done with its executing unit.
   void callCompletion(Unit* executor);
+  // The order is done with its executing unit and no longer points at it.
+  void clearExecutor() { executor_ = nullptr; }
+  // Looks the target unit up by its id once and holds it.
+  void lookUpTargetUnit();
+  // Recentres the order on the tile, held only when the order was given a tile of its own.
+  void moveTargetTileTo(HexTile* tile);
 
  private:
   static constexpr int kFlagCount = 17;
