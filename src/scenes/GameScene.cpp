@@ -2,6 +2,10 @@
 
 #include "gamedata/GameMode.h"
 #include "gamedata/PlayerProfile.h"
+#include "gamedata/Utility.h"
+#include "gameobjects/components/visual/GoldAnimation.h"
+#include "gameobjects/system/SandstormHandler.h"
+#include "qzutil/TurnbasedMatch.h"
 
 GlobalHud* GameScene::globalHud_ = nullptr;
 
@@ -15,6 +19,13 @@ GameScene* GameScene::create() {
   return scene;
 }
 
+GameScene::~GameScene() {
+  setTBMPMatchData(nullptr);
+  // The match's own singletons end with its scene.
+  GoldAnimation::purgeInstance();
+  SandstormHandler::purgeInstance();
+}
+
 int GameScene::loadXp() const {
   switch (gameMode_) {
     case dunefront::GAME_MODE_SINGLE_PLAYER:
@@ -24,4 +35,18 @@ int GameScene::loadXp() const {
     default:
       return 0;
   }
+}
+
+bool GameScene::isMultiplayerMode() const {
+  return gameMode_ == dunefront::GAME_MODE_PASS_AND_PLAY || gameMode_ == dunefront::GAME_MODE_ONLINE_TURN_BASED ||
+         gameMode_ == dunefront::GAME_MODE_LOBBY_MULTIPLAYER;
+}
+
+bool GameScene::isSingleplayerMode() const { return gameMode_ == dunefront::GAME_MODE_SINGLE_PLAYER; }
+
+Player* GameScene::getProfilePlayer() const { return dunefront::Utility::getProfilePlayer(); }
+
+bool GameScene::isCompletedTBMPMatch() const {
+  return gameMode_ == dunefront::GAME_MODE_ONLINE_TURN_BASED && tbmpMatch_ &&
+         tbmpMatch_->getGameState() == qzutil::TurnbasedMatch::kGameStateCompleted;
 }

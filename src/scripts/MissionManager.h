@@ -17,6 +17,8 @@ class MissionManager {
   bool addMission(ScriptMission* mission);
   // Null when the map has no objective with that id.
   ScriptMission* getMissionById(int id) const;
+  // Every objective, by ascending id.
+  const std::map<int, ScriptMission*>& getMissions() const { return missions_; }
 
  private:
   MissionManager() = default;

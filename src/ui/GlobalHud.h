@@ -4,6 +4,7 @@
 
 class GameScene;
 class GlobalAbilitiesMenu;
+class SubtitleManager;
 
 // The in-game HUD of a match. Its context sits between the match's players and the application,
 // so lookups from below reach "active.player". Only the link to its scene so far.
@@ -16,6 +17,8 @@ class GlobalHud : public GameObject {
   // Null until the HUD has one; the HUD keeps the menu alive.
   GlobalAbilitiesMenu* getGlobalAbilityMenu() const { return globalAbilityMenu_; }
   void setGlobalAbilityMenu(GlobalAbilitiesMenu* menu);
+  // The HUD's subtitle line, made on first use.
+  SubtitleManager* getSubtitleManager();
   // A cutscene or a replayed turn holds the player's own controls back.
   bool isCutScene() const;
   bool isReplay() const;
@@ -27,4 +30,5 @@ class GlobalHud : public GameObject {
  private:
   GameScene* gameScene_ = nullptr;
   GlobalAbilitiesMenu* globalAbilityMenu_ = nullptr;
+  SubtitleManager* subtitleManager_ = nullptr;
 };

@@ -7,6 +7,8 @@ MultiplayerManager::MultiplayerManager() : AbstractManager("MultiplayerManager")
 MultiplayerManager::~MultiplayerManager() {
   setActivePlayer(nullptr);
   matchParticipants_.clear();
+  for (auto& entry : matches_) entry.second->release();
+  matches_.clear();
   for (auto& entry : players_) entry.second->release();
   players_.clear();
 }
@@ -50,6 +52,12 @@ void MultiplayerManager::requestRematch(const std::string& matchId, const std::s
   if (auto* module = moduleForRequest(moduleId)) module->requestRematch(matchId);
 }
 
+void MultiplayerManager::finishTurnBasedGame(const std::string& matchId, unsigned long size, const char* data,
+                                             const std::vector<MultiplayerParticipantResult*>& results,
+                                             const std::string& moduleId) {
+  if (auto* module = moduleForRequest(moduleId)) module->finishTurnBasedGame(matchId, size, data, results);
+}
+
 MultiplayerParticipant* MultiplayerManager::getActivePlayer(const std::string&) const { return activePlayer_; }
 
 MultiplayerParticipant* MultiplayerManager::getPlayer(const std::string& playerId) const {
@@ -86,6 +94,28 @@ void MultiplayerManager::addParticipant(MultiplayerParticipant* participant, con
   matchParticipants_[participant->getMatchIdentifier() + participantId] = known->second;
 }
 
+void MultiplayerManager::addMatch(TurnbasedMatch* match) {
+  if (!match) return;
+  match->retain();
+  auto known = matches_.find(match->getMatchIdentifier());
+  if (known != matches_.end()) {
+    known->second->release();
+    known->second = match;
+    return;
+  }
+  matches_.emplace(match->getMatchIdentifier(), match);
+}
+
+TurnbasedMatch* MultiplayerManager::getMatch(const std::string& matchId) const {
+  auto found = matches_.find(matchId);
+  return found == matches_.end() ? nullptr : found->second;
+}
+
+TurnbasedMatch* MultiplayerManager::matchForReport(const std::string& matchId) const {
+  if (TurnbasedMatch* known = getMatch(matchId)) return known;
+  return TurnbasedMatch::create(matchId, {}, "", "", 0);
+}
+
 qzinternal::MultiplayerConnector* MultiplayerManager::createDummyConnector(const std::string& moduleId) {
   return new qzinternal::MultiplayerBackendDummy(moduleId);
 }
@@ -101,6 +131,7 @@ bool MultiplayerManager::onNativeCallback(int messageId, const std::string& modu
   // Copies, because a delegate may purge this manager while it is being called.
   const std::string moduleId = moduleIdentifier;
   const std::vector<MultiplayerDelegate*> delegates = getDelegates(moduleId);
+  const std::string matchId = arguments.empty() ? std::string() : arguments.front();
   switch (messageId) {
     case kLoginSuccess: {
       MultiplayerParticipant* player = arguments.empty() ? nullptr : getPlayer(arguments.front());
@@ -119,6 +150,25 @@ bool MultiplayerManager::onNativeCallback(int messageId, const std::string& modu
       break;
     case kLogoutSuccess:
       deliverToDelegates(delegates, [&](MultiplayerDelegate* d) { d->onLogout(moduleId); });
+      break;
+    case kTurnDataSent:
+    case kMatchFinished: {
+      TurnbasedMatch* match = matchForReport(matchId);
+      // Held: a delegate may purge this manager, and with it the record, while it is being called.
+      match->retain();
+      if (messageId == kTurnDataSent) {
+        deliverToDelegates(delegates, [&](MultiplayerDelegate* d) { d->onTurnDataSent(moduleId, match); });
+      } else {
+        deliverToDelegates(delegates, [&](MultiplayerDelegate* d) { d->onFinishedMatch(moduleId, match); });
+      }
+      match->release();
+      break;
+    }
+    case kTurnDataFailed:
+      deliverToDelegates(delegates, [&](MultiplayerDelegate* d) { d->onFailedToSendTurnData(moduleId, matchId); });
+      break;
+    case kMatchFinishFailed:
+      deliverToDelegates(delegates, [&](MultiplayerDelegate* d) { d->onFailedToFinishMatch(moduleId, matchId); });
       break;
     default:
       break;

@@ -8,15 +8,26 @@
 #include "qzinternal/MultiplayerConnector.h"
 #include "qzutil/MultiplayerDelegate.h"
 #include "qzutil/MultiplayerParticipant.h"
+#include "qzutil/MultiplayerParticipantResult.h"
+#include "qzutil/TurnbasedMatch.h"
 
 namespace qzutil {
 
-// Front of a turn-based match service. Login results arrive as native messages and go to the
-// delegates; match records come with the service issue that builds them.
+// Front of a turn-based match service. Results of logins, turn data and finished matches arrive
+// as native messages (first argument: the match id where there is one) and go to the delegates.
 class MultiplayerManager
     : public qzinternal::AbstractManager<MultiplayerManager, qzinternal::MultiplayerConnector, MultiplayerDelegate> {
  public:
-  enum Message { kLoginSuccess = 0, kLoginFailure = 1, kLogoutSuccess = 2, kCloseUI = 3 };
+  enum Message {
+    kLoginSuccess = 0,
+    kLoginFailure = 1,
+    kLogoutSuccess = 2,
+    kCloseUI = 3,
+    kTurnDataSent = 4,
+    kTurnDataFailed = 5,
+    kMatchFinished = 6,
+    kMatchFinishFailed = 7,
+  };
 
   MultiplayerManager();
   ~MultiplayerManager() override;
@@ -32,6 +43,9 @@ class MultiplayerManager
   void sendTurnData(const std::string& matchId, const std::string& nextParticipantId, unsigned long size,
                     const char* data, const std::string& moduleId);
   void requestRematch(const std::string& matchId, const std::string& moduleId);
+  // Ends the match with the final match file and every participant's result.
+  void finishTurnBasedGame(const std::string& matchId, unsigned long size, const char* data,
+                           const std::vector<MultiplayerParticipantResult*>& results, const std::string& moduleId);
 
   MultiplayerParticipant* getActivePlayer(const std::string& moduleId) const;
   MultiplayerParticipant* getPlayer(const std::string& playerId) const;
@@ -43,6 +57,10 @@ class MultiplayerManager
 
   // Records a participant the service described; the first record of a player stays.
   void addParticipant(MultiplayerParticipant* participant, const std::string& participantId);
+  // Records (and holds) the service's latest description of a match, replacing an older one.
+  void addMatch(TurnbasedMatch* match);
+  // Null when the service has described no match of that id.
+  TurnbasedMatch* getMatch(const std::string& matchId) const;
 
   qzinternal::MultiplayerConnector* createDummyConnector(const std::string& moduleId) override;
   bool onNativeCallback(int messageId, const std::string& moduleId, const std::vector<std::string>& arguments,
@@ -50,9 +68,12 @@ class MultiplayerManager
 
  private:
   void setActivePlayer(MultiplayerParticipant* player);
+  // The recorded match, or a record holding only the id when the service reported an unknown one.
+  TurnbasedMatch* matchForReport(const std::string& matchId) const;
 
   std::map<std::string, MultiplayerParticipant*> players_;
   std::map<std::string, MultiplayerParticipant*> matchParticipants_;
+  std::map<std::string, TurnbasedMatch*> matches_;
   MultiplayerParticipant* activePlayer_ = nullptr;
 };
 

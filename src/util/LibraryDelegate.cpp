@@ -1,0 +1,6 @@
+#include "util/LibraryDelegate.h"
+
+LibraryDelegate* LibraryDelegate::sharedInstance() {
+  static LibraryDelegate instance;
+  return &instance;
+}
