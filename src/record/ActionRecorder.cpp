@@ -16,6 +16,7 @@
 #include "gameobjects/player/CCPlayerList.h"
 #include "gameobjects/player/Player.h"
 #include "gameobjects/units/Unit.h"
+#include "record/RecordTiles.h"
 #include "record/RecorderSection.h"
 
 namespace {
@@ -135,15 +136,6 @@ RecorderSection::Limits matchLimits() {
     limits.mapHeight = map->getMapHeight();
   }
   return limits;
-}
-
-Player* playerWithIndex(int index) {
-  const CCPlayerList* players = MatchPlayers::playerList();
-  if (!players) return nullptr;
-  for (Player* player : players->getPlayers()) {
-    if (player && player->getPlayerIndex() == index) return player;
-  }
-  return nullptr;
 }
 
 }  // namespace
@@ -313,7 +305,7 @@ bool ActionRecorder::write(DataOutputStream& out, int version) {
 bool ActionRecorder::read(DataInputStream& in, int version) {
   RecorderSection section;
   if (!RecorderSection::read(in, version, matchLimits(), section)) return false;
-  if (Player* player = playerWithIndex(section.recordedPlayerIndex)) recordedPlayer_ = player;
+  if (Player* player = RecordTiles::playerWithIndex(section.recordedPlayerIndex)) recordedPlayer_ = player;
   actions_ = std::move(section.actions);
   turnStartRandomState_ = section.randomState;
   createdUnitsCount_ = section.createdUnitsCount;

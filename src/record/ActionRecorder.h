@@ -9,10 +9,13 @@
 #include "record/RecordTransformData.h"
 #include "record/SerializableUnit.h"
 
+class AbstractGlobalAbility;
 class DataInputStream;
 class DataOutputStream;
+class GameObject;
 class HexTile;
 class Player;
+class TaskData;
 class Unit;
 
 // The match's recorder of turns, a scene node created on first use. At each turn start it
@@ -125,11 +128,24 @@ class ActionRecorder : public cocos2d::Node, public IGameEventReceiver {
   };
   void startReplay(const Message& message);
   void finishReplay();
+  // The record is off the list already, except a move, whose run of steps the move consumes.
   Continuation executeAction(const RecordActionData& r);
   Continuation replayMove(const RecordActionData& r);
+  Continuation replayUnitTask(const RecordActionData& r);
+  Continuation replayComponentCall(const RecordActionData& r);
+  Continuation replaySupply(const RecordActionData& r);
+  Continuation replayCreation(const RecordActionData& r);
+  Continuation replayUnitsCreatedInTransporter(const RecordActionData& r);
+  Continuation replaySurrender(const RecordActionData& r);
+  Continuation replayGlobalAbility(const RecordActionData& r);
+  // Sets the awaited event before the task goes out: the completion may come within the task.
+  Continuation awaitTask(int event, GameObject* to, const TaskData& task);
+  Continuation dropped(const RecordActionData& r, const char* why);
+  // The ability of a code-32 record, with the record's target and parameters; null elsewhere.
+  AbstractGlobalAbility* prepareAbility(const RecordActionData& r);
   void scheduleStep(float seconds);
   void sendSkipTasks();
-  void setCurrent(Unit* unit, Unit* target);
+  void setCurrent(Unit* unit, Unit* target, AbstractGlobalAbility* ability = nullptr);
 
   bool recordingEnabled_ = false;
   bool replaying_ = false;
@@ -148,6 +164,7 @@ class ActionRecorder : public cocos2d::Node, public IGameEventReceiver {
   Player* previousPlayer_ = nullptr;
   Unit* currentUnit_ = nullptr;
   Unit* currentTarget_ = nullptr;
+  AbstractGlobalAbility* currentAbility_ = nullptr;
   bool centerFlag_ = false;
   bool anyVisibleActionShown_ = false;
   int currentAbilityId_ = -1;

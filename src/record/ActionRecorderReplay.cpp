@@ -3,6 +3,7 @@
 // can see it, and running at once when the viewer cannot.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "BackgroundMap/HexMap.h"
 #include "BackgroundMap/HexTile.h"
@@ -20,16 +21,10 @@
 #include "gameevents/UnitInteractionMessage.h"
 #include "gamedata/PlayerProfile.h"
 #include "gamedata/Utility.h"
-#include "gamedata/tasks/CombatTaskData.h"
-#include "gamedata/tasks/TargetedUnitInteractionTaskData.h"
 #include "gamedata/tasks/TaskData.h"
-#include "gameobjects/components/TransportComponent.h"
 #include "gameobjects/components/visual/DeathAnimation.h"
-#include "gameobjects/player/CCPlayerList.h"
-#include "gameobjects/player/Player.h"
+#include "gameobjects/system/abilities/AbstractGlobalAbility.h"
 #include "gameobjects/units/Unit.h"
-#include "gameobjects/units/UnitFactory.h"
-#include "pathfinder/Path.h"
 #include "record/ActionRecorder.h"
 #include "record/RecordTiles.h"
 
@@ -37,9 +32,6 @@ namespace {
 
 constexpr float kFirstStepDelay = 0.9f;
 constexpr float kCameraSeconds = 1.0f;
-constexpr float kFogFadeSeconds = 0.5f;
-constexpr uint8_t kHiddenByReplay = 0x02;
-constexpr uint8_t kHiddenAsMine = 0x10;
 
 void setAnimationSpeed(float speed) { dunefront::Utility::getApplicationContext()->setFloat("animation.speed", speed); }
 
@@ -85,26 +77,29 @@ void ActionRecorder::scheduleStep(float seconds) {
                                                     cocos2d::CallFunc::create([this] { replayNextRecordedAction(); })));
 }
 
-void ActionRecorder::setCurrent(Unit* unit, Unit* target) {
+void ActionRecorder::setCurrent(Unit* unit, Unit* target, AbstractGlobalAbility* ability) {
   if (unit) unit->retain();
   if (target) target->retain();
+  if (ability) ability->retain();
   if (currentUnit_) currentUnit_->release();
   if (currentTarget_) currentTarget_->release();
+  if (currentAbility_) currentAbility_->release();
   currentUnit_ = unit;
   currentTarget_ = target;
+  currentAbility_ = ability;
 }
 
 void ActionRecorder::sendSkipTasks() {
   awaitedEvent_ = -1;
-  // Held through the tasks: a skipped attack may destroy either unit.
-  Unit* unit = currentUnit_;
-  Unit* target = currentTarget_;
-  if (unit) unit->retain();
-  if (target) target->retain();
-  if (unit) unit->scheduleTask(TaskData(OBJECT_TASK_SKIP));
-  if (target) target->scheduleTask(TaskData(OBJECT_TASK_SKIP));
-  if (unit) unit->release();
-  if (target) target->release();
+  // Held through the tasks: a skipped attack may destroy either unit, and a skip may end the
+  // replay and let go of all three.
+  std::vector<GameObject*> held;
+  if (currentUnit_) held.push_back(currentUnit_);
+  if (currentTarget_) held.push_back(currentTarget_);
+  if (currentAbility_ && abilityRunning_) held.push_back(currentAbility_);
+  for (GameObject* object : held) object->retain();
+  for (GameObject* object : held) object->scheduleTask(TaskData(OBJECT_TASK_SKIP));
+  for (GameObject* object : held) object->release();
 }
 
 void ActionRecorder::finishReplay() {
@@ -113,7 +108,7 @@ void ActionRecorder::finishReplay() {
   skipping_ = false;
   centerFlag_ = false;
   currentActionVisible_ = false;
-  setCurrent(nullptr, nullptr);
+  setCurrent(nullptr, nullptr, nullptr);
   setAnimationSpeed(1.0f - dunefront::PlayerProfile::sharedInstance()->getAnimationSpeed());
   GameEventDispatcher::sharedInstance()->sendMessage(PlayerMessage(EVENT_REPLAY_FINISHED, argument, 0, viewer_));
 }
@@ -127,7 +122,7 @@ void ActionRecorder::replayNextRecordedAction() {
     }
     setAnimationSpeed(skipping_ ? 0.0f : 1.0f);
     const RecordActionData r = actions_.front();
-    setCurrent(Unit::getUnitByID(r.getUnitID()), Unit::getUnitByID(r.getTargetUnitID()));
+    setCurrent(Unit::getUnitByID(r.getUnitID()), Unit::getUnitByID(r.getTargetUnitID()), prepareAbility(r));
     currentActionVisible_ = checkIfActionIsVisible(viewer_, r);
     if (currentActionVisible_) shouldCenter(r);
     if (centerFlag_ && currentActionVisible_) {
@@ -138,6 +133,7 @@ void ActionRecorder::replayNextRecordedAction() {
     }
     if (!centerFlag_ && currentActionVisible_) anyVisibleActionShown_ = true;
     currentAbilityId_ = -1;
+    if (r.getActionType() != RECORDED_MOVE_STEP) actions_.erase(actions_.begin());
     const Continuation next = executeAction(r);
     switch (next.kind) {
       case Continuation::Await:
@@ -158,157 +154,6 @@ void ActionRecorder::replayNextRecordedAction() {
       case Continuation::NextAtOnce:
         break;
     }
-  }
-}
-
-ActionRecorder::Continuation ActionRecorder::replayMove(const RecordActionData& first) {
-  Unit* unit = currentUnit_;
-  Path* path = Path::createEmptyPath(unit);
-  while (!actions_.empty() && actions_.front().getActionType() == RECORDED_MOVE_STEP &&
-         actions_.front().getUnitID() == first.getUnitID()) {
-    if (actions_.front().getIsVisible()) currentActionVisible_ = true;
-    path->addTile(actions_.front().getTargetTileX(), actions_.front().getTargetTileY());
-    actions_.erase(actions_.begin());
-    if (actions_.size() >= 2 && actions_[0].getActionType() == RECORDED_RESERVED_1 &&
-        actions_[1].getActionType() == RECORDED_MOVE_STEP && actions_[0].getUnitID() == actions_[1].getUnitID()) {
-      actions_.erase(actions_.begin());
-    }
-  }
-  unit->getContext()->set(Context::CONTEXT_KEY_UNIT_PATH, path);
-  awaitedEvent_ = EVENT_MOVEMENT_FINISHED;
-  unit->scheduleTask(TaskData(TASK_START_MOVEMENT, 0, 1));
-  return {Continuation::Await, EVENT_MOVEMENT_FINISHED};
-}
-
-ActionRecorder::Continuation ActionRecorder::executeAction(const RecordActionData& r) {
-  const int code = r.getActionType();
-  Unit* unit = currentUnit_;
-  Unit* target = currentTarget_;
-  auto dropped = [&](const char* why) {
-    cocos2d::log("Replay: action %d of unit %d dropped: %s", code, r.getUnitID(), why);
-    actions_.erase(actions_.begin());
-    return Continuation{Continuation::SkipAndNext};
-  };
-  if (code == RECORDED_MOVE_STEP) {
-    if (!unit) return dropped("the unit is gone");
-    return replayMove(r);
-  }
-  const bool needsUnit = code != RECORDED_SURRENDER && code != RECORDED_UNIT_CREATED &&
-                         code != RECORDED_UNIT_CREATED_IN_TRANSPORTER && code != RECORDED_UNITS_CREATED_IN_TRANSPORTER;
-  if (needsUnit && !unit) return dropped("the unit is gone");
-  const bool needsTarget = code == RECORDED_ATTACK || code == RECORDED_SUPPLY || code == RECORDED_CAPTURE ||
-                           code == RECORDED_LOAD || code == RECORDED_UNIT_CREATED_IN_TRANSPORTER;
-  if (needsTarget && !target) return dropped("the other unit is gone");
-
-  switch (code) {
-    case RECORDED_ATTACK: {
-      CombatTaskData attack(TASK_ATTACK, unit, target, false);
-      attack.setIsReachtionShoot(!r.getArgList().empty() && r.getArgAt(0) == 0);
-      actions_.erase(actions_.begin());
-      awaitedEvent_ = EVENT_COMBAT_FINISHED;
-      unit->scheduleTask(attack);
-      return {Continuation::Await, EVENT_COMBAT_FINISHED};
-    }
-    case RECORDED_SUPPLY:
-      actions_.erase(actions_.begin());
-      awaitedEvent_ = EVENT_SUPPLY_FINISHED;
-      unit->scheduleTask(UnitInteractionTaskData(OBJECT_TASK_SUPPLY_START, unit, target));
-      return {Continuation::Await, EVENT_SUPPLY_FINISHED};
-    case RECORDED_CAPTURE:
-      actions_.erase(actions_.begin());
-      awaitedEvent_ = EVENT_CAPTURE_FINISHED;
-      unit->scheduleTask(UnitInteractionTaskData(TASK_CAPTURE_START, unit, target));
-      return {Continuation::Await, EVENT_CAPTURE_FINISHED};
-    case RECORDED_LOAD:
-      actions_.erase(actions_.begin());
-      awaitedEvent_ = EVENT_LOADING_FINISHED;
-      unit->scheduleTask(UnitInteractionTaskData(TASK_LOAD_START, unit, target));
-      return {Continuation::Await, EVENT_LOADING_FINISHED};
-    case RECORDED_UNLOAD: {
-      TransportComponent* transport = unit->getTransportComp();
-      if (!transport || transport->getLoadedUnits().empty()) return dropped("the transporter carries nothing");
-      const auto& loaded = transport->getLoadedUnits();
-      Unit* cargo = std::find(loaded.begin(), loaded.end(), target) != loaded.end() ? target : loaded.front();
-      actions_.erase(actions_.begin());
-      awaitedEvent_ = EVENT_UNLOADING_FINISHED;
-      unit->scheduleTask(
-          TargetedUnitInteractionTaskData(TASK_UNLOAD_START, unit, cargo, r.getTargetTileX(), r.getTargetTileY()));
-      return {Continuation::Await, EVENT_UNLOADING_FINISHED};
-    }
-    case RECORDED_FORTIFY:
-      actions_.erase(actions_.begin());
-      awaitedEvent_ = EVENT_FORTIFY_FINISHED;
-      unit->scheduleTask(TaskData(TASK_FORTIFY));
-      return {Continuation::Await, EVENT_FORTIFY_FINISHED};
-    case RECORDED_UNFORTIFY:
-      actions_.erase(actions_.begin());
-      awaitedEvent_ = EVENT_UNFORTIFY_FINISHED;
-      unit->scheduleTask(TaskData(TASK_UNFORTIFY, 0));
-      return {Continuation::Await, EVENT_UNFORTIFY_FINISHED};
-    case RECORDED_CAMOUFLAGE:
-      actions_.erase(actions_.begin());
-      if (currentActionVisible_) awaitedEvent_ = EVENT_CAMOUFLAGE_CYCLE_FINISHED;
-      unit->scheduleTask(TaskData(TASK_CAMOUFLAGE, currentActionVisible_ ? 1 : 0));
-      if (!currentActionVisible_) return {Continuation::SkipAndNext};
-      return {Continuation::Await, EVENT_CAMOUFLAGE_CYCLE_FINISHED};
-    case RECORDED_UNCAMOUFLAGE:
-      actions_.erase(actions_.begin());
-      unit->scheduleTask(TaskData(TASK_UNCAMOUFLAGE));
-      return {Continuation::After, -1, kCameraSeconds};
-    case RECORDED_SILENT_RUN_ON:
-    case RECORDED_SILENT_RUN_OFF:
-      actions_.erase(actions_.begin());
-      unit->scheduleTask(TaskData(code == RECORDED_SILENT_RUN_ON ? TASK_SILENT_RUN_ON : TASK_SILENT_RUN_OFF));
-      return {Continuation::NextAtOnce};
-    case RECORDED_DEATH:
-      actions_.erase(actions_.begin());
-      awaitedEvent_ = EVENT_UNIT_DEATH_FINISHED;
-      unit->scheduleTask(TaskData(TASK_SELF_DESTROY));
-      return {Continuation::Await, EVENT_UNIT_DEATH_FINISHED};
-    case RECORDED_UNIT_CREATED: {
-      actions_.erase(actions_.begin());
-      Unit* created = UnitFactory::sharedInstance()->createPlayerUnitWithUnitTemplate(
-          r.getUnitID(), r.getTemplateID(), r.getTargetPlayerID(), r.getTargetTileX(), r.getTargetTileY(),
-          r.getSquadID(), -1, r.getTargetUnitID());
-      if (!created) return {Continuation::NextAtOnce};
-      created->setIsHiddenBy(kHiddenByReplay, true, 0);
-      HexTile* tile = RecordTiles::tileAt(r.getTargetTileX(), r.getTargetTileY());
-      // Row 0 is an ordinary row: only a missing or fogged tile keeps the new unit hidden.
-      const bool keepHidden = !tile || RecordTiles::isFogged(tile, MatchPlayers::activePlayer());
-      created->setIsHiddenBy(kHiddenByReplay, keepHidden, skipping_ ? 0.0f : kFogFadeSeconds);
-      if (created->getMineComp()) created->addHiddenState(kHiddenAsMine);
-      created->scheduleTask(TaskData(OBJECT_TASK_CHANGE_VALUES));
-      if (!r.getIsVisible()) return {Continuation::NextAtOnce};
-      return {Continuation::After, -1, created->getMineComp() ? 0.0f : kFogFadeSeconds};
-    }
-    case RECORDED_UNIT_CREATED_IN_TRANSPORTER: {
-      actions_.erase(actions_.begin());
-      Unit* created = UnitFactory::sharedInstance()->createPlayerUnitWithUnitTemplate(
-          r.getUnitID(), r.getTemplateID(), r.getTargetPlayerID(), r.getTargetTileX(), r.getTargetTileY(),
-          r.getSquadID(), target->getID(), -1);
-      if (created) {
-        created->setIsHiddenBy(kHiddenByReplay, true, 0);
-        created->scheduleTask(TaskData(OBJECT_TASK_CHANGE_VALUES));
-      }
-      return {Continuation::NextAtOnce};
-    }
-    case RECORDED_SURRENDER: {
-      actions_.erase(actions_.begin());
-      // Only the player whose turn is replayed can have given up in it.
-      const bool ownSurrender = recordedPlayer_ && r.getTargetPlayerID() == recordedPlayer_->getPlayerIndex();
-      if (!ownSurrender) {
-        cocos2d::log("Replay: a surrender of player %d in a turn of another player is dropped", r.getTargetPlayerID());
-      } else if (CCPlayerList* players = MatchPlayers::playerList()) {
-        for (Player* player : players->getPlayers()) {
-          if (player && player->getPlayerIndex() == r.getTargetPlayerID()) player->setSurrendered(true);
-        }
-      }
-      return {Continuation::NextAtOnce};
-    }
-    default:
-      // No replay here yet, or none at all (codes 1, 21, 37 and beyond): going on beats waiting
-      // for an event that never comes.
-      return dropped("no replay for this code");
   }
 }
 

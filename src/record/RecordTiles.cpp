@@ -4,7 +4,9 @@
 
 #include "BackgroundMap/HexMap.h"
 #include "BackgroundMap/HexTile.h"
+#include "BackgroundMap/MatchPlayers.h"
 #include "gamedata/UnitData.h"
+#include "gameobjects/player/CCPlayerList.h"
 #include "gameobjects/player/Player.h"
 #include "gameobjects/units/Unit.h"
 
@@ -21,6 +23,15 @@ HexTile* RecordTiles::tileOf(const Unit* unit) {
 
 int RecordTiles::playerIndexOf(const Unit* unit) {
   return unit && unit->getPlayer() ? unit->getPlayer()->getPlayerIndex() : -1;
+}
+
+Player* RecordTiles::playerWithIndex(int index) {
+  const CCPlayerList* players = MatchPlayers::playerList();
+  if (!players) return nullptr;
+  for (Player* player : players->getPlayers()) {
+    if (player && player->getPlayerIndex() == index) return player;
+  }
+  return nullptr;
 }
 
 bool RecordTiles::isMineTemplate(int templateId) {

@@ -15,6 +15,8 @@ class RecordTiles {
   // Null for a carried unit.
   static HexTile* tileOf(const Unit* unit);
   static int playerIndexOf(const Unit* unit);
+  // The player of "player.list" with that index, or null.
+  static Player* playerWithIndex(int index);
   static bool isMineTemplate(int templateId);
   // As the tile answers for the player; no tile counts as fogged.
   static bool isFogged(const HexTile* tile, Player* player);

@@ -1,9 +1,21 @@
 #pragma once
 
+#include <vector>
+
 #include "UnitWorld.h"
 #include "gameevents/GameEventDispatcher.h"
+#include "gameevents/IGameEventReceiver.h"
 #include "gameevents/Message.h"
 #include "record/ActionRecorder.h"
+
+// Keeps the first argument of every replay end.
+class ReplayEnds : public IGameEventReceiver {
+ public:
+  ReplayEnds() { GameEventDispatcher::sharedInstance()->registerEventReceiver(this, EVENT_REPLAY_FINISHED, 0); }
+  ~ReplayEnds() override { GameEventDispatcher::sharedInstance()->unregisterEventReceiver(this); }
+  void handleEvent(const Message& message) override { arguments.push_back(message.getArg1()); }
+  std::vector<int> arguments;
+};
 
 // The recorder of a running match over the unit battlefield: player 0 on turn, player 1 its
 // opponent, the recorder registered for its events.
@@ -18,6 +30,9 @@ class RecorderWorld : public battlefield::UnitWorld {
   void TearDown() override {
     ActionRecorder::purgeInstance();
     battlefield::UnitWorld::TearDown();
+    // The units' teardown asks the recorder whether a replay runs, which makes a new one; it
+    // would outlive this engine into the next test.
+    ActionRecorder::purgeInstance();
   }
 
   ActionRecorder* recorder() const { return recorder_; }

@@ -9,14 +9,19 @@
 #include "BackgroundMap/HexTile.h"
 #include "RecorderWorld.h"
 #include "TestPlayer.h"
+#include "gameevents/AoeCombatMessage.h"
 #include "gameevents/BuildMessage.h"
 #include "gameevents/PlayerMessage.h"
+#include "gameevents/GlobalAbilityMessage.h"
 #include "gameevents/SandstormMessage.h"
+#include "gameevents/SuppressMessage.h"
+#include "gameevents/TargetedUnitInteractionMessage.h"
 #include "gameevents/TransformMessage.h"
 #include "gameevents/UnitInteractionMessage.h"
 #include "gameevents/UnitMessage.h"
 #include "gameevents/UnitsMessage.h"
 #include "gamedata/Utility.h"
+#include "gameobjects/components/UnitMine.h"
 #include "gameobjects/units/Unit.h"
 
 namespace {
@@ -246,6 +251,150 @@ TEST_F(RecordingTest, TheSnapshotKeepsTheRandomSequenceAndMarksDestroyedIds) {
   for (const SerializableUnit& record : recorder()->getSnapshot()) {
     EXPECT_EQ(record.isDestroyedId(), record.unitId == enemy_->getID()) << record.unitId;
   }
+}
+
+// The rows whose records carry more than a unit and a target: every field they set, and the
+// events their condition column turns away.
+TEST_F(RecordingTest, RowsWithTilesPlayersAndParametersFillEveryField) {
+  Unit* mine = makeUnit(kLandMine, 1, 6, 6);
+  Unit* neutral = makeUnit(kTank, -1, 7, 7);
+  ASSERT_TRUE(mine && neutral);
+  const int own = tank_->getID();
+  const int foe = enemy_->getID();
+  constexpr int kAbility = 1390634067;
+  struct Expected {
+    int code;
+    int unit;
+    int templateId;
+    int target;
+    int targetPlayer;
+    int x;
+    int y;
+    int aiState;
+    bool visible;
+    int awaited;
+  };
+  struct Case {
+    const char* name;
+    std::function<std::unique_ptr<Message>()> message;
+    bool recorded;
+    Expected e;
+  };
+  const Case cases[] = {
+      {"unload onto the message's tile",
+       [&] {
+         return std::make_unique<TargetedUnitInteractionMessage>(EVENT_UNLOADING_STARTED, tank_, enemy_, 5, 4, 1);
+       },
+       true,
+       {RECORDED_UNLOAD, own, -1, foe, -1, 5, 4, 0, true, EVENT_UNLOADING_FINISHED}},
+      {"area attack of a weapon without a target tile is shown",
+       [&] {
+         return std::make_unique<AoeCombatMessage>(EVENT_AOE_ATTACK_STARTED, tank_, std::vector<Unit*>{}, nullptr);
+       },
+       true,
+       {RECORDED_AREA_ATTACK, own, kTank, -1, 1, -1, -1, 0, true, EVENT_AOE_COMBAT_FINISHED}},
+      {"area attack names its counter unit",
+       [&] {
+         return std::make_unique<AoeCombatMessage>(EVENT_AOE_ATTACK_STARTED, tank_, std::vector<Unit*>{enemy_}, enemy_);
+       },
+       true,
+       {RECORDED_AREA_ATTACK, own, kTank, foe, 1, -1, -1, 0, true, EVENT_AOE_COMBAT_FINISHED}},
+      {"ability on a tile the opponent sees",
+       [&] {
+         return std::make_unique<GlobalAbilityMessage>(EVENT_GLOBAL_ABILITY_TARGETED, kAbility, 3, 2, 0, 0, 5, 5,
+                                                       nullptr);
+       },
+       true,
+       {RECORDED_GLOBAL_ABILITY, kAbility, 3, 2, 0, 5, 5, -1, true, EVENT_GLOBAL_ABILITY_FINISHED}},
+      {"ability on a tile the opponent does not see",
+       [&] {
+         return std::make_unique<GlobalAbilityMessage>(EVENT_GLOBAL_ABILITY_TARGETED, kAbility, -1, 2, 0, 0, 8, 8,
+                                                       nullptr);
+       },
+       true,
+       {RECORDED_GLOBAL_ABILITY, kAbility, -1, 2, 0, 8, 8, -1, false, EVENT_GLOBAL_ABILITY_FINISHED}},
+      {"ability off the map is not recorded",
+       [&] {
+         return std::make_unique<GlobalAbilityMessage>(EVENT_GLOBAL_ABILITY_TARGETED, kAbility, 1, 1, 0, 0, -1, 5,
+                                                       nullptr);
+       },
+       false,
+       {}},
+      {"surrender names only its player",
+       [&] { return std::make_unique<PlayerMessage>(EVENT_SURRENDER, 0, 0, player(0)); },
+       true,
+       {RECORDED_SURRENDER, -1, -1, -1, 0, -1, -1, -1, true, -1}},
+      {"surrender of nobody is not recorded",
+       [&] { return std::make_unique<PlayerMessage>(EVENT_SURRENDER, 0, 0, nullptr); },
+       false,
+       {}},
+      {"removal of an own tank is not shown",
+       [&] { return std::make_unique<UnitMessage>(EVENT_UNIT_REMOVED, 0, 0, tank_); },
+       true,
+       {RECORDED_UNIT_REMOVED, own, kTank, -1, 0, 3, 3, 0, false, -1}},
+      {"removal of the opponent's mine is shown",
+       [&] { return std::make_unique<UnitMessage>(EVENT_UNIT_REMOVED, 0, 0, mine); },
+       true,
+       {RECORDED_UNIT_REMOVED, mine->getID(), kLandMine, -1, 1, 6, 6, 0, true, -1}},
+      {"disarming an undetected mine",
+       [&] { return std::make_unique<UnitInteractionMessage>(EVENT_MINE_DISARMED, tank_, mine, 1); },
+       true,
+       {RECORDED_MINE_DISARMED, own, kLandMine, mine->getID(), 1, -1, -1, 0, false, EVENT_MINE_DISARM_FINISHED}},
+      {"suppression mark",
+       [&] { return std::make_unique<UnitInteractionMessage>(EVENT_SUPPRESSION_MARKED, tank_, enemy_, 1); },
+       true,
+       {RECORDED_SUPPRESSION_MARK, own, kTank, foe, 1, 4, 3, 0, true, EVENT_SUPPRESSION_MARK_FINISHED}},
+      {"suppression mark of a unit without player is not recorded",
+       [&] { return std::make_unique<UnitInteractionMessage>(EVENT_SUPPRESSION_MARKED, tank_, neutral, 1); },
+       false,
+       {}},
+      {"suppression attack",
+       [&] {
+         return std::make_unique<SuppressMessage>(EVENT_SUPPRESSION_ATTACK, tank_, enemy_, TASK_START_MOVEMENT, 4, 3,
+                                                  1);
+       },
+       true,
+       {RECORDED_SUPPRESSION_ATTACK, own, kTank, foe, 1, 4, 3, 0, true, EVENT_SUPPRESSION_ATTACK_FINISHED}},
+  };
+  for (const Case& c : cases) {
+    startTurn();
+    // A turn start recomputes what the players see.
+    player(1)->seeTile(map()->getTile(5, 5));
+    const int createdBefore = recorder()->getCreatedUnitsCount();
+    send(*c.message());
+    if (!c.recorded) {
+      EXPECT_FALSE(recorder()->hasActions()) << c.name;
+      EXPECT_EQ(recorder()->getAwaitedEvent(), -1) << c.name;
+      continue;
+    }
+    ASSERT_EQ(recorder()->getActions().size(), 1u) << c.name;
+    const RecordActionData& r = last();
+    const Expected& e = c.e;
+    EXPECT_EQ(r.getActionType(), e.code) << c.name;
+    EXPECT_EQ(r.getUnitID(), e.unit) << c.name;
+    EXPECT_EQ(r.getTemplateID(), e.templateId) << c.name;
+    EXPECT_EQ(r.getTargetUnitID(), e.target) << c.name;
+    EXPECT_EQ(r.getTargetPlayerID(), e.targetPlayer) << c.name;
+    EXPECT_EQ(r.getTargetTileX(), e.x) << c.name;
+    EXPECT_EQ(r.getTargetTileY(), e.y) << c.name;
+    EXPECT_EQ(r.getAiState(), e.aiState) << c.name;
+    EXPECT_EQ(r.getIsVisible(), e.visible) << c.name;
+    EXPECT_EQ(recorder()->getAwaitedEvent(), e.awaited) << c.name;
+    if (e.code == RECORDED_SUPPRESSION_ATTACK) {
+      EXPECT_EQ(r.getTaskIdentifier(), TASK_START_MOVEMENT);
+    }
+    if (e.code == RECORDED_SURRENDER) {
+      EXPECT_EQ(r.getSquadID(), -1) << "a surrender has no squad";
+    }
+    // Only an ability that places a unit (both parameters set) counts a creation.
+    const bool places = e.code == RECORDED_GLOBAL_ABILITY && e.templateId >= 0 && e.target >= 0;
+    EXPECT_EQ(recorder()->getCreatedUnitsCount() - createdBefore, places ? 1 : 0) << c.name;
+  }
+  mine->getMineComp()->gotDetected();
+  startTurn();
+  send(UnitInteractionMessage(EVENT_MINE_DISARMED, tank_, mine, 1));
+  ASSERT_TRUE(recorder()->hasActions());
+  EXPECT_TRUE(last().getIsVisible()) << "a detected mine's disarming is shown";
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include "BackgroundMap/HexMap.h"
 #include "BackgroundMap/HexTile.h"
-#include "FactoryWorld.h"
+#include "FactoryRecorderWorld.h"
 #include "TestPlayer.h"
 #include "gameevents/GameEventDispatcher.h"
 #include "gameevents/PlayerMessage.h"
@@ -11,6 +11,8 @@
 #include "2d/Scene.h"
 #include "gameevents/UnitMessage.h"
 #include "gamedata/Utility.h"
+#include "gameobjects/components/SuppressionComponent.h"
+#include "gameobjects/components/TransportComponent.h"
 #include "gameobjects/components/attack/AttackHandlerComponent.h"
 #include "gameobjects/units/Unit.h"
 #include "gameobjects/units/UnitFactory.h"
@@ -20,30 +22,22 @@ namespace {
 
 // A turn of player 0 in which a tank moved and lost health, fuel and ammunition, an enemy was
 // killed, a unit was created and smoke was laid; the restore must undo all of it.
-class RestoreTest : public battlefield::FactoryWorld {
+class RestoreTest : public FactoryRecorderWorld {
  protected:
+  static constexpr int kInfantry = 4;  // carries a suppression weapon
   static constexpr int kTank = 10;
+  static constexpr int kTruck = 18;
   static constexpr int kEnemyTank = 40;
 
   void SetUp() override {
-    FactoryWorld::SetUp();
+    FactoryRecorderWorld::SetUp();
     if (HasFatalFailure()) return;
-    recorder_ = ActionRecorder::sharedInstance();
-    mover_ = create(kTank, 0, 3, 3);
-    victim_ = create(kEnemyTank, 1, 6, 6);
-    switched_ = create(kTank, 0, 2, 7);
+    mover_ = spawn(kTank, 0, 3, 3);
+    victim_ = spawn(kEnemyTank, 1, 6, 6);
+    switched_ = spawn(kTank, 0, 2, 7);
     ASSERT_TRUE(mover_ && victim_ && switched_);
     dunefront::Utility::setRandomSeed(4242);
     send(PlayerMessage(EVENT_TURN_STARTED, 0, 0, player(0)));
-  }
-  void TearDown() override {
-    ActionRecorder::purgeInstance();
-    FactoryWorld::TearDown();
-  }
-
-  Unit* create(int templateId, int playerIndex, int x, int y) {
-    return UnitFactory::sharedInstance()->createPlayerUnitWithUnitTemplate(Unit::getNextUnitID(), templateId,
-                                                                           playerIndex, x, y, 0, nullptr);
   }
   void send(const Message& m) { GameEventDispatcher::sharedInstance()->sendMessage(m); }
   void moveTo(Unit* unit, int x, int y) {
@@ -52,7 +46,6 @@ class RestoreTest : public battlefield::FactoryWorld {
     map()->getTile(x, y)->addUnit(unit);
   }
 
-  ActionRecorder* recorder_ = nullptr;
   Unit* mover_ = nullptr;
   Unit* victim_ = nullptr;
   Unit* switched_ = nullptr;
@@ -73,7 +66,7 @@ TEST_F(RestoreTest, BringsBackTheTurnStart) {
   mover_->getAttackHandlerComp()->setCurrentAmmunition(ammunition - 1);
   UnitFactory::sharedInstance()->destroyUnit(victim_);
   drainEvents();
-  Unit* created = create(kTank, 0, 8, 8);
+  Unit* created = spawn(kTank, 0, 8, 8);
   ASSERT_NE(created, nullptr);
   const int createdId = created->getID();
   EXPECT_EQ(recorder_->getCreatedUnitsCount(), 1) << "the factory announces the new unit once";
@@ -147,6 +140,52 @@ TEST_F(RestoreTest, AReplayedCreationIsRevealedOnRowZeroUnlessItsTileIsFogged) {
     setActivePlayer(player(0));
   }
   recorder_->removeFromParent();
+}
+
+// Who carries whom and who suppresses whom are links between two units, which the restore makes
+// again once both exist: cargo unloaded in the turn is back inside, cargo loaded in the turn is
+// back on its tile and out of the truck, and a suppression ended in the turn holds again.
+TEST_F(RestoreTest, CarriersAndSuppressionsAreLinkedAsAtTheTurnStart) {
+  UnitFactory* factory = UnitFactory::sharedInstance();
+  Unit* truck = spawn(kTruck, 0, 5, 3);
+  ASSERT_NE(truck, nullptr);
+  ASSERT_NE(truck->getTransportComp(), nullptr);
+  Unit* carried =
+      factory->createPlayerUnitWithUnitTemplate(Unit::getNextUnitID(), kInfantry, 0, -1, -1, 0, truck->getID(), -1);
+  Unit* walker = spawn(kInfantry, 0, 5, 4);
+  Unit* suppressor = spawn(kInfantry, 0, 6, 5);
+  ASSERT_TRUE(carried && walker && suppressor);
+  ASSERT_NE(suppressor->getSuppressComp(), nullptr);
+  suppressor->getSuppressComp()->setSuppressed(victim_);
+  // As the turn handler starts a turn without replay: these units are the turn start's.
+  recorder_->resetNewlyCreatedUnits();
+  send(PlayerMessage(EVENT_TURN_STARTED, 0, 0, player(0)));
+
+  TransportComponent* cargo = truck->getTransportComp();
+  cargo->unloadUnit(carried);
+  carried->setTransportingUnit(nullptr, false);
+  carried->setMapPosition(6, 3);
+  map()->getTile(6, 3)->addUnit(carried);
+  map()->getTile(5, 4)->removeUnit(walker);
+  walker->setMapPosition(-1, -1);
+  cargo->loadUnit(walker);
+  walker->setTransportingUnit(truck, false);
+  suppressor->getSuppressComp()->setSuppressed(nullptr);
+
+  recorder_->setReplaying(true);
+  recorder_->restoreCurrentState();
+  drainEvents();
+  recorder_->setReplaying(false);
+
+  EXPECT_EQ(cargo->getLoadedUnits(), std::vector<Unit*>{carried});
+  EXPECT_EQ(carried->getTransportingUnit(), truck);
+  EXPECT_EQ(carried->getMapPositionX(), -1);
+  EXPECT_FALSE(map()->getTile(6, 3)->hasUnits()) << "the unloaded unit left the tile it was put on";
+  EXPECT_EQ(walker->getTransportingUnit(), nullptr);
+  EXPECT_EQ(walker->getMapPositionX(), 5);
+  EXPECT_EQ(walker->getMapPositionY(), 4);
+  EXPECT_EQ(map()->getTile(5, 4)->getFirstUnit(), walker);
+  EXPECT_EQ(suppressor->getSuppressComp()->getSuppressedUnit(), victim_);
 }
 
 }  // namespace
