@@ -110,7 +110,9 @@ bool Player::canSeeTileAt(int column, int row) const {
 bool Player::canSeeEnemyUnit(Unit* unit) const { return unit && visibleEnemySet_.count(unit) != 0; }
 
 bool Player::addEnemyUnitIfVisible(Unit* unit) {
-  if (!unit || !unit->getPlayer() || unit->getPlayer() == this) return false;
+  // A destroyed unit may still be offered from a list that names it until its cleanup; it is
+  // nobody's enemy any more.
+  if (!unit || unit->isDestroied() || !unit->getPlayer() || unit->getPlayer() == this) return false;
   if (unit->getIsHiddenByMechanic(false, nullptr) || unit->isCamouflaged()) return false;
   if (!visibleEnemySet_.insert(unit).second) return false;
   unit->retain();

@@ -106,10 +106,13 @@ AbstractGlobalAbility* GlobalAbilityManager::createAbility(const dunefront::Abil
 }
 
 GlobalAbilityManager::~GlobalAbilityManager() {
+  activeAbility_ = nullptr;
   for (auto& entry : abilities_) {
     entry.second->removeTaskHandler(entry.second);
+    entry.second->detachManager();
     entry.second->release();
   }
+  abilities_.clear();
   if (keyboardListener_ != nullptr) {
     if (cocos2d::Director* director = cocos2d::Director::getInstance()) {
       director->getEventDispatcher()->removeEventListener(keyboardListener_);

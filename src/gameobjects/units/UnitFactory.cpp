@@ -190,6 +190,8 @@ void UnitFactory::destroyUnit(Unit* unit) {
   Unit::nullUnitInUnitList(unit->getID());
   unit->scheduleTask(TaskData(TASK_UNIT_DESTROYED, 0, 0));
   GameEventDispatcher::sharedInstance()->sendMessage(UnitMessage(EVENT_UNIT_DESTROYED, 0, 0, unit));
+  // After the event: its receivers (the mission triggers among them) still see where the unit was.
+  forgetGoneUnit(unit);
   unit->autorelease();
 }
 
@@ -203,5 +205,6 @@ void UnitFactory::removeUnit(Unit* unit, bool flag) {
   }
   unit->scheduleTask(TaskData(TASK_UNIT_DESTROYED, flag ? 1 : 0, 0));
   GameEventDispatcher::sharedInstance()->sendMessage(UnitMessage(EVENT_UNIT_REMOVED, 0, 0, unit));
+  forgetGoneUnit(unit);
   unit->autorelease();
 }

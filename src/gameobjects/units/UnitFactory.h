@@ -77,6 +77,8 @@ class UnitFactory : public cocos2d::Ref {
   void addFeatureAirplane(Unit* unit, int x, int y);
   void addFeatureSwitches(Unit* unit, dunefront::UnitData* data);
   void hideUnderFog(Unit* unit, int x, int y);
+  // Takes a destroyed or removed unit out of the tile and the transporter that still name it.
+  static void forgetGoneUnit(Unit* unit);
   // The first free tile around (x, y) in the order of the widening range search; false when the
   // whole map is taken.
   bool findFreeTile(int x, int y, int& freeX, int& freeY) const;

@@ -40,6 +40,8 @@ constexpr int kFree = 777;
 
 class TestAbility : public AbstractGlobalAbility {
  public:
+  TestAbility() { ++live; }
+  ~TestAbility() override { --live; }
   static TestAbility* create(int id, GlobalAbilityManager* manager) {
     auto* a = new TestAbility();
     if (!a->initAbility(id, manager)) {
@@ -55,7 +57,10 @@ class TestAbility : public AbstractGlobalAbility {
   void clearTarget() override { ++clears; }
   bool accept = true;
   int clears = 0;
+  static int live;
 };
+
+int TestAbility::live = 0;
 
 // The manager with the test ability for every record the fixture adds.
 class TestManager : public GlobalAbilityManager {
@@ -116,7 +121,7 @@ class AbilityBaseTest : public battlefield::UnitWorld {
   }
   void TearDown() override {
     GameEventDispatcher::sharedInstance()->unregisterEventReceiver(&receiver_);
-    manager_->release();
+    if (manager_ != nullptr) manager_->release();
     GameScene::globalHud_ = nullptr;
     hud_->release();
     scene_->release();
@@ -415,6 +420,34 @@ TEST_F(AbilityBaseTest, HotkeysObeyCheckAllowed) {
   appContext()->setInt("cutscene.mode", 0);
   player(0)->setIsAI(true);
   refused("computer player");
+}
+
+// The manager owns its abilities and they only point back at it: when the manager's last holder
+// lets go, every ability goes with it and stops answering the match's events, while an ability
+// something else still holds outlives the manager without reaching for it.
+TEST_F(AbilityBaseTest, ReleasingTheManagerFreesItsAbilities) {
+  ASSERT_EQ(TestAbility::live, 5);
+  TestAbility* held = manager_->ability(kRadar);
+  held->retain();
+  manager_->release();
+  manager_ = nullptr;
+  stepSeconds(kFrameSeconds);
+  EXPECT_EQ(TestAbility::live, 1);
+  EXPECT_EQ(held->getManager(), nullptr);
+
+  startTurnOf(0);
+  held->getAbilityButton()->activate(false);
+  EXPECT_EQ(eventsOf(EVENT_INTERACTION_BUTTON_SELECTED), 1);
+  humanRun(held);
+  EXPECT_EQ(player(0)->getAbilityDataStore(kRadar)->getuseCnt(), 1);
+  EXPECT_EQ(player(0)->getLocalGold(), 850);
+
+  // The freed ones no longer take part: a later turn start touches only the held ability's store.
+  player(0)->getAbilityDataStore(kDrop)->setCurrentCooldown(3);
+  startTurnOf(0);
+  EXPECT_EQ(player(0)->getAbilityDataStore(kDrop)->getCurrentCooldown(), 3);
+  held->release();
+  EXPECT_EQ(TestAbility::live, 0);
 }
 
 }  // namespace

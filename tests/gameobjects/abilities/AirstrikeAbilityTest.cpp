@@ -22,6 +22,7 @@
 #include "gameobjects/system/GlobalAbilityManager.h"
 #include "gameobjects/system/abilities/AirstrikeAbility.h"
 #include "gameobjects/units/Unit.h"
+#include "gameobjects/units/UnitFactory.h"
 #include "gamedata/UnitData.h"
 #include "qzutil/Rand.h"
 #include "record/ActionRecorder.h"
@@ -238,6 +239,39 @@ TEST_F(AirstrikeAbilityTest, MissingFlyOverDropsTheBombsAtOnce) {
   EXPECT_EQ(enemy->getCurrentHealth(), health - 40);
   EXPECT_EQ(events_.count(EVENT_GLOBAL_ABILITY_FINISHED), 1);
   EXPECT_EQ(Utility::getUIBlockCount(), 0);
+}
+
+// A match may end while the bombs fall, and its teardown may let go of the map before or after the
+// ability menu: the strike goes with its manager either way, and nothing calls back into it.
+TEST_F(AirstrikeAbilityTest, AStrikeStillFallingGoesWithItsManagerWhateverGoesFirst) {
+  setSpeed(1.0f);
+  Unit* enemy = makeUnit(kTank, 1, 6, 5);
+  const int health = enemy->getCurrentHealth();
+  for (bool mapFirst : {false, true}) {
+    useRecord(record("NoSuchFlyOver.json"));
+    ASSERT_NE(strike_, nullptr);
+    const int finishes = events_.count(EVENT_GLOBAL_ABILITY_FINISHED);
+    scriptRun(0);
+    ASSERT_EQ(strike_->getStrikeState(), 2) << mapFirst;
+    if (mapFirst) {
+      // As the match's teardown does: the map leaves the scene and its holder lets go.
+      enemy->removeFromParent();
+      UnitFactory::sharedInstance()->removeUnit(enemy, false);
+      map()->removeFromParentAndCleanup(false);
+      releaseMap();
+      ASSERT_NE(HexMap::currentMap, nullptr) << "the falling strike still holds the map";
+    }
+    manager_->release();
+    manager_ = nullptr;
+    strike_ = nullptr;
+    finishStrike();
+    EXPECT_EQ(events_.count(EVENT_GLOBAL_ABILITY_FINISHED), finishes) << mapFirst;
+    if (!mapFirst) {
+      EXPECT_EQ(enemy->getCurrentHealth(), health) << "no bomb fell for a strike that is gone";
+    }
+    Utility::resetBlockCount();
+  }
+  EXPECT_EQ(HexMap::currentMap, nullptr) << "the map goes with the last ability that held it";
 }
 
 TEST_F(AirstrikeAbilityTest, SecondTapOnTheMarkedTileStrikes) {

@@ -45,6 +45,9 @@ class MapFixture : public ::testing::Test {
   void setActivePlayer(Player* active);
 
   HexMap* map() const { return map_; }
+  // Lets go of the fixture's hold on the map, as a match's teardown lets go of its map; whatever
+  // else holds the map keeps it.
+  void releaseMap();
   Context* context() const;
 
   // The built resource tree (DF_RES_DIR).
@@ -53,8 +56,6 @@ class MapFixture : public ::testing::Test {
   static std::vector<std::vector<int>> shippedTerrain(int levelId);
 
  private:
-  void releaseMap();
-
   HexMap* map_ = nullptr;
   bool entered_ = false;
   std::vector<std::string> savedSearchPaths_;

@@ -59,7 +59,8 @@ AbstractGlobalAbility::~AbstractGlobalAbility() {
   if (costLabel_ != nullptr) costLabel_->release();
   GameEventDispatcher::sharedInstance()->unregisterEventReceiver(this);
   removeFromParent();
-  if (manager_ != nullptr) manager_->release();
+  // Last, so the subclasses' destructors above could still stop what they run on the map.
+  if (map_ != nullptr) map_->release();
 }
 
 bool AbstractGlobalAbility::initAbility(int abilityId, GlobalAbilityManager* manager) {
@@ -84,9 +85,12 @@ bool AbstractGlobalAbility::initAbility(int abilityId, GlobalAbilityManager* man
   } else {
     cocos2d::log("Global ability %d has no record in the ability table", abilityId);
   }
+  // Held: the target tiles and the actions the subclasses run on the map must stay valid
+  // whichever of the map and the ability menu a match's teardown releases first.
+  if (HexMap::currentMap != nullptr) HexMap::currentMap->retain();
+  if (map_ != nullptr) map_->release();
   map_ = HexMap::currentMap;
   manager_ = manager;
-  if (manager_ != nullptr) manager_->retain();
   setupAbilityButton(abilityRecord_ != nullptr ? abilityRecord_->buttonFrame : std::string());
   return true;
 }

@@ -88,7 +88,12 @@ class AbstractGlobalAbility : public GameObject, public ITaskHandler {
   AbilityDataStore* getAbilityStore() const { return abilityStore_; }
   Player* getCurrentPlayer() const { return currentPlayer_; }
   const dunefront::AbilityData* getAbilityRecord() const { return abilityRecord_; }
+  // Null once the manager is gone.
   GlobalAbilityManager* getManager() const { return manager_; }
+  // The manager owns its abilities, so their way back to it holds nothing: a retained
+  // back-reference kept both alive for ever. The manager calls this as it goes, so an ability
+  // that something still holds never reaches a freed manager.
+  void detachManager() { manager_ = nullptr; }
   HexTile* getTargetTile() const { return targetTile_; }
   int getParam1() const { return param1_; }
   int getParam2() const { return param2_; }
@@ -122,6 +127,7 @@ class AbstractGlobalAbility : public GameObject, public ITaskHandler {
   // The store's cooldown is kept in a signed byte of the save record, so it is kept in range.
   static int clampCooldown(int turns);
 
+  // One engine reference, released last by the base's destructor.
   HexMap* map_ = nullptr;
 
  private:

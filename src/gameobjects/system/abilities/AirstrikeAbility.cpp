@@ -69,6 +69,8 @@ AirstrikeAbility* AirstrikeAbility::create(int abilityId, GlobalAbilityManager* 
 }
 
 AirstrikeAbility::~AirstrikeAbility() {
+  // The falling bombs call back into this object from the map, which may outlive it.
+  if (strikeState_ == 2 && map_ != nullptr) map_->stopActionByTag(kStrikeActionTag);
   impacts_.releaseAll();
   for (spine::CCSpineSkeletonNode*& node : aircraft_) {
     if (node == nullptr) continue;

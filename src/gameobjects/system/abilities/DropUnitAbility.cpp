@@ -83,6 +83,8 @@ DropUnitAbility* DropUnitAbility::create(int abilityId, GlobalAbilityManager* ma
 }
 
 DropUnitAbility::~DropUnitAbility() {
+  // The finish of a landed drop calls back into this object from the map, which may outlive it.
+  if (running_ && unitCreated_ && map_ != nullptr) map_->stopActionByTag(kFinishActionTag);
   for (spine::CCSpineSkeletonNode** node : {&flyOverNode_, &parachuteNode_}) {
     if (*node == nullptr) continue;
     (*node)->setEventListener(nullptr);
