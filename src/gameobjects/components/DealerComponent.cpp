@@ -40,6 +40,7 @@ constexpr uint8_t kHiddenForSpawn = 2;
 constexpr int kSpawnMarker = 23;
 constexpr int kSpawnMarkerAlternative = 28;
 constexpr float kCameraSeconds = 1.0f;
+constexpr int kSeaRings = 5;
 
 const dunefront::UnitData* templateData(int templateId) { return dunefront::UnitData::get(templateId); }
 
@@ -227,9 +228,12 @@ void DealerComponent::bringCameraToReinforcementPoint() {
   const bool nearEdge =
       onWindow.x < w || onWindow.x > window.width - w || onWindow.y < h || onWindow.y > window.height - h;
   if (!nearEdge) return;
+  cocos2d::Action* move = map->moveCameraToTile(reinforcementTile2_, kCameraSeconds);
+  if (!move) return;
   dunefront::Utility::incrementBlockCount();
-  map->moveCameraToTile(reinforcementTile2_, kCameraSeconds);
-  // The camera glide has no end callback of its own; the input opens when it has run its time.
+  map->runAction(move);
+  // Kept apart from the glide: a later camera move stops the glide by its tag, and the input
+  // must open all the same when the glide's time has run.
   map->runAction(cocos2d::Sequence::create(cocos2d::DelayTime::create(kCameraSeconds),
                                            cocos2d::CallFunc::create([] { dunefront::Utility::decrementBlockCount(); }),
                                            nullptr));
@@ -286,6 +290,28 @@ void DealerComponent::calculateAvailableLandUnitTiles(int templateId) {
     if (moves && tile->getMovementCost(templateId) < 1) continue;
     if (first || tile->getFirstOccupyingUnit()) continue;
     availableTiles.push_back(tile);
+  }
+}
+
+void DealerComponent::calculateAvailableSeaUnitTiles(int templateId) {
+  if (!map) return;
+  const int x = parent->getMapPositionX();
+  const int y = parent->getMapPositionY();
+  const std::vector<int> range = PathFinder::getTilesInRange(x, y, kSeaRings, 0);
+  for (int ring = 1; ring <= kSeaRings; ++ring) {
+    bool reachesWater = false;
+    std::vector<HexTile*> free;
+    for (size_t i = 1; i + 1 < range.size(); i += 2) {
+      if (PathFinder::getDistance(x, y, range[i], range[i + 1]) != ring) continue;
+      HexTile* tile = map->getTile(range[i], range[i + 1]);
+      if (!tile || tile->getMovementCost(templateId) < 0) continue;
+      reachesWater = true;
+      // A ship is never offered the land that happens to share its ring.
+      if (!tile->getFirstUnit() && !tile->getFirstOccupyingUnit()) free.push_back(tile);
+    }
+    if (!reachesWater) continue;
+    availableTiles.insert(availableTiles.end(), free.begin(), free.end());
+    return;
   }
 }
 

@@ -40,6 +40,8 @@ class DealerComponent : public SpawnMaster, public IGameEventReceiver {
   bool canSellUnit(int templateId) override;
   bool hasEnoughSpaceToDropUnit(int templateId) override;
   void calculateAvailableLandUnitTiles(int templateId) override;
+  // Ships are offered the nearest ring (distance 1 to 5) that reaches water they can enter.
+  void calculateAvailableSeaUnitTiles(int templateId);
   void calculateAvailableTiles(int templateId) override;
   void markAvailableTiles(int templateId) override;
   void clearTargets() override;

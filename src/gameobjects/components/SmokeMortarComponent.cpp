@@ -53,6 +53,9 @@ constexpr int kFogCellVertices = 13;
 constexpr int kMovementActionTag = 3;
 constexpr float kPrizeShare = 0.9f;
 const char* const kHandledKey = "selection.handled";
+const char* const kFinishedEvent = "SmokeFinished";
+// What the puffs take when the socket cannot say.
+constexpr float kFallbackImpactSeconds = 1.4f;
 
 void send(const Message& message) { GameEventDispatcher::sharedInstance()->sendMessage(message); }
 
@@ -349,7 +352,7 @@ void SmokeMortarComponent::runAnimation() {
     skeleton->setEventListener([this](spTrackEntry*, spEvent* event) {
       const std::string name = event && event->data ? event->data->name : std::string();
       if (name == "Smoke") smoke();
-      if (name == "SmokeFinished") onAnimationFinished();
+      if (name == kFinishedEvent) onAnimationFinished();
     });
     if (skeleton->setAnimation(0, animationName_, false)) return;
     skeleton->setEventListener(nullptr);
@@ -412,6 +415,21 @@ void SmokeMortarComponent::skip() {
   parent_->stopActionByTag(kMovementActionTag);
   removeAnimationNodes();
   smokeFinished();
+}
+
+float SmokeMortarComponent::calculateImpactDuration(bool animated) const {
+  if (!animated || !parent_ || !impactContainer_) return 0.0f;
+  if (parent_->getContext()->getFloat("animation.speed") == 0.0f) return 0.0f;
+  SpineSocketComponent* socket = parent_->getSpineSocketComp();
+  spine::CCSpineSkeletonNode* skeleton = socket ? socket->getSkeletonNode() : nullptr;
+  const spine::CCSpineSkeletonData* data = skeleton ? skeleton->getSkeletonData() : nullptr;
+  const spSkeletonData* raw = data ? data->getSkeletonData() : nullptr;
+  const spAnimation* animation = raw ? spSkeletonData_findAnimation(raw, animationName_.c_str()) : nullptr;
+  if (!animation) return kFallbackImpactSeconds;
+  for (const spEventTimeline::Key& key : animation->events.keys) {
+    if (key.data && key.data->name == kFinishedEvent) return key.time / impactTimeScale_;
+  }
+  return kFallbackImpactSeconds;
 }
 
 void SmokeMortarComponent::removeAnimationNodes() {

@@ -58,6 +58,8 @@ class SmokeMortarComponent : public ObjectComponent {
   void deselectTargetTiles();
   void clearAvailableTargets();
   void onAnimationFinished();
+  // How long the impact of a smoke order plays on the map; 0 when it does not play.
+  float calculateImpactDuration(bool animated) const;
 
  private:
   const dunefront::SmokeMortarData* record() const;

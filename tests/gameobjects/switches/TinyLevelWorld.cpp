@@ -1,0 +1,30 @@
+#include "TinyLevelWorld.h"
+
+#include "2d/Scene.h"
+#include "BackgroundMap/HexMap.h"
+#include "BackgroundMap/HexTile.h"
+#include "TestPlayer.h"
+#include "base/Director.h"
+
+namespace switchtest {
+
+void TinyLevelWorld::useLevel(int width, int height, const std::vector<std::pair<Spot, int>>& terrain) {
+  std::vector<std::vector<int>> rows(static_cast<size_t>(height), std::vector<int>(static_cast<size_t>(width), kSand));
+  for (const auto& [at, category] : terrain) rows[static_cast<size_t>(at.y)][static_cast<size_t>(at.x)] = category;
+  if (map() != nullptr) map()->removeFromParent();
+  HexMap* built = buildTinyMap(width, height, rows);
+  ASSERT_NE(built, nullptr);
+  cocos2d::Director::getInstance()->getRunningScene()->addChild(built);
+  // The replaced map and whatever hung on it go with this frame's pool.
+  frame();
+  for (int x = 0; x < width; ++x) {
+    for (int y = 0; y < height; ++y) {
+      for (int p = 0; p < 2; ++p) {
+        built->getTile(x, y)->setHasFogOfWar(player(p), false, false);
+        built->getTile(x, y)->setDiscoveredBy(player(p), true);
+      }
+    }
+  }
+}
+
+}  // namespace switchtest
