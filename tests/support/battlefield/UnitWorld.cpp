@@ -50,6 +50,8 @@ void UnitWorld::SetUp() {
 
 void UnitWorld::TearDown() {
   drainEvents();
+  // A selection left in the application's keys would name this test's unit and player in the next.
+  context()->set(Context::CONTEXT_KEY_ACTIVE_SELECTION, nullptr);
   for (const auto& entry : Unit::getUnitList()) {
     if (entry.second) {
       entry.second->disableEvents();
