@@ -177,6 +177,7 @@ PlayerTouchInputComponent* HexMap::getInputComponent() const {
 
 void HexMap::createTiles(const dunefront::LevelData& level) {
   tiles_.assign(static_cast<size_t>(mapWidth_) * static_cast<size_t>(mapHeight_), nullptr);
+  searchFacts_.resize(mapWidth_, mapHeight_);
   const int width = static_cast<int>(tileWidth_);
   const int height = static_cast<int>(tileHeight_);
   for (int y = mapHeight_ - 1; y >= 0; --y) {
@@ -220,6 +221,7 @@ HexTile* HexMap::getTile(int x, int y) const {
 void HexMap::setTile(HexTile* tile, int x, int y) {
   if (x < 0 || y < 0 || x >= mapWidth_ || y >= mapHeight_ || tiles_.empty()) return;
   tiles_[static_cast<size_t>(x) + static_cast<size_t>(y) * static_cast<size_t>(mapWidth_)] = tile;
+  searchFacts_.update(x, y, tile);
 }
 
 int HexMap::getTileCost(int x, int y, Unit* unit) const {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "BackgroundMap/DecoyData.h"
+#include "BackgroundMap/TileSearchFacts.h"
 #include "base/Types.h"
 #include "gameobjects/GameObject.h"
 #include "math/Size.h"
@@ -57,6 +58,10 @@ class HexMap : public GameObject {
   HexTile* getTile(int x, int y) const;
   void setTile(HexTile* tile, int x, int y);
   int getTileCost(int x, int y, Unit* unit) const;
+  // The searches' dense copy of the tiles, kept current by setTile and by the tiles themselves.
+  const TileSearchFacts& getSearchFacts() const { return searchFacts_; }
+  // Called by a tile of this map when what the copy holds of it changed.
+  void refreshSearchFacts(const HexTile* tile);
 
   int getMapWidth() const { return mapWidth_; }
   int getMapHeight() const { return mapHeight_; }
@@ -187,6 +192,7 @@ class HexMap : public GameObject {
   int mapHeight_ = 0;
   int levelId_ = -1;
   std::vector<HexTile*> tiles_;
+  TileSearchFacts searchFacts_;
   FogOfWarLayer* fogLayer_ = nullptr;
   FogOfWarLayer* sandstormLayer_ = nullptr;
   MapBorder* mapBorder_ = nullptr;

@@ -128,6 +128,7 @@ void HexTile::addUnit(Unit* unit) {
   if (unit == nullptr) return;
   if (unit->getMineComp() != nullptr) {
     mine_ = unit;
+    refreshSearchFacts();
     return;
   }
   if (isNotSelectable(unit)) {
@@ -135,6 +136,7 @@ void HexTile::addUnit(Unit* unit) {
     return;
   }
   if (!appendOnce(units_, unit)) return;
+  refreshSearchFacts();
   if (!unit->getIsHidden() && objectShadow_ != nullptr) displayObjectShadow();
 }
 
@@ -142,13 +144,16 @@ void HexTile::removeUnit(Unit* unit) {
   if (unit == nullptr) return;
   if (unit->getMineComp() != nullptr) {
     mine_ = nullptr;
+    refreshSearchFacts();
     return;
   }
   if (isNotSelectable(unit)) {
     removeObjectUnit(unit);
     return;
   }
-  if (removeFirst(units_, unit) && units_.empty()) removeObjectShadow();
+  if (!removeFirst(units_, unit)) return;
+  refreshSearchFacts();
+  if (units_.empty()) removeObjectShadow();
 }
 
 void HexTile::addObjectUnit(Unit* unit) {
@@ -158,10 +163,12 @@ void HexTile::addObjectUnit(Unit* unit) {
 void HexTile::removeObjectUnit(Unit* unit) { removeFirst(objectUnits_, unit); }
 
 void HexTile::addUnitOccupyingTile(Unit* unit) {
-  if (unit != nullptr) appendOnce(occupyingUnits_, unit);
+  if (unit != nullptr && appendOnce(occupyingUnits_, unit)) refreshSearchFacts();
 }
 
-void HexTile::removeUnitOccupyingTile(Unit* unit) { removeFirst(occupyingUnits_, unit); }
+void HexTile::removeUnitOccupyingTile(Unit* unit) {
+  if (removeFirst(occupyingUnits_, unit)) refreshSearchFacts();
+}
 
 bool HexTile::isOccupiedByUnit(Unit* unit) const { return contains(occupyingUnits_, unit); }
 
@@ -281,7 +288,7 @@ bool HexTile::isAccessibleByUnit(const AccessQuery& query, const HexTile* target
   }
   if (UnitSilentRun* silentRun = unit->getRunSilentComp(); silentRun && !silentRun->canMoveToTile(this)) return false;
   // Most tiles hold nothing; every rule below is about what stands on the tile.
-  if (units_.empty() && occupyingUnits_.empty() && mine_ == nullptr) return true;
+  if (!holdsAnything()) return true;
 
   bool freeOfStaticBlockers = true;
   for (Unit* standing : units_) {

@@ -57,7 +57,10 @@ class HexTile : public cocos2d::Node {
   void removeUnit(Unit* unit);
   void addObjectUnit(Unit* unit);
   void removeObjectUnit(Unit* unit);
-  void addMine(Unit* unit) { mine_ = unit; }
+  void addMine(Unit* unit) {
+    mine_ = unit;
+    refreshSearchFacts();
+  }
   Unit* getMine() const { return mine_; }
   void addUnitOccupyingTile(Unit* unit);
   void removeUnitOccupyingTile(Unit* unit);
@@ -67,6 +70,8 @@ class HexTile : public cocos2d::Node {
   std::vector<Unit*> getObjectUnits() const { return objectUnits_; }
   bool hasUnit(Unit* unit) const;
   bool hasUnits() const;
+  // Anything stands, occupies or lies here, whether alive, hidden or not.
+  bool holdsAnything() const { return !units_.empty() || !occupyingUnits_.empty() || mine_ != nullptr; }
   Unit* getFirstUnit() const;
   Unit* getFirstObjectUnit() const;
   Unit* getFirstOccupyingUnit() const;
@@ -117,7 +122,10 @@ class HexTile : public cocos2d::Node {
   HexMap* getMap() const { return map_; }
   cocos2d::Node* getObjectSprite() const { return nullptr; }
   bool getHasSandstorm() const { return hasSandstorm_; }
-  void setHasSandstorm(bool on) { hasSandstorm_ = on; }
+  void setHasSandstorm(bool on) {
+    hasSandstorm_ = on;
+    refreshSearchFacts();
+  }
   bool getWarnPlane() const { return warnPlane_; }
   void setWarnPlane(bool on) { warnPlane_ = on; }
   int getPathCost() const { return pathCost_; }
@@ -224,6 +232,8 @@ class HexTile : public cocos2d::Node {
     int count;
   };
 
+  // Brings the running map's search copy of this tile up to date.
+  void refreshSearchFacts() const;
   int& sightCountEntry(Player* player) const;
   std::vector<Unit*> unitsForFade() const;
   bool unitStandsHere(Unit* unit) const;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "BackgroundMap/HexMap.h"
@@ -10,6 +11,7 @@
 #include "pathfinder/ChargeAccess.h"
 #include "pathfinder/HexNeighbours.h"
 #include "pathfinder/PathFinder.h"
+#include "pathfinder/SearchAccess.h"
 #include "pathfinder/SearchGrid.h"
 #include "pathfinder/StepRules.h"
 
@@ -55,18 +57,19 @@ class Collector {
   }
 
   TileSet result() const {
-    TileSet tiles;
-    if (count_ == 0) return tiles;
+    std::vector<HexTile*> tiles;
+    if (count_ == 0) return TileSet();
+    tiles.reserve(static_cast<size_t>(count_));
     const SearchGrid& grid = grid_;
     for (int y = minY_; y <= maxY_; ++y) {
       for (int x = minX_; x <= maxX_; ++x) {
         const int index = grid.indexOf(x, y);
         if (!grid.touched(index)) continue;
         const SearchNode& node = grid.node(index);
-        if (node.inResult) tiles.emplace_hint(tiles.end(), node.tile);
+        if (node.inResult) tiles.push_back(node.tile);
       }
     }
-    return tiles;
+    return TileSet::fromOrdered(std::move(tiles));
   }
 
  private:
@@ -98,9 +101,9 @@ class Collector {
   int maxY_ = 0;
 };
 
-bool excluded(const FloodRules& rules, const HexTile* tile) {
+bool excluded(const FloodRules& rules, int category) {
   return rules.excludedCategories != nullptr &&
-         std::find(rules.excludedCategories->begin(), rules.excludedCategories->end(), tile->getTileIndex()) !=
+         std::find(rules.excludedCategories->begin(), rules.excludedCategories->end(), category) !=
              rules.excludedCategories->end();
 }
 
@@ -110,10 +113,10 @@ constexpr int kMaxBucketBudget = 1024;
 // What one flood reads on every step, set up once.
 struct FloodState {
   Unit* unit;
-  HexMap* map;
   SearchGrid& grid;
   const FloodRules& rules;
   const HexTile::AccessQuery& access;
+  const SearchAccess& cells;
   const StepRules::Surcharges& surcharges;
   Collector& collector;
 
@@ -124,19 +127,26 @@ struct FloodState {
     const int index = grid.indexOf(nx, ny);
     if (grid.isSettled(index)) return nullptr;
     SearchNode& node = grid.node(index);
-    if (node.accessible == SearchNode::UNKNOWN) {
-      HexTile* tile = map->getTile(nx, ny);
-      if (tile == nullptr || excluded(rules, tile) || !tile->isAccessibleByUnit(access, nullptr)) {
-        grid.refuse(index);
-        return nullptr;
-      }
-      node.accessible = SearchNode::YES;
-      node.tile = tile;
-      node.tileIndex = tile->getTileIndex();
-      node.sandstorm = tile->getHasSandstorm();
-      node.terrainCost = access.movementCost(node.tileIndex);
-    }
+    if (node.accessible == SearchNode::UNKNOWN && !firstLook(node, nx, ny, index)) return nullptr;
     return &node;
+  }
+
+  // Out of line: a tile is looked at this way once per flood, and the check above stays small
+  // enough to be inlined into every step.
+  __attribute__((noinline)) bool firstLook(SearchNode& node, int nx, int ny, int index) {
+    const TileSearchFacts::Cell& facts = cells.cell(index);
+    const int category = cells.category(nx, ny, index);
+    if ((facts.flags & TileSearchFacts::PRESENT) == 0 || excluded(rules, category) ||
+        !cells.allows(nx, ny, index, nullptr)) {
+      grid.refuse(index);
+      return false;
+    }
+    node.accessible = SearchNode::YES;
+    node.tile = cells.tile(nx, ny);
+    node.tileIndex = category;
+    node.sandstorm = (facts.flags & TileSearchFacts::SANDSTORM) != 0;
+    node.terrainCost = access.movementCost(node.tileIndex);
+    return true;
   }
 
   int stepCost(const SearchNode& from, const SearchNode& to) const {
@@ -145,8 +155,11 @@ struct FloodState {
   }
 
   void addIfFree(SearchNode& node, int x, int y) {
-    if (node.free == SearchNode::UNKNOWN)
-      node.free = StepRules::isFree(unit, node.tile) ? SearchNode::YES : SearchNode::NO;
+    if (node.free == SearchNode::UNKNOWN) {
+      // Nothing stands or lies on most tiles; only the others need their units looked at.
+      const bool holdsNothing = (cells.cell(grid.indexOf(x, y)).flags & TileSearchFacts::OCCUPIED) == 0;
+      node.free = holdsNothing || StepRules::isFree(unit, node.tile) ? SearchNode::YES : SearchNode::NO;
+    }
     if (node.free == SearchNode::YES) collector.add(x, y, node.tile);
   }
 };
@@ -219,7 +232,8 @@ TileSet flood(Unit* unit, bool useCharge, const FloodRules& rules, std::vector<H
   const bool mayStopEarly = !charge.active && StepRules::lowestTerrainCost(unit) + surcharges.lowest() >= 0;
 
   const HexTile::AccessQuery access(unit, rules.playerView, false, false, rules.ownMinesBlock);
-  FloodState state{unit, map, *grid, rules, access, surcharges, collector};
+  const SearchAccess cells(access, map);
+  FloodState state{unit, *grid, rules, access, cells, surcharges, collector};
   SearchNode& start = grid->at(startX, startY);
   grid->close(grid->indexOf(startX, startY));
   start.tile = own;
@@ -236,7 +250,6 @@ TileSet flood(Unit* unit, bool useCharge, const FloodRules& rules, std::vector<H
     // The grid never reallocates during a flood, so the reference stays valid while the
     // neighbours are written.
     const SearchNode& here = grid->at(x, y);
-    const int hereIndex = grid->indexOf(x, y);
     int around[12];
     HexNeighbours::rowOrder(x, y, around);
     for (int n = 0; here.tile != nullptr && n < 12; n += 2) {
@@ -253,7 +266,6 @@ TileSet flood(Unit* unit, bool useCharge, const FloodRules& rules, std::vector<H
       }
       node.state = SearchNode::OPEN;
       node.g = f;
-      node.parent = hereIndex;
       node.steps = steps;
       node.overBudgetSteps = here.overBudgetSteps + 1;
       grid->push(nx, ny, f);

@@ -9,8 +9,10 @@
 #include "pathfinder/DangerRings.h"
 #include "pathfinder/HexNeighbours.h"
 #include "pathfinder/PathFinder.h"
+#include "pathfinder/SearchAccess.h"
 #include "pathfinder/SearchGrid.h"
 #include "pathfinder/StepRules.h"
+#include "pathfinder/StepTable.h"
 
 namespace {
 
@@ -52,74 +54,84 @@ void PathFinder::findPath(Unit* unit, int startX, int startY, int targetX, int t
   }
   // Near-target candidates beside the map's edge lie off it; they are never reached.
   if (!grid->onGrid(targetX, targetY)) return;
-  if (aiData != nullptr && avoidEnemies) DangerRings::add(*grid, aiData);
+  const bool withDanger = aiData != nullptr && avoidEnemies;
+  if (withDanger) DangerRings::add(*grid, aiData);
 
-  const StepRules::Surcharges surcharges(unit);
   const HexTile::AccessQuery access(unit, playerView, ignoreUnits, allowImpassable, FLAG_DISARM_MINE);
+  const SearchAccess cells(access, map);
+  const StepTable steps(unit, access);
+  const int width = grid->width();
+  uint8_t* state = grid->beginPathStates();
+  PathNode* nodes = grid->pathNodes();
   const int startIndex = grid->indexOf(startX, startY);
   const int targetIndex = grid->indexOf(targetX, targetY);
-  SearchNode& start = grid->node(startIndex);
-  grid->close(startIndex);
+  HexTile* startTile = map->getTile(startX, startY);
+  // A cell without a tile has no neighbours to walk to.
+  if (startTile == nullptr) return;
+  PathNode& start = nodes[startIndex];
+  start = PathNode();
   start.h = HexNeighbours::distance(startX, startY, targetX, targetY);
-  start.tile = map->getTile(startX, startY);
-  if (start.tile != nullptr) {
-    start.tileIndex = start.tile->getTileIndex();
-    start.sandstorm = start.tile->getHasSandstorm();
-  }
+  start.parent = -1;
+  start.category = startTile->getTileIndex();
+  start.sandstorm = startTile->getHasSandstorm();
+  state[startIndex] = SearchGrid::PATH_CLOSED;
 
+  const int height = grid->height();
   int x = startX;
   int y = startY;
+  int hereIndex = startIndex;
   while (true) {
-    // The grid never reallocates during a search, so the reference stays valid while the
-    // neighbours are written.
-    const SearchNode& here = grid->at(x, y);
-    HexTile* current = here.tile;
-    const int hereIndex = grid->indexOf(x, y);
+    const PathNode& here = nodes[hereIndex];
+    // Read once: the writes below go through pointers the compiler cannot tell apart from here.
+    const int hereG = here.g;
+    const int hereSteps = here.steps;
+    const int hereDangerSum = here.dangerSum;
+    const int hereCategory = here.category;
     const int leaveCost = here.sandstorm ? 1 : 0;
     int around[12];
     HexNeighbours::bandOrder(x, y, around);
-    for (int n = 0; current != nullptr && n < 12; n += 2) {
+    // Away from the edges every neighbour is on the grid.
+    const bool inside = x > 0 && y > 0 && x < width - 1 && y < height - 1;
+    for (int n = 0; n < 12; n += 2) {
       const int nx = around[n];
       const int ny = around[n + 1];
-      if (!grid->onGrid(nx, ny)) continue;
-      const int index = grid->indexOf(nx, ny);
-      if (grid->isSettled(index)) continue;
-      SearchNode& node = grid->node(index);
-      if (node.accessible == SearchNode::UNKNOWN) {
-        HexTile* tile = map->getTile(nx, ny);
-        if (tile == nullptr || !tile->isAccessibleByUnit(access, target)) {
-          grid->refuse(index);
+      if (!inside && !grid->onGrid(nx, ny)) continue;
+      const int index = ny * width + nx;
+      const uint8_t seen = state[index];
+      if (seen >= SearchGrid::PATH_CLOSED) continue;
+      PathNode& node = nodes[index];
+      if (seen == SearchGrid::PATH_UNSEEN) {
+        if (!cells.allows(nx, ny, index, target)) {
+          state[index] = SearchGrid::PATH_REFUSED;
           continue;
         }
-        node.accessible = SearchNode::YES;
-        node.tile = tile;
-        node.tileIndex = tile->getTileIndex();
-        node.sandstorm = tile->getHasSandstorm();
-        node.terrainCost = access.movementCost(node.tileIndex);
-        node.danger += StepRules::mineDanger(tile);
+        const uint8_t flags = cells.cell(index).flags;
+        node.category = cells.category(nx, ny, index);
+        node.sandstorm = (flags & TileSearchFacts::SANDSTORM) != 0;
+        node.danger = withDanger ? grid->danger(index) : 0;
+        if ((flags & TileSearchFacts::OCCUPIED) != 0) node.danger += StepRules::mineDanger(cells.tile(nx, ny));
+        node.h = HexNeighbours::distance(nx, ny, targetX, targetY);
       }
       int danger = node.danger;
-      int step = node.terrainCost + surcharges.between(here.tileIndex, node.tileIndex, current, node.tile);
+      int step = steps.cost(hereCategory, node.category, cells, hereIndex, index);
       if (step < 0) danger += kImpassablePenalty;
       step += leaveCost;
-      const int g = here.g + step + danger;
-      const int steps = here.steps + 1;
-      if (node.state == SearchNode::OPEN && g > node.g) continue;
-      if (node.state == SearchNode::OPEN && g == node.g && steps >= node.steps) continue;
-      if (node.state == SearchNode::UNSEEN) node.h = HexNeighbours::distance(nx, ny, targetX, targetY);
-      node.state = SearchNode::OPEN;
+      const int g = hereG + step + danger;
+      const int count = hereSteps + 1;
+      if (seen == SearchGrid::PATH_OPEN && (g > node.g || (g == node.g && count >= node.steps))) continue;
+      state[index] = SearchGrid::PATH_OPEN;
       node.g = g;
       node.parent = hereIndex;
-      node.dangerSum = here.dangerSum + danger;
-      node.steps = steps;
+      node.dangerSum = hereDangerSum + danger;
+      node.steps = count;
       grid->push(nx, ny, g + node.h);
     }
-    if (!grid->popOpen(x, y)) return;
-    grid->close(grid->indexOf(x, y));
-    if (x == targetX && y == targetY) break;
+    if (!grid->popOpenPath(x, y, hereIndex)) return;
+    state[hereIndex] = SearchGrid::PATH_CLOSED;
+    if (hereIndex == targetIndex) break;
   }
 
-  const SearchNode& end = grid->at(targetX, targetY);
+  const PathNode& end = nodes[targetIndex];
   cost =
       ChargeAccess::hasOverchargeTile(unit, targetX, targetY) ? unit->getCurrentActionPoints() : end.g - end.dangerSum;
   if (!ignoreCostLimit && cost > maxCost) return;
@@ -130,7 +142,7 @@ void PathFinder::findPath(Unit* unit, int startX, int startY, int targetX, int t
   for (int i = stepCount - 1; i >= 0; --i) {
     path[static_cast<size_t>(2 * i)] = grid->xOf(index);
     path[static_cast<size_t>(2 * i + 1)] = grid->yOf(index);
-    index = grid->node(index).parent;
+    index = nodes[index].parent;
   }
   pathLength = 2 * stepCount;
   result = RESULT_FOUND;

@@ -1,7 +1,6 @@
 #include "pathfinder/SearchGrid.h"
 
 #include <algorithm>
-#include <functional>
 
 #include "BackgroundMap/HexMap.h"
 
@@ -18,6 +17,9 @@ SearchGrid* SearchGrid::begin(const HexMap* map) {
   const int width = static_cast<int>(size.width);
   const int height = static_cast<int>(size.height);
   if (width < 1 || height < 1 || width > 0xffff || height > 0xffff) return nullptr;
+  // A map whose tiles were never made has no search copy either.
+  const TileSearchFacts& facts = map->getSearchFacts();
+  if (facts.width() != width || facts.height() != height || facts.cells() == nullptr) return nullptr;
   if (grid.map_ != map || grid.width_ != width || grid.height_ != height || grid.stamp_ >= kLastStamp) {
     grid.map_ = map;
     grid.width_ = width;
@@ -26,27 +28,20 @@ SearchGrid* SearchGrid::begin(const HexMap* map) {
     const size_t cells = static_cast<size_t>(width) * static_cast<size_t>(height);
     grid.marks_.assign(cells, 0);
     grid.nodes_.assign(cells, SearchNode());
+    grid.pathStates_.assign(cells, PATH_UNSEEN);
+    grid.pathNodes_.assign(cells, PathNode());
+    grid.danger_.assign(cells, 0);
   }
   ++grid.stamp_;
   grid.open_.clear();
   return &grid;
 }
 
-void SearchGrid::pushEntry(Entry entry) {
-  open_.push_back(entry);
-  std::push_heap(open_.begin(), open_.end(), std::greater<Entry>());
-}
-
-void SearchGrid::popEntry() {
-  std::pop_heap(open_.begin(), open_.end(), std::greater<Entry>());
-  open_.pop_back();
-}
-
 bool SearchGrid::dropStale() {
   while (!open_.empty()) {
-    const Entry top = open_.front();
+    const Entry top = open_.top();
     const SearchNode& node = at(xOf(top), yOf(top));
-    if (node.state == SearchNode::OPEN && node.g + node.h == fOf(top)) return true;
+    if (node.state == SearchNode::OPEN && node.g == fOf(top)) return true;
     popEntry();
   }
   return false;
@@ -54,14 +49,37 @@ bool SearchGrid::dropStale() {
 
 bool SearchGrid::popOpen(int& x, int& y) {
   if (!dropStale()) return false;
-  x = xOf(open_.front());
-  y = yOf(open_.front());
+  x = xOf(open_.top());
+  y = yOf(open_.top());
   popEntry();
   return true;
 }
 
 bool SearchGrid::peekOpen(int& f) {
   if (!dropStale()) return false;
-  f = fOf(open_.front());
+  f = fOf(open_.top());
   return true;
+}
+
+uint8_t* SearchGrid::beginPathStates() {
+  std::fill(pathStates_.begin(), pathStates_.end(), static_cast<uint8_t>(PATH_UNSEEN));
+  return pathStates_.data();
+}
+
+void SearchGrid::clearDanger() { std::fill(danger_.begin(), danger_.end(), 0); }
+
+bool SearchGrid::popOpenPath(int& x, int& y, int& index) {
+  while (!open_.empty()) {
+    const Entry top = open_.top();
+    popEntry();
+    const int i = indexOf(xOf(top), yOf(top));
+    const PathNode& node = pathNodes_[static_cast<size_t>(i)];
+    // Entries left behind by a rewrite, or by a node closed since, are skipped.
+    if (pathStates_[static_cast<size_t>(i)] != PATH_OPEN || node.g + node.h != fOf(top)) continue;
+    x = xOf(top);
+    y = yOf(top);
+    index = i;
+    return true;
+  }
+  return false;
 }

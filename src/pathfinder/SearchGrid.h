@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "pathfinder/OpenHeap.h"
+
 class HexMap;
 class HexTile;
 
-// One node of a search or flood, with what the search learnt of its tile.
+// One node of a flood, with what the flood learnt of its tile.
 struct SearchNode {
   enum State : int8_t { UNSEEN = 0, CLOSED = 1, OPEN = 2 };
   enum Known : int8_t { UNKNOWN = 0, YES = 1, NO = 2 };
@@ -24,18 +26,28 @@ struct SearchNode {
   HexTile* tile = nullptr;
   int terrainCost = 0;
   int g = 0;
-  int h = 0;
-  // Grid index of the node this one was reached from; -1 for none.
-  int parent = -1;
-  int dangerSum = 0;
-  int danger = 0;
   int overBudgetSteps = 0;
   int steps = 0;
 };
 
-// The node grid of the current map, kept between searches. A node whose stamp is not the current
-// search's reads as fresh, so a search starts without clearing W x H nodes, and neither the
-// nodes nor the open list allocate once they have grown to the map.
+// One node of a path search. Its tile's facts are copied in on the first look, so that a step
+// reads the two nodes it joins and not the map.
+struct PathNode {
+  int g;
+  int h;
+  // Grid index of the node this one was reached from.
+  int parent;
+  int dangerSum;
+  int steps;
+  int danger;
+  int category;
+  bool sandstorm;
+};
+
+// The node grids of the current map, kept between searches. A flood's node whose stamp is not
+// the current flood's reads as fresh, so a flood starts without clearing W x H nodes; a path
+// search clears one state byte per cell instead. Neither the nodes nor the open list allocate
+// once they have grown to the map.
 class SearchGrid {
  public:
   // The grid for the map, reset for a new search; null for a map without tiles.
@@ -74,11 +86,26 @@ class SearchGrid {
   }
   const SearchNode& node(int index) const { return nodes_[static_cast<size_t>(index)]; }
 
-  // Open nodes by (f = g + h, column, row): the scan order of a bounding-box search, whose ties go to
+  // Path searches: one state byte per cell, all UNSEEN at the start of each path search (a plain
+  // clear of W x H bytes costs less than a stamp test on every look), and the nodes, valid where
+  // the state is not UNSEEN.
+  enum PathState : uint8_t { PATH_UNSEEN = 0, PATH_OPEN = 1, PATH_CLOSED = 2, PATH_REFUSED = 3 };
+  uint8_t* beginPathStates();
+  PathNode* pathNodes() { return pathNodes_.data(); }
+
+  // Danger per cell for a search of a computer player; cleared by clearDanger, which the danger
+  // rings call before they add up.
+  void clearDanger();
+  int& danger(int index) { return danger_[static_cast<size_t>(index)]; }
+  int danger(int x, int y) const { return danger_[static_cast<size_t>(indexOf(x, y))]; }
+
+  // Open nodes by (f, column, row): the scan order of a bounding-box search, whose ties go to
   // the smallest column, then the smallest row. Entries left behind by a rewrite are skipped.
   void push(int x, int y, int f) { pushEntry(pack(f, x, y)); }
   // Pops the open node to expand next; false when none is left.
   bool popOpen(int& x, int& y);
+  // The same for path searches, whose open entries are checked against the path nodes.
+  bool popOpenPath(int& x, int& y, int& index);
   // The f of the next open node, after dropping stale entries; false when none is left.
   bool peekOpen(int& f);
 
@@ -94,8 +121,8 @@ class SearchGrid {
   static int xOf(Entry e) { return static_cast<int>((e >> 16) & 0xffffu); }
   static int yOf(Entry e) { return static_cast<int>(e & 0xffffu); }
   bool dropStale();
-  void pushEntry(Entry entry);
-  void popEntry();
+  void pushEntry(Entry entry) { open_.push(entry); }
+  void popEntry() { open_.pop(); }
 
   const HexMap* map_ = nullptr;
   int width_ = 0;
@@ -107,6 +134,9 @@ class SearchGrid {
   // dense array.
   std::vector<uint32_t> marks_;
   std::vector<SearchNode> nodes_;
-  // A min-heap; kept between searches for its capacity.
-  std::vector<Entry> open_;
+  std::vector<uint8_t> pathStates_;
+  std::vector<PathNode> pathNodes_;
+  std::vector<int> danger_;
+  // Kept between searches for its capacity.
+  OpenHeap open_;
 };

@@ -13,6 +13,7 @@
 #include "gameobjects/components/UnitSilentRun.h"
 #include "gameobjects/player/Player.h"
 #include "gameobjects/units/Unit.h"
+#include "pathfinder/SearchAccess.h"
 
 namespace pathtest {
 namespace {
@@ -95,7 +96,7 @@ class AccessibilityTest : public PathWorld {
 
 // Random maps crowded with own and enemy units, hidden ones, occupants on other layers and mines
 // of both players: for every tile, every option and the target on, off and away from the tile,
-// the prepared query answers as the plain rule does.
+// the prepared query, and the searches' answer from the map's copy, agree with the plain rule.
 TEST_F(AccessibilityTest, PreparedQueryAnswersAsThePlainRule) {
   const int movers[] = {kInfantry, kTank, kAllTerrain, kFighter};
   // 64 is a template without movement records: it blocks as a static object.
@@ -143,6 +144,8 @@ TEST_F(AccessibilityTest, PreparedQueryAnswersAsThePlainRule) {
       const bool ignoreTerrain = (options & 4) != 0;
       const bool avoidOwnMine = (options & 8) != 0;
       const HexTile::AccessQuery query(mover, ignoreUnseen, ignoreUnits, ignoreTerrain, avoidOwnMine);
+      // The searches answer empty tiles from the map's copy and a table by category.
+      const SearchAccess byCopy(query, map());
       for (int x = 0; x < width; ++x) {
         for (int y = 0; y < height; ++y) {
           HexTile* tile = map()->getTile(x, y);
@@ -155,6 +158,8 @@ TEST_F(AccessibilityTest, PreparedQueryAnswersAsThePlainRule) {
                 << (target == nullptr ? "none"
                     : target == tile  ? "this"
                                       : "other");
+            ASSERT_EQ(byCopy.allows(x, y, x + y * width, target), expected)
+                << "search copy, tile (" << x << ", " << y << ") options " << options;
             ++asked;
             if (!expected) ++refused;
           }

@@ -135,7 +135,7 @@ TEST_F(FindPathTest, DangerRingsFallBy20PerRingAndAddUp) {
     SearchGrid* grid = SearchGrid::begin(map());
     DangerRings::add(*grid, ai);
     std::vector<int> out;
-    for (int x = 0; x < 10; ++x) out.push_back(grid->at(x, 0).danger);
+    for (int x = 0; x < 10; ++x) out.push_back(grid->danger(x, 0));
     return out;
   };
   EXPECT_EQ(dangers(), (std::vector<int>{0, 20, 40, 60, 0, 60, 40, 20, 0, 0}));
@@ -146,9 +146,9 @@ TEST_F(FindPathTest, DangerRingsFallBy20PerRingAndAddUp) {
   ai->resize(10, 1);
   ai->setUnit(0, 0, place(kEnemyInfantry, 1, 0, 0));
   EXPECT_EQ(dangers(), (std::vector<int>{0, 100, 80, 60, 40, 20, 0, 0, 0, 0}));
-  // A new search starts from no danger.
-  SearchGrid* fresh = SearchGrid::begin(map());
-  EXPECT_EQ(fresh->at(1, 0).danger, 0);
+  // A new search starts from no danger: rings of nobody leave none behind.
+  ai->resize(10, 1);
+  EXPECT_EQ(dangers(), std::vector<int>(10, 0));
 }
 
 TEST_F(FindPathTest, DetectedMinesOfThePlayerNotOnTurnAddDanger) {

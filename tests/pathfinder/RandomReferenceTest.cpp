@@ -8,6 +8,7 @@
 
 #include "BackgroundMap/HexMap.h"
 #include "BackgroundMap/HexTile.h"
+#include "BackgroundMap/TileSearchFacts.h"
 #include "PathWorld.h"
 #include "ReferenceSearch.h"
 #include "TestPlayer.h"
@@ -87,6 +88,15 @@ TEST_F(RandomReferenceTest, FastSearchesMatchTheReference) {
     }
     PathFinder::FLAG_DISARM_MINE = chance(20);
     const bool disarm = PathFinder::FLAG_DISARM_MINE;
+    // However the map was set up, the searches' copy says what the tiles say.
+    for (int x = 0; x < width; ++x) {
+      for (int y = 0; y < height; ++y) {
+        const TileSearchFacts::Cell copy = map()->getSearchFacts().cells()[x + y * width];
+        const TileSearchFacts::Cell fresh = TileSearchFacts::of(map()->getTile(x, y));
+        ASSERT_EQ(copy.flags, fresh.flags) << "(" << x << ", " << y << ")";
+        ASSERT_EQ(copy.category, fresh.category) << "(" << x << ", " << y << ")";
+      }
+    }
 
     for (int q = 0; q < 6; ++q) {
       const int tx = pick(0, width - 1);
