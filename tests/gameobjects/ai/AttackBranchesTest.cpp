@@ -14,6 +14,7 @@
 #include "gameevents/GameEventDispatcher.h"
 #include "gameevents/UnitInteractionMessage.h"
 #include "gameevents/UnitMessage.h"
+#include "gameobjects/components/SuppressionComponent.h"
 #include "gameobjects/components/SwitchComponent.h"
 #include "gameobjects/components/ai/Orders/AttackOrder.h"
 #include "gameobjects/player/AiData.h"
@@ -46,6 +47,12 @@ const char* const kFighter =
 const char* const kHarmlessSwitcher =
     R"({"maxHealth":100,"sightRange":5,"maxActionPoints":4,"movement":[{}],"switch":[{"slaveTemplateId":1}]})";
 
+// 8: a suppressor whose suppression attack kills an infantry unit outright.
+const char* const kGunner =
+    R"({"maxHealth":100,"sightRange":5,"maxActionPoints":4,"movement":[{}],"combat":[{"damage":10,"firingRange":2,
+        "maxNumAttacks":1,"maxAmmunition":5,"strongAgainst":[1,1,1,1,1,1,1,1]}],
+        "suppression":[{"multipliedDmg":150,"reducedDmg":1,"ammoConsumption":1}]})";
+
 struct EventHook : IGameEventReceiver {
   EventHook(GameEvent event, std::function<void(const Message&)> fn) : action(std::move(fn)) {
     GameEventDispatcher::sharedInstance()->registerEventReceiver(this, event, -1000);
@@ -60,7 +67,7 @@ class AttackBranchesTest : public AttackOrderWorld {
   void SetUp() override {
     AttackOrderWorld::SetUp();
     if (HasFatalFailure()) return;
-    loadTable({kSwitcher, kSwitchForm, kTarget, kCapturer, kBuilding, kTank, kHarmlessSwitcher, kFighter});
+    loadTable({kSwitcher, kSwitchForm, kTarget, kCapturer, kBuilding, kTank, kHarmlessSwitcher, kFighter, kGunner});
     makeComputerSide();
   }
 };
@@ -88,6 +95,34 @@ TEST_F(AttackBranchesTest, TheBetterFormIsTakenBeforeTheAttackAndEndsTheUnitsSte
   EXPECT_EQ(shooters, (std::vector<int>{1}));
   EXPECT_LT(target->getCurrentHealth(), 100);
   EXPECT_FALSE(order->isWaitingForSwitch());
+}
+
+TEST_F(AttackBranchesTest, AUnitShotDeadAsItSwitchesLetsGoOfTheOrderItsSwitchHeld) {
+  Unit* switcher = member(0, 2, 8);
+  member(2, 1, 6);  // keeps the squad, and with it the order, when the switcher falls
+  enemy(2, 4, 8);
+  Unit* gunner = enemy(8, 3, 9);
+  revealBox(0, 6, 8, 9);
+  ASSERT_NE(gunner->getSuppressComp(), nullptr);
+  // The pinned unit's switch is caught by the gunner's suppression attack, which kills it.
+  gunner->getSuppressComp()->setSuppressed(switcher);
+  switcher->retain();
+  AttackOrder* order = giveOrder(1, 4, 8, 2);
+  order->retain();
+  frames(1);
+  const unsigned int heldBefore = order->getReferenceCount();
+  std::vector<Unit*> reported;
+  order->preOrderExecutionCalculation(nullptr);
+  order->setCompletionCallback([&](bool, Unit* unit, Order*) { reported.push_back(unit); });
+  ai()->setSkipping(true);
+  order->execute(switcher);
+  frames(10);
+  EXPECT_TRUE(switcher->isDead());
+  EXPECT_FALSE(order->isWaitingForSwitch());
+  EXPECT_EQ(reported, (std::vector<Unit*>{switcher}));
+  EXPECT_EQ(order->getReferenceCount(), heldBefore) << "the switch that never came holds the order no more";
+  order->release();
+  switcher->release();
 }
 
 TEST_F(AttackBranchesTest, ALandedPlaneTakesOffBeforeItFires) {
@@ -145,6 +180,34 @@ TEST_F(AttackBranchesTest, FlagFiveSendsTheSquadIntoTheAreaOnceInsteadOfCompleti
   EXPECT_EQ(move->getTargetRadius(), 1);
   EXPECT_EQ(move->getPositioningType(), 4);
   EXPECT_FALSE(move->getHoldFire()) << "the end move may attack";
+}
+
+TEST_F(AttackBranchesTest, AFinishedMemberThatLeavesNoLongerCountsTowardsTheSquad) {
+  const GameEvent leaving[] = {EVENT_UNIT_DESTROYED, EVENT_UNIT_REMOVED};
+  for (GameEvent event : leaving) {
+    SCOPED_TRACE(event);
+    // Capturers that hit buildings only find nothing in the tank, which keeps the candidates.
+    Unit* first = member(3, 3, 8);
+    Unit* second = member(3, 3, 9);
+    Unit* tank = enemy(5, 5, 8);
+    revealBox(0, 6, 8, 9);
+    AttackOrder* order = giveOrder(1, 5, 8, 2);
+    order->preOrderExecutionCalculation(nullptr);
+    ASSERT_EQ(order->getPossibleTargets().size(), 1u);
+    ai()->setSkipping(true);
+    order->execute(first);
+    ASSERT_EQ(order->getFinishedUnits(), (std::vector<Unit*>{first}));
+    ASSERT_FALSE(order->IsCompleted()) << "one of two members is finished";
+    GameEventDispatcher::sharedInstance()->sendMessage(UnitMessage(event, 0, 0, first));
+    removeUnit(first);
+    EXPECT_TRUE(order->getFinishedUnits().empty());
+    order->execute(second);
+    EXPECT_TRUE(order->IsCompleted()) << "the only member left found nothing";
+    removeUnit(second);
+    removeUnit(tank);
+    dropComputerSide();
+    makeComputerSide();
+  }
 }
 
 TEST_F(AttackBranchesTest, AnApproachKeepsToTheFiringRangeOrComesNextToATargetItHasNoWeaponFor) {

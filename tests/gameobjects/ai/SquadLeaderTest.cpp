@@ -17,6 +17,7 @@
 #include "gameobjects/player/AiPlayer.h"
 #include "gameobjects/player/SquadData.h"
 #include "gameobjects/units/Unit.h"
+#include "gameobjects/units/UnitFactory.h"
 
 namespace {
 
@@ -128,6 +129,34 @@ TEST_F(SquadLeaderTest, ASquadStepHandsTheMainOrderToTheMembersWithinItsLimits) 
       carrier->scheduleTask(TaskData(TASK_SQUAD_AI_STEP, TaskData::floatToParam(0.0f), 0));
       EXPECT_EQ(order->runsOf(members[0]), 2 * c.runsPerMember) << "a new turn starts the count again";
     }
+    squadId += 2;
+  }
+}
+
+TEST_F(SquadLeaderTest, AMemberThatLeavesTheMatchLeavesTheLeadersSquad) {
+  const GameEvent leaving[] = {EVENT_UNIT_DESTROYED, EVENT_UNIT_REMOVED};
+  int squadId = 2;
+  for (GameEvent event : leaving) {
+    SCOPED_TRACE(event);
+    Unit* carrier = spawn(kTruck, 1, 8, squadId, 9);
+    SquadLeaderComponent* leader = lead(carrier);
+    Unit* gone = spawn(kInfantry, 1, 1, squadId, squadId);
+    Unit* staying = spawn(kInfantry, 1, 2, squadId, squadId);
+    leader->getSquad().addSquadMember(gone);
+    leader->getSquad().addSquadMember(staying);
+    CountingOrder* order = CountingOrder::make();
+    ASSERT_TRUE(leader->getSquad().addMainOrder(order));
+    const int goneId = gone->getID();
+    if (event == EVENT_UNIT_DESTROYED) {
+      UnitFactory::sharedInstance()->destroyUnit(gone);
+    } else {
+      UnitFactory::sharedInstance()->removeUnit(gone, false);
+    }
+    stepSeconds(0.5f);  // the unit is freed; the leader must not reach for it
+    EXPECT_EQ(leader->getSquad().getSquadMembers(), (std::vector<Unit*>{staying}));
+    carrier->scheduleTask(TaskData(TASK_SQUAD_AI_STEP, TaskData::floatToParam(0.0f), 0));
+    EXPECT_EQ(std::count(order->runs.begin(), order->runs.end(), goneId), 0);
+    EXPECT_GE(order->runsOf(staying), 1);
     squadId += 2;
   }
 }

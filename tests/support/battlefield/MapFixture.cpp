@@ -36,7 +36,12 @@ void releaseTables() {
 
 void clearMatchKeys() {
   Context* context = dunefront::Utility::getApplicationContext();
-  for (const char* key : {"player.list", "watching.player", "active.player"}) context->set(key, nullptr);
+  // Declared here as a match declares it: a selection made with no holder of the key above the
+  // unit lands in the unit's own context, which then keeps the unit, and its event receivers,
+  // alive into the next test.
+  for (const char* key : {"player.list", "watching.player", "active.player", "active.selection"}) {
+    context->set(key, nullptr);
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "gamedata/tasks/TaskData.h"
 #include "gameevents/GameEventDispatcher.h"
 #include "gameevents/Message.h"
+#include "gameevents/UnitMessage.h"
 #include "gameobjects/components/ai/OrderMessageData.h"
 #include "gameobjects/components/ai/Orders/Order.h"
 #include "gameobjects/components/ai/SquadMemberComponent.h"
@@ -47,7 +48,10 @@ bool SquadLeaderComponent::initForObject(GameObject* owner, int priority, const 
       owner->addTaskHandler(task, this);
     }
   }
-  GameEventDispatcher::sharedInstance()->registerEventReceiver(this, EVENT_TURN_STARTED, 0);
+  GameEventDispatcher* dispatcher = GameEventDispatcher::sharedInstance();
+  for (GameEvent event : {EVENT_TURN_STARTED, EVENT_UNIT_DESTROYED, EVENT_UNIT_REMOVED}) {
+    dispatcher->registerEventReceiver(this, event, 0);
+  }
   removed_ = false;
   return result;
 }
@@ -65,7 +69,18 @@ void SquadLeaderComponent::removeThisComponent() {
 }
 
 void SquadLeaderComponent::handleEvent(const Message& message) {
-  if (message.getEventID() == EVENT_TURN_STARTED) newTurn_ = true;
+  switch (message.getEventID()) {
+    case EVENT_TURN_STARTED:
+      newTurn_ = true;
+      return;
+    case EVENT_UNIT_DESTROYED:
+    case EVENT_UNIT_REMOVED:
+      // The members are not held: one that leaves the match must leave the list before it is freed.
+      if (const auto* gone = dynamic_cast<const UnitMessage*>(&message)) squad_.removeSquadMember(gone->getUnit());
+      return;
+    default:
+      return;
+  }
 }
 
 void SquadLeaderComponent::handleTask(const TaskData& task) {

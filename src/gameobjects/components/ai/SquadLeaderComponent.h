@@ -27,7 +27,8 @@ class SquadLeaderComponent : public ObjectComponent, public IGameEventReceiver {
   bool initForObject(GameObject* owner, int priority, const char* name, int unitDataIndex) override;
   void removeThisComponent() override;
   void handleTask(const TaskData& task) override;
-  // A turn start lets the next step reset the turn's counters.
+  // A turn start lets the next step reset the turn's counters; a member that leaves the match
+  // leaves the squad.
   void handleEvent(const Message& message) override;
 
   // Members (not held), main orders (held, the first is the current one) and the counts.

@@ -138,6 +138,9 @@ void AttackOrder::handleEvent(const Message& message) {
       Unit* unit = m ? m->getUnit() : nullptr;
       if (!unit) return;
       eraseCandidate(unit);
+      // A finished member that leaves would keep counting towards a squad it is no longer in,
+      // and the squad could never be all finished.
+      finishedUnits_.erase(std::remove(finishedUnits_.begin(), finishedUnits_.end(), unit), finishedUnits_.end());
       if (unit == currentTarget_.target) {
         setCurrentTarget(AttackTarget{});
         currentTargetLost_ = true;
@@ -173,10 +176,17 @@ void AttackOrder::handleEvent(const Message& message) {
     case EVENT_SUPPRESSION_ATTACK_FINISHED:
       if (executor && passiveUnitOf(message) == executor &&
           (waitingForAttack_ || waitingForSwitch_ || counterAttacksRunning_) && executor->isDead()) {
+        const bool switchPending = waitingForSwitch_;
         waitingForAttack_ = false;
         waitingForSwitch_ = false;
         counterAttacksRunning_ = false;
-        scheduleCompletion(executor);
+        // A switch the fire caught never reports back; its step ends here all the same, and what
+        // the switch held (this order among it) is let go with it.
+        if (switchPending) {
+          scheduleContinuation(&AttackOrder::afterSwitch, executor);
+        } else {
+          scheduleCompletion(executor);
+        }
       }
       return;
     case EVENT_UNIT_TRANSFORMED: {
