@@ -139,6 +139,22 @@ TEST_F(ChargeComponentTest, SwitchingASelectedUnitsChargeRedrawsItsRange) {
   unit_->removeTaskHandler(&requests);
 }
 
+// The owner's teardown disables the charge after the unit part is gone; the charge must not
+// ask that part whether it is selected (the sanitizer build catches the call).
+TEST_F(ChargeComponentTest, AUnitTornDownWithItsChargeOnLetsItGoQuietly) {
+  Unit* unit = Unit::create();
+  unit->setTemplateID(templateId_);
+  ChargeComponent* charge = ChargeComponent::createChargeComponent(unit, -1, "charge", 0);
+  ASSERT_NE(charge, nullptr);
+  unit->addObjectComponent(charge);
+  unit->setChargeComp(charge);
+  ASSERT_TRUE(charge->IsActivated());
+  charge->retain();
+  stepSeconds(kFrameSeconds);
+  EXPECT_FALSE(charge->IsActivated());
+  charge->release();
+}
+
 TEST_F(ChargeComponentTest, OverchargeTilesAnswerMembershipOnAndOffTheMap) {
   HexTile* near = map()->getTile(4, 3);
   HexTile* far = map()->getTile(9, 9);

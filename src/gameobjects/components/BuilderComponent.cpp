@@ -61,7 +61,9 @@ BuilderComponent::~BuilderComponent() { BuilderComponent::removeThisComponent();
 bool BuilderComponent::initForObject(GameObject* owner, int priority, const char* name, int) {
   if (!initSpawnMaster(owner, priority, name)) return false;
   setType(COMPONENT_TYPE_BUILDER);
-  if (!parent->getSupplyComp()) {
+  // The factory attaches the supply load after the builder, so the template says whether one comes.
+  const dunefront::UnitData* data = parent->getUnitData();
+  if (!data || data->supplyData.empty()) {
     cocos2d::log("builder: unit %d has no supply load to pay from; it builds nothing", parent->getID());
   }
   createAnimations();

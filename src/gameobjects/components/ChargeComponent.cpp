@@ -62,7 +62,9 @@ void ChargeComponent::disableComponent() {
   if (!IsActivated() || parent_ == nullptr) return;
   for (TaskIdentifier task : kHandledTasks) parent_->removeTaskHandler(this, task);
   ObjectComponent::disableComponent();
-  if (parent_->getIsSelected()) parent_->scheduleTask(TaskData(TASK_SHOW_RANGES, kShowRangesWithoutCharge, 0));
+  // Disabled from the owner's teardown, the unit part is already gone and nothing is selected.
+  Unit* unit = dynamic_cast<Unit*>(getOwner());
+  if (unit && unit->getIsSelected()) unit->scheduleTask(TaskData(TASK_SHOW_RANGES, kShowRangesWithoutCharge, 0));
 }
 
 void ChargeComponent::handleTask(const TaskData& task) {

@@ -165,8 +165,9 @@ TEST_F(AirplaneAnimationTest, CrashesEndByThemselvesOrOnSkip) {
     int finishedAtOnce;
     int finishedLater;
   };
-  // An ordinary death is ended by the death animation; only a self-destruction reports here.
-  for (const Case& c : {Case{0.0f, TASK_DEATH_STARTED, false, 0, 0}, Case{0.0f, TASK_SELF_DESTROY, false, 1, 1},
+  // An ordinary death is ended by the death animation (at once in instant mode, where nothing
+  // plays); a self-destruction reports here.
+  for (const Case& c : {Case{0.0f, TASK_DEATH_STARTED, false, 1, 1}, Case{0.0f, TASK_SELF_DESTROY, false, 1, 1},
                         Case{1.0f, TASK_SELF_DESTROY, false, 0, 1}, Case{1.0f, TASK_SELF_DESTROY, true, 1, 1},
                         Case{1.0f, TASK_DEATH_STARTED, false, 0, 0}}) {
     SCOPED_TRACE(static_cast<int>(c.task));

@@ -220,5 +220,29 @@ TEST_F(BomberAttackTest, AtSpeedZeroNoFlightHappensAndTheCombatEndsInsideTheTask
   EXPECT_TRUE(dftest::ScriptedSoundBackend::journal().empty());
 }
 
+// The computer skips every attack it makes; at speed 0 no flight took off, so the skip must
+// leave the bomber where it stands, not put it at a start it never had.
+TEST_F(BomberAttackTest, AtSpeedZeroASkipAfterTheAttackLeavesTheBomberOnItsTile) {
+  Utility::getApplicationContext()->setFloat("animation.speed", 0.0f);
+  for (int kind : {kBomberT, kAreaBomberT}) {
+    Unit* b = spawn(kind, 0, 4, 8);
+    Unit* t = spawn(kTargetT, 1, 6, 8);
+    ASSERT_TRUE(b && t);
+    const cocos2d::Vec2 start = b->getPosition();
+    ASSERT_NE(start, cocos2d::Vec2::ZERO);
+    if (kind == kAreaBomberT) {
+      b->scheduleTask(CombatTaskData(TASK_ATTACK, b, nullptr, false, 6, 8));
+    } else {
+      b->scheduleTask(CombatTaskData(TASK_ATTACK, b, t, false));
+    }
+    b->scheduleTask(TaskData(OBJECT_TASK_SKIP));
+    stepSeconds(kFrameSeconds);
+    EXPECT_EQ(b->getPosition(), start) << kind;
+    EXPECT_LT(t->getCurrentHealth(), 100) << kind;
+    t->setCurrentHealth(0, false);
+    retire({b, t});
+  }
+}
+
 }  // namespace
 }  // namespace attack

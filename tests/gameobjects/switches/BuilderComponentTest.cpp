@@ -154,5 +154,13 @@ TEST_F(BuilderComponentTest, ABuilderWithoutSupplyOffersNothing) {
   EXPECT_TRUE(log.contains("no supply load to pay from"));
 }
 
+TEST_F(BuilderComponentTest, ABuilderWhoseSupplyComesAfterItRaisesNoComplaint) {
+  dftest::LogCapture log;
+  Unit* unit = engineer();
+  ASSERT_NE(unit->getSupplyComp(), nullptr);
+  EXPECT_TRUE(builderOf(unit)->canBuildBuilding(kWire));
+  EXPECT_FALSE(log.contains("no supply load to pay from"));
+}
+
 }  // namespace
 }  // namespace switchtest

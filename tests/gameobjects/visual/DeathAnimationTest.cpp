@@ -81,6 +81,20 @@ TEST_F(DeathAnimationTest, AVisibleUnitDiesWhenTheShotLandsAndReportsTheEndOnce)
   EXPECT_EQ(probe.count(TASK_DEATH_ANIMATION_FINISHED), 1);
 }
 
+TEST_F(DeathAnimationTest, InInstantModeADeathEndsAtOnceWithoutPlayingOrBlocking) {
+  Unit* tank = dying();
+  TaskProbe probe(tank, {TASK_DEATH_ANIMATION_FINISHED});
+  tank->getContext()->setFloat("animation.speed", 0.0f);
+  send(tank, TASK_DEATH_STARTED);
+  EXPECT_EQ(probe.count(TASK_DEATH_ANIMATION_FINISHED), 1);
+  EXPECT_FALSE(tank->getDeatAnimationComp()->isRunning());
+  EXPECT_EQ(blocks(), 0);
+  stepSeconds(1.0f);
+  EXPECT_EQ(playing(tank), "");
+  EXPECT_EQ(probe.count(TASK_DEATH_ANIMATION_FINISHED), 1);
+  EXPECT_EQ(blocks(), 0);
+}
+
 TEST_F(DeathAnimationTest, AHiddenUnitDiesAtOnce) {
   Unit* tank = dying();
   tank->setHiddenState(HIDDEN_BY_FOG);

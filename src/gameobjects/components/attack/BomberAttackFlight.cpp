@@ -47,6 +47,7 @@ void BomberAttackFlight::fly(Unit* owner, const cocos2d::Vec2& target, float leg
   owner->scheduleTask(TaskData(TASK_REORDER));
   owner->scheduleTask(TaskData(TASK_AIRPLANE_WARNING_OFF));
   start_ = owner->getPosition();
+  flying_ = true;
   const cocos2d::Vec2 d = owner->getPosition() - target;
   std::shared_ptr<BomberAttackFlight*> presence = presence_;
   auto soundOn = [presence, owner] {
@@ -69,7 +70,10 @@ void BomberAttackFlight::fly(Unit* owner, const cocos2d::Vec2& target, float leg
       cocos2d::MoveBy::create(legSeconds, cocos2d::Vec2(kReach * d.x, kReach * d.y - kLift)), kEaseRate));
   steps.pushBack(cocos2d::CallFunc::create(soundOff));
   // Moves add up from where the node is, so a run cut short would end off its start.
-  steps.pushBack(cocos2d::CallFunc::create([owner, start = start_] { owner->setPosition(start); }));
+  steps.pushBack(cocos2d::CallFunc::create([owner, start = start_, presence] {
+    owner->setPosition(start);
+    if (BomberAttackFlight* self = *presence) self->flying_ = false;
+  }));
   if (home) steps.pushBack(cocos2d::CallFunc::create(home));
   cocos2d::Action* flight = cocos2d::Sequence::create(steps);
   flight->setTag(kActionTag);
@@ -83,6 +87,10 @@ void BomberAttackFlight::land(Unit* owner) {
 }
 
 void BomberAttackFlight::finishAtOnce(Unit* owner) {
+  // Only a flight under way has a start to go back to: an instant attack never took off, and the
+  // start of an earlier run is not where the owner stands once it has moved on.
+  if (!flying_) return;
+  flying_ = false;
   while (cocos2d::Action* action = owner->getActionByTag(kActionTag)) {
     if (auto* timed = dynamic_cast<cocos2d::FiniteTimeAction*>(action)) timed->setDuration(0.0f);
     action->setTag(kNoTag);

@@ -46,5 +46,7 @@ class BomberAttackFlight {
 
   qzutil::AudioPlayer* moveSound_ = nullptr;
   cocos2d::Vec2 start_;
+  // From take-off until the owner is back at start_.
+  bool flying_ = false;
   std::shared_ptr<BomberAttackFlight*> presence_ = std::make_shared<BomberAttackFlight*>(this);
 };

@@ -121,8 +121,11 @@ void DeathAnimation::handleTask(const TaskData& task) {
 void DeathAnimation::startDeath() {
   const float delay = unit_->getIsHidden() ? 0.0f : unit_->getContext()->getFloat(Context::CONTEXT_KEY_IMPACT_DURATION);
   running_ = true;
-  // Without a skeleton to play on nothing would ever end the death.
-  if (!hasAnimation_ || !unitSkeleton()) {
+  // Without a skeleton to play on nothing would ever end the death. In instant mode the
+  // skeleton would still play at its own speed, for seconds in which the dead unit holds its
+  // tile and the input stays blocked while the rules go on.
+  const bool instant = unit_->getContext()->getFloat("animation.speed") == 0.0f;
+  if (!hasAnimation_ || !unitSkeleton() || instant) {
     running_ = false;
     scheduleAnimationFinishedTask();
     return;

@@ -1,0 +1,69 @@
+#include <algorithm>
+#include <vector>
+
+#include "base/Log.h"
+#include "gamedata/LevelData.h"
+#include "gamedata/tasks/TaskData.h"
+#include "gamedata/tasks/TaskIdentifier.h"
+#include "gameobjects/components/TransportComponent.h"
+#include "gameobjects/components/ai/Orders/AttackOrder.h"
+#include "gameobjects/components/ai/Orders/Order.h"
+#include "gameobjects/units/Unit.h"
+#include "gameobjects/units/UnitFactory.h"
+#include "gameobjects/units/UnitHiddenState.h"
+#include "scenes/MatchAssembly.h"
+
+namespace dunefront {
+
+void MatchAssembly::placeUnits(int levelId) {
+  Unit::resetUnitList();
+  UnitFactory* factory = UnitFactory::sharedInstance();
+  // The factory takes its record as mutable; the level's own stay as they were read.
+  std::vector<LevelDataUnit> entries = LevelData::getLevelDataById(levelId)->getUnitData();
+  int highestId = 0;
+  for (LevelDataUnit& entry : entries) {
+    highestId = std::max(highestId, entry.unitId);
+    Unit* unit = factory->createPlayerUnitWithUnitTemplate(entry.unitId, entry.templateId, entry.playerIndex, entry.x,
+                                                           entry.y, entry.squadId, &entry);
+    if (unit == nullptr) {
+      cocos2d::log("MatchAssembly: unit %d of level %d is left out", entry.unitId, levelId);
+      continue;
+    }
+    // Every unit starts behind the fog; the first turn's fog pass shows what its side sees.
+    // Mines keep their own hiding.
+    if (unit->getMineComp() == nullptr) unit->setIsHiddenBy(HIDDEN_BY_FOG, true, 0);
+    // The record names a direction as direction + 1; 0 keeps the template's.
+    if (entry.faceDirection >= 1) {
+      unit->setCurrentFaceDirection(entry.faceDirection - 1);
+      unit->scheduleTask(TaskData(TASK_REFRESH_SPRITE_DIRECTION, 0, 0));
+    }
+  }
+  Unit::setCountUnitIDs(highestId);
+  // No computer order or priority survives from an earlier match.
+  Order::resetOrders();
+  AttackOrder::clearPriorities();
+  AttackOrder::clearPrioritiesOrder();
+}
+
+void MatchAssembly::loadCargo(int levelId) {
+  UnitFactory* factory = UnitFactory::sharedInstance();
+  for (const LevelDataUnit& entry : LevelData::getLevelDataById(levelId)->getUnitData()) {
+    if (entry.carriedTemplateId == -1) continue;
+    Unit* carrier = Unit::getUnitByID(entry.unitId);
+    TransportComponent* transport = carrier ? carrier->getTransportComp() : nullptr;
+    if (transport == nullptr) {
+      cocos2d::log("MatchAssembly: unit %d of level %d cannot carry its cargo", entry.unitId, levelId);
+      continue;
+    }
+    Unit* cargo = factory->createPlayerUnitWithUnitTemplate(Unit::getNextUnitID(), entry.carriedTemplateId,
+                                                            entry.playerIndex, -1, -1, carrier->getSquadId(), nullptr);
+    if (cargo == nullptr) {
+      cocos2d::log("MatchAssembly: the cargo of unit %d of level %d is left out", entry.unitId, levelId);
+      continue;
+    }
+    transport->loadUnit(cargo);
+    cargo->setTransportingUnit(carrier, false);
+  }
+}
+
+}  // namespace dunefront

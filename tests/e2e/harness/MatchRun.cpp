@@ -1,0 +1,331 @@
+#include "MatchRun.h"
+
+#include <chrono>
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <regex>
+
+#include "BackgroundMap/HexMap.h"
+#include "BackgroundMap/HexTile.h"
+#include "MatchStateHash.h"
+#include "WatchingAiPlayer.h"
+#include "base/AutoreleasePool.h"
+#include "base/Director.h"
+#include "base/Scheduler.h"
+#include "core/Context.h"
+#include "gamedata/PlayerProfile.h"
+#include "gamedata/Utility.h"
+#include "gameevents/AiCallbackMessage.h"
+#include "gameevents/GameEventDispatcher.h"
+#include "gameevents/PlayerMessage.h"
+#include "gameobjects/components/ai/OrderEventHandler.h"
+#include "gameobjects/components/ai/OrderScheduler.h"
+#include "gameobjects/components/ai/Orders/Order.h"
+#include "gameobjects/player/AiData.h"
+#include "gameobjects/player/CCPlayerList.h"
+#include "gameobjects/player/SquadData.h"
+#include "gameobjects/system/SwitchManager.h"
+#include "gameobjects/system/TurnHandler.h"
+#include "gameobjects/units/Unit.h"
+#include "headless/HeadlessDriver.h"
+#include "platform/FileUtils.h"
+#include "record/ActionRecorder.h"
+#include "scenes/GameScene.h"
+#include "scenes/MatchAssembly.h"
+
+namespace e2e {
+
+namespace {
+
+using dunefront::MatchAssembly;
+
+std::string resourceDir() {
+  const char* dir = std::getenv("DF_RES_DIR");
+  return dir != nullptr ? dir : "res";
+}
+
+double processSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// The opponent's headquarters while it stands, else one of its leaders, else any of its units.
+Unit* attackTarget(Player* opponent) {
+  if (opponent == nullptr) return nullptr;
+  Unit* fallback = nullptr;
+  for (Unit* unit : opponent->getActiveUnits()) {
+    if (unit == nullptr || unit->isDead() || unit->getCurrentTile() == nullptr) continue;
+    if (unit->isBase()) return unit;
+    if (fallback == nullptr || unit->getLeaderUnitComp() != nullptr) fallback = unit;
+  }
+  return fallback;
+}
+
+AiPlayer* activeComputer() {
+  auto* active = dynamic_cast<AiPlayer*>(dunefront::Utility::getApplicationContext()->get("active.player"));
+  return active;
+}
+
+const GameEvent kWatched[] = {
+    EVENT_AI_ORDERS_START, EVENT_AI_CALCULATION_START, EVENT_AI_CALCULATION_FINISHED, EVENT_TURN_STARTED,
+    EVENT_TURN_ENDED,      EVENT_REPLAY_START,         EVENT_REPLAY_FINISHED,         EVENT_GAME_OVER,
+    EVENT_ATTACK_STARTED,  EVENT_AOE_ATTACK_STARTED,   EVENT_UNIT_DESTROYED,          EVENT_MOVEMENT_FINISHED,
+    EVENT_CAPTURE_FINISHED};
+
+// The recorder takes a replay at -100. The run skips it only once every other receiver has taken
+// the start too: a skip runs the whole replay, to its finished event, within the call, and a
+// receiver reached after that would see the start after the end (the touch input would raise the
+// UI block for good) and set up for the replay (suppression and undiscovered units) too late.
+constexpr int kReplayStartPriority = 10000;
+// Hashes are taken before any other receiver moves on from the turn.
+constexpr int kFirstPriority = -1000;
+constexpr float kComputerStartDelay = 1.0f;
+constexpr int kDrainLimit = 1000;
+
+}  // namespace
+
+std::string TurnLine::text() const {
+  char buffer[96];
+  if (replayed) {
+    std::snprintf(buffer, sizeof buffer, "%d %d %016" PRIx64 " %016" PRIx64, turnCount, side, liveHash, replayedHash);
+  } else {
+    std::snprintf(buffer, sizeof buffer, "%d %d %016" PRIx64 " -", turnCount, side, liveHash);
+  }
+  return buffer;
+}
+
+MatchRun::MatchRun(const MatchOptions& options) : options_(options) {}
+
+MatchRun::~MatchRun() {
+  GameEventDispatcher* dispatcher = GameEventDispatcher::sharedInstance();
+  dispatcher->unregisterEventReceiver(this);
+  // A queued message keeps its player alive, and that player listening; it is delivered while
+  // its match still stands, not into the next one.
+  for (int guard = 0; match_ && guard < kDrainLimit && dispatcher->queuedMessageCount() > 0; ++guard) {
+    dispatcher->update(0);
+  }
+  match_.reset();
+  OrderEventHandler::purgeInstance();
+  OrderScheduler::purgeInstance();
+  SwitchManager::sharedInstance()->clear();
+  cocos2d::PoolManager::getInstance()->getCurrentPool()->clear();
+  if (driver_) {
+    cocos2d::FileUtils::getInstance()->setSearchPaths(savedSearchPaths_);
+    dunefront::PlayerProfile::sharedInstance()->setAnimationSpeed(savedAnimationSpeed_);
+  }
+  driver_.reset();
+  AiPlayer::setSeedSource(nullptr);
+}
+
+bool MatchRun::start() {
+  driver_ = std::make_unique<cocos2d::HeadlessDriver>(480.0f, 320.0f, cocos2d::HeadlessDriver::DEFAULT_DT, true);
+  cocos2d::FileUtils* files = cocos2d::FileUtils::getInstance();
+  savedSearchPaths_ = files->getSearchPaths();
+  files->setSearchPaths({resourceDir() + "/", resourceDir() + "/shared/"});
+  // Instant mode: the computer's turns and the time between them play without animation.
+  dunefront::PlayerProfile* profile = dunefront::PlayerProfile::sharedInstance();
+  savedAnimationSpeed_ = profile->getAnimationSpeed();
+  profile->setAnimationSpeed(1.0f);
+
+  dunefront::Utility::setRandomSeed(options_.seed);
+  auto next = std::make_shared<unsigned long>(options_.seed);
+  AiPlayer::setSeedSource([next] { return (*next)++; });
+  SwitchManager::sharedInstance()->clear();
+
+  if (!MatchAssembly::loadLevel(options_.levelId)) return false;
+  MatchAssembly::Settings settings;
+  settings.levelId = options_.levelId;
+  settings.gameMode = options_.gameMode;
+  settings.faction = options_.faction;
+  settings.sides = options_.sides;
+  settings.makeComputer = [](int faction, int index, int gold, int x, int y, bool active) -> Player* {
+    return Player::createWithFraction<WatchingAiPlayer>(faction, index, gold, x, y, active);
+  };
+  match_ = MatchAssembly::build(settings);
+  if (!match_) return false;
+  registerEvents();
+  cocos2d::Director::getInstance()->runWithScene(match_->getScene());
+  return true;
+}
+
+void MatchRun::registerEvents() {
+  GameEventDispatcher* dispatcher = GameEventDispatcher::sharedInstance();
+  for (GameEvent event : kWatched) {
+    dispatcher->registerEventReceiver(this, event, event == EVENT_REPLAY_START ? kReplayStartPriority : kFirstPriority);
+  }
+}
+
+void MatchRun::step() {
+  TurnHandler* turns = match_->getTurnHandler();
+  // The between-turns play button of pass-and-play, pressed as soon as it takes taps.
+  if (turns->isPlayButtonActive()) turns->onSwitchPlayerButtonClicked();
+  driver_->step();
+  if (turnRunning_) ++current_.frames;
+}
+
+bool MatchRun::playTurn() {
+  if (!match_ || gameOver_ || stalled_) return false;
+  const size_t before = lines_.size();
+  int frames = 0;
+  while (!gameOver_) {
+    step();
+    ++frames;
+    if (lines_.size() > before) return true;
+    // A turn's frames and the switch after it, with its replay, stay well inside the limit.
+    if (frames > options_.framesPerTurn * 2) {
+      stalled_ = true;
+      return false;
+    }
+    if (turnRunning_ && current_.frames > options_.framesPerTurn) {
+      stalled_ = true;
+      return false;
+    }
+  }
+  return lines_.size() > before;
+}
+
+void MatchRun::playToEnd() {
+  while (!gameOver_ && !stalled_ && static_cast<int>(lines_.size()) < options_.turnLimit) {
+    if (!playTurn()) break;
+  }
+  // The game-over event follows the deciding turn by a few seconds of rule presentation.
+  for (int i = 0; i < options_.framesPerTurn && !gameOver_ && !stalled_; ++i) {
+    if (static_cast<int>(lines_.size()) >= options_.turnLimit) break;
+    step();
+  }
+}
+
+int MatchRun::replays() const {
+  int count = 0;
+  for (const TurnLine& line : lines_) count += line.replayed ? 1 : 0;
+  return count;
+}
+
+const std::vector<std::string>& MatchRun::logLines() const {
+  static const std::vector<std::string> none;
+  return driver_ ? driver_->logLines() : none;
+}
+
+std::vector<std::string> MatchRun::errorLines() const {
+  static const std::regex trace("^[A-Za-z]+ : [A-Za-z_]+$");
+  std::vector<std::string> errors;
+  for (const std::string& line : logLines()) {
+    if (!std::regex_match(line, trace)) errors.push_back(line);
+  }
+  return errors;
+}
+
+void MatchRun::handleEvent(const Message& message) {
+  const bool replaying = ActionRecorder::sharedInstance()->isReplaying();
+  switch (message.getEventID()) {
+    case EVENT_AI_ORDERS_START:
+      if (const auto* m = dynamic_cast<const AiCallbackMessage*>(&message)) giveOrders(m->getSquadId());
+      return;
+    case EVENT_AI_CALCULATION_START:
+      computing_ = true;
+      computeStartedAt_ = processSeconds();
+      return;
+    case EVENT_AI_CALCULATION_FINISHED:
+      if (!computing_) return;
+      computing_ = false;
+      computerSeconds_ += processSeconds() - computeStartedAt_;
+      ++computerTurns_;
+      return;
+    case EVENT_TURN_STARTED:
+      if (const auto* m = dynamic_cast<const PlayerMessage*>(&message)) onTurnStarted(m->getPlayer());
+      return;
+    case EVENT_TURN_ENDED:
+      onTurnEnded();
+      return;
+    case EVENT_REPLAY_START:
+      onReplayStart();
+      return;
+    case EVENT_REPLAY_FINISHED:
+      onReplayFinished();
+      return;
+    case EVENT_GAME_OVER: {
+      const auto* m = dynamic_cast<const PlayerMessage*>(&message);
+      gameOver_ = true;
+      winnerSide_ = m != nullptr && m->getPlayer() != nullptr ? m->getPlayer()->getPlayerIndex() : -1;
+      return;
+    }
+    case EVENT_ATTACK_STARTED:
+    case EVENT_AOE_ATTACK_STARTED:
+      if (replaying) return;
+      ++attacks_;
+      ++current_.actions;
+      return;
+    case EVENT_UNIT_DESTROYED:
+      if (!replaying) ++deaths_;
+      return;
+    case EVENT_MOVEMENT_FINISHED:
+    case EVENT_CAPTURE_FINISHED:
+      if (!replaying && turnRunning_) ++current_.actions;
+      return;
+    default:
+      return;
+  }
+}
+
+void MatchRun::giveOrders(int squadId) {
+  // Each side's first squad attacks the opponent's headquarters, the whole map in reach, as a
+  // mission script's order would; an open order is left to run on.
+  if (squadId != 0) return;
+  AiPlayer* side = activeComputer();
+  SquadData* squad = side != nullptr && side->getAiData() ? side->getAiData()->getSquadData(squadId) : nullptr;
+  if (squad == nullptr || !squad->getMainOrders().empty()) return;
+  Unit* target = attackTarget(side->getOpponent());
+  if (target == nullptr) return;
+  const HexMap* map = match_->getMap();
+  const int radius = map->getMapWidth() + map->getMapHeight();
+  Order* order = Order::createOrder(target->getCurrentTile(), target->getID(), radius, false, Order::ORDER_TYPE_ATTACK);
+  if (order != nullptr) squad->addMainOrder(order);
+}
+
+void MatchRun::onTurnStarted(Player* player) {
+  current_ = TurnLine();
+  current_.side = player != nullptr ? player->getPlayerIndex() : -1;
+  current_.blockCountAtStart = dunefront::Utility::getUIBlockCount();
+  turnRunning_ = true;
+  // The turn cycle starts the computer only on the later sides.
+  if (player != nullptr && player->getPlayerIndex() == 0 && player->getIsAI()) {
+    cocos2d::Director::getInstance()->getScheduler()->schedule(CC_SCHEDULE_SELECTOR(Player::startAICalculation), player,
+                                                               kComputerStartDelay, false);
+  }
+}
+
+void MatchRun::onTurnEnded() {
+  if (!turnRunning_) return;
+  turnRunning_ = false;
+  current_.turnCount = match_->getTurnHandler()->getTurnCount();
+  turnEndState_ = captureMatchState(match_->getMap());
+  current_.liveHash = matchStateHash(turnEndState_);
+  current_.blockCountAtEnd = dunefront::Utility::getUIBlockCount();
+  // Whether the turn is replayed shows at the switch; the replay then completes this line.
+  lines_.push_back(current_);
+}
+
+void MatchRun::onReplayStart() {
+  ActionRecorder* recorder = ActionRecorder::sharedInstance();
+  if (!recorder->isReplaying() || lines_.empty()) return;
+  if (lines_.back().turnCount == options_.disturbedReplay) dunefront::Utility::getRandom()->nextNumber();
+  const auto begin = std::chrono::steady_clock::now();
+  recorder->skip();
+  replaySeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+}
+
+void MatchRun::onReplayFinished() {
+  if (lines_.empty()) return;
+  TurnLine& line = lines_.back();
+  line.replayed = true;
+  const MatchState replayed = captureMatchState(match_->getMap());
+  line.replayedHash = matchStateHash(replayed);
+  if (line.replayedHash != line.liveHash) {
+    line.replayDifferences = describeDifferences(turnEndState_, replayed, match_->getMap()->getMapWidth());
+  }
+}
+
+}  // namespace e2e

@@ -1,0 +1,135 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gamedata/GameMode.h"
+#include "MatchStateDiff.h"
+#include "gameevents/IGameEventReceiver.h"
+#include "scenes/MatchAssembly.h"
+
+namespace cocos2d {
+class HeadlessDriver;
+}
+
+class Player;
+
+namespace e2e {
+
+struct MatchOptions {
+  int levelId = 90001;
+  // The destroy-all rule that ends a match by its leaders plays only in the multiplayer modes.
+  int gameMode = dunefront::GAME_MODE_PASS_AND_PLAY;
+  // Computer sides watch each other's turns, so every turn with a visible action is replayed.
+  std::vector<dunefront::MatchAssembly::Side> sides = {dunefront::MatchAssembly::Side::Computer,
+                                                       dunefront::MatchAssembly::Side::Computer};
+  int faction = 0;
+  unsigned long seed = 1;
+  // Player turns, as a guard: a match that reaches it has not ended by the rules.
+  int turnLimit = 60;
+  // A turn that takes more frames than this has stalled.
+  int framesPerTurn = 600;
+  // The replay of this turn count starts from a random state moved on by one draw; -1 for none.
+  int disturbedReplay = -1;
+};
+
+// One player turn as the match played it.
+struct TurnLine {
+  int turnCount = 0;
+  int side = -1;
+  uint64_t liveHash = 0;
+  bool replayed = false;
+  uint64_t replayedHash = 0;
+  int frames = 0;
+  int blockCountAtStart = 0;
+  int blockCountAtEnd = 0;
+  // Movements, attacks and captures the side made in its turn.
+  int actions = 0;
+  // What the replay left different from the turn's end, first difference first.
+  std::vector<std::string> replayDifferences;
+
+  // "<turn count> <side> <live hash> <replayed hash or ->", hashes in 16 hex digits.
+  std::string text() const;
+};
+
+// A whole match of two computer sides, played headless in instant mode from fixed seeds. The
+// turn cycle, the rules, the computer players and the recorder are the game's; the run only does
+// what the missing parts of the game would do: it gives each side's first squad an attack order
+// on the opponent's headquarters when the side's orders are asked for (the mission script's
+// part), starts side 0's computation a second after its turn starts (the turn cycle starts only
+// the other sides), presses the between-turns play button, and skips every replay at its start
+// (as the game scene does for completed online matches), so a replay runs within one call. Each
+// turn is hashed at its end and again when its replay has finished.
+class MatchRun : public IGameEventReceiver {
+ public:
+  explicit MatchRun(const MatchOptions& options);
+  ~MatchRun() override;
+  MatchRun(const MatchRun&) = delete;
+  MatchRun& operator=(const MatchRun&) = delete;
+
+  // Loads the level and builds the match on a fresh headless engine; false when either failed.
+  bool start();
+  // Steps until the match ends, reaches the turn limit or stalls.
+  void playToEnd();
+  // Steps until the next turn has ended, the match ends or the turn stalls; false when no turn
+  // ended. A turn's replay runs at the switch, so its line is complete once the next turn has
+  // started.
+  bool playTurn();
+
+  void handleEvent(const Message& message) override;
+
+  const std::vector<TurnLine>& lines() const { return lines_; }
+  bool gameOver() const { return gameOver_; }
+  // -1 for a draw or while the match runs.
+  int winnerSide() const { return winnerSide_; }
+  bool stalled() const { return stalled_; }
+  int attacks() const { return attacks_; }
+  int deaths() const { return deaths_; }
+  int replays() const;
+  // Seconds of process CPU time spent in the frames of computer turns, from the start of each
+  // computation to its end, and the number of such turns.
+  double computerTurnSeconds() const { return computerSeconds_; }
+  int computerTurns() const { return computerTurns_; }
+  // Wall-clock seconds of the replays, each of which runs within its skip.
+  double replaySeconds() const { return replaySeconds_; }
+  const std::vector<std::string>& logLines() const;
+  // The log lines that report a fault: all but the components' traces of the tasks and
+  // operations they handle ("<name> : <task or operation>").
+  std::vector<std::string> errorLines() const;
+  dunefront::MatchAssembly* match() const { return match_.get(); }
+  cocos2d::HeadlessDriver* driver() const { return driver_.get(); }
+
+ private:
+  void registerEvents();
+  void step();
+  void giveOrders(int squadId);
+  void onTurnStarted(Player* player);
+  void onTurnEnded();
+  void onReplayStart();
+  void onReplayFinished();
+
+  MatchOptions options_;
+  std::unique_ptr<cocos2d::HeadlessDriver> driver_;
+  std::unique_ptr<dunefront::MatchAssembly> match_;
+  std::vector<std::string> savedSearchPaths_;
+  float savedAnimationSpeed_ = 0;
+  std::vector<TurnLine> lines_;
+  TurnLine current_;
+  // The state at the end of the last turn, for naming what its replay got wrong.
+  MatchState turnEndState_;
+  bool turnRunning_ = false;
+  bool gameOver_ = false;
+  int winnerSide_ = -1;
+  bool stalled_ = false;
+  int attacks_ = 0;
+  int deaths_ = 0;
+  bool computing_ = false;
+  double computeStartedAt_ = 0;
+  double computerSeconds_ = 0;
+  int computerTurns_ = 0;
+  double replaySeconds_ = 0;
+};
+
+}  // namespace e2e
