@@ -51,6 +51,8 @@ class MatchAssembly {
   // those tables hold, and the global and in-game sounds. False with a log line when any of the
   // data is missing or refused.
   static bool loadLevel(int levelId);
+  // The same without the sounds, drawing from the given sheets only.
+  static bool loadLevelTables(int levelId, const std::vector<const char*>& sheets);
 
   // The match, its scene not yet on stage; null (with a log line, and everything built so far
   // torn down) when the level, a player or the map cannot be made.

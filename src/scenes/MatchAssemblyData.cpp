@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "base/Log.h"
 #include "gamedata/LevelData.h"
 #include "qzutil/SpriteSheetParser.h"
@@ -10,13 +12,23 @@ namespace {
 
 // The sheets a match draws from: tiles and markers, ground decals, both armies, flags and their
 // wave frames, barriers, explosions and wrecks.
-const char* const kMatchSheets[] = {"gfx/hud_Game",   "gfx/marker",      "gfx/tileset",   "gfx/mapobjects",
-                                    "gfx/L_Units",    "gfx/X_Units",     "gfx/factions",  "gfx/barriers",
-                                    "gfx/explosions", "gfx/explosions2", "gfx/Destroyed", "gfx/hud_Global"};
+const std::vector<const char*> kMatchSheets = {"gfx/hud_Game",   "gfx/marker",      "gfx/tileset",   "gfx/mapobjects",
+                                               "gfx/L_Units",    "gfx/X_Units",     "gfx/factions",  "gfx/barriers",
+                                               "gfx/explosions", "gfx/explosions2", "gfx/Destroyed", "gfx/hud_Global"};
 
 }  // namespace
 
 bool MatchAssembly::loadLevel(int levelId) {
+  if (!loadLevelTables(levelId, kMatchSheets)) return false;
+  // The sounds the units, weapons and rules play, as the loading scene allocates them; without
+  // them every sound a match asks for is missing. A second call makes the tracks anew.
+  velmora::SoundSystem* sound = velmora::SoundSystem::sharedInstance();
+  sound->allocateGlobalSounds();
+  sound->allocateGameSounds();
+  return true;
+}
+
+bool MatchAssembly::loadLevelTables(int levelId, const std::vector<const char*>& sheets) {
   // Read once per run, as the splash does: a second read would add every level again.
   if (LevelData::getLevelCount() == 0 && !LevelData::loadLevelData()) {
     cocos2d::log("MatchAssembly: the level file was refused");
@@ -28,7 +40,7 @@ bool MatchAssembly::loadLevel(int levelId) {
     return false;
   }
   // The animation table takes its frames from the sheets as it is read, so they come first.
-  for (const char* sheet : kMatchSheets) {
+  for (const char* sheet : sheets) {
     if (!qzutil::SpriteSheetParser::loadSpriteSheet(sheet, 0)) cocos2d::log("MatchAssembly: no sheet %s", sheet);
   }
   if (!LevelData::loadMatchData()) {
@@ -39,11 +51,6 @@ bool MatchAssembly::loadLevel(int levelId) {
     cocos2d::log("MatchAssembly: level %d names templates the tables do not have", levelId);
     return false;
   }
-  // The sounds the units, weapons and rules play, as the loading scene allocates them; without
-  // them every sound a match asks for is missing. A second call makes the tracks anew.
-  velmora::SoundSystem* sound = velmora::SoundSystem::sharedInstance();
-  sound->allocateGlobalSounds();
-  sound->allocateGameSounds();
   return true;
 }
 

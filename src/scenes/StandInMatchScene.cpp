@@ -24,6 +24,7 @@
 #include "gameobjects/units/UnitFactory.h"
 #include "qzutil/SpriteSheetParser.h"
 #include "scenes/GroundBaking.h"
+#include "scenes/MatchAssembly.h"
 #include "sound/SoundSystem.h"
 
 namespace dunefront {
@@ -35,9 +36,8 @@ namespace {
 
 // The sheets a match draws from: tiles and markers, ground decals, both armies, flags and their
 // wave frames.
-const char* const kMatchSheets[] = {"gfx/hud_Game", "gfx/marker",  "gfx/tileset",  "gfx/mapobjects",
-                                    "gfx/L_Units",  "gfx/X_Units", "gfx/factions", "gfx/barriers",
-                                    "gfx/explosions"};
+const char* const kMatchSheets[] = {"gfx/hud_Game", "gfx/marker",   "gfx/tileset",  "gfx/mapobjects", "gfx/L_Units",
+                                    "gfx/X_Units",  "gfx/factions", "gfx/barriers", "gfx/explosions"};
 
 }  // namespace
 
@@ -52,28 +52,8 @@ StandInMatchScene* StandInMatchScene::create(int levelId) {
 }
 
 bool StandInMatchScene::loadLevel(int levelId) {
-  if (!LevelData::loadLevelData()) {
-    cocos2d::log("StandInMatchScene: the level file was refused");
-    return false;
-  }
-  const LevelData* level = LevelData::getLevelDataById(levelId);
-  if (level == nullptr) {
-    cocos2d::log("StandInMatchScene: there is no level %d", levelId);
-    return false;
-  }
-  // The animation table takes its frames from the sheets as it is read, so they come first.
-  for (const char* sheet : kMatchSheets) {
-    if (!qzutil::SpriteSheetParser::loadSpriteSheet(sheet, 0)) cocos2d::log("StandInMatchScene: no sheet %s", sheet);
-  }
-  if (!LevelData::loadMatchData()) {
-    cocos2d::log("StandInMatchScene: the game tables were refused");
-    return false;
-  }
-  if (!level->checkAgainstTemplates()) {
-    cocos2d::log("StandInMatchScene: level %d names templates the tables do not have", levelId);
-    return false;
-  }
-  return true;
+  return MatchAssembly::loadLevelTables(levelId,
+                                        std::vector<const char*>(std::begin(kMatchSheets), std::end(kMatchSheets)));
 }
 
 void StandInMatchScene::switchToGameSounds() {
