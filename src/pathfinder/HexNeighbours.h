@@ -21,6 +21,11 @@ inline void bandOrder(int x, int y, int out[12]) {
   out[10] = a + 1, out[11] = y - 1;
 }
 
+// bandOrder as column and row steps, by row parity (y & 1, for rows from 0): the rows above and
+// below an even row start one column further left.
+constexpr int kBandDx[2][6] = {{-1, 1, -1, -1, 0, 0}, {-1, 1, 0, 0, 1, 1}};
+constexpr int kBandDy[6] = {0, 0, 1, -1, 1, -1};
+
 // In the order of PathFinder::getTilesInRangeEx(x, y, 1) without its centre: by row, then column.
 inline void rowOrder(int x, int y, int out[12]) {
   const int a = rowPairStart(x, y);

@@ -61,10 +61,11 @@ void PathFinder::findPath(Unit* unit, int startX, int startY, int targetX, int t
   const SearchAccess cells(access, map);
   const StepTable steps(unit, access);
   const int width = grid->width();
+  const int stride = grid->pathStride();
   uint8_t* state = grid->beginPathStates();
   PathNode* nodes = grid->pathNodes();
-  const int startIndex = grid->indexOf(startX, startY);
-  const int targetIndex = grid->indexOf(targetX, targetY);
+  const int startIndex = grid->pathIndexOf(startX, startY);
+  const int targetIndex = grid->pathIndexOf(targetX, targetY);
   HexTile* startTile = map->getTile(startX, startY);
   // A cell without a tile has no neighbours to walk to.
   if (startTile == nullptr) return;
@@ -76,11 +77,25 @@ void PathFinder::findPath(Unit* unit, int startX, int startY, int targetX, int t
   start.sandstorm = startTile->getHasSandstorm();
   state[startIndex] = SearchGrid::PATH_CLOSED;
 
-  const int height = grid->height();
-  int x = startX;
-  int y = startY;
-  int hereIndex = startIndex;
+  // The six neighbours as steps through the padded grid, by row parity. Looked at in any order,
+  // they would give the same search: each look touches its own node, and the heap orders what
+  // they push.
+  using HexNeighbours::kBandDx;
+  using HexNeighbours::kBandDy;
+  int offsets[2][6];
+  for (int parity = 0; parity < 2; ++parity) {
+    for (int n = 0; n < 6; ++n) offsets[parity][n] = kBandDy[n] * stride + kBandDx[parity][n];
+  }
+  const int categories = steps.count();
+
+  int nextX = startX;
+  int nextY = startY;
+  int nextIndex = startIndex;
   while (true) {
+    // Fixed for this expansion; the pop at its end writes the next node's into the next* values.
+    const int x = nextX;
+    const int y = nextY;
+    const int hereIndex = nextIndex;
     const PathNode& here = nodes[hereIndex];
     // Read once: the writes below go through pointers the compiler cannot tell apart from here.
     const int hereG = here.g;
@@ -88,35 +103,40 @@ void PathFinder::findPath(Unit* unit, int startX, int startY, int targetX, int t
     const int hereDangerSum = here.dangerSum;
     const int hereCategory = here.category;
     const int leaveCost = here.sandstorm ? 1 : 0;
-    int around[12];
-    HexNeighbours::bandOrder(x, y, around);
-    // Away from the edges every neighbour is on the grid.
-    const bool inside = x > 0 && y > 0 && x < width - 1 && y < height - 1;
-    for (int n = 0; n < 12; n += 2) {
-      const int nx = around[n];
-      const int ny = around[n + 1];
-      if (!inside && !grid->onGrid(nx, ny)) continue;
-      const int index = ny * width + nx;
+    const int* stepRow = steps.row(hereCategory);
+    const int* dx = kBandDx[y & 1];
+    const int* step = offsets[y & 1];
+    // Unrolled: six looks with their own branches, no loop counter held across them.
+#pragma GCC unroll 6
+    for (int n = 0; n < 6; ++n) {
+      const int index = hereIndex + step[n];
+      // The border's cells read as refused, so an edge needs no test of its own.
       const uint8_t seen = state[index];
       if (seen >= SearchGrid::PATH_CLOSED) continue;
+      const int nx = x + dx[n];
+      const int ny = y + kBandDy[n];
       PathNode& node = nodes[index];
       if (seen == SearchGrid::PATH_UNSEEN) {
-        if (!cells.allows(nx, ny, index, target)) {
+        const int cellIndex = ny * width + nx;
+        if (!cells.allows(nx, ny, cellIndex, target)) {
           state[index] = SearchGrid::PATH_REFUSED;
           continue;
         }
-        const uint8_t flags = cells.cell(index).flags;
-        node.category = cells.category(nx, ny, index);
+        const uint8_t flags = cells.cell(cellIndex).flags;
+        node.category = cells.category(nx, ny, cellIndex);
         node.sandstorm = (flags & TileSearchFacts::SANDSTORM) != 0;
-        node.danger = withDanger ? grid->danger(index) : 0;
+        node.danger = withDanger ? grid->danger(cellIndex) : 0;
         if ((flags & TileSearchFacts::OCCUPIED) != 0) node.danger += StepRules::mineDanger(cells.tile(nx, ny));
         node.h = HexNeighbours::distance(nx, ny, targetX, targetY);
       }
       int danger = node.danger;
-      int step = steps.cost(hereCategory, node.category, cells, hereIndex, index);
-      if (step < 0) danger += kImpassablePenalty;
-      step += leaveCost;
-      const int g = hereG + step + danger;
+      const int to = node.category;
+      int stepCost = stepRow != nullptr && static_cast<unsigned>(to) < static_cast<unsigned>(categories)
+                         ? stepRow[to]
+                         : steps.cost(hereCategory, to, cells, y * width + x, ny * width + nx);
+      if (stepCost < 0) danger += kImpassablePenalty;
+      stepCost += leaveCost;
+      const int g = hereG + stepCost + danger;
       const int count = hereSteps + 1;
       if (seen == SearchGrid::PATH_OPEN && (g > node.g || (g == node.g && count >= node.steps))) continue;
       state[index] = SearchGrid::PATH_OPEN;
@@ -126,9 +146,9 @@ void PathFinder::findPath(Unit* unit, int startX, int startY, int targetX, int t
       node.steps = count;
       grid->push(nx, ny, g + node.h);
     }
-    if (!grid->popOpenPath(x, y, hereIndex)) return;
-    state[hereIndex] = SearchGrid::PATH_CLOSED;
-    if (hereIndex == targetIndex) break;
+    if (!grid->popOpenPath(nextX, nextY, nextIndex)) return;
+    state[nextIndex] = SearchGrid::PATH_CLOSED;
+    if (nextIndex == targetIndex) break;
   }
 
   const PathNode& end = nodes[targetIndex];
@@ -140,8 +160,8 @@ void PathFinder::findPath(Unit* unit, int startX, int startY, int targetX, int t
   path.assign(static_cast<size_t>(2 * stepCount), 0);
   int index = targetIndex;
   for (int i = stepCount - 1; i >= 0; --i) {
-    path[static_cast<size_t>(2 * i)] = grid->xOf(index);
-    path[static_cast<size_t>(2 * i + 1)] = grid->yOf(index);
+    path[static_cast<size_t>(2 * i)] = grid->pathXOf(index);
+    path[static_cast<size_t>(2 * i + 1)] = grid->pathYOf(index);
     index = nodes[index].parent;
   }
   pathLength = 2 * stepCount;

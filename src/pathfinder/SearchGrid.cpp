@@ -28,8 +28,14 @@ SearchGrid* SearchGrid::begin(const HexMap* map) {
     const size_t cells = static_cast<size_t>(width) * static_cast<size_t>(height);
     grid.marks_.assign(cells, 0);
     grid.nodes_.assign(cells, SearchNode());
-    grid.pathStates_.assign(cells, PATH_UNSEEN);
-    grid.pathNodes_.assign(cells, PathNode());
+    const size_t padded = static_cast<size_t>(width + 2) * static_cast<size_t>(height + 2);
+    grid.freshPathStates_.assign(padded, PATH_REFUSED);
+    for (int y = 0; y < height; ++y) {
+      const auto row = grid.freshPathStates_.begin() + grid.pathIndexOf(0, y);
+      std::fill(row, row + width, static_cast<uint8_t>(PATH_UNSEEN));
+    }
+    grid.pathStates_ = grid.freshPathStates_;
+    grid.pathNodes_.assign(padded, PathNode());
     grid.danger_.assign(cells, 0);
   }
   ++grid.stamp_;
@@ -62,24 +68,8 @@ bool SearchGrid::peekOpen(int& f) {
 }
 
 uint8_t* SearchGrid::beginPathStates() {
-  std::fill(pathStates_.begin(), pathStates_.end(), static_cast<uint8_t>(PATH_UNSEEN));
+  std::copy(freshPathStates_.begin(), freshPathStates_.end(), pathStates_.begin());
   return pathStates_.data();
 }
 
 void SearchGrid::clearDanger() { std::fill(danger_.begin(), danger_.end(), 0); }
-
-bool SearchGrid::popOpenPath(int& x, int& y, int& index) {
-  while (!open_.empty()) {
-    const Entry top = open_.top();
-    popEntry();
-    const int i = indexOf(xOf(top), yOf(top));
-    const PathNode& node = pathNodes_[static_cast<size_t>(i)];
-    // Entries left behind by a rewrite, or by a node closed since, are skipped.
-    if (pathStates_[static_cast<size_t>(i)] != PATH_OPEN || node.g + node.h != fOf(top)) continue;
-    x = xOf(top);
-    y = yOf(top);
-    index = i;
-    return true;
-  }
-  return false;
-}

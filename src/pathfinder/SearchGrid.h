@@ -35,7 +35,7 @@ struct SearchNode {
 struct PathNode {
   int g;
   int h;
-  // Grid index of the node this one was reached from.
+  // Path index (SearchGrid::pathIndexOf) of the node this one was reached from.
   int parent;
   int dangerSum;
   int steps;
@@ -87,11 +87,17 @@ class SearchGrid {
   const SearchNode& node(int index) const { return nodes_[static_cast<size_t>(index)]; }
 
   // Path searches: one state byte per cell, all UNSEEN at the start of each path search (a plain
-  // clear of W x H bytes costs less than a stamp test on every look), and the nodes, valid where
+  // copy of the fresh states costs less than a stamp test on every look), and the nodes, valid where
   // the state is not UNSEEN.
   enum PathState : uint8_t { PATH_UNSEEN = 0, PATH_OPEN = 1, PATH_CLOSED = 2, PATH_REFUSED = 3 };
   uint8_t* beginPathStates();
   PathNode* pathNodes() { return pathNodes_.data(); }
+  // The path states and nodes cover the grid with a border of one cell all round, whose states
+  // stay PATH_REFUSED, so a step to a neighbour needs no bounds test. Indexed by pathIndexOf.
+  int pathStride() const { return width_ + 2; }
+  int pathIndexOf(int x, int y) const { return (y + 1) * (width_ + 2) + x + 1; }
+  int pathXOf(int index) const { return index % (width_ + 2) - 1; }
+  int pathYOf(int index) const { return index / (width_ + 2) - 1; }
 
   // Danger per cell for a search of a computer player; cleared by clearDanger, which the danger
   // rings call before they add up.
@@ -104,8 +110,23 @@ class SearchGrid {
   void push(int x, int y, int f) { pushEntry(pack(f, x, y)); }
   // Pops the open node to expand next; false when none is left.
   bool popOpen(int& x, int& y);
-  // The same for path searches, whose open entries are checked against the path nodes.
-  bool popOpenPath(int& x, int& y, int& index);
+  // The same for path searches, whose open entries are checked against the path nodes; index is
+  // the node's path index. Inline: it runs once per expansion, in the search's own loop.
+  bool popOpenPath(int& x, int& y, int& index) {
+    while (!open_.empty()) {
+      const Entry top = open_.top();
+      popEntry();
+      const int i = pathIndexOf(xOf(top), yOf(top));
+      const PathNode& node = pathNodes_[static_cast<size_t>(i)];
+      // Entries left behind by a rewrite, or by a node closed since, are skipped.
+      if (pathStates_[static_cast<size_t>(i)] != PATH_OPEN || node.g + node.h != fOf(top)) continue;
+      x = xOf(top);
+      y = yOf(top);
+      index = i;
+      return true;
+    }
+    return false;
+  }
   // The f of the next open node, after dropping stale entries; false when none is left.
   bool peekOpen(int& f);
 
@@ -135,6 +156,8 @@ class SearchGrid {
   std::vector<uint32_t> marks_;
   std::vector<SearchNode> nodes_;
   std::vector<uint8_t> pathStates_;
+  // What pathStates_ starts each path search as: the border refused, the rest unseen.
+  std::vector<uint8_t> freshPathStates_;
   std::vector<PathNode> pathNodes_;
   std::vector<int> danger_;
   // Kept between searches for its capacity.

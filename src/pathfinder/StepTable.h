@@ -20,6 +20,13 @@ class StepTable {
     return costByTile(from, to, cells, fromIndex, toIndex);
   }
 
+  // The costs of the steps out of category from, indexed by the category entered, and how many
+  // categories the row holds; null for a category outside the table, whose steps ask cost.
+  const int* row(int from) const {
+    return from >= 0 && from < count_ ? table_.data() + static_cast<size_t>(from * count_) : nullptr;
+  }
+  int count() const { return count_; }
+
   const StepRules::Surcharges& surcharges() const { return surcharges_; }
 
  private:

@@ -260,6 +260,39 @@ TEST_F(FindPathTest, EqualRankGoesToTheSmallerColumnThenTheSmallerRow) {
             reference::findPath(unit, 1, 1, 3, 1, true, 0, false, false, nullptr, false, false, true, false).path);
 }
 
+// Every neighbour of a cell on the edge lies off the map, on either row parity; on maps one
+// cell wide or high all of them but two do. Each pair of cells must be searched as the plain
+// transcription searches it, with no step leaving the map and none wrapping into the next row.
+TEST_F(FindPathTest, MapsOneOrTwoCellsAcrossMatchTheReference) {
+  const std::pair<int, int> sizes[] = {{1, 6}, {6, 1}, {2, 2}, {2, 7}, {7, 2}, {1, 1}};
+  for (const auto& [width, height] : sizes) {
+    SCOPED_TRACE(testing::Message() << width << " x " << height);
+    // Dunes on every other cell, so a step's cost depends on which neighbour it reaches.
+    std::vector<std::vector<int>> rows(static_cast<size_t>(height), std::vector<int>(static_cast<size_t>(width)));
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x)
+        rows[static_cast<size_t>(y)][static_cast<size_t>(x)] = (x + y) % 2 ? kDunes : kRoad;
+    }
+    ASSERT_NE(useTinyMap(rows), nullptr);
+    Unit* unit = place(kInfantry, 0, 0, 0);
+    for (int sx = 0; sx < width; ++sx) {
+      for (int sy = 0; sy < height; ++sy) {
+        for (int tx = 0; tx < width; ++tx) {
+          for (int ty = 0; ty < height; ++ty) {
+            const Search s = findFrom(unit, sx, sy, tx, ty);
+            const reference::PathResult slow =
+                reference::findPath(unit, sx, sy, tx, ty, true, 0, false, false, nullptr, false, false, true, false);
+            SCOPED_TRACE(testing::Message() << "(" << sx << ", " << sy << ") to (" << tx << ", " << ty << ")");
+            ASSERT_EQ(s.result, slow.result);
+            EXPECT_EQ(s.cost, slow.cost);
+            EXPECT_EQ(s.path, slow.path);
+          }
+        }
+      }
+    }
+  }
+}
+
 TEST_F(FindPathTest, OverchargeTargetCostsTheRemainingActionPoints) {
   usePlainMap(5, 1);
   Unit* unit = place(kFlamethrower, 0, 0, 0);

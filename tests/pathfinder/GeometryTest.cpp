@@ -51,6 +51,14 @@ TEST(PathFinderGeometryTest, NeighbourTablesFollowTheBandAndDiscOrders) {
       HexNeighbours::bandOrder(x, y, band);
       const std::vector<int> list = PathFinder::getTilesInRange(x, y, 1, 0);
       EXPECT_EQ(std::vector<int>(band, band + 12), std::vector<int>(list.begin() + 3, list.end()));
+      if (y >= 0) {
+        std::vector<int> stepped;
+        for (int n = 0; n < 6; ++n) {
+          stepped.push_back(x + HexNeighbours::kBandDx[y & 1][n]);
+          stepped.push_back(y + HexNeighbours::kBandDy[n]);
+        }
+        EXPECT_EQ(stepped, std::vector<int>(band, band + 12));
+      }
       int rows[12];
       HexNeighbours::rowOrder(x, y, rows);
       std::vector<int> disc;
