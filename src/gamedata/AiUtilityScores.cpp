@@ -144,12 +144,17 @@ int AiUtility::calculateTileValueAttack(HexTile* tile, Unit* unit, HexTile* goal
     const int x = tile->getMapPositionX();
     const int y = tile->getMapPositionY();
     std::vector<int> reach = PathFinder::getTilesInRange(x, y, maxR, minR);
-    if (weapon->getHasDirectFiring() || weapon->getConeDir() >= 1) {
+    bool goalInReach = CountedTileList::contains(reach, goal->getMapPositionX(), goal->getMapPositionY());
+    // Fire lines keep only tiles of the ring they are handed, so a goal outside it needs no walk
+    // (most tiles of a map-wide order); a cone is laid out on its own and may reach past the ring.
+    const bool linesDecide = weapon->getHasDirectFiring() || weapon->getConeDir() >= 1;
+    if (linesDecide && (goalInReach || weapon->getConeDir() != 0)) {
       reach = Utility::calculateFireTiles(unit->getTemplateID(), weapon->getConeDir(), maxR,
                                           cocos2d::Vec2(static_cast<float>(x), static_cast<float>(y)), reach, minR < 1,
                                           minR);
+      goalInReach = CountedTileList::contains(reach, goal->getMapPositionX(), goal->getMapPositionY());
     }
-    if (CountedTileList::contains(reach, goal->getMapPositionX(), goal->getMapPositionY())) fireTerm = -500;
+    if (goalInReach) fireTerm = -500;
   }
 
   // 9000000 per tile leaves int32 from 239 tiles on; such a tile scores the largest value.

@@ -69,17 +69,21 @@ void GameEventDispatcher::addReceiver(IGameEventReceiver* receiver, GameEvent ev
   if (found != list->end()) {
     return;
   }
-  list->push_back({receiver, true});
   receiver->eventPriorities.emplace(event, priority);
-  std::stable_sort(list->begin(), list->end(), [event](const ReceiverEntry& a, const ReceiverEntry& b) {
-    if (!a.active) {
-      return false;
+  // The active entries are always in priority order, so the newcomer goes behind the last active
+  // one that does not outrank it: equal priorities keep their arrival order. Whole-list sorts made
+  // every registration cost the list's length in priority look-ups, and a match registers
+  // thousands. Entries left inactive by a delivery are never called and are erased next.
+  const int own = priorityFor(receiver, event);
+  auto place = list->end();
+  while (place != list->begin()) {
+    const ReceiverEntry& before = *(place - 1);
+    if (before.active && priorityFor(before.receiver, event) <= own) {
+      break;
     }
-    if (!b.active) {
-      return true;
-    }
-    return priorityFor(a.receiver, event) < priorityFor(b.receiver, event);
-  });
+    --place;
+  }
+  list->insert(place, {receiver, true});
 }
 
 void GameEventDispatcher::unregisterEventReceiver(IGameEventReceiver* receiver, GameEvent event) {

@@ -49,6 +49,7 @@ TEST_F(DispatcherTest, CallsReceiversLowestPriorityFirst) {
       {{0, 0, 0}, {"r0:6", "r1:6", "r2:6"}},
       {{3, 2, 1}, {"r2:6", "r1:6", "r0:6"}},
       {{-1, 7, -1}, {"r0:6", "r2:6", "r1:6"}},
+      {{2, 0, 2, 1, 0, -3, 2}, {"r5:6", "r1:6", "r4:6", "r3:6", "r0:6", "r2:6", "r6:6"}},
   };
   for (const Case& c : cases) {
     GameEventDispatcher* own = GameEventDispatcher::create();
@@ -134,6 +135,32 @@ TEST_F(DispatcherTest, ReceiverDestroyedAfterRemovalMidDeliveryIsNeverTouched) {
   send(EVENT_UNIT_DYING);
 
   EXPECT_EQ(log, (Log{"killer:47", "killer:47", "newcomer:47"}));
+}
+
+// Registrations applied while a receiver that left mid-delivery still holds its entry take their
+// places among the active receivers by priority, ties behind the earlier ones.
+TEST_F(DispatcherTest, RegistrationsBesideALeavingReceiverFindTheirPlaceByPriority) {
+  RecordingReceiver first("first", log);
+  RecordingReceiver leaving("leaving", log);
+  RecordingReceiver last("last", log);
+  RecordingReceiver tied("tied", log);
+  RecordingReceiver between("between", log);
+  RecordingReceiver front("front", log);
+  dispatcher->registerEventReceiver(&first, EVENT_MOVEMENT_FINISHED, 0);
+  dispatcher->registerEventReceiver(&leaving, EVENT_MOVEMENT_FINISHED, 5);
+  dispatcher->registerEventReceiver(&last, EVENT_MOVEMENT_FINISHED, 10);
+  first.reaction = [&](const Message&) {
+    first.reaction = nullptr;
+    dispatcher->registerEventReceiver(&tied, EVENT_MOVEMENT_FINISHED, 10);
+    dispatcher->registerEventReceiver(&between, EVENT_MOVEMENT_FINISHED, 5);
+    dispatcher->registerEventReceiver(&front, EVENT_MOVEMENT_FINISHED, -1);
+    dispatcher->unregisterEventReceiver(&leaving);
+  };
+
+  send(EVENT_MOVEMENT_FINISHED);
+
+  EXPECT_EQ(dispatcher->receiversOf(EVENT_MOVEMENT_FINISHED),
+            (std::vector<IGameEventReceiver*>{&front, &first, &between, &last, &tied}));
 }
 
 TEST_F(DispatcherTest, ChangesFromNestedDeliveriesApplyAfterTheOutermostOne) {

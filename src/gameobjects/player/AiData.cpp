@@ -23,6 +23,7 @@ void AiData::clearUnits() {
 
 void AiData::resize(int width, int height) {
   clearUnits();
+  fireTiles_.clear();
   if (width < 1 || height < 1) {
     width_ = 0;
     height_ = 0;

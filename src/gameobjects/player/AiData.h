@@ -8,6 +8,7 @@
 #include "base/Ref.h"
 #include "gameobjects/player/SquadData.h"
 
+class AttackComponent;
 class Player;
 class Unit;
 
@@ -66,6 +67,8 @@ class AiData : public cocos2d::Ref {
   AiData() = default;
   bool onGrid(int column, int row) const { return column >= 0 && row >= 0 && column < width_ && row < height_; }
   void clearUnits();
+  // The counted list of tiles the weapon fires on from (column, row) (AiDataGrid.cpp).
+  const std::vector<int>& fireTilesFrom(Unit* unit, AttackComponent* weapon, int column, int row);
 
   int width_ = 0;
   int height_ = 0;
@@ -80,4 +83,13 @@ class AiData : public cocos2d::Ref {
   // Where each unit is recorded, so removing one never walks the whole grid. Looked up only.
   std::map<Unit*, size_t> unitCell_;
   std::map<Unit*, std::vector<size_t>> attackerCells_;
+  // Fire lines depend on the weapon, the firing tile and the terrain between, which the map never
+  // changes, and on whether the firing tile sees over blockers, which smoke does change: that is
+  // part of the key. The strategic map is rebuilt after every move and would walk them all again.
+  struct FireKey {
+    int column, row, templateId, coneDir, range, minRange;
+    bool direct, seeOver;
+    bool operator<(const FireKey& other) const;
+  };
+  std::map<FireKey, std::vector<int>> fireTiles_;
 };

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
 #include "BackgroundMap/HexMap.h"
 #include "BackgroundMap/HexTile.h"
@@ -57,16 +59,37 @@ void AiData::addUnitToMap(Unit* unit) {
   setUnit(column, row, unit);
   AttackComponent* weapon = unit->getCombatComp(nullptr);
   if (weapon && weapon->getFiringRange() >= 1) {
-    std::vector<int> tiles =
-        PathFinder::getTilesInRange(column, row, weapon->getFiringRange(), weapon->getMinFiringRange());
-    if (weapon->getHasDirectFiring() || weapon->getConeDir() >= 1) {
-      tiles = dunefront::Utility::calculateFireTiles(
-          unit->getTemplateID(), weapon->getConeDir(), weapon->getFiringRange(),
-          cocos2d::Vec2(static_cast<float>(column), static_cast<float>(row)), tiles, true, weapon->getMinFiringRange());
-    }
+    const std::vector<int>& tiles = fireTilesFrom(unit, weapon, column, row);
     for (size_t i = 1; i + 1 < tiles.size(); i += 2) addAttacker(tiles[i], tiles[i + 1], unit);
   }
   unit->release();
+}
+
+bool AiData::FireKey::operator<(const FireKey& other) const {
+  return std::tie(column, row, templateId, coneDir, range, minRange, direct, seeOver) <
+         std::tie(other.column, other.row, other.templateId, other.coneDir, other.range, other.minRange, other.direct,
+                  other.seeOver);
+}
+
+const std::vector<int>& AiData::fireTilesFrom(Unit* unit, AttackComponent* weapon, int column, int row) {
+  const HexTile* origin = HexMap::currentMap ? HexMap::currentMap->getTile(column, row) : nullptr;
+  const FireKey key{column,
+                    row,
+                    unit->getTemplateID(),
+                    weapon->getConeDir(),
+                    weapon->getFiringRange(),
+                    weapon->getMinFiringRange(),
+                    weapon->getHasDirectFiring() || weapon->getConeDir() >= 1,
+                    origin && origin->getIgnoreSightBlocking()};
+  auto known = fireTiles_.find(key);
+  if (known != fireTiles_.end()) return known->second;
+  std::vector<int> tiles = PathFinder::getTilesInRange(column, row, key.range, key.minRange);
+  if (key.direct) {
+    tiles = dunefront::Utility::calculateFireTiles(key.templateId, key.coneDir, key.range,
+                                                   cocos2d::Vec2(static_cast<float>(column), static_cast<float>(row)),
+                                                   tiles, true, key.minRange);
+  }
+  return fireTiles_.emplace(key, std::move(tiles)).first->second;
 }
 
 void AiData::resetMap() {

@@ -315,7 +315,10 @@ bool AttackOrder::checkNoOneInTargetReach(Unit* unit, bool executorOnly) {
     centre = targetUnit->getCurrentTile();
   }
   if (!centre || !HexMap::currentMap) return false;
-  const std::vector<HexTile*> area = HexMap::currentMap->getTilesInRadius(centre, getTargetRadius(), true);
+  // Only asked whether a tile is in the area, which covers the whole map for a map-wide order:
+  // sorted by address, each member's firing tiles are looked up instead of walked against it.
+  std::vector<HexTile*> area = HexMap::currentMap->getTilesInRadius(centre, getTargetRadius(), true);
+  std::sort(area.begin(), area.end(), std::less<HexTile*>());
   const std::vector<Unit*> units = unitsOf(unit, executorOnly);
   if (units.empty()) return false;
   for (Unit* u : units) {
@@ -326,7 +329,7 @@ bool AttackOrder::checkNoOneInTargetReach(Unit* unit, bool executorOnly) {
     if (!handler || !data || data->movementData.empty() || u->getTransportingUnit() || !own) continue;
     for (AttackComponent* weapon : handler->getAttackComps()) {
       for (HexTile* tile : HexMap::currentMap->getTilesInRadius(own, weapon->getFiringRange(), true)) {
-        if (std::find(area.begin(), area.end(), tile) != area.end()) return false;
+        if (std::binary_search(area.begin(), area.end(), tile, std::less<HexTile*>())) return false;
       }
     }
   }
