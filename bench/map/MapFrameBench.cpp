@@ -151,13 +151,16 @@ void reportDraws(benchmark::State& state, const MatchMap& m, uint64_t draws, int
   state.counters["units"] = m.units;
 }
 
-void BM_MapFrame(benchmark::State& state) {
+// The shared map, or null with the benchmark marked as skipped.
+MatchMap* readyMap(benchmark::State& state) {
   MatchMap& m = matchMap();
-  if (m.map == nullptr) {
-    state.SkipWithError("no offscreen GL or the bench map could not be built");
-    return;
-  }
-  m.showHuds(false);
+  if (m.map != nullptr) return &m;
+  state.SkipWithError("no offscreen GL or the bench map could not be built");
+  return nullptr;
+}
+
+// Runs the timed frames and reports their draw calls.
+void timeFrames(benchmark::State& state, MatchMap& m) {
   uint64_t draws = 0;
   for (auto _ : state) {
     const uint64_t before = cocos2d::frame_stats::current().drawCalls;
@@ -166,15 +169,21 @@ void BM_MapFrame(benchmark::State& state) {
   }
   reportDraws(state, m, draws, state.iterations());
 }
+
+void BM_MapFrame(benchmark::State& state) {
+  MatchMap* ready = readyMap(state);
+  if (ready == nullptr) return;
+  MatchMap& m = *ready;
+  m.showHuds(false);
+  timeFrames(state, m);
+}
 BENCHMARK(BM_MapFrame)->Unit(benchmark::kMicrosecond);
 
 // The game's own share: update and the visit that queues the commands, without the GL driver.
 void BM_MapFrameQueueOnly(benchmark::State& state) {
-  MatchMap& m = matchMap();
-  if (m.map == nullptr) {
-    state.SkipWithError("no offscreen GL or the bench map could not be built");
-    return;
-  }
+  MatchMap* ready = readyMap(state);
+  if (ready == nullptr) return;
+  MatchMap& m = *ready;
   m.showHuds(false);
   for (auto _ : state) m.frame(false);
   state.counters["units"] = m.units;
@@ -183,56 +192,38 @@ BENCHMARK(BM_MapFrameQueueOnly)->Unit(benchmark::kMicrosecond);
 
 // The match frame: the map frame with a HUD on each of the 150 units.
 void BM_MatchFrame(benchmark::State& state) {
-  MatchMap& m = matchMap();
-  if (m.map == nullptr) {
-    state.SkipWithError("no offscreen GL or the bench map could not be built");
-    return;
-  }
+  MatchMap* ready = readyMap(state);
+  if (ready == nullptr) return;
+  MatchMap& m = *ready;
   m.showHuds(true);
   m.frame();
   int huds = 0;
   for (Unit* unit : m.placed) huds += unit->getHudComp() != nullptr ? 1 : 0;
-  uint64_t draws = 0;
-  for (auto _ : state) {
-    const uint64_t before = cocos2d::frame_stats::current().drawCalls;
-    m.frame();
-    draws += cocos2d::frame_stats::current().drawCalls - before;
-  }
-  reportDraws(state, m, draws, state.iterations());
+  timeFrames(state, m);
   state.counters["huds"] = huds;
 }
 BENCHMARK(BM_MatchFrame)->Unit(benchmark::kMicrosecond);
 
 // The same with the whole map in the bench's small window: every HUD is drawn, none culled.
 void BM_MatchFrameWholeMap(benchmark::State& state) {
-  MatchMap& m = matchMap();
-  if (m.map == nullptr) {
-    state.SkipWithError("no offscreen GL or the bench map could not be built");
-    return;
-  }
+  MatchMap* ready = readyMap(state);
+  if (ready == nullptr) return;
+  MatchMap& m = *ready;
   m.showHuds(state.range(0) != 0);
   const float scale = m.map->getScale();
   const cocos2d::Size window = cocos2d::Director::getInstance()->getWinSize();
   const cocos2d::Vec2 far = m.map->getPixelCoordinates(kWidth, kHeight);
   m.map->setScale(std::min(window.width / far.x, window.height / far.y));
   m.frame();
-  uint64_t draws = 0;
-  for (auto _ : state) {
-    const uint64_t before = cocos2d::frame_stats::current().drawCalls;
-    m.frame();
-    draws += cocos2d::frame_stats::current().drawCalls - before;
-  }
+  timeFrames(state, m);
   m.map->setScale(scale);
-  reportDraws(state, m, draws, state.iterations());
 }
 BENCHMARK(BM_MatchFrameWholeMap)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_MatchFrameQueueOnly(benchmark::State& state) {
-  MatchMap& m = matchMap();
-  if (m.map == nullptr) {
-    state.SkipWithError("no offscreen GL or the bench map could not be built");
-    return;
-  }
+  MatchMap* ready = readyMap(state);
+  if (ready == nullptr) return;
+  MatchMap& m = *ready;
   m.showHuds(true);
   for (auto _ : state) m.frame(false);
   state.counters["units"] = m.units;
@@ -240,11 +231,9 @@ void BM_MatchFrameQueueOnly(benchmark::State& state) {
 BENCHMARK(BM_MatchFrameQueueOnly)->Unit(benchmark::kMicrosecond);
 
 void BM_MapFrameAfterTurnSwitch(benchmark::State& state) {
-  MatchMap& m = matchMap();
-  if (m.map == nullptr) {
-    state.SkipWithError("no offscreen GL or the bench map could not be built");
-    return;
-  }
+  MatchMap* ready = readyMap(state);
+  if (ready == nullptr) return;
+  MatchMap& m = *ready;
   m.showHuds(false);
   uint64_t draws = 0;
   for (auto _ : state) {

@@ -56,11 +56,7 @@ Unit* makeUnit(HexMap* map, Player* owner, int templateId, int x, int y, int id)
 Battlefield& battlefieldOnce() {
   static Battlefield field = [] {
     Battlefield f;
-    std::vector<std::vector<int>> rows(kHeight, std::vector<int>(kWidth, 0));
-    for (int y = 0; y < kHeight; ++y) {
-      for (int x = (y * 3) % 7; x < kWidth; x += 7) rows[static_cast<size_t>(y)][static_cast<size_t>(x)] = kRocks;
-    }
-    battlefield::loadBenchLevel(kLevelId, kWidth, kHeight, rows);
+    battlefield::loadBenchLevel(kLevelId, kWidth, kHeight, battlefield::scatteredRows(kWidth, kHeight, kRocks));
     CCPlayerList* players = battlefield::setUpBenchPlayers();
     Context* context = dunefront::Utility::getApplicationContext();
     f.map = HexMap::createWithTileset("", kLevelId, context);

@@ -25,68 +25,13 @@
 
 namespace camotest {
 
-void CamoWorld::SetUp() {
-  FactoryWorld::SetUp();
-  if (HasFatalFailure()) return;
-  for (int x = 0; x < map()->getMapWidth(); ++x) {
-    for (int y = 0; y < map()->getMapHeight(); ++y) {
-      for (int p = 0; p < 2; ++p) {
-        map()->getTile(x, y)->setHasFogOfWar(player(p), false, false);
-        map()->getTile(x, y)->setDiscoveredBy(player(p), true);
-      }
-    }
-  }
-  context()->set(Context::CONTEXT_KEY_ACTIVE_SELECTION, nullptr);
-  dunefront::Utility::resetBlockCount();
-  setReplaying(false);
-  setAnimationSpeed(1.0f);
-  cocos2d::Director::getInstance()->setFrameworkUpdateHook(qzutil_process_framework_updates);
-  dftest::ScriptedSoundBackend::install();
-  dftest::ScriptedSoundBackend::journal().clear();
-  velmora::SoundSystem::sharedInstance()->allocateGameSounds();
-}
+void CamoWorld::SetUp() { LiveWorld::SetUp(); }
 
-void CamoWorld::TearDown() {
-  journal.detach();
-  drainEvents();
-  setReplaying(false);
-  context()->set(Context::CONTEXT_KEY_ACTIVE_SELECTION, nullptr);
-  context()->set("animation.speed", nullptr);
-  context()->set("cutscene.mode", nullptr);
-  dunefront::Utility::resetBlockCount();
-  FactoryWorld::TearDown();
-  velmora::ResourceManager::purgeInstance();
-  velmora::SoundSystem::purgeInstance();
-  dftest::ScriptedSoundBackend::uninstall();
-  cocos2d::Director::getInstance()->setFrameworkUpdateHook(nullptr);
-}
+void CamoWorld::TearDown() { LiveWorld::TearDown(); }
 
 Unit* CamoWorld::spawn(int templateId, int playerIndex, Spot at) {
   return UnitFactory::sharedInstance()->createPlayerUnitWithUnitTemplate(Unit::getNextUnitID(), templateId, playerIndex,
                                                                          at.x, at.y, 0, nullptr);
-}
-
-void CamoWorld::setAnimationSpeed(float speed) { context()->setFloat("animation.speed", speed); }
-
-void CamoWorld::frame() { stepSeconds(kFrameSeconds); }
-
-int CamoWorld::plays(const std::string& sound) {
-  const auto& entries = dftest::ScriptedSoundBackend::journal();
-  return static_cast<int>(std::count(entries.begin(), entries.end(), "play " + sound));
-}
-
-std::vector<std::string> CamoWorld::events(int id) const {
-  const std::string prefix = "event " + std::to_string(id) + " ";
-  std::vector<std::string> found;
-  for (const std::string& entry : journal.entries) {
-    if (entry.rfind(prefix, 0) == 0) found.push_back(entry);
-  }
-  return found;
-}
-
-void CamoWorld::setReplaying(bool on) {
-  ActionRecorder::sharedInstance()->setReplaying(on);
-  ActionRecorder::sharedInstance()->setSkipping(false);
 }
 
 Spot CamoWorld::besideOf(Spot at) const {

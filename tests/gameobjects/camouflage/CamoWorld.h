@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "FactoryWorld.h"
+#include "LiveWorld.h"
 #include "TaskJournal.h"
 
 class NotDiscoveredComponent;
@@ -43,18 +43,12 @@ constexpr Spot kDesert{4, 4};
 
 // Level 90001 with its real factory, every tile discovered and in sight for both players, the scripted sound
 // backend, a journal of tasks and events, and the animation speed of normal play.
-class CamoWorld : public battlefield::FactoryWorld {
+class CamoWorld : public battlefield::LiveWorld {
  protected:
   void SetUp() override;
   void TearDown() override;
 
   Unit* spawn(int templateId, int playerIndex, Spot at);
-  void setAnimationSpeed(float speed);
-  void frame();
-  static int plays(const std::string& sound);
-  // Journal entries of the events with the given id, in order.
-  std::vector<std::string> events(int id) const;
-  void setReplaying(bool on);
   // A free neighbour of the spot that human ground units may enter; the spot itself when none.
   Spot besideOf(Spot at) const;
   // Steps frames until the journal holds the entry (at most ten seconds); true when it does.
@@ -65,8 +59,6 @@ class CamoWorld : public battlefield::FactoryWorld {
   static UnitFortify* fortifyOf(const Unit* unit);
   static UnitTrenchify* trenchOf(const Unit* unit);
   static SuppressionComponent* suppressionOf(const Unit* unit);
-
-  battlefield::TaskJournal journal;
 };
 
 }  // namespace camotest

@@ -25,43 +25,15 @@
 namespace minestest {
 
 void MineWorld::SetUp() {
-  FactoryWorld::SetUp();
+  LiveWorld::SetUp();
   if (HasFatalFailure()) return;
   // The markers for the mines, the overlay frames so that units get their real HUD.
   for (const char* sheet : {"gfx/marker", "gfx/hud_Game"}) {
     ASSERT_TRUE(qzutil::SpriteSheetParser::loadSpriteSheet(sheet, 0)) << sheet;
   }
-  for (int x = 0; x < map()->getMapWidth(); ++x) {
-    for (int y = 0; y < map()->getMapHeight(); ++y) {
-      for (int p = 0; p < 2; ++p) {
-        map()->getTile(x, y)->setHasFogOfWar(player(p), false, false);
-        map()->getTile(x, y)->setDiscoveredBy(player(p), true);
-      }
-    }
-  }
-  context()->set(Context::CONTEXT_KEY_ACTIVE_SELECTION, nullptr);
-  dunefront::Utility::resetBlockCount();
-  setReplaying(false);
-  setAnimationSpeed(1.0f);
-  cocos2d::Director::getInstance()->setFrameworkUpdateHook(qzutil_process_framework_updates);
-  dftest::ScriptedSoundBackend::install();
-  dftest::ScriptedSoundBackend::journal().clear();
-  velmora::SoundSystem::sharedInstance()->allocateGameSounds();
 }
 
-void MineWorld::TearDown() {
-  journal.detach();
-  drainEvents();
-  setReplaying(false);
-  context()->set(Context::CONTEXT_KEY_ACTIVE_SELECTION, nullptr);
-  context()->set("animation.speed", nullptr);
-  dunefront::Utility::resetBlockCount();
-  FactoryWorld::TearDown();
-  velmora::ResourceManager::purgeInstance();
-  velmora::SoundSystem::purgeInstance();
-  dftest::ScriptedSoundBackend::uninstall();
-  cocos2d::Director::getInstance()->setFrameworkUpdateHook(nullptr);
-}
+void MineWorld::TearDown() { LiveWorld::TearDown(); }
 
 Unit* MineWorld::spawn(int templateId, int playerIndex, Spot at) {
   Unit* unit = UnitFactory::sharedInstance()->createPlayerUnitWithUnitTemplate(Unit::getNextUnitID(), templateId,
@@ -120,23 +92,7 @@ std::vector<Spot> MineWorld::openRow() const {
 
 HexTile* MineWorld::tileAt(Spot at) const { return map()->getTile(at.x, at.y); }
 
-void MineWorld::setAnimationSpeed(float speed) { context()->setFloat("animation.speed", speed); }
-
-void MineWorld::setReplaying(bool on) {
-  ActionRecorder::sharedInstance()->setReplaying(on);
-  ActionRecorder::sharedInstance()->setSkipping(false);
-}
-
 void MineWorld::turnTo(int playerIndex) { setActivePlayer(player(playerIndex)); }
-
-int MineWorld::plays(const std::string& sound) {
-  const auto& entries = dftest::ScriptedSoundBackend::journal();
-  return static_cast<int>(std::count(entries.begin(), entries.end(), "play " + sound));
-}
-
-std::vector<std::string> MineWorld::events(int id) const {
-  return journal.startingWith("event " + std::to_string(id) + " ");
-}
 
 bool MineWorld::runUntil(const std::function<bool()>& done, float seconds) {
   for (float t = 0; t < seconds; t += kFrameSeconds) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "FactoryWorld.h"
+#include "LiveWorld.h"
 #include "TaskJournal.h"
 
 class HexTile;
@@ -23,7 +23,7 @@ struct Spot {
 // Level 90001 with its real factory and the marker sheet, every tile in sight for both players,
 // the scripted sound backend, a journal of tasks and events, and the animation speed of normal
 // play. Player 0 watches and is on turn.
-class MineWorld : public battlefield::FactoryWorld {
+class MineWorld : public battlefield::LiveWorld {
  protected:
   void SetUp() override;
   void TearDown() override;
@@ -37,18 +37,11 @@ class MineWorld : public battlefield::FactoryWorld {
   // Three free tiles in one row, left to right, where land mines may lie and ground units drive.
   std::vector<Spot> openRow() const;
   HexTile* tileAt(Spot at) const;
-  void setAnimationSpeed(float speed);
-  void setReplaying(bool on);
   void turnTo(int playerIndex);
-  static int plays(const std::string& sound);
-  // Journal entries of the events with the given id, in order.
-  std::vector<std::string> events(int id) const;
   // Steps frames of kFrameSeconds until done holds (at most the given seconds); true when it does.
   bool runUntil(const std::function<bool()>& done, float seconds = 10.0f);
   // Unit is still in the registry and on the map.
   static bool alive(int unitId);
-
-  battlefield::TaskJournal journal;
 };
 
 }  // namespace minestest

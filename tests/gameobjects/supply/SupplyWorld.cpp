@@ -26,41 +26,13 @@
 namespace supplytest {
 
 void SupplyWorld::SetUp() {
-  FactoryWorld::SetUp();
+  discoverTiles = false;
+  LiveWorld::SetUp();
   if (HasFatalFailure()) return;
   ASSERT_TRUE(qzutil::SpriteSheetParser::loadSpriteSheet("gfx/explosions", 0));
-  for (int x = 0; x < map()->getMapWidth(); ++x) {
-    for (int y = 0; y < map()->getMapHeight(); ++y) {
-      for (int p = 0; p < 2; ++p) map()->getTile(x, y)->setHasFogOfWar(player(p), false, false);
-    }
-  }
-  // The selection lives in the application context, where every unit's lookup ends.
-  context()->set(Context::CONTEXT_KEY_ACTIVE_SELECTION, nullptr);
-  dunefront::Utility::resetBlockCount();
-  ActionRecorder::sharedInstance()->setReplaying(false);
-  ActionRecorder::sharedInstance()->setSkipping(false);
-  setAnimationSpeed(1.0f);
-  cocos2d::Director::getInstance()->setFrameworkUpdateHook(qzutil_process_framework_updates);
-  dftest::ScriptedSoundBackend::install();
-  dftest::ScriptedSoundBackend::journal().clear();
-  velmora::SoundSystem::sharedInstance()->allocateGameSounds();
 }
 
-void SupplyWorld::TearDown() {
-  journal.detach();
-  drainEvents();
-  ActionRecorder::sharedInstance()->setReplaying(false);
-  ActionRecorder::sharedInstance()->setSkipping(false);
-  context()->set(Context::CONTEXT_KEY_ACTIVE_SELECTION, nullptr);
-  context()->set("animation.speed", nullptr);
-  context()->set("cutscene.mode", nullptr);
-  dunefront::Utility::resetBlockCount();
-  FactoryWorld::TearDown();
-  velmora::ResourceManager::purgeInstance();
-  velmora::SoundSystem::purgeInstance();
-  dftest::ScriptedSoundBackend::uninstall();
-  cocos2d::Director::getInstance()->setFrameworkUpdateHook(nullptr);
-}
+void SupplyWorld::TearDown() { LiveWorld::TearDown(); }
 
 Unit* SupplyWorld::spawn(int templateId, int playerIndex, int x, int y) {
   return UnitFactory::sharedInstance()->createPlayerUnitWithUnitTemplate(Unit::getNextUnitID(), templateId, playerIndex,
@@ -68,15 +40,6 @@ Unit* SupplyWorld::spawn(int templateId, int playerIndex, int x, int y) {
 }
 
 void SupplyWorld::tap(Unit* unit, int x, int y) { unit->scheduleTask(TaskData(TASK_TAP, x, y)); }
-
-void SupplyWorld::setAnimationSpeed(float speed) { context()->setFloat("animation.speed", speed); }
-
-void SupplyWorld::frame() { stepSeconds(kFrameSeconds); }
-
-int SupplyWorld::plays(const std::string& sound) {
-  const auto& entries = dftest::ScriptedSoundBackend::journal();
-  return static_cast<int>(std::count(entries.begin(), entries.end(), "play " + sound));
-}
 
 std::vector<std::pair<int, int>> SupplyWorld::ring(int x, int y, int distance) const {
   std::vector<std::pair<int, int>> tiles;

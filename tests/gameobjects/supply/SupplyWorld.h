@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "FactoryWorld.h"
+#include "LiveWorld.h"
 #include "TaskJournal.h"
 
 class SupplyComponent;
@@ -35,7 +35,7 @@ enum Template {
 
 // Level 90001 with its real factory, every tile in sight of both players, the scripted sound
 // backend, a journal of tasks and events, and the animation speed of normal play.
-class SupplyWorld : public battlefield::FactoryWorld {
+class SupplyWorld : public battlefield::LiveWorld {
  protected:
   void SetUp() override;
   void TearDown() override;
@@ -43,11 +43,6 @@ class SupplyWorld : public battlefield::FactoryWorld {
   Unit* spawn(int templateId, int playerIndex, int x, int y);
   // Selects the unit as a tap does.
   void tap(Unit* unit, int x = -1, int y = -1);
-  void setAnimationSpeed(float speed);
-  // Steps one frame of the headless director.
-  void frame();
-  // Number of times the sound was started.
-  static int plays(const std::string& sound);
   // Tiles at the given hex distance of (x, y) that lie on the map.
   std::vector<std::pair<int, int>> ring(int x, int y, int distance) const;
 
@@ -55,8 +50,6 @@ class SupplyWorld : public battlefield::FactoryWorld {
   static UnitSupplier* supplierOf(const Unit* unit, int index = 0);
   static UnitCaptor* captorOf(const Unit* unit);
   static UnitSupplyable* supplyableOf(const Unit* unit);
-
-  battlefield::TaskJournal journal;
 };
 
 }  // namespace supplytest

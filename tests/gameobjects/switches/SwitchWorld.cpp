@@ -20,56 +20,13 @@
 
 namespace switchtest {
 
-void SwitchWorld::SetUp() {
-  FactoryWorld::SetUp();
-  if (HasFatalFailure()) return;
-  for (int x = 0; x < map()->getMapWidth(); ++x) {
-    for (int y = 0; y < map()->getMapHeight(); ++y) {
-      for (int p = 0; p < 2; ++p) {
-        map()->getTile(x, y)->setHasFogOfWar(player(p), false, false);
-        map()->getTile(x, y)->setDiscoveredBy(player(p), true);
-      }
-    }
-  }
-  context()->set(Context::CONTEXT_KEY_ACTIVE_SELECTION, nullptr);
-  dunefront::Utility::resetBlockCount();
-  setReplaying(false);
-  context()->setFloat("animation.speed", 1.0f);
-  cocos2d::Director::getInstance()->setFrameworkUpdateHook(qzutil_process_framework_updates);
-  dftest::ScriptedSoundBackend::install();
-  dftest::ScriptedSoundBackend::journal().clear();
-  velmora::SoundSystem::sharedInstance()->allocateGameSounds();
-}
+void SwitchWorld::SetUp() { LiveWorld::SetUp(); }
 
-void SwitchWorld::TearDown() {
-  journal.detach();
-  drainEvents();
-  setReplaying(false);
-  context()->set(Context::CONTEXT_KEY_ACTIVE_SELECTION, nullptr);
-  context()->set("animation.speed", nullptr);
-  dunefront::Utility::resetBlockCount();
-  FactoryWorld::TearDown();
-  velmora::ResourceManager::purgeInstance();
-  velmora::SoundSystem::purgeInstance();
-  dftest::ScriptedSoundBackend::uninstall();
-  cocos2d::Director::getInstance()->setFrameworkUpdateHook(nullptr);
-}
+void SwitchWorld::TearDown() { LiveWorld::TearDown(); }
 
 Unit* SwitchWorld::spawn(int templateId, int playerIndex, Spot at) {
   return UnitFactory::sharedInstance()->createPlayerUnitWithUnitTemplate(Unit::getNextUnitID(), templateId, playerIndex,
                                                                          at.x, at.y, 0, nullptr);
-}
-
-void SwitchWorld::frame() { stepSeconds(kFrameSeconds); }
-
-void SwitchWorld::setReplaying(bool on) {
-  ActionRecorder::sharedInstance()->setReplaying(on);
-  ActionRecorder::sharedInstance()->setSkipping(false);
-}
-
-int SwitchWorld::plays(const std::string& sound) {
-  const auto& entries = dftest::ScriptedSoundBackend::journal();
-  return static_cast<int>(std::count(entries.begin(), entries.end(), "play " + sound));
 }
 
 std::vector<SwitchComponent*> SwitchWorld::switchesOf(const Unit* unit) {

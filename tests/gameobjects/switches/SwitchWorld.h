@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "FactoryWorld.h"
+#include "LiveWorld.h"
 #include "TaskJournal.h"
 
 class SwitchComponent;
@@ -23,21 +23,16 @@ constexpr Spot kTrench{12, 5};
 
 // Level 90001 with its real factory, every tile discovered and in sight for both players, the
 // scripted sound backend, a journal of tasks and events, and the animation speed of normal play.
-class SwitchWorld : public battlefield::FactoryWorld {
+class SwitchWorld : public battlefield::LiveWorld {
  protected:
   void SetUp() override;
   void TearDown() override;
 
   Unit* spawn(int templateId, int playerIndex, Spot at);
-  void frame();
-  void setReplaying(bool on);
-  static int plays(const std::string& sound);
   // The unit's switch components, in order.
   static std::vector<SwitchComponent*> switchesOf(const Unit* unit);
   // Gives the template one switch entry more.
   static void addSwitchEntry(int templateId, int targetTemplateId, int carryMode);
-
-  battlefield::TaskJournal journal;
 };
 
 }  // namespace switchtest

@@ -56,4 +56,12 @@ Unit* placeBenchUnit(HexMap* map, Player* owner, int templateId, int x, int y, i
   return unit;
 }
 
+std::vector<std::vector<int>> scatteredRows(int width, int height, int category) {
+  std::vector<std::vector<int>> rows(static_cast<size_t>(height), std::vector<int>(static_cast<size_t>(width), 0));
+  for (int y = 0; y < height; ++y) {
+    for (int x = (y * 3) % 7; x < width; x += 7) rows[static_cast<size_t>(y)][static_cast<size_t>(x)] = category;
+  }
+  return rows;
+}
+
 }  // namespace battlefield

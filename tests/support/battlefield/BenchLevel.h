@@ -14,6 +14,10 @@ namespace battlefield {
 // players, of the given terrain rows (rows[y][x]) or else all of category 0.
 void loadBenchLevel(int levelId, int width, int height, const std::vector<std::vector<int>>& rows = {});
 
+// Terrain rows of category 0 with category on every seventh tile, shifted by three a row, so
+// lines and paths meet obstacles in every direction.
+std::vector<std::vector<int>> scatteredRows(int width, int height, int category);
+
 // The bench level's two sides as the application context's player list: test players of
 // factions 0 and 1, player 0 watching and active. The context holds the list.
 CCPlayerList* setUpBenchPlayers();
