@@ -165,6 +165,14 @@ void FogVertex::refreshColor(Player* watching) {
       color.a = 0;
     }
   }
+  // A point at rest that already shows its colour would only fade from it to itself: after every
+  // sight change that is nearly all of the map, frame after frame for the whole fade. It stays at
+  // rest instead; a skip asked for its fade is spent, as that fade's first step would have.
+  if (!transitioning_ && getColor() == color) {
+    targetColor_ = color;
+    skipFade_ = false;
+    return;
+  }
   setTargetColor(static_cast<int8_t>(color.r), static_cast<int8_t>(color.g), static_cast<int8_t>(color.b));
   setTargetOpacity(color.a);
 }

@@ -335,7 +335,7 @@ std::vector<HexTile*> HexMap::getTilesInRadius(HexTile* tile, int radius, bool i
   std::vector<HexTile*> tiles;
   if (tile == nullptr) return tiles;
   const std::vector<int> range =
-      PathFinder::getTilesInRange(tile->getMapPositionX(), tile->getMapPositionY(), radius, 0);
+      PathFinder::getTilesInRangeOnMap(tile->getMapPositionX(), tile->getMapPositionY(), radius, 0, mapWidth_, mapHeight_);
   for (size_t i = 1; i + 1 < range.size(); i += 2) {
     HexTile* found = getTile(range[i], range[i + 1]);
     if (found == nullptr || (!includeCentre && found == tile)) continue;

@@ -119,14 +119,13 @@ const Context* Context::holderOf(const std::string& key) const {
   return nullptr;
 }
 
-cocos2d::Ref* Context::ownValue(const std::string& key) const {
-  auto it = values_.find(key);
-  return it == values_.end() ? nullptr : it->second;
-}
-
 cocos2d::Ref* Context::get(const std::string& key) const {
-  const Context* holder = holderOf(key);
-  return holder ? holder->ownValue(key) : nullptr;
+  // One search per level: the match reads its players and speeds from here every frame.
+  for (const Context* context = this; context; context = context->parentContext_) {
+    auto it = context->values_.find(key);
+    if (it != context->values_.end()) return it->second;
+  }
+  return nullptr;
 }
 
 std::string Context::getString(const std::string& key) const {

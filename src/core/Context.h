@@ -78,7 +78,6 @@ class Context : public cocos2d::Ref {
   Context() = default;
 
   const Context* holderOf(const std::string& key) const;
-  cocos2d::Ref* ownValue(const std::string& key) const;
 
   std::map<std::string, cocos2d::Ref*> values_;
   Context* parentContext_ = nullptr;

@@ -1,5 +1,6 @@
 #include "pathfinder/PathFinder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -16,9 +17,14 @@ int PathFinder::getDistance(int x1, int y1, int x2, int y2) {
   return static_cast<int>(std::fmax(std::fabs(q), std::fabs(r)));
 }
 
-std::vector<int> PathFinder::getTilesInRange(int x, int y, int range, int minRange) {
+namespace {
+
+// The band walk of getTilesInRange; when clipped, only columns in [0, width) and rows in
+// [0, height) are kept.
+std::vector<int> tilesInRange(int x, int y, int range, int minRange, bool clip, int width, int height) {
   std::vector<int> list(1, 0);
-  auto add = [&list](int column, int row) {
+  auto add = [&list, clip, width, height](int column, int row) {
+    if (clip && (column < 0 || row < 0 || column >= width || row >= height)) return;
     list.push_back(column);
     list.push_back(row);
   };
@@ -44,7 +50,12 @@ std::vector<int> PathFinder::getTilesInRange(int x, int y, int range, int minRan
       ++left;
       ++innerLeft;
     }
-    for (int c = left; c <= right; ++c) {
+    // Rows off both edges hold nothing more: a map-wide radius would otherwise walk its whole
+    // square of positions.
+    if (clip && y + k >= height && y - k < 0) break;
+    const int first = clip ? std::max(left, 0) : left;
+    const int last = clip ? std::min(right, width - 1) : right;
+    for (int c = first; c <= last; ++c) {
       if (k <= minRange && c >= innerLeft && c <= innerRight) continue;
       add(c, y + k);
       add(c, y - k);
@@ -52,6 +63,16 @@ std::vector<int> PathFinder::getTilesInRange(int x, int y, int range, int minRan
   }
   list[0] = static_cast<int>(list.size());
   return list;
+}
+
+}  // namespace
+
+std::vector<int> PathFinder::getTilesInRange(int x, int y, int range, int minRange) {
+  return tilesInRange(x, y, range, minRange, false, 0, 0);
+}
+
+std::vector<int> PathFinder::getTilesInRangeOnMap(int x, int y, int range, int minRange, int width, int height) {
+  return tilesInRange(x, y, range, minRange, true, width, height);
 }
 
 std::set<Coordinate> PathFinder::getTilesInRangeEx(int x, int y, int range) {

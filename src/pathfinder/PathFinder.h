@@ -29,6 +29,8 @@ class PathFinder {
   // row y left to right, then for k = 1..range each column of the row pair y + k, y - k. The
   // positions are not clipped to the map.
   static std::vector<int> getTilesInRange(int x, int y, int range, int minRange);
+  // The same list without the positions outside a map of width x height, in the same order.
+  static std::vector<int> getTilesInRangeOnMap(int x, int y, int range, int minRange, int width, int height);
 
   // The disc of radius range around (x, y), centre included for range >= 1, in row order.
   static std::set<Coordinate> getTilesInRangeEx(int x, int y, int range);

@@ -314,13 +314,23 @@ bool AttackOrder::checkNoOneInTargetReach(Unit* unit, bool executorOnly) {
       (dunefront::AiUtility::isVisibleForAiUnit(unit, targetUnit, false) || targetUnit->isSignalUnit())) {
     centre = targetUnit->getCurrentTile();
   }
-  if (!centre || !HexMap::currentMap) return false;
-  // Only asked whether a tile is in the area, which covers the whole map for a map-wide order:
-  // sorted by address, each member's firing tiles are looked up instead of walked against it.
-  std::vector<HexTile*> area = HexMap::currentMap->getTilesInRadius(centre, getTargetRadius(), true);
-  std::sort(area.begin(), area.end(), std::less<HexTile*>());
+  HexMap* map = HexMap::currentMap;
+  if (!centre || !map) return false;
   const std::vector<Unit*> units = unitsOf(unit, executorOnly);
   if (units.empty()) return false;
+  // Only asked whether a tile is in the area, which covers the whole map for a map-wide order:
+  // marked by position once, when the first member's firing tiles need it.
+  const int width = map->getMapWidth();
+  std::vector<bool> area;
+  auto inArea = [&](HexTile* tile) {
+    if (area.empty()) {
+      area.assign(static_cast<size_t>(width) * static_cast<size_t>(map->getMapHeight()), false);
+      for (HexTile* member : map->getTilesInRadius(centre, getTargetRadius(), true)) {
+        area[static_cast<size_t>(member->getMapPositionY()) * width + member->getMapPositionX()] = true;
+      }
+    }
+    return area[static_cast<size_t>(tile->getMapPositionY()) * width + tile->getMapPositionX()];
+  };
   for (Unit* u : units) {
     if (getTargetInRangeArea(u, false, false, false).target) return false;
     const dunefront::UnitData* data = u->getUnitData();
@@ -328,8 +338,8 @@ bool AttackOrder::checkNoOneInTargetReach(Unit* unit, bool executorOnly) {
     HexTile* own = u->getCurrentTile();
     if (!handler || !data || data->movementData.empty() || u->getTransportingUnit() || !own) continue;
     for (AttackComponent* weapon : handler->getAttackComps()) {
-      for (HexTile* tile : HexMap::currentMap->getTilesInRadius(own, weapon->getFiringRange(), true)) {
-        if (std::binary_search(area.begin(), area.end(), tile, std::less<HexTile*>())) return false;
+      for (HexTile* tile : map->getTilesInRadius(own, weapon->getFiringRange(), true)) {
+        if (inArea(tile)) return false;
       }
     }
   }
