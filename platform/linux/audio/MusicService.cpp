@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <future>
 
 #include "AlDevice.h"
@@ -15,6 +16,46 @@ namespace {
 // How long the thread sleeps between refills when nothing is posted: a ring of four blocks
 // holds a good third of a second of 44.1 kHz sound.
 constexpr std::chrono::milliseconds kRefillInterval(10);
+
+// The threaded services still alive. Never destroyed, so the exit handler finds it whatever else
+// has been torn down by then.
+struct LiveServices {
+  std::mutex mutex;
+  std::vector<std::weak_ptr<MusicService>> services;
+};
+
+LiveServices& liveServices() {
+  static LiveServices* live = new LiveServices;
+  return *live;
+}
+
+// A service left running when the process exits (a test or tool that never purges the sound
+// engine) must stop before OpenAL's own teardown: the thread's next call would find the
+// library's locks gone and abort the process, and the device would be reported as left open.
+void shutDownLiveServices() {
+  std::vector<std::shared_ptr<MusicService>> running;
+  {
+    LiveServices& live = liveServices();
+    std::lock_guard<std::mutex> lock(live.mutex);
+    for (const std::weak_ptr<MusicService>& service : live.services) {
+      if (auto held = service.lock()) running.push_back(std::move(held));
+    }
+    live.services.clear();
+  }
+  for (const std::shared_ptr<MusicService>& service : running) service->shutdown();
+}
+
+void registerLiveService(const std::shared_ptr<MusicService>& service) {
+  LiveServices& live = liveServices();
+  std::lock_guard<std::mutex> lock(live.mutex);
+  // Handlers run before the shared libraries' destructors, OpenAL's among them.
+  static const bool registered = std::atexit(shutDownLiveServices) == 0;
+  if (!registered) return;
+  live.services.erase(std::remove_if(live.services.begin(), live.services.end(),
+                                     [](const std::weak_ptr<MusicService>& held) { return held.expired(); }),
+                      live.services.end());
+  live.services.push_back(service);
+}
 
 }  // namespace
 
@@ -33,7 +74,10 @@ std::shared_ptr<MusicService> MusicService::create(Mode mode) {
     service->device_ = nullptr;
     return service;
   }
-  if (mode == Mode::Threaded) service->thread_ = std::thread([raw = service.get()] { raw->run(); });
+  if (mode == Mode::Threaded) {
+    service->thread_ = std::thread([raw = service.get()] { raw->run(); });
+    registerLiveService(service);
+  }
   return service;
 }
 

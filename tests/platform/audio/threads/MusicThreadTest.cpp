@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <condition_variable>
 #include <mutex>
 #include <vector>
 
+#include "AlDevice.h"
 #include "LoopbackAudio.h"
 #include "MusicPlayer.h"
 #include "MusicService.h"
@@ -58,6 +61,29 @@ TEST(MusicThreadTest, ThreadRefillsReportsAndOutlivesNoPlayer) {
   EXPECT_EQ(reports, 1);
   EXPECT_EQ(LoopbackAudio::closed(AlDeviceRole::Music), 1);
   LoopbackAudio::reset();
+}
+
+// A process that exits with the service still running (a tool or test that never purges the
+// sound engine) stops the thread and closes the device before OpenAL tears itself down; a thread
+// still calling in after that aborted the process.
+TEST(MusicThreadTest, ExitStopsARunningServiceBeforeTheLibraryGoes) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        dfaudio::AlDeviceHooks hooks = dfaudio::AlDevice::systemHooks();
+        hooks.close = [](ALCdevice* device) {
+          alcCloseDevice(device);
+          std::fputs("music device closed\n", stderr);
+        };
+        dfaudio::AlDevice::setHooks(AlDeviceRole::Music, hooks);
+        auto service = dfaudio::MusicService::create(dfaudio::MusicService::Mode::Threaded);
+        if (!service->isOpen()) std::_Exit(3);
+        // Left running, as a leaked sound engine leaves it.
+        static auto* kept = new std::shared_ptr<dfaudio::MusicService>(service);
+        (void)kept;
+        std::exit(0);
+      },
+      testing::ExitedWithCode(0), "music device closed");
 }
 
 }  // namespace
