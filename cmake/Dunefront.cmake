@@ -8,6 +8,13 @@ endif()
 
 if(SANITIZE)
   add_compile_options(-fsanitize=${SANITIZE} -fno-omit-frame-pointer)
+  # The sanitizers' own advice: at -O0 the whole suite, whole matches included, runs several times
+  # slower for no better report. GCC's maybe-uninitialized analysis misfires on instrumented
+  # code at -O1; the plain build, warning at -O2, still covers it.
+  add_compile_options($<$<CONFIG:Debug>:-O1>)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options($<$<CONFIG:Debug>:-Wno-maybe-uninitialized>)
+  endif()
   add_link_options(-fsanitize=${SANITIZE})
   if(SANITIZE MATCHES "undefined")
     add_compile_options(-fno-sanitize-recover=undefined)
