@@ -252,6 +252,39 @@ TEST_F(FogMeshTest, FadesRestartOnANewTargetAndSkipLandsAtOnce) {
   EXPECT_FLOAT_EQ(edge->getFadeDuration(), 1.0f + 0.015f * map()->getHalfTileWidth());
 }
 
+// After a sight change every point is worked out again; those whose colour stays must not start
+// a fade to the colour they show (a whole map of them, every frame of it), and those whose colour
+// changes fade as before, whichever way the others went.
+TEST_F(FogMeshTest, RecalculationFadesOnlyThePointsWhoseColourChanges) {
+  ASSERT_NE(buildTinyMap(3, 1), nullptr);
+  reveal(0, 0);
+  settle(fog());
+  FogVertex* still = vertex(2, 0, FOG_VERTEX_RIGHT);
+  FogVertex* changing = vertex(1, 0, FOG_VERTEX_CENTER);
+  const cocos2d::Color4B stillColour = still->getColor();
+  ASSERT_FALSE(still->isTransitioning());
+
+  reveal(1, 0);
+  fog()->skipFading();
+  fog()->recalculateFogStates();
+  EXPECT_FALSE(still->isTransitioning());
+  EXPECT_EQ(still->getColor(), stillColour);
+  EXPECT_EQ(still->getTargetColor(), stillColour);
+  EXPECT_TRUE(changing->isTransitioning());
+  fog()->update(0.01f);
+  EXPECT_EQ(changing->getColor().a, 0) << "the skip lands the changed point at once";
+
+  // The skip was spent on the point that stayed too: a later fade of it plays out.
+  reveal(2, 0);
+  fog()->recalculateFogStates();
+  ASSERT_TRUE(still->isTransitioning());
+  fog()->update(0.25f);
+  EXPECT_GT(still->getColor().a, 0);
+  EXPECT_LT(still->getColor().a, stillColour.a);
+  fog()->update(kLongEnough);
+  EXPECT_EQ(still->getColor().a, 0);
+}
+
 TEST_F(FogMeshTest, VisitRecalculatesBothLayersAfterAChange) {
   ASSERT_NE(buildTinyMap(2, 2), nullptr);
   FogOfWarLayer::fogVisibilityDirty = false;

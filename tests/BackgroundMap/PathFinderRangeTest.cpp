@@ -87,4 +87,26 @@ TEST(PathFinderRangeTest, CountsMatchTheDiscFormulaAndDistances) {
   }
 }
 
+// The map's own list is the plain one without what lies off the map, in the same order, however
+// far the radius reaches past the edges or wherever the centre stands.
+TEST(PathFinderRangeTest, TheMapsListIsThePlainListClippedInOrder) {
+  constexpr int kWidth = 7;
+  constexpr int kHeight = 5;
+  struct Case {
+    int x, y, range, minRange;
+  };
+  const Case cases[] = {{3, 2, 2, 0},  {0, 0, 3, 0},  {6, 4, 3, 1}, {3, 2, 12, 0}, {0, 4, 12, 2},
+                        {-2, 1, 4, 0}, {3, -3, 5, 0}, {9, 7, 6, 1}, {2, 3, 0, 0},  {5, 1, 1, -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "(" << c.x << ", " << c.y << ") range " << c.range << " min " << c.minRange);
+    Positions expected;
+    for (const auto& t : positionsOf(PathFinder::getTilesInRange(c.x, c.y, c.range, c.minRange))) {
+      if (t.first >= 0 && t.second >= 0 && t.first < kWidth && t.second < kHeight) expected.push_back(t);
+    }
+    const std::vector<int> clipped = PathFinder::getTilesInRangeOnMap(c.x, c.y, c.range, c.minRange, kWidth, kHeight);
+    EXPECT_EQ(positionsOf(clipped), expected);
+    EXPECT_EQ(clipped.front(), static_cast<int>(clipped.size()));
+  }
+}
+
 }  // namespace
