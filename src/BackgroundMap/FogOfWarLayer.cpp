@@ -40,6 +40,8 @@ FogOfWarLayer::~FogOfWarLayer() {
   releaseDrawing();
   // The cells hold the vertices; the list only points at them.
   vertexList_.clear();
+  fading_.clear();
+  stillFading_.clear();
   smokeReferenceVertex_ = nullptr;
   cells_.clear();
 }
@@ -207,9 +209,18 @@ void FogOfWarLayer::skipFading() {
 
 void FogOfWarLayer::update(float dt) {
   advanceShift(dt);
-  for (FogVertex* vertex : vertexList_) {
+  // Only the points in a fade: the most of the mesh is at rest in any frame.
+  stillFading_.clear();
+  for (size_t i = 0; i < fading_.size(); ++i) {
+    FogVertex* vertex = fading_[i];
     if (vertex->isTransitioning()) vertex->update(dt);
+    if (vertex->isTransitioning()) {
+      stillFading_.push_back(vertex);
+    } else {
+      vertex->leaveFading();
+    }
   }
+  fading_.swap(stillFading_);
 }
 
 void FogOfWarLayer::visit(cocos2d::Renderer* renderer, const cocos2d::Mat4& parentTransform, uint32_t parentFlags) {

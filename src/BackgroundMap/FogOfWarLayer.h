@@ -72,6 +72,8 @@ class FogOfWarLayer : public GameObject {
   cocos2d::Texture2D* getSandstormNoiseTexture() const { return sandstormNoiseTexture_; }
 
   void addFogVertexContainer(FogVertex* vertex) { vertexList_.push_back(vertex); }
+  // A point whose fade starts joins the points the next update steps; each joins once.
+  void addFadingVertex(FogVertex* vertex) { fading_.push_back(vertex); }
 
   HexMap* getMap() const { return map_; }
   int getLayerType() const { return layerType_; }
@@ -105,6 +107,9 @@ class FogOfWarLayer : public GameObject {
   std::vector<uint16_t> indices_;
   std::vector<std::unique_ptr<FogOfWarTile>> cells_;
   std::vector<FogVertex*> vertexList_;
+  // The points in a fade, and the list being refilled while they step.
+  std::vector<FogVertex*> fading_;
+  std::vector<FogVertex*> stillFading_;
   FogVertex* smokeReferenceVertex_ = nullptr;
   float tileHeight_ = 0;
   float rowHeight_ = 0;

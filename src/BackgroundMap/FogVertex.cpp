@@ -63,6 +63,13 @@ void FogVertex::startTransition() {
   elapsed_ = 0;
   startColor_ = getElement().colors;
   transitioning_ = true;
+  joinFading();
+}
+
+void FogVertex::joinFading() {
+  if (fading_) return;
+  fading_ = true;
+  layer_->addFadingVertex(this);
 }
 
 void FogVertex::setTargetOpacity(uint8_t opacity) {

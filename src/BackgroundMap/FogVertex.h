@@ -33,7 +33,12 @@ class FogVertex : public cocos2d::Ref {
 
   // At once, without a fade.
   void setColor(int8_t r, int8_t g, int8_t b);
-  void scheduleTransition() { transitioning_ = true; }
+  void scheduleTransition() {
+    transitioning_ = true;
+    joinFading();
+  }
+  // Called by the layer once the fade has ended.
+  void leaveFading() { fading_ = false; }
 
   void update(float dt);
   // Computes the target colour from the tiles' fog cells for the player; only when dirty.
@@ -65,6 +70,7 @@ class FogVertex : public cocos2d::Ref {
  private:
   cocos2d::V2F_C4B_T2F& element() { return (*vertices_)[index_]; }
   void startTransition();
+  void joinFading();
   bool everyFoggedTileHasSandstorm(Player* watching) const;
 
   uint8_t smokeOpacity_ = kDefaultSmokeOpacity;
@@ -74,6 +80,8 @@ class FogVertex : public cocos2d::Ref {
   cocos2d::Color4B startColor_;
   float elapsed_ = 0;
   bool transitioning_ = false;
+  // On the layer's list of fading points.
+  bool fading_ = false;
   std::vector<HexTile*> tiles_;
   FogOfWarLayer* layer_;
   bool border_ = false;

@@ -110,9 +110,14 @@ void HexMap::resetMarkers(bool all, bool withTargets) {
 
 void HexMap::resetMarkers(int kind) {
   const MatchPlayers::Pin pin;
+  // Every move of a unit clears its movement area over the whole map, where nearly no tile holds
+  // any of it (none at all in a computer's turn, which shows no markers).
+  const bool movementArea = kind == 1 || (kind >= 26 && kind <= 28);
   for (int x = 0; x < mapWidth_; ++x) {
     for (int y = 0; y < mapHeight_; ++y) {
-      if (HexTile* tile = getTile(x, y)) tile->deselect(kind);
+      HexTile* tile = getTile(x, y);
+      if (tile == nullptr || (movementArea && !tile->holdsMovementAreaMarks())) continue;
+      tile->deselect(kind);
     }
   }
 }

@@ -134,6 +134,8 @@ class HexTile : public cocos2d::Node {
   // Range flags; the markers set and clear them.
   bool getIsWithinCurrentPathArea() const { return withinCurrentPathArea_; }
   void setIsWithinCurrentPathArea(bool on) { withinCurrentPathArea_ = on; }
+  // Whether clearing a movement area (marker kinds 1 and 26 to 28) has anything to undo here.
+  bool holdsMovementAreaMarks() const { return withinCurrentPathArea_ || markersInUse_ != 0; }
   bool getIsWithinCurrentInteractionRange() const { return withinCurrentInteractionRange_; }
   bool getIsAttackable() const { return attackable_; }
   bool getIsSuppliable() const { return suppliable_; }

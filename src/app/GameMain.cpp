@@ -36,8 +36,9 @@ namespace {
 
 constexpr float kDefaultStep = 1.0f / 60.0f;
 
-// The last run's view and director, kept reachable until the process ends.
-cocos2d::HeadlessDriver* g_endsWithTheProcess = nullptr;
+// The last run's view and director, kept reachable until the process ends. Volatile: a store
+// the optimiser sees no read of would go, and the driver would then be lost rather than kept.
+cocos2d::HeadlessDriver* volatile g_endsWithTheProcess = nullptr;
 
 std::string defaultResourceRoot() {
   char* base = SDL_GetBasePath();

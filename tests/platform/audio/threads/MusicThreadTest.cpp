@@ -63,6 +63,9 @@ TEST(MusicThreadTest, ThreadRefillsReportsAndOutlivesNoPlayer) {
   LoopbackAudio::reset();
 }
 
+// Reachable, so the leak checker does not count it; volatile, so the store stays.
+std::shared_ptr<dfaudio::MusicService>* volatile leftRunning = nullptr;
+
 // A process that exits with the service still running (a tool or test that never purges the
 // sound engine) stops the thread and closes the device before OpenAL tears itself down; a thread
 // still calling in after that aborted the process.
@@ -79,8 +82,7 @@ TEST(MusicThreadTest, ExitStopsARunningServiceBeforeTheLibraryGoes) {
         auto service = dfaudio::MusicService::create(dfaudio::MusicService::Mode::Threaded);
         if (!service->isOpen()) std::_Exit(3);
         // Left running, as a leaked sound engine leaves it.
-        static auto* kept = new std::shared_ptr<dfaudio::MusicService>(service);
-        (void)kept;
+        leftRunning = new std::shared_ptr<dfaudio::MusicService>(service);
         std::exit(0);
       },
       testing::ExitedWithCode(0), "music device closed");
