@@ -356,6 +356,35 @@ TEST_F(TileMarkerTest, MarkTilesSelectsEachPairAndResetMarkersOfAKindClearsIt) {
   EXPECT_FALSE(map()->getTile(2, 2)->getIsAttackable());
 }
 
+// A move clears its movement area over the whole map, kind by kind; each clear must still reach
+// the tiles that hold any of it, a computer's area too, which marks the tile but shows nothing.
+TEST_F(TileMarkerTest, MapWideAreaClearsReachEveryTileThatHoldsTheArea) {
+  struct Case {
+    const char* label;
+    bool computer;
+    int selectKind;
+    int clearKind;
+  };
+  const Case cases[] = {
+      {"shown area", false, 1, 1},           {"orange area", false, 26, 26}, {"red area", false, 27, 27},
+      {"landing area", false, 28, 28},       {"computer's area", true, 1, 1}, {"computer's red area", true, 27, 27},
+      {"area cleared as orange", false, 1, 26},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    player(0)->setIsAI(c.computer);
+    tile_->select(c.selectKind, false);
+    stepSeconds(0.35f);
+    ASSERT_TRUE(tile_->getIsWithinCurrentPathArea());
+    EXPECT_EQ(visibleSlots(tile_).empty(), c.computer);
+    player(0)->setIsAI(false);
+    map()->resetMarkers(c.clearKind);
+    stepSeconds(0.9f);
+    EXPECT_FALSE(tile_->getIsWithinCurrentPathArea());
+    EXPECT_TRUE(visibleSlots(tile_).empty());
+  }
+}
+
 TEST_F(TileMarkerTest, TheGoalsCostMarkerBobsWithTheCostOrShowsTheChargeIcon) {
   tile_->setPathCost(5);
   tile_->select(3, false);
