@@ -10,44 +10,29 @@
 #include "gamedata/Utility.h"
 #include "gamedata/tasks/CombatTaskData.h"
 #include "gamedata/tasks/TaskData.h"
-#include "gameevents/GameEventDispatcher.h"
 #include "gameevents/UnitInteractionMessage.h"
 #include "gameevents/UnitMessage.h"
 #include "gamedata/GameMode.h"
-#include "gameobjects/components/AirplaneComponent.h"
 #include "gameobjects/components/SuppressionComponent.h"
 #include "gameobjects/components/TransportComponent.h"
 #include "gameobjects/components/UnitTransporter.h"
 #include "gameobjects/components/UnitCamouflage.h"
 #include "gameobjects/components/attack/AttackHandlerComponent.h"
+#include "gameobjects/components/attack/CombatSteps.h"
+#include "gameobjects/components/attack/WeaponTargets.h"
 #include "gameobjects/components/visual/GoldAnimation.h"
-#include "gameobjects/components/logic/CalculateFireRange.h"
 #include "gameobjects/player/Player.h"
 #include "gameobjects/units/Unit.h"
 #include "gameobjects/units/UnitFactory.h"
-#include "record/ActionRecorder.h"
 
+using combat_steps::Hold;
+using combat_steps::send;
 using dunefront::CalcDmgData;
 using dunefront::Utility;
 
 namespace {
 
-constexpr int kAttackActionTag = 3;
-constexpr float kHideFadeFactor = 0.3f;
 const char* const kBunkerCategory = "UNIT_CAT_BUNKER";
-
-bool replaying() { return ActionRecorder::sharedInstance()->isReplaying(); }
-
-void send(const Message& message) { GameEventDispatcher::sharedInstance()->sendMessage(message); }
-
-Player* contextPlayer(const std::string& key) {
-  return dynamic_cast<Player*>(Utility::getApplicationContext()->get(key));
-}
-
-float fadeOf(const Unit* unit) {
-  const Context* context = unit->getContext();
-  return (context ? context->getFloat("animation.speed") : 0.0f) * kHideFadeFactor;
-}
 
 bool isAi(const Player* player) { return player && const_cast<Player*>(player)->getIsAI(); }
 
@@ -56,22 +41,6 @@ void showGoldOn(const Unit* unit, int gold) {
     GoldAnimation::sharedInstance()->showAnimation(tile->getMapPositionX(), tile->getMapPositionY(), gold);
   }
 }
-
-// Keeps a unit alive for the rest of a step in which callbacks may release it.
-class Hold {
- public:
-  explicit Hold(Unit* unit) : unit_(unit) {
-    if (unit_) unit_->retain();
-  }
-  ~Hold() {
-    if (unit_) unit_->release();
-  }
-  Hold(const Hold&) = delete;
-  Hold& operator=(const Hold&) = delete;
-
- private:
-  Unit* unit_;
-};
 
 }  // namespace
 
@@ -103,9 +72,7 @@ void AbstractAttack::handleTask(const TaskData& task) {
       impactDone_ = false;
       owner->scheduleTask(TaskData(TASK_SHOW_RANGES, 0));
       Unit* active = combat->getActiveUnit();
-      if (active && active->getAirplaneComp() && active->getAirplaneComp()->isLanded()) {
-        active->scheduleTask(TaskData(TASK_AIRPLANE_TAKE_OFF));
-      }
+      combat_steps::takeOffToAttack(active);
       startAttack(active, combat->getPassiveUnit(), combat->getIsCounterAttack(), combat->getIsSuppressAttack());
       break;
     }
@@ -126,7 +93,7 @@ void AbstractAttack::handleTask(const TaskData& task) {
         Hold holdDefender(defender);
         skipping_ = true;
         skipAnimation();
-        attacker->stopAllActionsByTag(kAttackActionTag);
+        attacker->stopAllActionsByTag(combat_steps::kAttackActionTag);
         defender->scheduleTask(TaskData(OBJECT_TASK_SKIP));
         skipping_ = false;
       }
@@ -199,38 +166,10 @@ void AbstractAttack::recomputeAfterAction() {
 void AbstractAttack::calculateTargets(bool includeCapturable) {
   Unit* owner = getOwnerUnit();
   if (!owner || !owner->getIsMyTurn()) return;
-  owner->scheduleTask(TaskData(TASK_FIRE_RANGE, 2, getUnitDataIndex()));
-  Context* context = owner->getContext();
-  auto* tiles = context ? dynamic_cast<cocos2d::__Array*>(context->get(CalculateFireRange::kFireRangeKey)) : nullptr;
-  if (!tiles) return;
-  std::vector<Unit*> targets = getAvailableTargets();
-  const bool attackMode = owner->getAttackHandlerComp() && owner->getAttackHandlerComp()->IsInAttackMode();
-  for (cocos2d::Ref* entry : *tiles) {
-    auto* tile = dynamic_cast<HexTile*>(entry);
-    if (!tile) continue;
-    std::vector<Unit*> candidates = tile->getObjectUnits();
-    const std::vector<Unit*>& occupying = tile->getUnitsOccupyingTile();
-    candidates.insert(candidates.end(), occupying.begin(), occupying.end());
-    const std::vector<Unit*> units = tile->getUnits();
-    candidates.insert(candidates.end(), units.begin(), units.end());
-    for (Unit* candidate : candidates) {
-      if (!Utility::canAttack(owner, candidate, false, false, this, false)) continue;
-      const bool takeable =
-          (candidate->getIsCapturable() && candidate->getCanBeCaptured() && owner->getCanCapture() &&
-           !candidate->getIsSurrounded(true, true, true) && candidate->getPlayer() != owner->getPlayer()) ||
-          (candidate->getIsOccupiable() && owner->getCanOccupy() && !candidate->getPlayer());
-      if (!attackMode && takeable) {
-        owner->setCouldHasUnmarkedTargets(true);
-        if (!includeCapturable) {
-          owner->setHasUnmarkedTargets(true);
-          continue;
-        }
-      }
-      if (std::find(targets.begin(), targets.end(), candidate) != targets.end()) continue;
-      targets.push_back(candidate);
-      candidate->scheduleTask(TaskData(TASK_HUD_MARK_ATTACK_TARGET, 0));
-    }
-  }
+  const cocos2d::__Array* range = weapon_targets::requestFireRange(owner, getUnitDataIndex());
+  if (!range) return;
+  const std::vector<Unit*> targets = weapon_targets::addTargetsInRange(
+      *range, owner, this, includeCapturable, weapon_targets::WeaponKind::kSingleTarget, getAvailableTargets());
   setAvailableTargets(targets);
   if (SuppressionComponent* suppression = owner->getSuppressComp()) suppression->setAvailableTargets(targets, true);
 }
@@ -253,32 +192,21 @@ void AbstractAttack::clearAttackTargets(bool keepOwnPreview) {
   if (!keepOwnPreview) owner->scheduleTask(TaskData(TASK_HUD_COMBAT_PREVIEW_END));
   if (Unit* marked = getMarkedTarget()) {
     Hold hold(marked);
-    marked->scheduleTask(TaskData(TASK_HUD_UNMARK_ATTACK_TARGET, 0));
-    marked->scheduleTask(TaskData(TASK_HUD_COMBAT_PREVIEW_END));
-    send(UnitMessage(EVENT_UNIT_UNMARKED_AS_TARGET, 0, 0, marked));
+    weapon_targets::announceUnmarked(marked);
     setMarkedTarget(nullptr);
   }
   const std::vector<Unit*> targets = getAvailableTargets();
   for (Unit* target : targets) target->retain();
   setAvailableTargets({});
-  // Removal runs this from the unit's destructor too, when the owner is no Unit any more.
-  if (auto* unit = dynamic_cast<Unit*>(getOwner())) {
-    if (SuppressionComponent* suppression = unit->getSuppressComp()) suppression->setAvailableTargets({}, true);
-  }
-  for (Unit* target : targets) {
-    target->scheduleTask(TaskData(TASK_HUD_UNMARK_ATTACK_TARGET, 0));
-    target->scheduleTask(TaskData(TASK_HUD_COMBAT_PREVIEW_END));
-    target->release();
-  }
+  weapon_targets::clearSuppressionTargets(getOwner());
+  weapon_targets::unmarkAndRelease(targets);
 }
 
 void AbstractAttack::clearLastTarget(bool) {
   Unit* marked = getMarkedTarget();
   if (!marked) return;
   Hold hold(marked);
-  marked->scheduleTask(TaskData(TASK_HUD_UNMARK_ATTACK_TARGET, 1));
-  getOwnerUnit()->scheduleTask(TaskData(TASK_HUD_COMBAT_PREVIEW_END));
-  marked->scheduleTask(TaskData(TASK_HUD_COMBAT_PREVIEW_END));
+  weapon_targets::unmarkLastTarget(getOwnerUnit(), marked);
   setMarkedTarget(nullptr);
 }
 
@@ -324,7 +252,7 @@ void AbstractAttack::startAttack(Unit* attacker, Unit* defender, bool isCounterA
   setPair(attacker, defender);
   isCounterAttack_ = isCounterAttack;
   isSuppressAttack_ = isSuppressAttack;
-  if (!replaying() && !Utility::canAttack(attacker, defender, false, false, nullptr, false)) {
+  if (!combat_steps::replaying() && !Utility::canAttack(attacker, defender, false, false, nullptr, false)) {
     setPair(nullptr, nullptr);
     return;
   }
@@ -338,26 +266,14 @@ void AbstractAttack::startAttack(Unit* attacker, Unit* defender, bool isCounterA
   }
   const bool attackerHidden = attacker->getIsHidden();
   const bool defenderHidden = defender->getIsHidden();
-  Player* active = contextPlayer(Context::CONTEXT_KEY_ACTIVE_PLAYER);
-  HexTile* attackerTile = attacker->getCurrentTile();
-  const bool animated =
-      !(attackerHidden && defenderHidden) && attackerTile && (!active || attackerTile->isDiscoveredBy(active));
-  Player* watching = contextPlayer(Context::CONTEXT_KEY_WATCHING_PLAYER);
+  const bool animated = !(attackerHidden && defenderHidden) && combat_steps::attackerTileSeen(attacker);
+  Player* watching = combat_steps::contextPlayer(Context::CONTEXT_KEY_WATCHING_PLAYER);
   if (attackerHidden != defenderHidden) {
     Unit* hidden = attackerHidden ? attacker : defender;
-    hidden->setIsVisibleForTask(true, fadeOf(hidden), watching);
+    hidden->setIsVisibleForTask(true, combat_steps::fadeOf(hidden), watching);
   }
   if (defender->getCamoComp() && attacker->getMineComp()) defender->getCamoComp()->setIsCamoBlocked(true);
-  if (AttackHandlerComponent* handler = attacker->getAttackHandlerComp()) {
-    if (handler->getMaxAmmunition() >= 0) {
-      handler->reduceAmmunition(handler->getAmmoConsumption());
-      if (handler->getCurrentAmmunition() < handler->getAmmoConsumption()) {
-        send(UnitMessage(EVENT_UNIT_OUT_OF_AMMO, 0, 0, attacker));
-      }
-    }
-    handler->reduceNumAttacks(1);
-  }
-  attacker->scheduleTask(TaskData(OBJECT_TASK_CHANGE_VALUES));
+  combat_steps::spendAttack(attacker);
   if (animated) {
     startAttackAnimation(attacker, defender, true, &AbstractAttack::onAttackFinished, true);
   } else {
@@ -396,7 +312,7 @@ int AbstractAttack::clearBunker(Unit* attacker, Unit* bunker, bool& cleared) {
     UnitFactory::sharedInstance()->destroyUnit(occupant);
     goldSum += gold;
     if (gold != 0 && bunker->getCurrentHealth() >= 1) {
-      if (Player* player = attacker->getPlayer(); player && !replaying()) {
+      if (Player* player = attacker->getPlayer(); player && !combat_steps::replaying()) {
         player->addLocalGold(gold);
         send(UnitMessage(EVENT_KILL_GOLD_AWARDED, gold, 0, occupant));
       }
@@ -418,7 +334,7 @@ int AbstractAttack::clearBunker(Unit* attacker, Unit* bunker, bool& cleared) {
 }
 
 void AbstractAttack::payKill(Unit* attacker, Unit* defender, int gold) {
-  if (gold == 0 || replaying()) return;
+  if (gold == 0 || combat_steps::replaying()) return;
   Player* player = attacker->getPlayer();
   if (!player || isAi(player)) return;
   player->addLocalGold(gold);
@@ -491,10 +407,7 @@ void AbstractAttack::scheduleEndOfCombat() {
   Unit* target = isCounterAttack_ ? attacker_ : defender_;
   Hold holdInitiator(initiator);
   Hold holdTarget(target);
-  Player* watching = contextPlayer(Context::CONTEXT_KEY_WATCHING_PLAYER);
-  for (Unit* unit : {initiator, target}) {
-    if (unit->getIsVisibleForTask()) unit->setIsVisibleForTask(false, fadeOf(unit), watching);
-  }
+  combat_steps::fadeOutAfterCombat(initiator, target);
   if (target->getCurrentHealth() <= 0) {
     target->scheduleTask(TaskData(TASK_UNIT_KILLED));
     target->scheduleTask(CombatTaskData(TASK_DEATH_STARTED, initiator, target, isCounterAttack_));

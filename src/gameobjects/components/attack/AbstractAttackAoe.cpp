@@ -14,7 +14,6 @@
 #include "gamedata/tasks/CombatTaskData.h"
 #include "gamedata/tasks/TaskData.h"
 #include "gameevents/AoeCombatMessage.h"
-#include "gameevents/GameEventDispatcher.h"
 #include "gameevents/Message.h"
 #include "gameevents/UnitInteractionMessage.h"
 #include "gameevents/UnitMessage.h"
@@ -23,34 +22,21 @@
 #include "gameobjects/components/UnitTransport.h"
 #include "gameobjects/components/attack/AbstractAttack.h"
 #include "gameobjects/components/attack/AttackHandlerComponent.h"
-#include "gameobjects/components/logic/CalculateFireRange.h"
+#include "gameobjects/components/attack/CombatSteps.h"
+#include "gameobjects/components/attack/WeaponTargets.h"
 #include "gameobjects/player/Player.h"
 #include "gameobjects/units/Unit.h"
 #include "pathfinder/PathFinder.h"
-#include "record/ActionRecorder.h"
 
+using combat_steps::Hold;
+using combat_steps::send;
 using dunefront::CalcDmgData;
 using dunefront::Utility;
 
 namespace {
 
-constexpr int kAttackActionTag = 3;
 constexpr int kAreaHighlight = 12;
 constexpr int kAreaAttackMode = 16;
-constexpr float kHideFadeFactor = 0.3f;
-
-bool replaying() { return ActionRecorder::sharedInstance()->isReplaying(); }
-
-void send(const Message& message) { GameEventDispatcher::sharedInstance()->sendMessage(message); }
-
-Player* contextPlayer(const std::string& key) {
-  return dynamic_cast<Player*>(Utility::getApplicationContext()->get(key));
-}
-
-float fadeOf(const Unit* unit) {
-  const Context* context = unit->getContext();
-  return (context ? context->getFloat("animation.speed") : 0.0f) * kHideFadeFactor;
-}
 
 bool inAttackMode(const Unit* owner) {
   const AttackHandlerComponent* handler = owner->getAttackHandlerComp();
@@ -71,22 +57,6 @@ int categoryAgainst(const Unit* unit) {
   const AirplaneComponent* plane = unit->getAirplaneComp();
   return plane && plane->isLanded() ? plane->getLandedCat() : unit->getCategory();
 }
-
-// Keeps a unit alive for the rest of a step in which callbacks may release it.
-class Hold {
- public:
-  explicit Hold(cocos2d::Ref* ref) : ref_(ref) {
-    if (ref_) ref_->retain();
-  }
-  ~Hold() {
-    if (ref_) ref_->release();
-  }
-  Hold(const Hold&) = delete;
-  Hold& operator=(const Hold&) = delete;
-
- private:
-  cocos2d::Ref* ref_;
-};
 
 }  // namespace
 
@@ -185,7 +155,7 @@ void AbstractAttackAoe::handleTask(const TaskData& task) {
       if (attacker_ && areaTile_) {
         Hold hold(attacker_);
         skipping_ = true;
-        attacker_->stopAllActionsByTag(kAttackActionTag);
+        attacker_->stopAllActionsByTag(combat_steps::kAttackActionTag);
         skipAnimation();
         skipping_ = false;
       }
@@ -255,40 +225,10 @@ void AbstractAttackAoe::calculateAoeTargets() {
 void AbstractAttackAoe::calculateTargets(bool includeCapturable) {
   Unit* owner = getOwnerUnit();
   if (!owner || !owner->getIsMyTurn()) return;
-  owner->scheduleTask(TaskData(TASK_FIRE_RANGE, 2, getUnitDataIndex()));
-  Context* context = owner->getContext();
-  auto* tiles = context ? dynamic_cast<cocos2d::__Array*>(context->get(CalculateFireRange::kFireRangeKey)) : nullptr;
-  if (!tiles) return;
-  std::vector<Unit*> targets = getAvailableTargets();
-  const bool attackMode = inAttackMode(owner);
-  for (cocos2d::Ref* entry : *tiles) {
-    auto* tile = dynamic_cast<HexTile*>(entry);
-    if (!tile) continue;
-    std::vector<Unit*> candidates = tile->getObjectUnits();
-    const std::vector<Unit*>& occupying = tile->getUnitsOccupyingTile();
-    candidates.insert(candidates.end(), occupying.begin(), occupying.end());
-    const std::vector<Unit*> units = tile->getUnits();
-    candidates.insert(candidates.end(), units.begin(), units.end());
-    for (Unit* candidate : candidates) {
-      if (!Utility::canAttack(owner, candidate, false, false, this, false) || !candidate->getIsAttackable()) continue;
-      // In attack mode taps choose tiles, so the weapon has no unit targets.
-      if (attackMode) continue;
-      const bool takeable =
-          (candidate->getIsCapturable() && candidate->getCanBeCaptured() && owner->getCanCapture() &&
-           !candidate->getIsSurrounded(true, true, true) && candidate->getPlayer() != owner->getPlayer()) ||
-          (candidate->getIsOccupiable() && owner->getCanOccupy() && !candidate->getPlayer());
-      if (takeable) {
-        owner->setCouldHasUnmarkedTargets(true);
-        if (!includeCapturable) {
-          owner->setHasUnmarkedTargets(true);
-          continue;
-        }
-      }
-      if (std::find(targets.begin(), targets.end(), candidate) != targets.end()) continue;
-      targets.push_back(candidate);
-      candidate->scheduleTask(TaskData(TASK_HUD_MARK_ATTACK_TARGET, 0));
-    }
-  }
+  const cocos2d::__Array* range = weapon_targets::requestFireRange(owner, getUnitDataIndex());
+  if (!range) return;
+  const std::vector<Unit*> targets = weapon_targets::addTargetsInRange(
+      *range, owner, this, includeCapturable, weapon_targets::WeaponKind::kArea, getAvailableTargets());
   setAvailableTargets(targets);
   if (SuppressionComponent* suppression = owner->getSuppressComp()) suppression->setAvailableTargets(targets, true);
 }
@@ -317,27 +257,15 @@ void AbstractAttackAoe::clearAttackTargets(bool keepOwnPreview) {
   }
   if (Unit* marked = getMarkedTarget()) {
     Hold hold(marked);
-    marked->scheduleTask(TaskData(TASK_HUD_UNMARK_ATTACK_TARGET, 0));
-    marked->scheduleTask(TaskData(TASK_HUD_COMBAT_PREVIEW_END));
-    send(UnitMessage(EVENT_UNIT_UNMARKED_AS_TARGET, 0, 0, marked));
+    weapon_targets::announceUnmarked(marked);
     setMarkedTarget(nullptr);
   }
   const std::vector<Unit*> targets = getAvailableTargets();
   for (Unit* target : targets) target->retain();
   setAvailableTargets({});
-  for (Unit* target : targets) {
-    target->scheduleTask(TaskData(TASK_HUD_UNMARK_ATTACK_TARGET, 0));
-    target->scheduleTask(TaskData(TASK_HUD_COMBAT_PREVIEW_END));
-    target->release();
-  }
-  for (Unit* unit : areaTargets_) {
-    unit->scheduleTask(TaskData(TASK_HUD_UNMARK_ATTACK_TARGET, 0));
-    unit->scheduleTask(TaskData(TASK_HUD_COMBAT_PREVIEW_END));
-  }
-  // Removal runs this from the unit's destructor too, when the owner is no Unit any more.
-  if (auto* unit = dynamic_cast<Unit*>(getOwner())) {
-    if (SuppressionComponent* suppression = unit->getSuppressComp()) suppression->setAvailableTargets({}, true);
-  }
+  weapon_targets::unmarkAndRelease(targets);
+  for (Unit* unit : areaTargets_) weapon_targets::unmarkTarget(unit);
+  weapon_targets::clearSuppressionTargets(getOwner());
 }
 
 void AbstractAttackAoe::clearLastTarget(bool clearArea) {
@@ -346,9 +274,7 @@ void AbstractAttackAoe::clearLastTarget(bool clearArea) {
   if (!owner || (!marked && !areaTile_)) return;
   Hold holdMarked(marked);
   if (marked) {
-    marked->scheduleTask(TaskData(TASK_HUD_UNMARK_ATTACK_TARGET, 1));
-    owner->scheduleTask(TaskData(TASK_HUD_COMBAT_PREVIEW_END));
-    marked->scheduleTask(TaskData(TASK_HUD_COMBAT_PREVIEW_END));
+    weapon_targets::unmarkLastTarget(owner, marked);
     setAoeTargetTile(tileOf(marked));
   }
   const std::vector<Unit*> area = areaTargets_;
@@ -434,9 +360,7 @@ void AbstractAttackAoe::handleAttackTask(const TaskData& task) {
   setLastAttackWasReactionShoot(combat->getIsReactionShoot());
   owner->scheduleTask(TaskData(TASK_SHOW_RANGES, 0));
   Unit* active = combat->getActiveUnit();
-  if (active && active->getAirplaneComp() && active->getAirplaneComp()->isLanded()) {
-    active->scheduleTask(TaskData(TASK_AIRPLANE_TAKE_OFF));
-  }
+  combat_steps::takeOffToAttack(active);
   owner->scheduleTask(TaskData(TASK_FIRE_RANGE, 0));
   Unit* passive = combat->getPassiveUnit();
   HexMap* map = owner->getMap();
@@ -453,7 +377,7 @@ void AbstractAttackAoe::handleAttackTask(const TaskData& task) {
 
 bool AbstractAttackAoe::showsImpact(Unit* attacker) const {
   if (attacker->getIsMyTurn()) return true;
-  Player* watching = contextPlayer(Context::CONTEXT_KEY_WATCHING_PLAYER);
+  Player* watching = combat_steps::contextPlayer(Context::CONTEXT_KEY_WATCHING_PLAYER);
   for (HexTile* tile : areaAround(areaTile_)) {
     if (!tile->getHasFogOfWar(watching, nullptr)) return true;
   }
@@ -478,19 +402,17 @@ void AbstractAttackAoe::startAttack(Unit* attacker, Unit* defender, HexTile* til
     app->setInt("aoe.combat", 1);
     app->set("aoe.initial.attacker", attacker);
   }
-  Player* active = contextPlayer(Context::CONTEXT_KEY_ACTIVE_PLAYER);
-  Player* watching = contextPlayer(Context::CONTEXT_KEY_WATCHING_PLAYER);
-  HexTile* attackerTile = attacker->getCurrentTile();
-  const bool attackerTileSeen = attackerTile && (!active || attackerTile->isDiscoveredBy(active));
+  const bool attackerTileSeen = combat_steps::attackerTileSeen(attacker);
+  Player* watching = combat_steps::contextPlayer(Context::CONTEXT_KEY_WATCHING_PLAYER);
   bool withFireEffects = !attacker->getIsHidden() && attackerTileSeen;
   const bool withImpact = showsImpact(attacker);
   const std::vector<Unit*> area = areaTargets_;
   for (Unit* unit : area) {
-    if (!replaying() && !Utility::canAttack(attacker, unit, false, false, nullptr, false)) continue;
+    if (!combat_steps::replaying() && !Utility::canAttack(attacker, unit, false, false, nullptr, false)) continue;
     unit->scheduleTask(TaskData(TASK_ATTACK_STARTED));
     if (!withFireEffects && !unit->getIsHidden() && attackerTileSeen) withFireEffects = true;
     if (attacker->getIsHidden() && !unit->getIsHidden()) {
-      attacker->setIsVisibleForTask(true, fadeOf(attacker), watching);
+      attacker->setIsVisibleForTask(true, combat_steps::fadeOf(attacker), watching);
     }
   }
   auto* initial = dynamic_cast<Unit*>(app->get("aoe.initial.attacker"));
@@ -499,16 +421,7 @@ void AbstractAttackAoe::startAttack(Unit* attacker, Unit* defender, HexTile* til
     areaTargets_.erase(initiator);
     areaTargets_.push_back(initial);
   }
-  if (AttackHandlerComponent* handler = attacker->getAttackHandlerComp()) {
-    if (handler->getMaxAmmunition() >= 0) {
-      handler->reduceAmmunition(handler->getAmmoConsumption());
-      if (handler->getCurrentAmmunition() < handler->getAmmoConsumption()) {
-        send(UnitMessage(EVENT_UNIT_OUT_OF_AMMO, 0, 0, attacker));
-      }
-    }
-    handler->reduceNumAttacks(1);
-  }
-  attacker->scheduleTask(TaskData(OBJECT_TASK_CHANGE_VALUES));
+  combat_steps::spendAttack(attacker);
   if (withFireEffects || withImpact) {
     startAttackAnimation(attacker, withFireEffects, withImpact, &AbstractAttackAoe::onAttackFinished, true);
   } else {
@@ -586,10 +499,7 @@ void AbstractAttackAoe::scheduleEndOfCombat() {
   Hold holdInitiator(initiator);
   Hold holdTarget(target);
   Hold holdSelf(this);
-  Player* watching = contextPlayer(Context::CONTEXT_KEY_WATCHING_PLAYER);
-  for (Unit* unit : {initiator, target}) {
-    if (unit && unit->getIsVisibleForTask()) unit->setIsVisibleForTask(false, fadeOf(unit), watching);
-  }
+  combat_steps::fadeOutAfterCombat(initiator, target);
   AttackComponent* listWeapon = areaCombat ? initiatorWeapon : this;
   const std::vector<Unit*> list = listWeapon->getAoeTargetUnits();
   listWeapon->clearAoeTargetUnits();

@@ -1,28 +1,14 @@
 #include "gameobjects/components/attack/UnitAttack.h"
 
 #include "2d/Node.h"
-#include "core/Context.h"
-#include "gamedata/PlayerProfile.h"
 #include "gamedata/RuleTrunc.h"
 #include "gamedata/tasks/TaskData.h"
-#include "gameobjects/components/visual/SpineSocketComponent.h"
+#include "gameobjects/components/attack/UnitWeaponPresentation.h"
 #include "gameobjects/units/Unit.h"
 #include "spine/CCSpineSkeletonData.h"
 #include "spine/CCSpineSkeletonNode.h"
 
-namespace {
-
-constexpr int kAttackActionTag = 3;
-const char* const kShotEvent = "AttackBone";
-
-float spineSpeed() { return dunefront::PlayerProfile::sharedInstance()->getSpineAnimationSpeed(); }
-
-bool animationsOff(const Unit* unit) {
-  const Context* context = unit->getContext();
-  return !context || context->getFloat("animation.speed") == 0.0f;
-}
-
-}  // namespace
+using unit_weapon::kAttackActionTag;
 
 UnitAttack::~UnitAttack() {
   sound_.stop();
@@ -31,45 +17,29 @@ UnitAttack::~UnitAttack() {
 
 void UnitAttack::initComponent() {
   fire_.load(getAttackAnimation());
-  if (GameObject* owner = getOwner()) owner->addTaskHandler(TASK_PLAY_ATTACK_ANIMATION, this);
+  AttackAnimationRequest::listen(getOwner(), this);
 }
 
 void UnitAttack::enableComponent() {
   const bool wasEnabled = IsActivated();
   AbstractAttack::enableComponent();
-  GameObject* owner = getOwner();
-  if (!wasEnabled && IsActivated() && owner) owner->addTaskHandler(TASK_PLAY_ATTACK_ANIMATION, this);
+  AttackAnimationRequest::listenAgain(*this, wasEnabled);
 }
 
 void UnitAttack::handleTask(const TaskData& task) {
   AbstractAttack::handleTask(task);
   Unit* owner = getOwnerUnit();
   if (!owner) return;
-  switch (task.getTaskIdentifier()) {
-    case OBJECT_TASK_SKIP:
-      if (animationByRequest_) {
-        skipAnimation();
-        animationByRequest_ = false;
-      }
-      break;
-    case TASK_PLAY_ATTACK_ANIMATION:
-      animationByRequest_ = true;
-      startAttackAnimation(owner, nullptr, true, nullptr, task.getParam1() > 0);
-      break;
-    default:
-      break;
-  }
+  request_.handleTask(
+      task, [this] { skipAnimation(); },
+      [this, owner](bool withSound) { startAttackAnimation(owner, nullptr, true, nullptr, withSound); });
 }
 
-spine::CCSpineSkeletonNode* UnitAttack::ownSkeleton() const {
-  Unit* owner = getOwnerUnit();
-  SpineSocketComponent* socket = owner ? owner->getSpineSocketComp() : nullptr;
-  return socket ? socket->getSkeletonNode() : nullptr;
-}
+spine::CCSpineSkeletonNode* UnitAttack::ownSkeleton() const { return unit_weapon::socketSkeletonOf(getOwnerUnit()); }
 
 void UnitAttack::startAttackAnimation(Unit*, Unit*, bool withFireEffects, AttackCallback callback, bool withSound) {
   Unit* owner = getOwnerUnit();
-  if (!owner || animationsOff(owner) || !fire_.getSkeletonData()) {
+  if (!owner || unit_weapon::animationsOff(owner) || !fire_.getSkeletonData()) {
     finishAtOnce(callback);
     return;
   }
@@ -86,8 +56,7 @@ void UnitAttack::startAttackAnimation(Unit*, Unit*, bool withFireEffects, Attack
     step_.start(
         owner, getFireDelay(), [this] { playSpineFireAnimationOnFirstBone(); }, kAttackActionTag);
   }
-  const std::string sound = getAttackSound();
-  if (withSound && withFireEffects && !sound.empty()) playSound(sound.c_str());
+  unit_weapon::playFiringSound(*this, sound_, withSound && withFireEffects);
   // Without a socket, without the animation on it or without fire effects nothing would ever end
   // the animation, and the attack would wait for it for good.
   if (!shown) onAttackAnimationFinished();
@@ -99,29 +68,20 @@ void UnitAttack::finishAtOnce(AttackCallback callback) {
 }
 
 void UnitAttack::onAnimationEvent(spEvent* event) {
-  if (!running_ || !event || event->stringValue != kShotEvent) return;
+  if (!running_ || !unit_weapon::isShotEvent(event)) return;
   playSpineFireAnimationOnBone(event->intValue, dunefront::ruleTrunc(event->floatValue));
 }
 
 void UnitAttack::onAnimationComplete(spTrackEntry* entry) {
-  if (!running_ || !entry || !entry->animation || entry->animation->name != fire_.getAnimationName()) return;
+  if (!running_ || !unit_weapon::isEndOf(entry, fire_.getAnimationName())) return;
   step_.start(
       getOwnerUnit(), getPostAnimationDelay(), [this] { onAttackAnimationFinished(); }, kAttackActionTag);
 }
 
-void UnitAttack::playSpineFireAnimationOnFirstBone() {
-  // The socket went while the animation was held: it can no longer end by itself.
-  if (!FireEffects::endHold(ownSkeleton())) {
-    onAttackAnimationFinished();
-    return;
-  }
-  playSpineFireAnimationOnBone(1, 0);
-}
+void UnitAttack::playSpineFireAnimationOnFirstBone() { unit_weapon::fireFirstShot(*this, ownSkeleton()); }
 
 void UnitAttack::playSpineFireAnimationOnBone(int n, int drawOrder) {
-  Unit* owner = getOwnerUnit();
-  fire_.playOnBone(owner ? owner->getSpineSocketComp() : nullptr, getDefender(), n, drawOrder,
-                   getFireEffectTimeScale());
+  fire_.playOnBone(unit_weapon::socketOf(getOwnerUnit()), getDefender(), n, drawOrder, getFireEffectTimeScale());
 }
 
 void UnitAttack::onAttackAnimationFinished() {
@@ -135,11 +95,8 @@ void UnitAttack::onAttackAnimationFinished() {
   spine::CCSpineSkeletonNode* skeleton = ownSkeleton();
   removeAnimationNodes(skeleton, wasRunning);
   // A skip during the hold would leave the socket stopped for whatever plays on it next.
-  if (wasRunning && skeleton && skeleton->getTimeScale() == 0.0f) skeleton->setTimeScale(spineSpeed());
-  if (animationByRequest_) {
-    animationByRequest_ = false;
-    if (owner) owner->scheduleTask(TaskData(TASK_ATTACK_ANIMATION_FINISHED));
-  }
+  if (wasRunning && skeleton && skeleton->getTimeScale() == 0.0f) skeleton->setTimeScale(unit_weapon::spineSpeed());
+  request_.finish(owner);
   AttackCallback callback = callback_;
   callback_ = nullptr;
   callBack(callback);
@@ -152,12 +109,7 @@ void UnitAttack::skipAnimation() {
   sound_.stop();
 }
 
-void UnitAttack::playAttackSound() {
-  Unit* owner = getOwnerUnit();
-  const std::string sound = getAttackSound();
-  if (sound.empty() || !owner || animationsOff(owner) || owner->getIsHidden()) return;
-  playSound(sound.c_str());
-}
+void UnitAttack::playAttackSound() { unit_weapon::playAttackSound(*this, sound_); }
 
 void UnitAttack::removeAnimationNodes(spine::CCSpineSkeletonNode* skeleton, bool clearTracks) {
   fire_.removeAll(skeleton);

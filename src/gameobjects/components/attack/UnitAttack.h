@@ -8,18 +8,7 @@
 #include "gameobjects/components/attack/DelayedStep.h"
 #include "gameobjects/components/attack/FireEffects.h"
 #include "gameobjects/components/attack/PresentationSound.h"
-
-namespace qzutil {
-class AudioPlayer;
-}
-
-namespace spine {
-class CCSpineSkeletonData;
-class CCSpineSkeletonNode;
-}  // namespace spine
-
-struct spEvent;
-struct spTrackEntry;
+#include "gameobjects/components/attack/UnitWeaponPresentation.h"
 
 // The direct-fire weapon of a ground unit. Its attack animation plays on the unit's own skeleton,
 // held on its first frame for the weapon's fire delay, with a muzzle effect on the unit's bones
@@ -56,7 +45,7 @@ class UnitAttack : public AbstractAttack {
   spine::CCSpineSkeletonData* getAttackSkeleton() const { return fire_.getSkeletonData(); }
   const std::string& getAttackAnimationName() const { return fire_.getAnimationName(); }
   const std::vector<spine::CCSpineSkeletonNode*>& getFireNodes() const { return fire_.getNodes(); }
-  bool isAnimationByRequest() const { return animationByRequest_; }
+  bool isAnimationByRequest() const { return request_.isPending(); }
   qzutil::AudioPlayer* getSoundPlayer() const { return sound_.getPlayer(); }
 
  protected:
@@ -73,7 +62,7 @@ class UnitAttack : public AbstractAttack {
   FireEffects fire_;
   PresentationSound sound_;
   AttackCallback callback_ = nullptr;
-  bool animationByRequest_ = false;
+  AttackAnimationRequest request_;
   // True from the start of a shown animation until it is over; the socket is shared with the
   // other presentations, whose events and ends are none of this weapon's business.
   bool running_ = false;

@@ -2,29 +2,17 @@
 
 #include "2d/Node.h"
 #include "BackgroundMap/HexMap.h"
-#include "core/Context.h"
-#include "gamedata/PlayerProfile.h"
 #include "gamedata/RuleTrunc.h"
 #include "gamedata/UnitComponentRecords.h"
 #include "gamedata/tasks/TaskData.h"
-#include "gameobjects/components/visual/SpineSocketComponent.h"
+#include "gameobjects/components/attack/UnitWeaponPresentation.h"
 #include "gameobjects/units/Unit.h"
 #include "spine/CCSpineSkeletonData.h"
 #include "spine/CCSpineSkeletonNode.h"
 
-namespace {
-
-constexpr int kAttackActionTag = 3;
-const char* const kShotEvent = "AttackBone";
-
-float spineSpeed() { return dunefront::PlayerProfile::sharedInstance()->getSpineAnimationSpeed(); }
-
-bool animationsOff(const Unit* unit) {
-  const Context* context = unit->getContext();
-  return !context || context->getFloat("animation.speed") == 0.0f;
-}
-
-}  // namespace
+using unit_weapon::animationsOff;
+using unit_weapon::kAttackActionTag;
+using unit_weapon::spineSpeed;
 
 UnitAttackAoe::~UnitAttackAoe() {
   sound_.stop();
@@ -36,41 +24,27 @@ void UnitAttackAoe::initComponent() {
   Unit* owner = getOwnerUnit();
   HexMap* map = owner && owner->getMap() ? owner->getMap() : HexMap::currentMap;
   if (map) impacts_.load(*this, *map);
-  if (owner) owner->addTaskHandler(TASK_PLAY_ATTACK_ANIMATION, this);
+  AttackAnimationRequest::listen(owner, this);
 }
 
 void UnitAttackAoe::enableComponent() {
   const bool wasEnabled = IsActivated();
   AbstractAttackAoe::enableComponent();
-  GameObject* owner = getOwner();
-  if (!wasEnabled && IsActivated() && owner) owner->addTaskHandler(TASK_PLAY_ATTACK_ANIMATION, this);
+  AttackAnimationRequest::listenAgain(*this, wasEnabled);
 }
 
 void UnitAttackAoe::handleTask(const TaskData& task) {
   AbstractAttackAoe::handleTask(task);
   Unit* owner = getOwnerUnit();
   if (!owner) return;
-  switch (task.getTaskIdentifier()) {
-    case OBJECT_TASK_SKIP:
-      if (animationByRequest_) {
-        skipAnimation();
-        animationByRequest_ = false;
-      }
-      break;
-    case TASK_PLAY_ATTACK_ANIMATION:
-      animationByRequest_ = true;
-      startAttackAnimation(owner, true, false, nullptr, task.getParam1() > 0);
-      break;
-    default:
-      break;
-  }
+  request_.handleTask(
+      task, [this] { skipAnimation(); },
+      [this, owner](bool withSound) { startAttackAnimation(owner, true, false, nullptr, withSound); });
 }
 
 spine::CCSpineSkeletonNode* UnitAttackAoe::ownSkeleton() const {
   // Removal also runs from the unit's destructor, when the owner is no Unit any more.
-  auto* owner = dynamic_cast<Unit*>(getOwner());
-  SpineSocketComponent* socket = owner ? owner->getSpineSocketComp() : nullptr;
-  return socket ? socket->getSkeletonNode() : nullptr;
+  return unit_weapon::socketSkeletonOf(dynamic_cast<Unit*>(getOwner()));
 }
 
 int UnitAttackAoe::impactLayer() const {
@@ -97,8 +71,7 @@ void UnitAttackAoe::startAttackAnimation(Unit*, bool withFireEffects, bool withI
     // Held on its first frame until the fire delay has passed.
     FireEffects::hold(skeleton, presence_, &UnitAttackAoe::onAnimationEvent, &UnitAttackAoe::onAnimationComplete);
   }
-  const std::string sound = getAttackSound();
-  if (withSound && withFireEffects && !sound.empty()) playSound(sound.c_str());
+  unit_weapon::playFiringSound(*this, sound_, withSound && withFireEffects);
   if (!shown) {
     // Without a socket or the animation on it nothing would ever reach the impacts, and the
     // attack would wait for them for good.
@@ -116,19 +89,16 @@ void UnitAttackAoe::startAttackAnimation(Unit*, bool withFireEffects, bool withI
 }
 
 void UnitAttackAoe::onAnimationEvent(spEvent* event) {
-  if (!running_ || isSkipping() || !event || event->stringValue != kShotEvent) return;
+  if (!running_ || isSkipping() || !unit_weapon::isShotEvent(event)) return;
   playSpineFireAnimationOnBone(event->intValue, dunefront::ruleTrunc(event->floatValue));
 }
 
 void UnitAttackAoe::onAnimationComplete(spTrackEntry* entry) {
-  if (!running_ || isSkipping() || impactStarted_ || !entry || !entry->animation ||
-      entry->animation->name != fire_.getAnimationName()) {
-    return;
-  }
+  if (!running_ || isSkipping() || impactStarted_ || !unit_weapon::isEndOf(entry, fire_.getAnimationName())) return;
   step_.start(
       getOwnerUnit(), getPostAnimationDelay(),
       [this] {
-        if (withImpact_ && !animationByRequest_) {
+        if (withImpact_ && !request_.isPending()) {
           runAoeImpactAnimation();
         } else {
           onAttackAnimationFinished();
@@ -137,18 +107,10 @@ void UnitAttackAoe::onAnimationComplete(spTrackEntry* entry) {
       kAttackActionTag);
 }
 
-void UnitAttackAoe::playSpineFireAnimationOnFirstBone() {
-  // The socket went while the animation was held: it can no longer end by itself.
-  if (!FireEffects::endHold(ownSkeleton())) {
-    onAttackAnimationFinished();
-    return;
-  }
-  playSpineFireAnimationOnBone(1, 0);
-}
+void UnitAttackAoe::playSpineFireAnimationOnFirstBone() { unit_weapon::fireFirstShot(*this, ownSkeleton()); }
 
 void UnitAttackAoe::playSpineFireAnimationOnBone(int n, int drawOrder) {
-  auto* owner = dynamic_cast<Unit*>(getOwner());
-  fire_.playOnBone(owner ? owner->getSpineSocketComp() : nullptr, getDefender(), n, drawOrder,
+  fire_.playOnBone(unit_weapon::socketOf(dynamic_cast<Unit*>(getOwner())), getDefender(), n, drawOrder,
                    getFireEffectTimeScale());
 }
 
@@ -187,10 +149,7 @@ void UnitAttackAoe::onAttackAnimationFinished() {
   impactStarted_ = false;
   step_.cancel(getOwnerUnit());
   removeAnimationNodes();
-  if (animationByRequest_) {
-    animationByRequest_ = false;
-    if (Unit* owner = getOwnerUnit()) owner->scheduleTask(TaskData(TASK_ATTACK_ANIMATION_FINISHED));
-  }
+  request_.finish(getOwnerUnit());
   AoeCallback callback = callback_;
   callback_ = nullptr;
   callBack(callback);
@@ -203,12 +162,7 @@ void UnitAttackAoe::skipAnimation() {
   sound_.stop();
 }
 
-void UnitAttackAoe::playAttackSound() {
-  Unit* owner = getOwnerUnit();
-  const std::string sound = getAttackSound();
-  if (sound.empty() || !owner || animationsOff(owner) || owner->getIsHidden()) return;
-  playSound(sound.c_str());
-}
+void UnitAttackAoe::playAttackSound() { unit_weapon::playAttackSound(*this, sound_); }
 
 void UnitAttackAoe::removeAnimationNodes() {
   spine::CCSpineSkeletonNode* skeleton = tornDown_ ? nullptr : ownSkeleton();

@@ -9,18 +9,7 @@
 #include "gameobjects/components/attack/FireEffects.h"
 #include "gameobjects/components/attack/PresentationSound.h"
 #include "gameobjects/components/attack/UnitAttackAoeImpacts.h"
-
-namespace qzutil {
-class AudioPlayer;
-}
-
-namespace spine {
-class CCSpineSkeletonData;
-class CCSpineSkeletonNode;
-}  // namespace spine
-
-struct spEvent;
-struct spTrackEntry;
+#include "gameobjects/components/attack/UnitWeaponPresentation.h"
 
 // The area weapon of a ground unit. Its attack animation plays on the unit's own skeleton, held
 // on its first frame for the fire delay, with a muzzle effect on the unit's bones for every shot;
@@ -57,7 +46,7 @@ class UnitAttackAoe : public AbstractAttackAoe {
   spine::CCSpineSkeletonData* getAttackSkeleton() const { return fire_.getSkeletonData(); }
   const std::string& getAttackAnimationName() const { return fire_.getAnimationName(); }
   const std::vector<spine::CCSpineSkeletonNode*>& getFireNodes() const { return fire_.getNodes(); }
-  bool isAnimationByRequest() const { return animationByRequest_; }
+  bool isAnimationByRequest() const { return request_.isPending(); }
   qzutil::AudioPlayer* getSoundPlayer() const { return sound_.getPlayer(); }
 
  protected:
@@ -80,7 +69,7 @@ class UnitAttackAoe : public AbstractAttackAoe {
   AoeCallback callback_ = nullptr;
   PresentationSound sound_;
   bool withImpact_ = false;
-  bool animationByRequest_ = false;
+  AttackAnimationRequest request_;
   // True while this weapon's animation runs on the socket, which the other presentations share.
   bool running_ = false;
   // The impacts are under way: the attack animation's own end no longer decides anything.
