@@ -9,7 +9,6 @@
 #include "core/Context.h"
 #include "gamedata/AbilityData.h"
 #include "gamedata/tasks/CombatTaskData.h"
-#include "gamedata/tasks/UnitSorageTaskData.h"
 #include "gameevents/GameEventDispatcher.h"
 #include "gameevents/GlobalAbilityMessage.h"
 #include "gameevents/PlayerMessage.h"
@@ -17,6 +16,7 @@
 #include "gameevents/TwoPlayerMessage.h"
 #include "gameevents/UnitInteractionMessage.h"
 #include "gameevents/UnitMessage.h"
+#include "gameobjects/components/ComponentHookup.h"
 #include "gameobjects/player/CCPlayerList.h"
 #include "gameobjects/player/Player.h"
 #include "gameobjects/units/Unit.h"
@@ -51,13 +51,9 @@ NotDiscoveredComponent::~NotDiscoveredComponent() {
 
 NotDiscoveredComponent* NotDiscoveredComponent::createNotDiscoveredComponent(Unit* unit, const bool& discoveredBySight,
                                                                              const int& priority, const char* name) {
-  auto* component = new NotDiscoveredComponent();
-  if (!component->initNotDiscoveredComponent(unit, discoveredBySight, priority, name)) {
-    delete component;
-    return nullptr;
-  }
-  component->autorelease();
-  return component;
+  return autoreleasedIfInitialised(new NotDiscoveredComponent(), [&](NotDiscoveredComponent* component) {
+    return component->initNotDiscoveredComponent(unit, discoveredBySight, priority, name);
+  });
 }
 
 bool NotDiscoveredComponent::initNotDiscoveredComponent(Unit* unit, const bool& discoveredBySight, const int& priority,
@@ -71,9 +67,8 @@ bool NotDiscoveredComponent::initNotDiscoveredComponent(Unit* unit, const bool& 
 
 void NotDiscoveredComponent::enableComponent() {
   if (IsActivated() || !unit_) return;
-  for (TaskIdentifier task : kHandledTasks) unit_->addTaskHandler(task, this);
-  GameEventDispatcher* dispatcher = GameEventDispatcher::sharedInstance();
-  for (const auto& [event, priority] : kEvents) dispatcher->registerEventReceiver(this, event, priority);
+  addTaskHandlers(unit_, kHandledTasks, this);
+  registerEventReceivers(this, kEvents);
   ObjectComponent::enableComponent();
 }
 
@@ -160,19 +155,8 @@ void NotDiscoveredComponent::discoverByAttack(const TaskData& task) {
 
 void NotDiscoveredComponent::handleTask(const TaskData& task) {
   if (!unit_) return;
-  switch (task.getTaskIdentifier()) {
-    case TASK_SAVE_UNIT_STATE:
-      if (const auto* storage = dynamic_cast<const UnitSorageTaskData*>(&task)) onSave(storage->getSerializableUnit());
-      break;
-    case TASK_LOAD_UNIT_STATE:
-      if (const auto* storage = dynamic_cast<const UnitSorageTaskData*>(&task)) onLoad(storage->getSerializableUnit());
-      break;
-    case TASK_ATTACK:
-      discoverByAttack(task);
-      break;
-    default:
-      break;
-  }
+  if (handleUnitStorageTask(task, this, &NotDiscoveredComponent::onSave, &NotDiscoveredComponent::onLoad)) return;
+  if (task.getTaskIdentifier() == TASK_ATTACK) discoverByAttack(task);
 }
 
 void NotDiscoveredComponent::handleEvent(const Message& message) {

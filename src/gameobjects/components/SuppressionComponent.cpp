@@ -9,16 +9,16 @@
 #include "gamedata/GameMode.h"
 #include "gamedata/Utility.h"
 #include "gamedata/tasks/CombatTaskData.h"
-#include "gamedata/tasks/ObjectTaskData.h"
 #include "gamedata/tasks/TargetedUnitInteractionTaskData.h"
 #include "gamedata/tasks/TaskData3.h"
 #include "gamedata/tasks/UnitInteractionTaskData.h"
-#include "gamedata/tasks/UnitSorageTaskData.h"
 #include "gameevents/GameEventDispatcher.h"
 #include "gameevents/SuppressMessage.h"
 #include "gameevents/UnitInteractionMessage.h"
 #include "gameevents/UnitMessage.h"
+#include "gameobjects/components/ComponentHookup.h"
 #include "gameobjects/components/TemplateRecord.h"
+#include "gameobjects/components/UnitInteraction.h"
 #include "gameobjects/components/attack/AttackHandlerComponent.h"
 #include "gameobjects/player/Player.h"
 #include "gameobjects/units/Unit.h"
@@ -52,7 +52,6 @@ constexpr std::pair<GameEvent, int> kEvents[] = {{EVENT_MOVEMENT_FINISHED, 0},
                                                  {EVENT_TURN_ENDED, 200},
                                                  {EVENT_REPLAY_START, 200},
                                                  {EVENT_COMBAT_FINISHED, 20}};
-const char* const kSelectionHandledKey = "selection.handled";
 constexpr int kShowRangesHide = 0;
 constexpr int kShowRangesShow = 1;
 constexpr int kAvailableTargetMarker = 1;
@@ -95,13 +94,9 @@ SuppressionComponent::~SuppressionComponent() {
 }
 
 SuppressionComponent* SuppressionComponent::createSuppressionComponent(Unit* unit, int priority, const char* name) {
-  auto* component = new SuppressionComponent();
-  if (!component->initSuppressionComponent(unit, priority, name)) {
-    delete component;
-    return nullptr;
-  }
-  component->autorelease();
-  return component;
+  return autoreleasedIfInitialised(new SuppressionComponent(), [&](SuppressionComponent* component) {
+    return component->initSuppressionComponent(unit, priority, name);
+  });
 }
 
 bool SuppressionComponent::initSuppressionComponent(Unit* unit, int priority, const char* name) {
@@ -113,15 +108,10 @@ bool SuppressionComponent::initSuppressionComponent(Unit* unit, int priority, co
   return true;
 }
 
-void SuppressionComponent::registerEvents() {
-  GameEventDispatcher* dispatcher = GameEventDispatcher::sharedInstance();
-  for (const auto& [event, priority] : kEvents) dispatcher->registerEventReceiver(this, event, priority);
-}
-
 void SuppressionComponent::enableComponent() {
   if (IsActivated() || !parent_) return;
-  for (TaskIdentifier task : kHandledTasks) parent_->addTaskHandler(task, this);
-  registerEvents();
+  addTaskHandlers(parent_, kHandledTasks, this);
+  registerEventReceivers(this, kEvents);
   ObjectComponent::enableComponent();
 }
 
@@ -233,7 +223,7 @@ void SuppressionComponent::clearTargets() {
   markedUnit_ = nullptr;
   marked->scheduleTask(TaskData(TASK_HUD_UNMARK_ATTACK_TARGET, 1));
   marked->scheduleTask(CombatTaskData(TASK_HUD_COMBAT_PREVIEW_END, parent_, marked, false));
-  GameEventDispatcher::sharedInstance()->sendMessage(UnitMessage(EVENT_UNIT_UNMARKED_AS_TARGET, 0, 0, marked));
+  sendUnitMessage(EVENT_UNIT_UNMARKED_AS_TARGET, marked);
   marked->release();
 }
 
@@ -252,7 +242,7 @@ void SuppressionComponent::handleTargetSelection(Unit* unit) {
     markedUnit_ = unit;
     unit->retain();
     unit->scheduleTask(TaskData(TASK_HUD_MARK_ATTACK_TARGET, 1));
-    GameEventDispatcher::sharedInstance()->sendMessage(UnitMessage(EVENT_UNIT_MARKED_AS_TARGET, 0, 0, unit));
+    sendUnitMessage(EVENT_UNIT_MARKED_AS_TARGET, unit);
     scheduleSuppressionCombat(unit, TASK_HUD_COMBAT_PREVIEW, parent_, unit);
   }
   parent_->getContext()->setInt(kSelectionHandledKey, 1);
@@ -403,25 +393,18 @@ void SuppressionComponent::onLoad(SerializableUnit* snapshot) {
 void SuppressionComponent::handleTask(const TaskData& task) {
   ObjectComponent::handleTask(task);
   if (!parent_) return;
+  if (handleUnitStorageTask(task, this, &SuppressionComponent::onSave, &SuppressionComponent::onLoad)) return;
   const int p1 = task.getParam1();
   switch (task.getTaskIdentifier()) {
-    case TASK_SAVE_UNIT_STATE:
-      if (const auto* storage = dynamic_cast<const UnitSorageTaskData*>(&task)) onSave(storage->getSerializableUnit());
-      break;
-    case TASK_LOAD_UNIT_STATE:
-      if (const auto* storage = dynamic_cast<const UnitSorageTaskData*>(&task)) onLoad(storage->getSerializableUnit());
-      break;
     case OBJECT_TASK_OBJECT_UNSELECTED:
     case OBJECT_TASK_CLEAR_LAST_TARGET:
       setAvailableTargets({}, false);
       clearTargets();
       break;
-    case OBJECT_TASK_HANDLE_NEW_OBJECT_SELECTION: {
-      if (parent_->getContext()->get(kSelectionHandledKey) || !markingAsSuppressed_) break;
-      const auto* selection = dynamic_cast<const ObjectTaskData*>(&task);
-      if (auto* unit = selection ? dynamic_cast<Unit*>(selection->getObject()) : nullptr) handleTargetSelection(unit);
+    case OBJECT_TASK_HANDLE_NEW_OBJECT_SELECTION:
+      if (!markingAsSuppressed_) break;
+      if (Unit* unit = unhandledSelectedUnit(parent_, task)) handleTargetSelection(unit);
       break;
-    }
     case TASK_CARGO_UNLOADING_FINISHED:
       clearAll();
       break;

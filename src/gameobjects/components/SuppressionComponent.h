@@ -76,7 +76,6 @@ class SuppressionComponent : public ObjectComponent, public ITaskCatcher, public
   SuppressionComponent();
 
   bool initSuppressionComponent(Unit* unit, int priority, const char* name);
-  void registerEvents();
   void onSave(SerializableUnit* snapshot) const;
   void onLoad(SerializableUnit* snapshot);
   std::unique_ptr<TaskData> copyCaughtTask(const TaskData& task);

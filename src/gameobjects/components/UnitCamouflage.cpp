@@ -16,12 +16,13 @@
 #include "core/Context.h"
 #include "gamedata/UnitData.h"
 #include "gamedata/tasks/TaskData.h"
-#include "gamedata/tasks/UnitSorageTaskData.h"
 #include "gameevents/GameEventDispatcher.h"
 #include "gameevents/UnitMessage.h"
 #include "gameobjects/components/AbilityPurchase.h"
 #include "gameobjects/components/BaseVisualComponent.h"
+#include "gameobjects/components/ComponentHookup.h"
 #include "gameobjects/components/TemplateRecord.h"
+#include "gameobjects/components/UnitInteraction.h"
 #include "gameobjects/components/visual/SingleSpriteComponent.h"
 #include "gameobjects/player/Player.h"
 #include "gameobjects/units/Unit.h"
@@ -47,7 +48,6 @@ constexpr std::pair<GameEvent, int> kEvents[] = {{EVENT_UNIT_CREATED, 100},     
                                                  {EVENT_CAPTURE_FINISHED, 0},   {EVENT_UNIT_ENTERED_TILE, 0},
                                                  {EVENT_TURN_ENDED, 0},         {EVENT_GAME_STARTED, 0},
                                                  {EVENT_TURN_STARTED, 0}};
-const char* const kInteractionModeKey = "unit.interactionmode";
 constexpr int kShowRangesOfMovement = 4;
 constexpr int kStopReasonEnemyMet = 2;
 
@@ -61,13 +61,9 @@ UnitCamouflage::~UnitCamouflage() { UnitCamouflage::removeThisComponent(); }
 
 UnitCamouflage* UnitCamouflage::createCamouflageComponent(Unit* unit, std::string spriteName, int priority,
                                                           const char* name) {
-  auto* component = new UnitCamouflage();
-  if (!component->initCamouflageComponent(unit, std::move(spriteName), priority, name)) {
-    delete component;
-    return nullptr;
-  }
-  component->autorelease();
-  return component;
+  return autoreleasedIfInitialised(new UnitCamouflage(), [&](UnitCamouflage* component) {
+    return component->initCamouflageComponent(unit, std::move(spriteName), priority, name);
+  });
 }
 
 bool UnitCamouflage::initCamouflageComponent(Unit* unit, std::string spriteName, int priority, const char* name) {
@@ -88,15 +84,10 @@ bool UnitCamouflage::initCamouflageComponent(Unit* unit, std::string spriteName,
   return true;
 }
 
-void UnitCamouflage::registerEvents() {
-  GameEventDispatcher* dispatcher = GameEventDispatcher::sharedInstance();
-  for (const auto& [event, priority] : kEvents) dispatcher->registerEventReceiver(this, event, priority);
-}
-
 void UnitCamouflage::enableComponent() {
   if (IsActivated() || !unit_) return;
-  for (TaskIdentifier task : kHandledTasks) unit_->addTaskHandler(task, this);
-  registerEvents();
+  addTaskHandlers(unit_, kHandledTasks, this);
+  registerEventReceivers(this, kEvents);
   ObjectComponent::enableComponent();
   // A component a mission script switches on hides its unit at once and without a word.
   if (!initializing_) unit_->scheduleTask(TaskData(TASK_CAMOUFLAGE, 1, 1));
@@ -148,16 +139,6 @@ bool UnitCamouflage::checkUncamouflagedByAttack(Unit* attacker) const {
   return attacker && (attacker == unit_ || attacker->getMineComp() != nullptr);
 }
 
-void UnitCamouflage::send(int event) const {
-  GameEventDispatcher::sharedInstance()->sendMessage(UnitMessage(static_cast<GameEvent>(event), 0, 0, unit_));
-}
-
-void UnitCamouflage::resetInteractionMode() {
-  if (unit_->getContext()->getInt(kInteractionModeKey) == kCamouflageMode) {
-    unit_->getContext()->setInt(kInteractionModeKey, -1);
-  }
-}
-
 void UnitCamouflage::updateCamouflageFrame(bool camouflaged) {
   const dunefront::UnitData* data = unit_->getUnitData();
   if (data && data->noFade) return;
@@ -175,7 +156,7 @@ void UnitCamouflage::enableCamouflage(bool silent, bool withSound) {
   // Only a camouflage that really starts has a cycle for a skip to end.
   camouflageCycleRunning_ = true;
   silent_ = silent;
-  if (!silent) send(EVENT_CAMOUFLAGE_ENABLED);
+  if (!silent) sendUnitMessage(EVENT_CAMOUFLAGE_ENABLED, unit_);
   unit_->setIsCamouflaged(true);
   cocos2d::Action* cycle = cocos2d::Sequence::create(
       cocos2d::DelayTime::create(0.0f), cocos2d::CallFunc::create([this] { scheduleEndOfCamouflageCycle(); }), nullptr);
@@ -192,22 +173,22 @@ void UnitCamouflage::scheduleEndOfCamouflageCycle() {
     auto* watching = dynamic_cast<Player*>(unit_->getContext()->get(Context::CONTEXT_KEY_WATCHING_PLAYER));
     if (unit_->getPlayer() != watching) unit_->setIsHiddenBy(HIDDEN_BY_CAMOUFLAGE, true, 0.0f);
   } else {
-    send(EVENT_CAMOUFLAGE_CYCLE_FINISHED);
-    resetInteractionMode();
+    sendUnitMessage(EVENT_CAMOUFLAGE_CYCLE_FINISHED, unit_);
+    leaveInteractionMode(unit_, kCamouflageMode);
   }
   camouflageCycleRunning_ = false;
 }
 
 void UnitCamouflage::disableCamouflage(bool silent) {
-  if (!silent) send(EVENT_CAMOUFLAGE_DISABLED);
+  if (!silent) sendUnitMessage(EVENT_CAMOUFLAGE_DISABLED, unit_);
   unit_->setIsCamouflaged(false);
   updateCamouflageFrame(false);
   scheduleEndOfUncamouflageCycle();
 }
 
 void UnitCamouflage::scheduleEndOfUncamouflageCycle() {
-  send(EVENT_UNCAMOUFLAGE_CYCLE_FINISHED);
-  resetInteractionMode();
+  sendUnitMessage(EVENT_UNCAMOUFLAGE_CYCLE_FINISHED, unit_);
+  leaveInteractionMode(unit_, kCamouflageMode);
   auto* selected = dynamic_cast<Unit*>(unit_->getContext()->get(Context::CONTEXT_KEY_ACTIVE_SELECTION));
   if (selected && selected->getPlayer() && !selected->getPlayer()->getIsAI()) {
     selected->scheduleTask(TaskData(TASK_SHOW_RANGES, kShowRangesOfMovement));
@@ -233,14 +214,9 @@ void UnitCamouflage::uncamouflage(int param1) { unit_->scheduleTask(TaskData(TAS
 void UnitCamouflage::handleTask(const TaskData& task) {
   ObjectComponent::handleTask(task);
   if (!unit_) return;
+  if (handleUnitStorageTask(task, this, &UnitCamouflage::onSave, &UnitCamouflage::onLoad)) return;
   const int p1 = task.getParam1();
   switch (task.getTaskIdentifier()) {
-    case TASK_SAVE_UNIT_STATE:
-      if (const auto* storage = dynamic_cast<const UnitSorageTaskData*>(&task)) onSave(storage->getSerializableUnit());
-      break;
-    case TASK_LOAD_UNIT_STATE:
-      if (const auto* storage = dynamic_cast<const UnitSorageTaskData*>(&task)) onLoad(storage->getSerializableUnit());
-      break;
     case TASK_ATTACK:
       uncamouflage(1);
       break;

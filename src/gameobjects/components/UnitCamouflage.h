@@ -58,13 +58,10 @@ class UnitCamouflage : public ObjectComponent, public IGameEventReceiver {
  private:
   UnitCamouflage();
 
-  void registerEvents();
   void handleEnemyArrival(Unit* entering);
   void handleTurnStarted();
   void sendCamouflage(int param1, int param2);
   void uncamouflage(int param1);
-  void send(int event) const;
-  void resetInteractionMode();
 
   Unit* unit_ = nullptr;
   cocos2d::SpriteFrame* camouflagedFrame_ = nullptr;

@@ -7,10 +7,9 @@
 #include "base/Scheduler.h"
 #include "core/Context.h"
 #include "gamedata/Utility.h"
-#include "gamedata/tasks/ObjectTaskData.h"
 #include "gamedata/tasks/UnitInteractionTaskData.h"
-#include "gameevents/GameEventDispatcher.h"
-#include "gameevents/UnitMessage.h"
+#include "gameobjects/components/ComponentHookup.h"
+#include "gameobjects/components/UnitInteraction.h"
 #include "gameobjects/components/logic/CalculateMovementPlus.h"
 #include "gameobjects/player/Player.h"
 #include "gameobjects/units/Unit.h"
@@ -21,21 +20,9 @@
 
 namespace {
 
-constexpr TaskIdentifier kHandledTasks[] = {OBJECT_TASK_SKIP,
-                                            TASK_CAPTURE_START,
-                                            OBJECT_TASK_HANDLE_NEW_OBJECT_SELECTION,
-                                            OBJECT_TASK_ATTACK_HAS_FINISHED,
-                                            OBJECT_TASK_MOVEMENT_FINISHED,
-                                            OBJECT_TASK_MOVEMENT_STARTED,
-                                            OBJECT_TASK_OBJECT_SELECTED,
-                                            OBJECT_TASK_OBJECT_UNSELECTED,
-                                            OBJECT_TASK_ENABLE_INTERACTION_MODE,
-                                            OBJECT_TASK_DISABLE_INTERACTION_MODE,
-                                            OBJECT_TASK_CLEAR_LAST_TARGET,
+// Besides the target-picking tasks.
+constexpr TaskIdentifier kCaptureTasks[] = {OBJECT_TASK_SKIP, TASK_CAPTURE_START, OBJECT_TASK_ATTACK_HAS_FINISHED,
                                             TASK_STOP_MOVEMENT};
-
-const char* const kHandledKey = "selection.handled";
-const char* const kInteractionModeKey = "unit.interactionmode";
 
 }  // namespace
 
@@ -54,7 +41,8 @@ bool UnitCaptor::initForObject(GameObject* owner, int priority, const char* name
 
 void UnitCaptor::enableComponent() {
   if (IsActivated() || !parent_) return;
-  for (TaskIdentifier task : kHandledTasks) parent_->addTaskHandler(task, this);
+  addTaskHandlers(parent_, kCaptureTasks, this);
+  addTaskHandlers(parent_, kTargetPickingTasks, this);
   ObjectComponent::enableComponent();
 }
 
@@ -85,16 +73,7 @@ void UnitCaptor::removeThisComponent() {
 
 float UnitCaptor::speedOf(Unit* unit) const { return unit->getContext()->getFloat("animation.speed"); }
 
-void UnitCaptor::releasePair() {
-  if (activeUnit_) activeUnit_->release();
-  if (passiveUnit_) passiveUnit_->release();
-  activeUnit_ = nullptr;
-  passiveUnit_ = nullptr;
-}
-
-void UnitCaptor::sendUnitEvent(int event, Unit* unit) const {
-  GameEventDispatcher::sharedInstance()->sendMessage(UnitMessage(static_cast<GameEvent>(event), 0, 0, unit));
-}
+void UnitCaptor::releasePair() { releaseUnitPair(activeUnit_, passiveUnit_); }
 
 bool UnitCaptor::keepsShowingTargets() const {
   return parent_->getContext()->getInt(kInteractionModeKey) != kAttackMode && parent_->getCurrentHealth() >= 1;
@@ -119,10 +98,7 @@ void UnitCaptor::handleTask(const TaskData& task) {
       if (p1 != kFortifyMode && p1 != kCamouflageMode) clearCaptureTargets();
       break;
     case OBJECT_TASK_HANDLE_NEW_OBJECT_SELECTION:
-      if (parent_->getContext()->get(kHandledKey) != nullptr) break;
-      if (const auto* data = dynamic_cast<const ObjectTaskData*>(&task)) {
-        handleNewObjectSelection(dynamic_cast<Unit*>(data->getObject()), p1, task.getParam2());
-      }
+      if (Unit* unit = unhandledSelectedUnit(parent_, task)) handleNewObjectSelection(unit, p1, task.getParam2());
       break;
     case OBJECT_TASK_CLEAR_LAST_TARGET:
       if (!selectedTarget_) break;
@@ -147,11 +123,7 @@ void UnitCaptor::handleTask(const TaskData& task) {
     case TASK_CAPTURE_START: {
       const auto* data = dynamic_cast<const UnitInteractionTaskData*>(&task);
       if (!data || !data->getActiveUnit() || !data->getPassiveUnit()) break;
-      data->getActiveUnit()->retain();
-      data->getPassiveUnit()->retain();
-      releasePair();
-      activeUnit_ = data->getActiveUnit();
-      passiveUnit_ = data->getPassiveUnit();
+      holdUnitPair(activeUnit_, passiveUnit_, data->getActiveUnit(), data->getPassiveUnit());
       captureStart();
       break;
     }
@@ -213,7 +185,7 @@ bool UnitCaptor::calculateCaptureTargets(bool checkOnly, bool useShownRange) {
 void UnitCaptor::dropSelectedTarget() {
   // Only the chosen-target marker goes; the unit stays a capture target.
   selectedTarget_->scheduleTask(TaskData(TASK_HUD_UNMARK_CAPTURE_TARGET, 1, 0));
-  sendUnitEvent(EVENT_UNIT_UNMARKED_AS_TARGET, selectedTarget_);
+  sendUnitMessage(EVENT_UNIT_UNMARKED_AS_TARGET, selectedTarget_);
   selectedTarget_->release();
   selectedTarget_ = nullptr;
 }
@@ -221,7 +193,7 @@ void UnitCaptor::dropSelectedTarget() {
 void UnitCaptor::clearCaptureTargets() {
   if (selectedTarget_) {
     selectedTarget_->scheduleTask(TaskData(TASK_HUD_UNMARK_CAPTURE_TARGET, 0, 0));
-    sendUnitEvent(EVENT_UNIT_UNMARKED_AS_TARGET, selectedTarget_);
+    sendUnitMessage(EVENT_UNIT_UNMARKED_AS_TARGET, selectedTarget_);
     selectedTarget_->release();
     selectedTarget_ = nullptr;
   }
@@ -259,10 +231,10 @@ void UnitCaptor::handleNewObjectSelection(Unit* unit, int x, int y) {
       parent_->getContext()->set(Context::CONTEXT_KEY_UNIT_PATH, path);
       unit->scheduleTask(TaskData(TASK_HUD_MARK_CAPTURE_TARGET, 1, 0));
       path->markPath();
-      sendUnitEvent(EVENT_UNIT_MARKED_AS_TARGET, unit);
+      sendUnitMessage(EVENT_UNIT_MARKED_AS_TARGET, unit);
     }
   }
-  if (parent_) parent_->getContext()->setInt(kHandledKey, 1);
+  if (parent_) parent_->getContext()->setInt(kSelectionHandledKey, 1);
 }
 
 bool UnitCaptor::checkForAttackableUnits() {

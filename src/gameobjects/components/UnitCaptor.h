@@ -70,7 +70,6 @@ class UnitCaptor : public ObjectComponent {
   void markCandidate(Unit* candidate);
   void dropSelectedTarget();
   void releasePair();
-  void sendUnitEvent(int event, Unit* unit) const;
   bool keepsShowingTargets() const;
   float speedOf(Unit* unit) const;
 

@@ -9,17 +9,15 @@
 #include "core/Context.h"
 #include "gamedata/achievements/Achievements.h"
 #include "gamedata/tasks/TaskData.h"
-#include "gamedata/tasks/UnitSorageTaskData.h"
-#include "gameevents/GameEventDispatcher.h"
-#include "gameevents/UnitMessage.h"
 #include "gameobjects/components/AbilityPurchase.h"
-#include "gameobjects/components/BaseVisualComponent.h"
+#include "gameobjects/components/ComponentHookup.h"
+#include "gameobjects/components/UnitInteraction.h"
+#include "gameobjects/components/UnitOverlay.h"
 #include "gameobjects/units/Unit.h"
 #include "record/SerializableUnit.h"
 
 namespace {
 
-constexpr TaskIdentifier kStorageTasks[] = {TASK_SAVE_UNIT_STATE, TASK_LOAD_UNIT_STATE};
 constexpr TaskIdentifier kHandledTasks[] = {OBJECT_TASK_SKIP,
                                             TASK_FORTIFY_APPLY,
                                             TASK_UNFORTIFY_APPLY,
@@ -34,17 +32,13 @@ constexpr TaskIdentifier kHandledTasks[] = {OBJECT_TASK_SKIP,
                                             TASK_FADED_IN,
                                             TASK_FADED_OUT};
 constexpr float kDeathFadeSeconds = 0.6f;
-const char* const kInteractionModeKey = "unit.interactionmode";
 
 cocos2d::Sprite* makeOverlay(const char* frame, cocos2d::Node* drawable, int offsetX, int offsetY) {
-  cocos2d::Sprite* sprite = cocos2d::Sprite::createWithSpriteFrameName(frame);
+  cocos2d::Sprite* sprite = createOverlaySprite(frame, drawable, offsetX, offsetY);
   if (!sprite) {
     cocos2d::log("fortify: no sprite frame %s; the unit shows no sandbags", frame);
     return nullptr;
   }
-  const cocos2d::Size size = drawable->getContentSize();
-  sprite->setPosition(
-      cocos2d::Vec2(size.width * 0.5f + static_cast<float>(offsetX), size.height * 0.5f + static_cast<float>(offsetY)));
   sprite->retain();
   return sprite;
 }
@@ -64,32 +58,24 @@ bool UnitFortify::initForObject(GameObject* owner, int priority, const char* nam
   setType(COMPONENT_TYPE_FORTIFY);
   unit_ = dynamic_cast<Unit*>(owner);
   if (!unit_) return false;
-  BaseVisualComponent* visual = unit_->getPrimaryDrawable();
-  if (cocos2d::Node* drawable = visual ? visual->getDrawable() : nullptr) {
+  if (cocos2d::Node* drawable = primaryDrawableNode(unit_)) {
     frontOverlay_ = makeOverlay("FortifyFront", drawable, unit_->getFortifyOffsetX(), unit_->getFortifyOffsetY());
     belowOverlay_ = makeOverlay("FortifyBelow", drawable, unit_->getFortifyOffsetX(), unit_->getFortifyOffsetY());
   }
-  registerStorageTasks();
+  addTaskHandlers(unit_, kUnitStorageTasks, this);
   enableComponent();
   return true;
 }
 
-void UnitFortify::registerStorageTasks() {
-  for (TaskIdentifier task : kStorageTasks) unit_->addTaskHandler(task, this);
-}
-
 void UnitFortify::enableComponent() {
   if (IsActivated() || !unit_) return;
-  for (TaskIdentifier task : kHandledTasks) unit_->addTaskHandler(task, this);
+  addTaskHandlers(unit_, kHandledTasks, this);
   ObjectComponent::enableComponent();
 }
 
 void UnitFortify::disableComponent() {
   if (!IsActivated()) return;
-  if (unit_) {
-    unit_->removeTaskHandler(this);
-    registerStorageTasks();
-  }
+  if (unit_) keepOnlyStorageTaskHandlers(unit_, this);
   ObjectComponent::disableComponent();
 }
 
@@ -106,8 +92,7 @@ void UnitFortify::removeThisComponent() {
 
 void UnitFortify::enableFortify() {
   if (!frontOverlay_ || frontOverlay_->getParent()) return;
-  BaseVisualComponent* visual = unit_->getPrimaryDrawable();
-  cocos2d::Node* drawable = visual ? visual->getDrawable() : nullptr;
+  cocos2d::Node* drawable = primaryDrawableNode(unit_);
   if (!drawable) return;
   drawable->addChild(frontOverlay_);
   if (belowOverlay_) drawable->addChild(belowOverlay_, -1);
@@ -131,16 +116,6 @@ void UnitFortify::onLoad(SerializableUnit* snapshot) {
   if (snapshot) setFortified(snapshot->fortified != 0);
 }
 
-void UnitFortify::send(int event) const {
-  GameEventDispatcher::sharedInstance()->sendMessage(UnitMessage(static_cast<GameEvent>(event), 0, 0, unit_));
-}
-
-void UnitFortify::resetInteractionMode() {
-  if (unit_->getContext()->getInt(kInteractionModeKey) == kFortifyMode) {
-    unit_->getContext()->setInt(kInteractionModeKey, -1);
-  }
-}
-
 void UnitFortify::runCycle(void (UnitFortify::*end)()) {
   cocos2d::Action* cycle = cocos2d::Sequence::create(
       cocos2d::DelayTime::create(0.0f), cocos2d::CallFunc::create([this, end] { (this->*end)(); }), nullptr);
@@ -160,17 +135,15 @@ void UnitFortify::scheduleEndOfUnfortifyCycle() {
 void UnitFortify::handleTask(const TaskData& task) {
   ObjectComponent::handleTask(task);
   if (!unit_) return;
+  if (handleUnitStorageTask(task, this, &UnitFortify::onSave, &UnitFortify::onLoad)) return;
   const int p1 = task.getParam1();
   switch (task.getTaskIdentifier()) {
-    case TASK_LOAD_UNIT_STATE:
-      if (const auto* storage = dynamic_cast<const UnitSorageTaskData*>(&task)) onLoad(storage->getSerializableUnit());
-      break;
     case OBJECT_TASK_ENABLE_INTERACTION_MODE:
       if (p1 != kFortifyMode) break;
       AbilityPurchase::pay(unit_, "Fortify");
       [[fallthrough]];
     case TASK_FORTIFY:
-      send(EVENT_FORTIFY_STARTED);
+      sendUnitMessage(EVENT_FORTIFY_STARTED, unit_);
       unit_->scheduleTask(TaskData(TASK_FORTIFY_APPLY));
       break;
     case TASK_FORTIFY_APPLY:
@@ -183,8 +156,8 @@ void UnitFortify::handleTask(const TaskData& task) {
       break;
     case TASK_FORTIFY_CYCLE_END:
       enableFortify();
-      send(EVENT_FORTIFY_FINISHED);
-      resetInteractionMode();
+      sendUnitMessage(EVENT_FORTIFY_FINISHED, unit_);
+      leaveInteractionMode(unit_, kFortifyMode);
       fortifyCycleRunning_ = false;
       break;
     case TASK_FORTIFY_AFTER_SWITCH:
@@ -192,7 +165,7 @@ void UnitFortify::handleTask(const TaskData& task) {
       unit_->scheduleTask(TaskData(TASK_FORTIFY_CYCLE_END));
       break;
     case TASK_UNFORTIFY:
-      if (p1 == 0) send(EVENT_UNFORTIFY_STARTED);
+      if (p1 == 0) sendUnitMessage(EVENT_UNFORTIFY_STARTED, unit_);
       unit_->scheduleTask(TaskData(TASK_UNFORTIFY_APPLY, p1));
       break;
     case TASK_UNFORTIFY_APPLY:
@@ -203,8 +176,8 @@ void UnitFortify::handleTask(const TaskData& task) {
       break;
     case TASK_UNFORTIFY_CYCLE_END:
       disableFortify();
-      if (p1 == 0) send(EVENT_UNFORTIFY_FINISHED);
-      resetInteractionMode();
+      if (p1 == 0) sendUnitMessage(EVENT_UNFORTIFY_FINISHED, unit_);
+      leaveInteractionMode(unit_, kFortifyMode);
       unfortifyCycleRunning_ = false;
       break;
     case OBJECT_TASK_MOVEMENT_STARTED:

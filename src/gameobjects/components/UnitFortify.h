@@ -41,10 +41,7 @@ class UnitFortify : public ObjectComponent {
   bool getUnfortifyCycleRunning() const { return unfortifyCycleRunning_; }
 
  private:
-  void registerStorageTasks();
   void runCycle(void (UnitFortify::*end)());
-  void resetInteractionMode();
-  void send(int event) const;
 
   Unit* unit_ = nullptr;
   bool silentUnfortify_ = false;

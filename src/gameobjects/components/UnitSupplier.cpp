@@ -9,35 +9,24 @@
 #include "base/Scheduler.h"
 #include "core/Context.h"
 #include "gamedata/UnitData.h"
-#include "gamedata/tasks/ObjectTaskData.h"
 #include "gamedata/tasks/UnitInteractionTaskData.h"
 #include "gamedata/tasks/UnitTaskData.h"
 #include "gameevents/GameEventDispatcher.h"
 #include "gameevents/UnitInteractionMessage.h"
-#include "gameevents/UnitMessage.h"
+#include "gameobjects/components/ComponentHookup.h"
 #include "gameobjects/components/SupplyComponent.h"
+#include "gameobjects/components/UnitInteraction.h"
 #include "gameobjects/units/Unit.h"
 #include "pathfinder/Path.h"
 #include "pathfinder/PathFinder.h"
 
 namespace {
 
-constexpr TaskIdentifier kHandledTasks[] = {OBJECT_TASK_SKIP,
-                                            OBJECT_TASK_SUPPLY_START,
-                                            OBJECT_TASK_HANDLE_NEW_OBJECT_SELECTION,
-                                            OBJECT_TASK_MOVEMENT_FINISHED,
-                                            OBJECT_TASK_MOVEMENT_STARTED,
-                                            OBJECT_TASK_OBJECT_SELECTED,
-                                            OBJECT_TASK_OBJECT_UNSELECTED,
-                                            OBJECT_TASK_ENABLE_INTERACTION_MODE,
-                                            OBJECT_TASK_DISABLE_INTERACTION_MODE,
-                                            OBJECT_TASK_CLEAR_LAST_TARGET,
-                                            OBJECT_TASK_CHANGE_VALUES,
-                                            OBJECT_TASK_ATTACK_HAS_FINISHED,
-                                            TASK_LOADING_STARTED,
-                                            TASK_LOADING_FINISHED};
+// Besides the target-picking tasks.
+constexpr TaskIdentifier kSupplyTasks[] = {OBJECT_TASK_SKIP,          OBJECT_TASK_SUPPLY_START,
+                                           OBJECT_TASK_CHANGE_VALUES, OBJECT_TASK_ATTACK_HAS_FINISHED,
+                                           TASK_LOADING_STARTED,      TASK_LOADING_FINISHED};
 
-const char* const kHandledKey = "selection.handled";
 const char* const kTargetsKey = "unit.supplyable.targets";
 const std::vector<HexTile*> kNoTiles;
 
@@ -69,7 +58,8 @@ bool UnitSupplier::initForObject(GameObject* owner, int priority, const char* na
 
 void UnitSupplier::enableComponent() {
   if (IsActivated() || !unit_) return;
-  for (TaskIdentifier task : kHandledTasks) unit_->addTaskHandler(task, this);
+  addTaskHandlers(unit_, kSupplyTasks, this);
+  addTaskHandlers(unit_, kTargetPickingTasks, this);
   if (SupplyComponent* store = unit_->getSupplyComp()) store->enableComponent();
   ObjectComponent::enableComponent();
 }
@@ -126,9 +116,7 @@ void UnitSupplier::sendToTarget(Unit* target, int task, int param1) const {
   target->scheduleTask(UnitTaskData(static_cast<TaskIdentifier>(task), unit_, param1, 0));
 }
 
-void UnitSupplier::sendUnitEvent(int event, Unit* target) const {
-  GameEventDispatcher::sharedInstance()->sendMessage(UnitMessage(static_cast<GameEvent>(event), 0, 0, target));
-}
+void UnitSupplier::sendUnitEvent(int event, Unit* target) const { sendUnitMessage(event, target); }
 
 void UnitSupplier::writeFoundFlag(bool found) const { unit_->getContext()->setInt(kTargetsKey, found ? 1 : 0); }
 
@@ -142,12 +130,7 @@ void UnitSupplier::releaseLastTarget() {
   lastTarget_ = nullptr;
 }
 
-void UnitSupplier::releasePair() {
-  if (activeUnit_) activeUnit_->release();
-  if (passiveUnit_) passiveUnit_->release();
-  activeUnit_ = nullptr;
-  passiveUnit_ = nullptr;
-}
+void UnitSupplier::releasePair() { releaseUnitPair(activeUnit_, passiveUnit_); }
 
 void UnitSupplier::handleTask(const TaskData& task) {
   ObjectComponent::handleTask(task);
@@ -174,10 +157,7 @@ void UnitSupplier::handleTask(const TaskData& task) {
       clearSupplyTargets(false);
       break;
     case OBJECT_TASK_HANDLE_NEW_OBJECT_SELECTION:
-      if (unit_->getContext()->get(kHandledKey) != nullptr) break;
-      if (const auto* data = dynamic_cast<const ObjectTaskData*>(&task)) {
-        handleNewObjectSelection(dynamic_cast<Unit*>(data->getObject()));
-      }
+      if (Unit* target = unhandledSelectedUnit(unit_, task)) handleNewObjectSelection(target);
       break;
     case OBJECT_TASK_CLEAR_LAST_TARGET:
       if (!lastTarget_) break;
@@ -210,11 +190,7 @@ void UnitSupplier::handleTask(const TaskData& task) {
       if (!passive || !store || !store->canSupplyUnitWithComponent(passive->getTemplateID(), getUnitDataIndex())) {
         break;
       }
-      active->retain();
-      passive->retain();
-      releasePair();
-      activeUnit_ = active;
-      passiveUnit_ = passive;
+      holdUnitPair(activeUnit_, passiveUnit_, active, passive);
       supplyExecuted_ = false;
       supplyStart();
       break;
@@ -247,7 +223,7 @@ void UnitSupplier::handleTask(const TaskData& task) {
       unit_->scheduleTask(TaskData(TASK_SHOW_RANGES, -1, 0));
       // So the supply button stays on while targets remain.
       writeFoundFlag(calculateSupplyTargets(true, false));
-      GameEventDispatcher::sharedInstance()->sendMessage(UnitMessage(EVENT_INTERACTION_MODE_LEFT, 0, 0, unit_));
+      sendUnitEvent(EVENT_INTERACTION_MODE_LEFT, unit_);
       break;
     default:
       break;
@@ -265,7 +241,7 @@ void UnitSupplier::calculateSupplyTargetsNextFrame(float) {
   if (!unit_) return;
   bool found = false;
   if (unit_->getIsMyTurn() && ownerIsSelected()) {
-    found = calculateSupplyTargets(false, unit_->getContext()->getInt("unit.interactionmode") == kSupplyMode);
+    found = calculateSupplyTargets(false, unit_->getContext()->getInt(kInteractionModeKey) == kSupplyMode);
   }
   writeFoundFlag(found);
 }
@@ -337,5 +313,5 @@ void UnitSupplier::handleNewObjectSelection(Unit* target) {
     clearSupplyTargets(false);
     unit_->scheduleTask(UnitInteractionTaskData(OBJECT_TASK_SUPPLY_START, unit_, target));
   }
-  context->setInt(kHandledKey, 1);
+  context->setInt(kSelectionHandledKey, 1);
 }

@@ -8,12 +8,12 @@
 #include "base/Log.h"
 #include "gamedata/TileCategoryData.h"
 #include "gamedata/tasks/TaskData.h"
-#include "gameobjects/components/BaseVisualComponent.h"
+#include "gameobjects/components/ComponentHookup.h"
+#include "gameobjects/components/UnitOverlay.h"
 #include "gameobjects/units/Unit.h"
 
 namespace {
 
-constexpr TaskIdentifier kStorageTasks[] = {TASK_SAVE_UNIT_STATE, TASK_LOAD_UNIT_STATE};
 constexpr TaskIdentifier kHandledTasks[] = {
     OBJECT_TASK_SKIP,    TASK_UNLOADING_FINISHED,      OBJECT_TASK_MOVEMENT_FINISHED, TASK_NEW_TURN,
     TASK_UNIT_ASSEMBLED, OBJECT_TASK_MOVEMENT_STARTED, TASK_LOADING_FINISHED};
@@ -21,14 +21,11 @@ constexpr int kFadeActionTag = 0x7e4c;
 
 // Owned by the drawable it is added to; null (with a log line) for a frame the sheets lack.
 cocos2d::Sprite* addOverlay(const std::string& frame, cocos2d::Node* drawable, int offsetX, int offsetY, int z) {
-  cocos2d::Sprite* sprite = cocos2d::Sprite::createWithSpriteFrameName(frame);
+  cocos2d::Sprite* sprite = createOverlaySprite(frame, drawable, offsetX, offsetY);
   if (!sprite) {
     cocos2d::log("trenchify: no sprite frame %s", frame.c_str());
     return nullptr;
   }
-  const cocos2d::Size size = drawable->getContentSize();
-  sprite->setPosition(
-      cocos2d::Vec2(size.width * 0.5f + static_cast<float>(offsetX), size.height * 0.5f + static_cast<float>(offsetY)));
   drawable->addChild(sprite, z);
   return sprite;
 }
@@ -45,8 +42,7 @@ bool UnitTrenchify::initForObject(GameObject* owner, int priority, const char* n
   setType(COMPONENT_TYPE_FORTIFY);
   unit_ = dynamic_cast<Unit*>(owner);
   if (!unit_) return false;
-  BaseVisualComponent* visual = unit_->getPrimaryDrawable();
-  if (cocos2d::Node* drawable = visual ? visual->getDrawable() : nullptr) {
+  if (cocos2d::Node* drawable = primaryDrawableNode(unit_)) {
     frontOverlay_ = addOverlay("TrenchFront_" + unit_->getTrenchifyImage(), drawable, unit_->getTrenchifyOffsetFrontX(),
                                unit_->getTrenchifyOffsetFrontY(), 0);
     belowOverlay_ =
@@ -59,16 +55,13 @@ bool UnitTrenchify::initForObject(GameObject* owner, int priority, const char* n
 
 void UnitTrenchify::enableComponent() {
   if (IsActivated() || !unit_) return;
-  for (TaskIdentifier task : kHandledTasks) unit_->addTaskHandler(task, this);
+  addTaskHandlers(unit_, kHandledTasks, this);
   ObjectComponent::enableComponent();
 }
 
 void UnitTrenchify::disableComponent() {
   if (!IsActivated()) return;
-  if (unit_) {
-    unit_->removeTaskHandler(this);
-    for (TaskIdentifier task : kStorageTasks) unit_->addTaskHandler(task, this);
-  }
+  if (unit_) keepOnlyStorageTaskHandlers(unit_, this);
   ObjectComponent::disableComponent();
 }
 
