@@ -1,6 +1,7 @@
 #include "2d/ProgressTimer.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "2d/ProgressTimerShape.h"
 #include "2d/Sprite.h"
@@ -116,6 +117,7 @@ GLubyte ProgressTimer::getOpacity() const { return _sprite ? _sprite->getOpacity
 void ProgressTimer::updateProgress() {
   _vertices.clear();
   _indices.clear();
+  _built = false;
   if (!_sprite) {
     return;
   }
@@ -133,6 +135,8 @@ void ProgressTimer::updateProgress() {
     }
   }
   const V3F_C4B_T2F_Quad& quad = _sprite->getQuad();
+  _builtFrom = quad;
+  _built = true;
   _vertices.reserve(shape.points.size());
   for (const Vec2& p : shape.points) {
     _vertices.push_back(vertexAt(quad, p));
@@ -145,7 +149,9 @@ void ProgressTimer::draw(Renderer* renderer, const Mat4& transform, uint32_t fla
     return;
   }
   // Refreshed even when nothing is drawn, so the vertices always carry the sprite's current colour.
-  updateProgress();
+  if (!_built || std::memcmp(&_builtFrom, &_sprite->getQuad(), sizeof _builtFrom) != 0) {
+    updateProgress();
+  }
   submitSpriteMesh(renderer, _trianglesCommand, *this, _glProgramState, _sprite, _vertices, _indices, transform, flags);
 }
 

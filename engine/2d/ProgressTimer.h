@@ -43,7 +43,8 @@ class ProgressTimer : public Node {
   void setOpacity(GLubyte opacity) override;
   GLubyte getOpacity() const override;
 
-  // The drawn triangles in node space; refreshed by every change and before every draw.
+  // The drawn triangles in node space; refreshed by every change, and by a draw that finds the
+  // sprite changed.
   const std::vector<V3F_C4B_T2F>& getVertices() const { return _vertices; }
   const std::vector<unsigned short>& getIndices() const { return _indices; }
 
@@ -63,6 +64,10 @@ class ProgressTimer : public Node {
   Vec2 _barChangeRate = Vec2(1.0f, 1.0f);
   std::vector<V3F_C4B_T2F> _vertices;
   std::vector<unsigned short> _indices;
+  // The sprite's quad the vertices were made from: whoever holds the sprite may recolour it or
+  // give it another frame, and only then does a draw have to make them again.
+  V3F_C4B_T2F_Quad _builtFrom{};
+  bool _built = false;
   TrianglesCommand _trianglesCommand;
 };
 

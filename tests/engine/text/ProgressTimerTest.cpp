@@ -83,6 +83,17 @@ TEST_F(ProgressTimerTest, VerticesTakeTheSpriteColourAtTheNextDraw) {
   timer->setOpacity(51);
   EXPECT_EQ(timer->getOpacity(), 51);
   EXPECT_EQ(timer->getVertices()[0].colors.a, 51);
+
+  // Drawn again after the sprite alone changed, colour or frame: the next draw still sees it.
+  timer->visit(Director::getInstance()->getRenderer(), Mat4::IDENTITY, 0);
+  sprite->setColor(Color3B(255, 0, 0));
+  timer->visit(Director::getInstance()->getRenderer(), Mat4::IDENTITY, 0);
+  EXPECT_EQ(timer->getVertices()[0].colors, sprite->getQuad().bl.colors);
+  EXPECT_NE(timer->getVertices()[0].colors.r, 0);
+  EXPECT_EQ(timer->getVertices()[0].colors.g, 0);
+  sprite->setTextureRect(Rect(0, 0, 20, 20));
+  timer->visit(Director::getInstance()->getRenderer(), Mat4::IDENTITY, 0);
+  EXPECT_FLOAT_EQ(uSpan(timer->getVertices()).hi, 0.5f);
 }
 
 TEST_F(ProgressTimerTest, ReversedSweepStartsOnTheOtherSide) {
