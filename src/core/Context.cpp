@@ -110,23 +110,16 @@ void Context::removeChildContext(Context* child) {
   child->release();
 }
 
-const Context* Context::holderOf(const std::string& key) const {
-  for (const Context* context = this; context; context = context->parentContext_) {
-    if (context->values_.count(key)) {
-      return context;
-    }
-  }
-  return nullptr;
-}
-
-cocos2d::Ref* Context::get(const std::string& key) const {
+std::pair<const Context*, cocos2d::Ref*> Context::lookUp(const std::string& key) const {
   // One search per level: the match reads its players and speeds from here every frame.
   for (const Context* context = this; context; context = context->parentContext_) {
     auto it = context->values_.find(key);
-    if (it != context->values_.end()) return it->second;
+    if (it != context->values_.end()) return {context, it->second};
   }
-  return nullptr;
+  return {nullptr, nullptr};
 }
+
+cocos2d::Ref* Context::get(const std::string& key) const { return lookUp(key).second; }
 
 std::string Context::getString(const std::string& key) const {
   auto* text = dynamic_cast<cocos2d::__String*>(get(key));
@@ -173,7 +166,7 @@ void Context::declareModifiable(const std::string& key) { modifiableKeys()[key] 
 
 bool Context::isDeclaredModifiable(const std::string& key) { return modifiableKeys().count(key) != 0; }
 
-Context* Context::getContextForKey(const std::string& key) { return const_cast<Context*>(holderOf(key)); }
+Context* Context::getContextForKey(const std::string& key) { return const_cast<Context*>(lookUp(key).first); }
 
 void Context::clearValues() {
   for (auto& entry : values_) {

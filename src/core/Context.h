@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/Ref.h"
@@ -77,7 +78,8 @@ class Context : public cocos2d::Ref {
  private:
   Context() = default;
 
-  const Context* holderOf(const std::string& key) const;
+  // The nearest level holding key, with its value there; both null when no level holds it.
+  std::pair<const Context*, cocos2d::Ref*> lookUp(const std::string& key) const;
 
   std::map<std::string, cocos2d::Ref*> values_;
   Context* parentContext_ = nullptr;

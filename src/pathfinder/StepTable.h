@@ -27,8 +27,6 @@ class StepTable {
   }
   int count() const { return count_; }
 
-  const StepRules::Surcharges& surcharges() const { return surcharges_; }
-
  private:
   // Categories outside the table read the tiles, as the surcharge rule does.
   int costByTile(int from, int to, const SearchAccess& cells, int fromIndex, int toIndex) const;

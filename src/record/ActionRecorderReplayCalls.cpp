@@ -22,6 +22,7 @@
 #include "gameobjects/system/abilities/AbstractGlobalAbility.h"
 #include "gameobjects/units/Unit.h"
 #include "gameobjects/units/UnitFactory.h"
+#include "gameobjects/units/UnitHiddenState.h"
 #include "record/ActionRecorder.h"
 #include "record/RecordTiles.h"
 #include "scenes/GameScene.h"
@@ -34,8 +35,6 @@ constexpr float kFogFadeSeconds = 0.5f;
 constexpr float kSupplySeconds = 1.5f;
 constexpr float kRemovalSeconds = 1.0f;
 constexpr float kDisarmSeconds = 1.0f;
-constexpr uint8_t kHiddenByReplay = 0x02;
-constexpr uint8_t kHiddenAsMine = 0x10;
 
 GlobalAbilityManager* abilityManager() {
   GlobalHud* hud = GameScene::getGlobalHud();
@@ -99,12 +98,12 @@ ActionRecorder::Continuation ActionRecorder::replayCreation(const RecordActionDa
                                                                 r.getTargetTileX(), r.getTargetTileY(), r.getSquadID(),
                                                                 -1, r.getTargetUnitID());
       if (!created) return {Continuation::NextAtOnce};
-      created->setIsHiddenBy(kHiddenByReplay, true, 0);
+      created->setIsHiddenBy(HIDDEN_BY_FOG, true, 0);
       HexTile* tile = RecordTiles::tileAt(r.getTargetTileX(), r.getTargetTileY());
       // Row 0 is an ordinary row: only a missing or fogged tile keeps the new unit hidden.
       const bool keepHidden = !tile || RecordTiles::isFogged(tile, MatchPlayers::activePlayer());
-      created->setIsHiddenBy(kHiddenByReplay, keepHidden, skipping_ ? 0.0f : kFogFadeSeconds);
-      if (created->getMineComp()) created->addHiddenState(kHiddenAsMine);
+      created->setIsHiddenBy(HIDDEN_BY_FOG, keepHidden, skipping_ ? 0.0f : kFogFadeSeconds);
+      if (created->getMineComp()) created->addHiddenState(HIDDEN_BY_MINE);
       created->scheduleTask(TaskData(OBJECT_TASK_CHANGE_VALUES));
       if (!r.getIsVisible()) return {Continuation::NextAtOnce};
       return {Continuation::After, -1, created->getMineComp() ? 0.0f : kFogFadeSeconds};
@@ -115,7 +114,7 @@ ActionRecorder::Continuation ActionRecorder::replayCreation(const RecordActionDa
                                                                 r.getTargetTileX(), r.getTargetTileY(), r.getSquadID(),
                                                                 currentTarget_->getID(), -1);
       if (created) {
-        created->setIsHiddenBy(kHiddenByReplay, true, 0);
+        created->setIsHiddenBy(HIDDEN_BY_FOG, true, 0);
         created->scheduleTask(TaskData(OBJECT_TASK_CHANGE_VALUES));
       }
       return {Continuation::NextAtOnce};
@@ -132,10 +131,10 @@ ActionRecorder::Continuation ActionRecorder::replayUnitsCreatedInTransporter(con
       cargo, r.getUnitID(), r.getTemplateID(), r.getTargetPlayerID(), r.getTargetTileX(), r.getTargetTileY(),
       r.getSquadID());
   if (!transporter) return dropped(r, "the transporter could not be placed");
-  transporter->setIsHiddenBy(kHiddenByReplay, true, 0);
+  transporter->setIsHiddenBy(HIDDEN_BY_FOG, true, 0);
   HexTile* tile = RecordTiles::tileOf(transporter);
   if (tile && !RecordTiles::isFogged(tile, MatchPlayers::activePlayer())) {
-    transporter->setIsHiddenBy(kHiddenByReplay, false, skipping_ ? 0.0f : kFogFadeSeconds);
+    transporter->setIsHiddenBy(HIDDEN_BY_FOG, false, skipping_ ? 0.0f : kFogFadeSeconds);
   }
   transporter->scheduleTask(TaskData(OBJECT_TASK_CHANGE_VALUES));
   return {Continuation::After, -1, transporter->getMineComp() ? 0.0f : kFogFadeSeconds};

@@ -3,8 +3,6 @@
 #include "gamedata/GameMode.h"
 #include "gamedata/PlayerProfile.h"
 #include "gamedata/Utility.h"
-#include "gameobjects/components/visual/GoldAnimation.h"
-#include "gameobjects/system/SandstormHandler.h"
 #include "qzutil/TurnbasedMatch.h"
 
 GlobalHud* GameScene::globalHud_ = nullptr;
@@ -21,9 +19,8 @@ GameScene* GameScene::create() {
 
 GameScene::~GameScene() {
   setTBMPMatchData(nullptr);
-  // The match's own singletons end with its scene.
-  GoldAnimation::purgeInstance();
-  SandstormHandler::purgeInstance();
+  // The match's own singletons are not purged here: MatchAssembly::tearDown ends them before its
+  // units, and a scene the director still runs may outlive its match and would purge the next one's.
 }
 
 int GameScene::loadXp() const {
@@ -41,8 +38,6 @@ bool GameScene::isMultiplayerMode() const {
   return gameMode_ == dunefront::GAME_MODE_PASS_AND_PLAY || gameMode_ == dunefront::GAME_MODE_ONLINE_TURN_BASED ||
          gameMode_ == dunefront::GAME_MODE_LOBBY_MULTIPLAYER;
 }
-
-bool GameScene::isSingleplayerMode() const { return gameMode_ == dunefront::GAME_MODE_SINGLE_PLAYER; }
 
 Player* GameScene::getProfilePlayer() const { return dunefront::Utility::getProfilePlayer(); }
 

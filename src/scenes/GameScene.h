@@ -29,7 +29,6 @@ class GameScene : public cocos2d::Scene {
   int getGameMode() const { return gameMode_; }
   void setGameMode(int mode) { gameMode_ = mode; }
   bool isMultiplayerMode() const;
-  bool isSingleplayerMode() const;
   const StartSettings& getStartSettings() const { return startSettings_; }
   void setStartSettings(const StartSettings& settings) { startSettings_ = settings; }
   // The local player (see Utility::getProfilePlayer).

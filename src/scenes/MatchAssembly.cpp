@@ -34,15 +34,11 @@ constexpr int kStartGold = 1000;
 constexpr float kMapScale = 0.75f;
 const char* const kNeutralSuffix = "N";
 
-bool isMultiplayer(int mode) {
-  return mode == GAME_MODE_PASS_AND_PLAY || mode == GAME_MODE_ONLINE_TURN_BASED || mode == GAME_MODE_LOBBY_MULTIPLAYER;
-}
-
-bool isComputerSide(const MatchAssembly::Settings& settings, int index) {
+bool isComputerSide(const MatchAssembly::Settings& settings, int index, bool multiplayer) {
   const auto entry = static_cast<size_t>(index);
   const MatchAssembly::Side side = entry < settings.sides.size() ? settings.sides[entry] : MatchAssembly::Side::Default;
   if (side != MatchAssembly::Side::Default) return side == MatchAssembly::Side::Computer;
-  return index != 0 && !isMultiplayer(settings.gameMode);
+  return index != 0 && !multiplayer;
 }
 
 Player* makeComputer(const MatchAssembly::Settings& settings, const LevelDataPlayer& entry, int index) {
@@ -143,12 +139,13 @@ bool MatchAssembly::makePlayers(const Settings& settings) {
   players_ = CCPlayerList::create();
   players_->retain();
   const std::vector<LevelDataPlayer>& entries = level->getPlayerData();
+  const bool multiplayer = scene_->isMultiplayerMode();
   for (size_t i = 0; i < entries.size(); ++i) {
     // The neutral entry makes no player but keeps its index, so later entries keep theirs.
     const int index = static_cast<int>(i);
     if (Utility::getFactionSuffix(entries[i].factionId) == kNeutralSuffix) continue;
-    Player* player = isComputerSide(settings, index) ? makeComputer(settings, entries[i], index)
-                                                     : makeHuman(settings, entries[i], index);
+    Player* player = isComputerSide(settings, index, multiplayer) ? makeComputer(settings, entries[i], index)
+                                                                  : makeHuman(settings, entries[i], index);
     if (player == nullptr) {
       cocos2d::log("MatchAssembly: player %d of level %d cannot be made", index, settings.levelId);
       return false;
@@ -175,7 +172,7 @@ bool MatchAssembly::makeMap(int levelId) {
 
 bool MatchAssembly::makeHandlers() {
   const std::vector<Player*>& players = players_->getPlayers();
-  if (isMultiplayer(scene_->getGameMode())) {
+  if (scene_->isMultiplayerMode()) {
     destroyAllHandler_ = MPDestroyAllHandler::createWithPlayers(scene_, players);
     if (destroyAllHandler_ == nullptr) return false;
     destroyAllHandler_->retain();

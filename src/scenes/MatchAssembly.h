@@ -53,6 +53,9 @@ class MatchAssembly {
   static bool loadLevel(int levelId);
   // The same without the sounds, drawing from the given sheets only.
   static bool loadLevelTables(int levelId, const std::vector<const char*>& sheets);
+  // The sheets a match draws from: tiles and markers, ground decals, both armies, flags and their
+  // wave frames, barriers, explosions and wrecks.
+  static const std::vector<const char*>& matchSheets();
 
   // The match, its scene not yet on stage; null (with a log line, and everything built so far
   // torn down) when the level, a player or the map cannot be made.

@@ -8,18 +8,15 @@
 
 namespace dunefront {
 
-namespace {
-
-// The sheets a match draws from: tiles and markers, ground decals, both armies, flags and their
-// wave frames, barriers, explosions and wrecks.
-const std::vector<const char*> kMatchSheets = {"gfx/hud_Game",   "gfx/marker",      "gfx/tileset",   "gfx/mapobjects",
-                                               "gfx/L_Units",    "gfx/X_Units",     "gfx/factions",  "gfx/barriers",
-                                               "gfx/explosions", "gfx/explosions2", "gfx/Destroyed", "gfx/hud_Global"};
-
-}  // namespace
+const std::vector<const char*>& MatchAssembly::matchSheets() {
+  static const std::vector<const char*> sheets = {
+      "gfx/hud_Game", "gfx/marker",   "gfx/tileset",    "gfx/mapobjects",  "gfx/L_Units",   "gfx/X_Units",
+      "gfx/factions", "gfx/barriers", "gfx/explosions", "gfx/explosions2", "gfx/Destroyed", "gfx/hud_Global"};
+  return sheets;
+}
 
 bool MatchAssembly::loadLevel(int levelId) {
-  if (!loadLevelTables(levelId, kMatchSheets)) return false;
+  if (!loadLevelTables(levelId, matchSheets())) return false;
   // The sounds the units, weapons and rules play, as the loading scene allocates them; without
   // them every sound a match asks for is missing. A second call makes the tracks anew.
   velmora::SoundSystem* sound = velmora::SoundSystem::sharedInstance();

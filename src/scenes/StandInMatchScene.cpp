@@ -32,15 +32,6 @@ namespace dunefront {
 std::optional<int> StandInMatchScene::requestedLevel_;
 bool StandInMatchScene::startFailed_ = false;
 
-namespace {
-
-// The sheets a match draws from: tiles and markers, ground decals, both armies, flags and their
-// wave frames.
-const char* const kMatchSheets[] = {"gfx/hud_Game", "gfx/marker",   "gfx/tileset",  "gfx/mapobjects", "gfx/L_Units",
-                                    "gfx/X_Units",  "gfx/factions", "gfx/barriers", "gfx/explosions"};
-
-}  // namespace
-
 StandInMatchScene* StandInMatchScene::create(int levelId) {
   auto* scene = new StandInMatchScene();
   if (!scene->initWithLevel(levelId)) {
@@ -52,8 +43,7 @@ StandInMatchScene* StandInMatchScene::create(int levelId) {
 }
 
 bool StandInMatchScene::loadLevel(int levelId) {
-  return MatchAssembly::loadLevelTables(levelId,
-                                        std::vector<const char*>(std::begin(kMatchSheets), std::end(kMatchSheets)));
+  return MatchAssembly::loadLevelTables(levelId, MatchAssembly::matchSheets());
 }
 
 void StandInMatchScene::switchToGameSounds() {

@@ -22,7 +22,6 @@ class FullscreenOverlay : public cocos2d::LayerColor {
   void fadeIn(float seconds);
   void fadeOut(float seconds);
   void setTouchEnabled(bool enabled);
-  bool isTouchEnabled() const { return touchEnabled_; }
 
   // What a touch ending on the overlay, or a focus change of the menu controls, reports.
   void onTap();

@@ -92,6 +92,8 @@ cocos2d::LabelAtlas* NumberLabel::makeAtlas(const std::string& text) const {
 cocos2d::LabelAtlas* NumberLabel::atlasAt(size_t i, const std::string& text) {
   if (i < atlases_.size()) {
     cocos2d::LabelAtlas* atlas = atlases_[i];
+    // The same text keeps the size it was given; scaling it again would shrink it on every update.
+    if (atlas->getString() == text) return atlas;
     atlas->setString(text);
     const float factor = sizeFactor();
     const cocos2d::Size size = atlas->getContentSize();

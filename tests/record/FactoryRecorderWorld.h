@@ -1,8 +1,6 @@
 #pragma once
 
 #include "FactoryWorld.h"
-#include "gameobjects/units/Unit.h"
-#include "gameobjects/units/UnitFactory.h"
 #include "record/ActionRecorder.h"
 
 // The recorder over the factory's world: units built by the real factory, with every component
@@ -20,12 +18,6 @@ class FactoryRecorderWorld : public battlefield::FactoryWorld {
     FactoryWorld::TearDown();
     // The units' teardown asks the recorder, which makes a new one for the next test otherwise.
     ActionRecorder::purgeInstance();
-  }
-
-  // A unit of the template for the player index (-1: none) on (x, y), under the next id.
-  static Unit* spawn(int templateId, int playerIndex, int x, int y) {
-    return UnitFactory::sharedInstance()->createPlayerUnitWithUnitTemplate(Unit::getNextUnitID(), templateId,
-                                                                           playerIndex, x, y, 0, nullptr);
   }
 
   ActionRecorder* recorder_ = nullptr;

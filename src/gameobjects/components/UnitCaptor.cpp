@@ -65,15 +65,13 @@ void UnitCaptor::removeThisComponent() {
     captureCanceled();
   }
   clearCaptureTargets();
-  releasePair();
+  releaseUnitPair(activeUnit_, passiveUnit_);
   sound_.forget();
   map_ = nullptr;
   parent_ = nullptr;
 }
 
 float UnitCaptor::speedOf(Unit* unit) const { return unit->getContext()->getFloat("animation.speed"); }
-
-void UnitCaptor::releasePair() { releaseUnitPair(activeUnit_, passiveUnit_); }
 
 bool UnitCaptor::keepsShowingTargets() const {
   return parent_->getContext()->getInt(kInteractionModeKey) != kAttackMode && parent_->getCurrentHealth() >= 1;

@@ -69,7 +69,6 @@ class UnitCaptor : public ObjectComponent {
  private:
   void markCandidate(Unit* candidate);
   void dropSelectedTarget();
-  void releasePair();
   bool keepsShowingTargets() const;
   float speedOf(Unit* unit) const;
 

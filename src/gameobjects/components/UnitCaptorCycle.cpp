@@ -21,6 +21,7 @@
 #include "gameobjects/components/AirplaneComponent.h"
 #include "gameobjects/components/BaseVisualComponent.h"
 #include "gameobjects/components/UnitCaptor.h"
+#include "gameobjects/components/UnitInteraction.h"
 #include "gameobjects/player/Player.h"
 #include "gameobjects/units/Unit.h"
 #include "pathfinder/Path.h"
@@ -129,7 +130,7 @@ void UnitCaptor::scheduleEndOfCaptureCycle() {
   captor->scheduleTask(UnitInteractionTaskData(TASK_CAPTURE_FINISHED, captor, target));
   if (target->getDealerComp()) landAirplanes();
   captureFinished();
-  releasePair();
+  releaseUnitPair(activeUnit_, passiveUnit_);
   target->release();
   captor->release();
 }
@@ -159,7 +160,7 @@ void UnitCaptor::captureFinished() {
 void UnitCaptor::captureCanceled() {
   GameEventDispatcher::sharedInstance()->sendAsyncMessage(
       new UnitInteractionMessage(EVENT_CAPTURE_FINISHED, activeUnit_, passiveUnit_, 0));
-  releasePair();
+  releaseUnitPair(activeUnit_, passiveUnit_);
 }
 
 void UnitCaptor::landAirplanes() {

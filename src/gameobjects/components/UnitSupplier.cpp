@@ -43,7 +43,7 @@ UnitSupplier::~UnitSupplier() {
   releasePath();
   for (Unit* target : targets_) target->release();
   targets_.clear();
-  releasePair();
+  releaseUnitPair(activeUnit_, passiveUnit_);
 }
 
 bool UnitSupplier::initForObject(GameObject* owner, int priority, const char* name, int unitDataIndex) {
@@ -91,7 +91,7 @@ void UnitSupplier::removeThisComponent() {
   // While the unit itself is being destroyed the marks go without naming it.
   if (!dynamic_cast<Unit*>(getOwner())) unit_ = nullptr;
   clearSupplyTargets(false);
-  releasePair();
+  releaseUnitPair(activeUnit_, passiveUnit_);
   map_ = nullptr;
   unit_ = nullptr;
 }
@@ -116,8 +116,6 @@ void UnitSupplier::sendToTarget(Unit* target, int task, int param1) const {
   target->scheduleTask(UnitTaskData(static_cast<TaskIdentifier>(task), unit_, param1, 0));
 }
 
-void UnitSupplier::sendUnitEvent(int event, Unit* target) const { sendUnitMessage(event, target); }
-
 void UnitSupplier::writeFoundFlag(bool found) const { unit_->getContext()->setInt(kTargetsKey, found ? 1 : 0); }
 
 void UnitSupplier::releasePath() {
@@ -129,8 +127,6 @@ void UnitSupplier::releaseLastTarget() {
   if (lastTarget_) lastTarget_->release();
   lastTarget_ = nullptr;
 }
-
-void UnitSupplier::releasePair() { releaseUnitPair(activeUnit_, passiveUnit_); }
 
 void UnitSupplier::handleTask(const TaskData& task) {
   ObjectComponent::handleTask(task);
@@ -162,7 +158,7 @@ void UnitSupplier::handleTask(const TaskData& task) {
     case OBJECT_TASK_CLEAR_LAST_TARGET:
       if (!lastTarget_) break;
       sendToTarget(lastTarget_, TASK_HUD_UNMARK_SUPPLY_TARGET, 1);
-      sendUnitEvent(EVENT_UNIT_UNMARKED_AS_TARGET, lastTarget_);
+      sendUnitMessage(EVENT_UNIT_UNMARKED_AS_TARGET, lastTarget_);
       releaseLastTarget();
       break;
     case OBJECT_TASK_ATTACK_HAS_FINISHED: {
@@ -223,7 +219,7 @@ void UnitSupplier::handleTask(const TaskData& task) {
       unit_->scheduleTask(TaskData(TASK_SHOW_RANGES, -1, 0));
       // So the supply button stays on while targets remain.
       writeFoundFlag(calculateSupplyTargets(true, false));
-      sendUnitEvent(EVENT_INTERACTION_MODE_LEFT, unit_);
+      sendUnitMessage(EVENT_INTERACTION_MODE_LEFT, unit_);
       break;
     default:
       break;
@@ -296,13 +292,13 @@ void UnitSupplier::handleNewObjectSelection(Unit* target) {
       sendToTarget(target, TASK_HUD_MARK_SUPPLY_TARGET, 1);
       path->markPath();
       context->set("game.clicked.tile", nullptr);
-      sendUnitEvent(EVENT_UNIT_MARKED_AS_TARGET, target);
+      sendUnitMessage(EVENT_UNIT_MARKED_AS_TARGET, target);
     } else if (unit_->isBase() && store && (target->getAirplaneComp() || !isMobile())) {
       target->retain();
       lastTarget_ = target;
       sendToTarget(target, TASK_HUD_MARK_SUPPLY_TARGET, 1);
       context->set("game.clicked.tile", nullptr);
-      sendUnitEvent(EVENT_UNIT_MARKED_AS_TARGET, target);
+      sendUnitMessage(EVENT_UNIT_MARKED_AS_TARGET, target);
     } else if (store && store->getCanSupplyAirplanes(getUnitDataIndex()) && !store->getLandingTiles().empty() &&
                target->getAirplaneComp()) {
       target->retain();

@@ -65,7 +65,6 @@ class UnitSupplier : public ObjectComponent {
   Unit* candidateOn(HexTile* tile) const;
   void markTarget(Unit* target, HexTile* tile, bool recordTile);
   void sendToTarget(Unit* target, int task, int param1) const;
-  void sendUnitEvent(int event, Unit* target) const;
   void writeFoundFlag(bool found) const;
   bool searchLayerIgnored() const;
   bool pathAffordable(Path* path) const;
@@ -73,7 +72,6 @@ class UnitSupplier : public ObjectComponent {
   HexTile* nearestRecordedTile(Unit* target) const;
   void releasePath();
   void releaseLastTarget();
-  void releasePair();
   void endForcedVisibility();
   void removeEmptiedSupplier();
   void logStep(const char* step) const;

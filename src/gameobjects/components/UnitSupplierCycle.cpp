@@ -17,6 +17,7 @@
 #include "gameevents/UnitInteractionMessage.h"
 #include "gameobjects/components/AirplaneComponent.h"
 #include "gameobjects/components/SupplyComponent.h"
+#include "gameobjects/components/UnitInteraction.h"
 #include "gameobjects/components/UnitSupplier.h"
 #include "gameobjects/components/attack/AttackHandlerComponent.h"
 #include "gameobjects/units/Unit.h"
@@ -190,7 +191,7 @@ void UnitSupplier::scheduleEndOfSupplyCycle() {
   passiveUnit_->scheduleTask(UnitInteractionTaskData(TASK_SUPPLY_FINISHED, activeUnit_, passiveUnit_));
   activeUnit_->scheduleTask(UnitInteractionTaskData(TASK_SUPPLY_FINISHED, activeUnit_, passiveUnit_));
   supplyFinished();
-  releasePair();
+  releaseUnitPair(activeUnit_, passiveUnit_);
   owner->release();
 }
 
@@ -255,5 +256,5 @@ void UnitSupplier::supplyCanceled() {
       new UnitInteractionMessage(EVENT_SUPPLY_FINISHED, activeUnit_, passiveUnit_, 0));
   cycleStarted_ = false;
   // Held on, the pair would let a later skip perform a free restock.
-  releasePair();
+  releaseUnitPair(activeUnit_, passiveUnit_);
 }

@@ -6,6 +6,7 @@
 #include "gamedata/Utility.h"
 #include "gameevents/GameEvent.h"
 #include "gameobjects/components/SupplyComponent.h"
+#include "gameobjects/components/UnitInteraction.h"
 #include "gameobjects/components/UnitSupplier.h"
 #include "gameobjects/units/Unit.h"
 #include "pathfinder/Path.h"
@@ -123,7 +124,7 @@ bool UnitSupplier::calculateSupplyTargetsAirport(bool checkOnly, bool) {
 void UnitSupplier::clearSupplyTargets(bool keepFlag) {
   if (lastTarget_) {
     sendToTarget(lastTarget_, TASK_HUD_UNMARK_SUPPLY_TARGET, keepFlag ? 1 : 0);
-    sendUnitEvent(EVENT_UNIT_UNMARKED_AS_TARGET, lastTarget_);
+    sendUnitMessage(EVENT_UNIT_UNMARKED_AS_TARGET, lastTarget_);
     releaseLastTarget();
   }
   releasePath();

@@ -42,10 +42,6 @@ std::function<unsigned long()>& seedSource() {
   return source;
 }
 
-bool takesPart(const Unit* unit) {
-  return unit && unit->getSquadMemberComp() && !unit->isDead() && !unit->isDestroied() && !unit->getTransportingUnit();
-}
-
 bool aiShown() {
   Context* root = dunefront::Utility::getApplicationContext();
   return root && root->getInt("ai.show") == 1;
@@ -189,7 +185,7 @@ void AiPlayer::handleNewCreatedUnit(Unit* unit) {
   unit->addObjectComponent(member);
   for (Unit* other : squad->getSquadMembers()) {
     SquadMemberComponent* link = other->getSquadMemberComp();
-    if (link && !link->nextMember && takesPart(other)) {
+    if (link && !link->nextMember && SquadMemberComponent::takesPart(other)) {
       link->nextMember = unit;
       break;
     }
@@ -284,7 +280,7 @@ void AiPlayer::calculateAiForSquad(int squadId, bool useSecondOrder, bool instal
   Unit* first = nullptr;
   SquadMemberComponent* previous = nullptr;
   for (Unit* member : squad->getSquadMembers()) {
-    if (!takesPart(member)) continue;
+    if (!SquadMemberComponent::takesPart(member)) continue;
     SquadMemberComponent* component = member->getSquadMemberComp();
     component->nextMember = nullptr;
     if (previous) previous->nextMember = member;

@@ -24,7 +24,6 @@ class GameEndHandler : public cocos2d::Ref, public IGameEventReceiver {
   void gameOverMultiplayer(Player* winner, bool surrendered);
   void onMultiplayerRestartClicked();
   void onMultiplayerQuitClicked();
-  void onIntroFinished() {}
 
  private:
   GameEndHandler() = default;

@@ -137,15 +137,6 @@ Player* TurnHandler::getCurrentPlayer() const {
   return players_[static_cast<size_t>(currentIndex_)];
 }
 
-Player* TurnHandler::getNextActivePlayer() const {
-  const int count = static_cast<int>(players_.size());
-  for (int step = 1; step <= count; ++step) {
-    Player* player = players_[static_cast<size_t>((currentIndex_ + step) % count)];
-    if (player && player->getIsActive()) return player;
-  }
-  return nullptr;
-}
-
 void TurnHandler::handleEvent(const Message& message) {
   switch (message.getEventID()) {
     case EVENT_GAME_STARTED:

@@ -49,8 +49,6 @@ class TurnHandler : public cocos2d::Ref, public IGameEventReceiver, public MyMul
   Player* getCurrentPlayer() const;
   // The turn order.
   const std::vector<Player*>& getPlayers() const { return players_; }
-  // The next player in turn order that is active, wrapping; the current one is tried last.
-  Player* getNextActivePlayer() const;
 
   void handleEvent(const Message& message) override;
 
@@ -86,10 +84,6 @@ class TurnHandler : public cocos2d::Ref, public IGameEventReceiver, public MyMul
   bool isTurnDataDone() const { return turnDataDone_; }
   bool isInterstitialDone() const { return interstitialDone_; }
   bool isLobbySwitchRequested() const { return lobbySwitchRequested_; }
-
-  void resetHasInterstitial() { hasInterstitial_ = false; }
-  void setHasInterstitial(bool has) { hasInterstitial_ = has; }
-  bool hasInterstitial() const { return hasInterstitial_; }
 
   // The tag of the handler's delayed steps on the scene, so that disable() stops only its own.
   static constexpr int kSceneActionTag = 0x7e11;
@@ -139,7 +133,6 @@ class TurnHandler : public cocos2d::Ref, public IGameEventReceiver, public MyMul
   bool playButtonActive_ = false;
   bool turnDataDone_ = false;
   bool interstitialDone_ = false;
-  bool hasInterstitial_ = false;
   bool lobbySwitchRequested_ = false;
   bool enabled_ = false;
 };

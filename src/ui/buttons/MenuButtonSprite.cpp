@@ -6,10 +6,10 @@
 #include "2d/SpriteFrameCache.h"
 #include "ui/buttons/components/SpriteFrameComponent.h"
 
-MenuButtonSprite* MenuButtonSprite::create(const std::string& normalFrame, const std::string& pressedFrame,
+MenuButtonSprite* MenuButtonSprite::create(const std::string& normalFrame, const std::string& /*pressedFrame*/,
                                            const std::string& selectedFrame, ClickHandler onClick) {
   auto* button = new MenuButtonSprite();
-  if (!button->initWithFrames(normalFrame, pressedFrame, selectedFrame, std::move(onClick))) {
+  if (!button->initWithFrames(normalFrame, selectedFrame, std::move(onClick))) {
     delete button;
     return nullptr;
   }
@@ -21,11 +21,10 @@ MenuButtonSprite::~MenuButtonSprite() {
   for (SpriteFrameComponent* component : components_) component->release();
 }
 
-bool MenuButtonSprite::initWithFrames(const std::string& normalFrame, const std::string& pressedFrame,
-                                      const std::string& selectedFrame, ClickHandler onClick) {
+bool MenuButtonSprite::initWithFrames(const std::string& normalFrame, const std::string& selectedFrame,
+                                      ClickHandler onClick) {
   if (!init()) return false;
   normalFrame_ = normalFrame;
-  pressedFrame_ = pressedFrame;
   selectedFrame_ = selectedFrame;
   onClick_ = std::move(onClick);
   setCascadeOpacityEnabled(true);
@@ -42,13 +41,9 @@ void MenuButtonSprite::onClicked() {
   if (onClick_) onClick_(this);
 }
 
-void MenuButtonSprite::onFocusGained() {
-  focused_ = true;
-  showFrame(selectedFrame_);
-}
+void MenuButtonSprite::onFocusGained() { showFrame(selectedFrame_); }
 
 void MenuButtonSprite::onFocusLost(bool reset) {
-  focused_ = false;
   if (reset) showFrame(normalFrame_);
 }
 

@@ -11,7 +11,6 @@
 #include "BackgroundMap/HexTile.h"
 #include "MapFixture.h"
 #include "gameobjects/system/abilities/AbilityTileDraw.h"
-#include "gameobjects/system/abilities/SpawnAbility.h"
 #include "qzutil/Rand.h"
 
 namespace {
@@ -59,7 +58,7 @@ TEST(AbilityTileDrawPickTest, BandsOfOneDraw) {
     float x;
     int rounded;
   } rounding[] = {{0.5f, 1}, {0.49f, 0}, {-0.5f, -1}, {2.5f, 3}, {0.0f, 0}};
-  for (const auto& r : rounding) EXPECT_EQ(SpawnAbility::round(r.x), r.rounded) << r.x;
+  for (const auto& r : rounding) EXPECT_EQ(AbilityTileDraw::round(r.x), r.rounded) << r.x;
 }
 
 class AbilityTileDrawTest : public battlefield::MapFixture {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -9,7 +8,6 @@
 #include "gameobjects/components/AirplaneComponent.h"
 #include "TestPlayer.h"
 #include "BackgroundMap/HexMap.h"
-#include "base/Director.h"
 #include "BackgroundMap/HexTile.h"
 #include "gameevents/GameEventDispatcher.h"
 #include "gameevents/UnitInteractionMessage.h"
@@ -53,21 +51,13 @@ const char* const kGunner =
         "maxNumAttacks":1,"maxAmmunition":5,"strongAgainst":[1,1,1,1,1,1,1,1]}],
         "suppression":[{"multipliedDmg":150,"reducedDmg":1,"ammoConsumption":1}]})";
 
-struct EventHook : IGameEventReceiver {
-  EventHook(GameEvent event, std::function<void(const Message&)> fn) : action(std::move(fn)) {
-    GameEventDispatcher::sharedInstance()->registerEventReceiver(this, event, -1000);
-  }
-  ~EventHook() override { GameEventDispatcher::sharedInstance()->unregisterEventReceiver(this); }
-  void handleEvent(const Message& message) override { action(message); }
-  std::function<void(const Message&)> action;
-};
-
 class AttackBranchesTest : public AttackOrderWorld {
  protected:
   void SetUp() override {
     AttackOrderWorld::SetUp();
     if (HasFatalFailure()) return;
-    loadTable({kSwitcher, kSwitchForm, kTarget, kCapturer, kBuilding, kTank, kHarmlessSwitcher, kFighter, kGunner});
+    loadTemplates({kSwitcher, kSwitchForm, kTarget, kCapturer, kBuilding, kTank, kHarmlessSwitcher, kFighter, kGunner},
+                  true);
     makeComputerSide();
   }
 };
@@ -247,30 +237,6 @@ TEST_F(AttackBranchesTest, AnApproachKeepsToTheFiringRangeOrComesNextToATargetIt
     frames(5);
     removeUnit(target);
     removeUnit(unit);
-  }
-}
-
-TEST_F(AttackBranchesTest, TheCameraZoomsOutOnlyForAFightWiderThanTheScreenAllows) {
-  Unit* a = member(2, 2, 8);
-  Unit* b = enemy(2, 4, 8);
-  const cocos2d::Size win = cocos2d::Director::getInstance()->getWinSize();
-  struct Case {
-    const char* what;
-    cocos2d::Vec2 offset;
-    float expected;
-  };
-  const Case cases[] = {
-      {"close together: the scale stays", cocos2d::Vec2(10.0f, 5.0f), 0.8f},
-      {"far along a column: the height bounds it", cocos2d::Vec2(0.0f, 4.0f * win.height),
-       0.7f * win.height / (4.0f * win.height)},
-      {"far along a row: the whole screen bounds it", cocos2d::Vec2(4.0f * win.width, 0.0f),
-       0.7f * std::sqrt(win.width * win.width + win.height * win.height) / (4.0f * win.width)},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    a->setPosition(cocos2d::Vec2(100.0f, 100.0f));
-    b->setPosition(cocos2d::Vec2(100.0f, 100.0f) + c.offset);
-    EXPECT_NEAR(AttackOrder::calculateTargetScale(a, b, 0.8f), c.expected, 1e-4f);
   }
 }
 

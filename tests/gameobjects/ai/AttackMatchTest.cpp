@@ -46,12 +46,11 @@ class AttackMatchTest : public AttackOrderWorld {
   // Two computer turns of a squad with an attack order against a side that never moves; the
   // record of every task and event, with each unit's state after each turn.
   std::vector<std::string> playTwoTurns(unsigned long aiSeed) {
-    loadTable({kShooter, kDefender, kSuppressor});
+    loadTemplates({kShooter, kDefender, kSuppressor}, true);
     makeComputerSide();
     unsigned long nextSeed = aiSeed;
     AiPlayer::setSeedSource([&nextSeed] { return nextSeed++; });
     dunefront::Utility::getRandom()->seed(kGameSeed);
-    dunefront::Utility::getApplicationContext()->setFloat("animation.speed", 0.0f);
     struct Named {
       Unit* unit;
       const char* name;

@@ -20,7 +20,6 @@
 #include "gameobjects/player/AiPlayer.h"
 #include "gameobjects/player/CCPlayerList.h"
 #include "gameobjects/units/Unit.h"
-#include "gameobjects/units/UnitFactory.h"
 
 void AttackOrderWorld::SetUp() {
   AttackWorld::SetUp();
@@ -36,14 +35,6 @@ void AttackOrderWorld::TearDown() {
   AttackOrder::clearPrioritiesOrder();
   AiPlayer::setSeedSource(nullptr);
   AttackWorld::TearDown();
-}
-
-void AttackOrderWorld::loadTable(const std::vector<std::string>& templates) {
-  std::string source =
-      R"({"units":{"categories":["UNIT_CAT_INFANTRY","UNIT_CAT_TANK","UNIT_CAT_TRUCK","UNIT_CAT_ARTILLERY",
-      "UNIT_CAT_ANTIAIR","UNIT_CAT_AIR","UNIT_CAT_BUNKER","UNIT_CAT_BARRIER"],"templates":[)";
-  for (size_t i = 0; i < templates.size(); ++i) source += (i > 0 ? "," : "") + templates[i];
-  loadUnitTable(source + "]}}");
 }
 
 void AttackOrderWorld::makeComputerSide() {
@@ -83,16 +74,14 @@ void AttackOrderWorld::dropComputerSide() {
 }
 
 Unit* AttackOrderWorld::member(int templateId, int x, int y, int squadId) {
-  Unit* unit =
-      UnitFactory::sharedInstance()->createPlayerUnitWithUnitTemplate(nextId_++, templateId, 1, x, y, squadId, nullptr);
-  EXPECT_NE(unit, nullptr) << "template " << templateId << " at " << x << "," << y;
-  if (unit && unit->getAttackHandlerComp()) unit->getAttackHandlerComp()->enableComponent();
-  return unit;
+  return armed(spawn(templateId, 1, x, y, squadId), templateId, x, y);
 }
 
 Unit* AttackOrderWorld::enemy(int templateId, int x, int y) {
-  Unit* unit =
-      UnitFactory::sharedInstance()->createPlayerUnitWithUnitTemplate(nextId_++, templateId, 0, x, y, 0, nullptr);
+  return armed(spawn(templateId, 0, x, y), templateId, x, y);
+}
+
+Unit* AttackOrderWorld::armed(Unit* unit, int templateId, int x, int y) {
   EXPECT_NE(unit, nullptr) << "template " << templateId << " at " << x << "," << y;
   if (unit && unit->getAttackHandlerComp()) unit->getAttackHandlerComp()->enableComponent();
   return unit;
@@ -165,15 +154,11 @@ void AttackOrderWorld::frames(int count) {
 
 bool AttackOrderWorld::runComputerTurn(int maxFrames) {
   bool finished = false;
-  struct Watch : IGameEventReceiver {
-    bool* done;
-    void handleEvent(const Message&) override { *done = true; }
-  } watch;
-  watch.done = &finished;
-  GameEventDispatcher* dispatcher = GameEventDispatcher::sharedInstance();
-  dispatcher->registerEventReceiver(&watch, EVENT_AI_CALCULATION_FINISHED, 1000);
-  dispatcher->sendMessage(PlayerMessage(EVENT_AI_CALCULATION_START, 0, 0, ai_));
-  for (int i = 0; i < maxFrames && !finished; ++i) frames(1);
-  dispatcher->unregisterEventReceiver(&watch);
+  {
+    EventHook watch(
+        EVENT_AI_CALCULATION_FINISHED, [&](const Message&) { finished = true; }, 1000);
+    GameEventDispatcher::sharedInstance()->sendMessage(PlayerMessage(EVENT_AI_CALCULATION_START, 0, 0, ai_));
+    for (int i = 0; i < maxFrames && !finished; ++i) frames(1);
+  }
   return finished;
 }

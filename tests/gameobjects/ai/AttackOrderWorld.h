@@ -1,13 +1,29 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AttackWorld.h"
+#include "gameevents/GameEventDispatcher.h"
+#include "gameevents/IGameEventReceiver.h"
 
 class AiPlayer;
 class AttackOrder;
 class Unit;
+
+// Calls the function when the event arrives; by default ahead of the orders.
+struct EventHook : IGameEventReceiver {
+  EventHook(GameEvent event, std::function<void(const Message&)> fn, int priority = -1000) : action(std::move(fn)) {
+    GameEventDispatcher::sharedInstance()->registerEventReceiver(this, event, priority);
+  }
+  ~EventHook() override { GameEventDispatcher::sharedInstance()->unregisterEventReceiver(this); }
+  void handleEvent(const Message& message) override {
+    if (action) action(message);
+  }
+  std::function<void(const Message&)> action;
+};
 
 // Level 90001 with a unit table of the test's own, player 0 a human side and player 1 a computer
 // player with its squads, whose units the real factory builds.
@@ -16,9 +32,6 @@ class AttackOrderWorld : public attack::AttackWorld {
   void SetUp() override;
   void TearDown() override;
 
-  // A unit table of the template bodies (JSON objects) over the shipped categories up to the
-  // barrier (7).
-  void loadTable(const std::vector<std::string>& templates);
   // Replaces player 1 by a fresh computer player that is on turn; the match has started for it.
   void makeComputerSide();
   // Lets go of the computer player, its squads and every order; the units stay.
@@ -43,6 +56,8 @@ class AttackOrderWorld : public attack::AttackWorld {
   AiPlayer* ai() const { return ai_; }
 
  private:
+  // The spawned unit, its weapons on.
+  static Unit* armed(Unit* unit, int templateId, int x, int y);
+
   AiPlayer* ai_ = nullptr;
-  int nextId_ = 200;
 };

@@ -36,7 +36,8 @@ std::string switchForm(float factor) {
 class AttackScoringTest : public AttackOrderWorld {
  protected:
   void build(float switchFactor = 0.5f) {
-    loadTable({kShooter, kTarget, kSwitcher, switchForm(switchFactor), switchForm(0.5f), kBuilding, kBarrier});
+    loadTemplates({kShooter, kTarget, kSwitcher, switchForm(switchFactor), switchForm(0.5f), kBuilding, kBarrier},
+                  true);
     makeComputerSide();
   }
   // The order's candidates as the executor ranks them.

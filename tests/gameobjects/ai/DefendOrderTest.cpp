@@ -34,11 +34,11 @@ class DefendOrderTest : public MoveOrderWorld {
     AttackOrder::clearPrioritiesOrder();
     MoveOrderWorld::TearDown();
   }
-  DefendOrder* defend(int x, int y, int radius) {
+  DefendOrder* defend(int x, int y, int radius, int squadId = kSquad) {
     auto* order = dynamic_cast<DefendOrder*>(
         Order::createOrder(map()->getTile(x, y), -1, radius, false, Order::ORDER_TYPE_DEFEND));
     EXPECT_NE(order, nullptr);
-    EXPECT_TRUE(squad(kSquad)->addMainOrder(order));
+    EXPECT_TRUE(squad(squadId)->addMainOrder(order));
     recordReports(order);
     return order;
   }
@@ -118,7 +118,7 @@ TEST_F(DefendOrderTest, WithoutRoomForTheSquadTheOrderEngagesInsteadOfMoving) {
   for (bool crowded : {false, true}) {
     SCOPED_TRACE(crowded ? "no free tile for the outsider" : "room for everyone");
     usePlainMap(9, 7);
-    const std::vector<HexTile*> ring = map()->getTilesInRadius(map()->getTile(4, 3), 1, false);
+    const std::vector<HexTile*> ring = ringAroundBase();
     Unit* inside = spawn(kInfantry, 1, 4, 3, kSquad);
     spawn(kInfantry, 1, ring[0]->getMapPositionX(), ring[0]->getMapPositionY(), kSquad);
     spawn(kInfantry, 1, 0, 6, kSquad);
@@ -174,7 +174,7 @@ TEST_F(DefendOrderTest, TheLastAttackerOfTheGuardedUnitGainsTwoAtEachEngagingSte
 TEST_F(DefendOrderTest, OneAttackOrderPerSquadTurnAtMost) {
   Unit* member = spawn(kInfantry, 1, 3, 3, kSquad);
   spawn(kEnemyInfantry, 0, 5, 3);
-  ai_->updateStrategicMap();
+  ai()->updateStrategicMap();
   DefendOrder* order = defend(4, 3, 1);
   order->enableFlag(12);
   order->execute(member);
@@ -219,7 +219,7 @@ TEST_F(DefendOrderTest, HelpIsAskedOnceWhenTheEnemyNearTheAreaIsTwiceAsStrong) {
     for (const Enemy& e : c.enemies) {
       Unit* enemy = spawn(kEnemyInfantry, 0, e.x, e.y);
       enemy->setCurrentHealth(e.health, false);
-      ai_->getAiData()->setUnit(e.x, e.y, enemy);
+      ai()->getAiData()->setUnit(e.x, e.y, enemy);
     }
     DefendOrder* order = defend(2, 3, 1);
     order->enableFlag(12);
@@ -244,11 +244,11 @@ TEST_F(DefendOrderTest, ASavedDefendOrderKeepsItsDefendersAndTheirCount) {
   order->setDefendUnitIdSequence({member->getID(), 77});
   order->setCountUnitsToMoveOn(2);
   DataOutputStream* out = DataOutputStream::createInMemory();
-  ai_->writOrderData(*out, 4);
+  ai()->writOrderData(*out, 4);
   const std::string bytes = out->getBytes();
   squad(kSquad)->clearMainOrders();
   DataInputStream* in = DataInputStream::createWithData(bytes.data(), bytes.size());
-  ASSERT_TRUE(ai_->readOrderData(*in, 4));
+  ASSERT_TRUE(ai()->readOrderData(*in, 4));
   ASSERT_EQ(squad(kSquad)->getMainOrders().size(), 1u);
   auto* loaded = dynamic_cast<DefendOrder*>(squad(kSquad)->getMainOrders().front());
   ASSERT_NE(loaded, nullptr);
@@ -315,10 +315,7 @@ TEST_F(DefendOrderTest, AHeldBestPositionMoveThatFindsNoPathForHalfTheSquadMayFi
       member->getSquadMemberComp()->setIsAllowedToMove(false);
       if (!first) first = member;
     }
-    auto* order =
-        dynamic_cast<DefendOrder*>(Order::createOrder(map()->getTile(2, 1), -1, 1, false, Order::ORDER_TYPE_DEFEND));
-    ASSERT_TRUE(squad(squadId)->addMainOrder(order));
-    recordReports(order);
+    DefendOrder* order = defend(2, 1, 1, squadId);
     Order* move = MoveOrder::createMoveOrder(nullptr, -1, 0, false);
     for (int i = 0; i < c.noPathErrors; ++i) move->addError(MoveOrder::kErrorNoPath);
     order->setMoveBestPosOrder(move);

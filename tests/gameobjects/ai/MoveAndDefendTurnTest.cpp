@@ -44,39 +44,32 @@ class MoveAndDefendTurnTest : public MoveOrderWorld {
       const auto* announced = dynamic_cast<const AiCallbackMessage*>(&m);
       if (!announced || announced->getSquadId() != kSquad) return;
       Order* order = make();
-      order->retain();
-      given_.push_back(order);
+      hold(order);
       EXPECT_TRUE(squad(kSquad)->addMainOrder(order));
       events_.reaction = nullptr;
     };
   }
   // Runs the computer's turn until it asks for the end of the turn.
   bool runTurn() {
-    GameEventDispatcher::sharedInstance()->sendMessage(PlayerMessage(EVENT_AI_CALCULATION_START, 0, 0, ai_));
+    GameEventDispatcher::sharedInstance()->sendMessage(PlayerMessage(EVENT_AI_CALCULATION_START, 0, 0, ai()));
     for (int i = 0; i < 200 && !seen("turn:9"); ++i) stepSeconds(kFrameSeconds);
     return seen("turn:9");
   }
   bool seen(const std::string& entry) const { return std::find(log_.begin(), log_.end(), entry) != log_.end(); }
-  void TearDownOrders() {
-    for (Order* order : given_) order->release();
-    given_.clear();
-  }
 
   std::vector<std::string> log_;
   eventtest::RecordingReceiver events_{"turn", log_};
-  std::vector<Order*> given_;
 };
 
 TEST_F(MoveAndDefendTurnTest, ASquadMoveOrderBringsEveryMemberIntoTheAreaAndLeavesTheSquad) {
   std::vector<Unit*> members = {spawn(kInfantry, 1, 2, 2, kSquad), spawn(kInfantry, 1, 2, 4, kSquad)};
   onOrdersStart([this] { return Order::createOrder(map()->getTile(5, 3), -1, 1, false, Order::ORDER_TYPE_MOVE); });
   ASSERT_TRUE(runTurn());
-  ASSERT_EQ(given_.size(), 1u);
-  EXPECT_TRUE(given_[0]->IsCompleted());
+  ASSERT_EQ(held().size(), 1u);
+  EXPECT_TRUE(held()[0]->IsCompleted());
   EXPECT_TRUE(squad(kSquad)->getMainOrders().empty());
   for (Unit* member : members) EXPECT_LE(distance(member, 5, 3), 1) << member->getID();
   EXPECT_LT(std::find(log_.begin(), log_.end(), "turn:8"), std::find(log_.begin(), log_.end(), "turn:9"));
-  TearDownOrders();
 }
 
 TEST_F(MoveAndDefendTurnTest, ADefendOrderPlacesItsSquadInTheAreaAndStaysTheSquadsOrder) {
@@ -84,14 +77,13 @@ TEST_F(MoveAndDefendTurnTest, ADefendOrderPlacesItsSquadInTheAreaAndStaysTheSqua
                                 spawn(kInfantry, 1, 1, 4, kSquad)};
   onOrdersStart([this] { return Order::createOrder(map()->getTile(4, 3), -1, 1, false, Order::ORDER_TYPE_DEFEND); });
   ASSERT_TRUE(runTurn());
-  ASSERT_EQ(given_.size(), 1u);
-  auto* defend = dynamic_cast<DefendOrder*>(given_[0]);
+  ASSERT_EQ(held().size(), 1u);
+  auto* defend = dynamic_cast<DefendOrder*>(held()[0]);
   ASSERT_NE(defend, nullptr);
   EXPECT_FALSE(defend->IsCompleted());
   ASSERT_FALSE(squad(kSquad)->getMainOrders().empty());
   EXPECT_EQ(squad(kSquad)->getMainOrders().front(), defend) << "the best-position move is done and gone";
   for (Unit* member : members) EXPECT_LE(distance(member, 4, 3), 1) << member->getID();
-  TearDownOrders();
 }
 
 TEST_F(MoveAndDefendTurnTest, ASquadThatMayFireAttacksAsOneStackAfterItsMove) {
@@ -103,13 +95,12 @@ TEST_F(MoveAndDefendTurnTest, ASquadThatMayFireAttacksAsOneStackAfterItsMove) {
     return move;
   });
   ASSERT_TRUE(runTurn());
-  ASSERT_EQ(given_.size(), 1u);
-  const std::vector<Order*>& children = given_[0]->getChildOrders();
+  ASSERT_EQ(held().size(), 1u);
+  const std::vector<Order*>& children = held()[0]->getChildOrders();
   ASSERT_EQ(children.size(), 1u);
   EXPECT_EQ(children[0]->getType(), Order::ORDER_TYPE_ATTACK);
   EXPECT_TRUE(children[0]->isFlagEnabled(16));
   EXPECT_FALSE(children[0]->isSingleOrder());
-  TearDownOrders();
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <string>
 #include <vector>
 
 #include "BackgroundMap/HexMap.h"
@@ -72,7 +71,7 @@ TEST_F(MoveOrderTest, TheWalkEndsWhereTheUnitMayStopAndAnOccupiedDestinationIsAp
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     usePlainMap(9, 7);
-    ai_->setSkipping(false);
+    ai()->setSkipping(false);
     Unit* unit = spawn(kInfantry, 1, 1, 3, 3);
     MoveOrder* move = order(5, 3, 0, true);
     recordReports(move);
@@ -110,8 +109,11 @@ TEST_F(MoveOrderTest, EveryFailedStepLeavesItsErrorAndTheOrderStillReports) {
   load(truck, spawn(kInfantry, 1, 1, 0, 3));
   const struct {
     const char* name;
-    int templateId;  // -1: the truck
-    int x, y;        // where the unit stands
+    int templateId;    // -1: the truck
+    int x, y;          // where the unit stands
+    bool chaseTarget;  // the order follows the target unit rather than a tile
+    int targetY;       // the row of the order's tile, on the unit's column
+    int flag;          // -1: none
     std::vector<int> errors;
     bool completed;
   } cases[] = {
@@ -119,35 +121,37 @@ TEST_F(MoveOrderTest, EveryFailedStepLeavesItsErrorAndTheOrderStillReports) {
        kInfantry,
        1,
        1,
+       false,
+       1,
+       -1,
        {MoveOrder::kErrorAllOnPosition, MoveOrder::kErrorNothingToWalk},
        true},
-      {"target unit out of reach", kInfantry, 1, 3, {MoveOrder::kErrorNoPath}, false},
+      {"target unit out of reach", kInfantry, 1, 3, true, -1, 6, {MoveOrder::kErrorNoPath}, false},
       // Nothing of a computer player runs out of fuel; a base is what cannot move.
       {"a base",
        kHq,
        1,
        5,
+       false,
+       6,
+       -1,
        {MoveOrder::kErrorAllOnPosition, MoveOrder::kErrorCannotMove, MoveOrder::kErrorNothingToWalk},
        false},
       {"nowhere to unload",
        -1,
        6,
        5,
+       false,
+       5,
+       9,
        {MoveOrder::kErrorAllOnPosition, MoveOrder::kErrorNothingToWalk, MoveOrder::kErrorNoUnloadTile},
        true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Unit* unit = c.templateId < 0 ? truck : spawn(c.templateId, 1, c.x, c.y, 3);
-    const std::string name = c.name;
-    MoveOrder* move = nullptr;
-    if (name == "target unit out of reach") {
-      move = order(-1, -1, 1, true, target->getID());
-      move->enableFlag(6);
-    } else {
-      move = order(c.x, name == "a base" ? 6 : c.y, 0, true);
-      if (name == "nowhere to unload") move->enableFlag(9);
-    }
+    MoveOrder* move = c.chaseTarget ? order(-1, -1, 1, true, target->getID()) : order(c.x, c.targetY, 0, true);
+    if (c.flag >= 0) move->enableFlag(c.flag);
     run(move, unit);
     ASSERT_TRUE(stepUntilReported(1));
     EXPECT_EQ(move->getErrorCodes(), c.errors);
@@ -188,7 +192,7 @@ TEST_F(MoveOrderTest, ASquadIsDoneWhenItHasArrivedOrIsNearEnoughUnlessTheArrival
 }
 
 TEST_F(MoveOrderTest, AUnitKilledByFireOnTheWayReportsWithoutCompleting) {
-  ai_->setSkipping(false);
+  ai()->setSkipping(false);
   Unit* unit = spawn(kInfantry, 1, 1, 1, 3);
   Unit* shooter = spawn(kEnemyInfantry, 0, 7, 5);
   MoveOrder* move = order(4, 1, 0, true);
@@ -215,7 +219,7 @@ TEST_F(MoveOrderTest, AnOwnTargetUnitCompletesTheCaptureOrderWithoutACapture) {
   run(move, unit);
   ASSERT_TRUE(stepUntilReported(1));
   EXPECT_TRUE(move->IsCompleted());
-  EXPECT_EQ(base->getPlayer(), ai_);
+  EXPECT_EQ(base->getPlayer(), ai());
   EXPECT_EQ(move->getPositioningType(), 5);
 }
 
@@ -275,7 +279,7 @@ TEST_F(MoveOrderTest, ACaptureOrderWalksNextToAnEnemyBaseTakesItAndCompletesWith
   ASSERT_TRUE(stepUntilReported(1));
   stepSeconds(0.5f);
   EXPECT_TRUE(unit->nextTo(base));
-  EXPECT_EQ(base->getPlayer(), ai_);
+  EXPECT_EQ(base->getPlayer(), ai());
   EXPECT_TRUE(move->IsCompleted());
   EXPECT_EQ(reports_.size(), 1u);
 }

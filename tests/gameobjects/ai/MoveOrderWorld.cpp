@@ -20,13 +20,11 @@ void MoveOrderWorld::TearDown() {
   reports_.clear();
   for (Order* order : held_) order->release();
   held_.clear();
-  ai_ = nullptr;
   AttackOrderWorld::TearDown();
 }
 
 void MoveOrderWorld::useMap(const std::vector<std::vector<int>>& rows) {
   dropComputerSide();
-  ai_ = nullptr;
   drainEvents();
   std::vector<Unit*> left;
   for (const auto& entry : Unit::getUnitList()) {
@@ -40,9 +38,8 @@ void MoveOrderWorld::useMap(const std::vector<std::vector<int>>& rows) {
   ASSERT_NE(built, nullptr);
   scene()->addChild(built);
   makeComputerSide();
-  ai_ = ai();
-  ASSERT_NE(ai_, nullptr);
-  ai_->setSkipping(true);
+  ASSERT_NE(ai(), nullptr);
+  ai()->setSkipping(true);
   stepSeconds(kFrameSeconds);
 }
 
@@ -60,9 +57,13 @@ void MoveOrderWorld::recordReports(Order* order) {
   });
 }
 
-void MoveOrderWorld::run(Order* order, Unit* unit) {
+void MoveOrderWorld::hold(Order* order) {
   order->retain();
   held_.push_back(order);
+}
+
+void MoveOrderWorld::run(Order* order, Unit* unit) {
+  hold(order);
   recordReports(order);
   order->preOrderExecutionCalculation(unit);
   order->execute(unit);
@@ -73,7 +74,7 @@ bool MoveOrderWorld::stepUntilReported(size_t count, float seconds) {
   return reports_.size() >= count;
 }
 
-SquadData* MoveOrderWorld::squad(int squadId) { return ai_->getAiData()->getSquadData(squadId); }
+SquadData* MoveOrderWorld::squad(int squadId) { return ai()->getAiData()->getSquadData(squadId); }
 
 std::vector<int> MoveOrderWorld::position(const Unit* unit) {
   return {unit->getMapPositionX(), unit->getMapPositionY()};

@@ -4,7 +4,6 @@
 
 #include "AttackOrderWorld.h"
 
-class AiPlayer;
 class Order;
 class SquadData;
 class Unit;
@@ -37,13 +36,15 @@ class MoveOrderWorld : public AttackOrderWorld {
   // held for the case, as its squad would hold it.
   void run(Order* order, Unit* unit);
   void recordReports(Order* order);
+  // Keeps the order alive until the case's teardown, whichever way the case ends.
+  void hold(Order* order);
+  const std::vector<Order*>& held() const { return held_; }
   // Steps frames until the reports reach the count (at most the given seconds).
   bool stepUntilReported(size_t count, float seconds = 5.0f);
   SquadData* squad(int squadId);
   static std::vector<int> position(const Unit* unit);
   static int distance(const Unit* unit, int x, int y);
 
-  AiPlayer* ai_ = nullptr;
   std::vector<Report> reports_;
 
  private:

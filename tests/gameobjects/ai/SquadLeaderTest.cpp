@@ -73,7 +73,7 @@ TEST_F(SquadLeaderTest, ALeaderLostDuringItsSidesTurnIsRetiredWhenTheCalculation
   GameEventDispatcher* dispatcher = GameEventDispatcher::sharedInstance();
   dispatcher->registerEventReceiver(&events_, EVENT_UNIT_DEFERRED_CLEANUP, 0);
   dispatcher->registerEventReceiver(&events_, EVENT_AI_CALCULATION_FINISHED, 0);
-  ASSERT_TRUE(ai_->isMyTurn());
+  ASSERT_TRUE(ai()->isMyTurn());
 
   for (Unit* lost : {leader, plain}) dispatcher->sendMessage(UnitMessage(EVENT_UNIT_DESTROYED, 0, 0, lost));
   EXPECT_TRUE(inSquad(leader, 2)) << "kept until the calculation is over";
@@ -86,7 +86,7 @@ TEST_F(SquadLeaderTest, ALeaderLostDuringItsSidesTurnIsRetiredWhenTheCalculation
   drainEvents();
   EXPECT_EQ(cleanedUp, (std::vector<Unit*>{plain})) << "the leader's clean-up waits";
 
-  dispatcher->sendMessage(PlayerMessage(EVENT_AI_CALCULATION_START, 0, 0, ai_));
+  dispatcher->sendMessage(PlayerMessage(EVENT_AI_CALCULATION_START, 0, 0, ai()));
   const auto finished = [&] { return std::find(log_.begin(), log_.end(), "leader:8") != log_.end(); };
   for (int i = 0; i < 20 && !finished(); ++i) stepSeconds(kFrameSeconds);
   ASSERT_TRUE(finished());
@@ -167,14 +167,14 @@ TEST_F(SquadLeaderTest, TheLeadersOwnOrderRunsFifteenTimesATurnAndNeverWhileCarr
   CountingOrder* order = CountingOrder::make();
   leader->setOrder(order);
   for (int i = 0; i < 20; ++i) unit->scheduleTask(TaskData(TASK_SQUAD_AI_CALCULATE));
-  EXPECT_EQ(order->runsOf(unit), SquadLeaderComponent::kMaxOrderRunsPerTurn);
+  EXPECT_EQ(order->runsOf(unit), 15);
 
   newTurn();
   unit->scheduleTask(TaskData(TASK_SQUAD_AI_STEP, TaskData::floatToParam(0.0f), 0));
   Unit* truck = spawn(kTruck, 1, 5, 5, 9);
   load(truck, unit);
   unit->scheduleTask(TaskData(TASK_SQUAD_AI_CALCULATE));
-  EXPECT_EQ(order->runsOf(unit), SquadLeaderComponent::kMaxOrderRunsPerTurn);
+  EXPECT_EQ(order->runsOf(unit), 15);
 }
 
 TEST_F(SquadLeaderTest, ASquadStepKeepsTheLeadersCamouflageCountWithTheComputersRules) {

@@ -10,10 +10,11 @@
 
 namespace attack {
 
-void AttackWorld::loadTemplates(const std::vector<std::string>& templates) {
+void AttackWorld::loadTemplates(const std::vector<std::string>& templates, bool withBarrier) {
   std::string source =
       R"({"units":{"categories":["UNIT_CAT_INFANTRY","UNIT_CAT_TANK","UNIT_CAT_TRUCK","UNIT_CAT_ARTILLERY",
-      "UNIT_CAT_ANTIAIR","UNIT_CAT_AIR","UNIT_CAT_BUNKER"],"templates":[)";
+      "UNIT_CAT_ANTIAIR","UNIT_CAT_AIR","UNIT_CAT_BUNKER")";
+  source += withBarrier ? R"(,"UNIT_CAT_BARRIER"],"templates":[)" : R"(],"templates":[)";
   for (size_t i = 0; i < templates.size(); ++i) {
     if (i > 0) source += ",";
     source += templates[i];
@@ -22,9 +23,9 @@ void AttackWorld::loadTemplates(const std::vector<std::string>& templates) {
   loadUnitTable(source);
 }
 
-Unit* AttackWorld::spawn(int templateId, int playerIndex, int x, int y) {
+Unit* AttackWorld::spawn(int templateId, int playerIndex, int x, int y, int squadId) {
   return UnitFactory::sharedInstance()->createPlayerUnitWithUnitTemplate(Unit::getNextUnitID(), templateId, playerIndex,
-                                                                         x, y, 0, nullptr);
+                                                                         x, y, squadId, nullptr);
 }
 
 void AttackWorld::reveal(int x, int y) {

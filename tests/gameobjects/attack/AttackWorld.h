@@ -14,10 +14,10 @@ namespace attack {
 class AttackWorld : public battlefield::FactoryWorld {
  protected:
   // Compiles a table from template bodies (JSON objects) with the first seven shipped
-  // categories, so category 6 is the bunker.
-  void loadTemplates(const std::vector<std::string>& templates);
-  // A factory-built unit of the template for the player (0 or 1), on (x, y).
-  Unit* spawn(int templateId, int playerIndex, int x, int y);
+  // categories, so category 6 is the bunker; with the barrier, category 7 is the barrier.
+  void loadTemplates(const std::vector<std::string>& templates, bool withBarrier = false);
+  // A factory-built unit of the template for the player (0 or 1), on (x, y), in the squad.
+  Unit* spawn(int templateId, int playerIndex, int x, int y, int squadId = 0);
   // Lifts the fog of the tile for both players.
   void reveal(int x, int y);
   static AttackHandlerComponent* handlerOf(const Unit* unit);

@@ -17,7 +17,6 @@
 #include "gameobjects/components/UnitSilentRun.h"
 #include "gameobjects/components/UnitTrenchify.h"
 #include "gameobjects/units/Unit.h"
-#include "gameobjects/units/UnitFactory.h"
 #include "qzutil/Framework.h"
 #include "record/ActionRecorder.h"
 #include "sound/SoundSystem.h"
@@ -25,13 +24,8 @@
 
 namespace camotest {
 
-void CamoWorld::SetUp() { LiveWorld::SetUp(); }
-
-void CamoWorld::TearDown() { LiveWorld::TearDown(); }
-
 Unit* CamoWorld::spawn(int templateId, int playerIndex, Spot at) {
-  return UnitFactory::sharedInstance()->createPlayerUnitWithUnitTemplate(Unit::getNextUnitID(), templateId, playerIndex,
-                                                                         at.x, at.y, 0, nullptr);
+  return FactoryWorld::spawn(templateId, playerIndex, at.x, at.y);
 }
 
 Spot CamoWorld::besideOf(Spot at) const {

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "LiveWorld.h"
-#include "TaskJournal.h"
 
 class NotDiscoveredComponent;
 class SuppressionComponent;
@@ -45,9 +44,6 @@ constexpr Spot kDesert{4, 4};
 // backend, a journal of tasks and events, and the animation speed of normal play.
 class CamoWorld : public battlefield::LiveWorld {
  protected:
-  void SetUp() override;
-  void TearDown() override;
-
   Unit* spawn(int templateId, int playerIndex, Spot at);
   // A free neighbour of the spot that human ground units may enter; the spot itself when none.
   Spot besideOf(Spot at) const;

@@ -67,6 +67,7 @@
 #include "gameobjects/components/visual/SpineSocketComponent.h"
 #include "gameobjects/system/SwitchManager.h"
 #include "gameobjects/units/Unit.h"
+#include "gameobjects/units/UnitFactory.h"
 #include "qzutil/SpriteSheetParser.h"
 
 namespace battlefield {
@@ -164,6 +165,11 @@ std::vector<FactoryWorld::Row> FactoryWorld::rowsOf(const Unit* unit) {
                     component->getComponentIdentifier(), component->getUnitDataIndex()});
   }
   return rows;
+}
+
+Unit* FactoryWorld::spawn(int templateId, int playerIndex, int x, int y) {
+  return UnitFactory::sharedInstance()->createPlayerUnitWithUnitTemplate(Unit::getNextUnitID(), templateId, playerIndex,
+                                                                         x, y, 0, nullptr);
 }
 
 void FactoryWorld::loadUnitTable(const std::string& source) {

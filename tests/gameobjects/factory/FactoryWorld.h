@@ -29,6 +29,9 @@ class FactoryWorld : public UnitWorld {
 
   // The unit's components in attachment order, each as (class, priority, name, unit-data index).
   static std::vector<Row> rowsOf(const Unit* unit);
+  // A unit of the template built by the real factory for the player index (-1: none) on (x, y),
+  // under the next id.
+  static Unit* spawn(int templateId, int playerIndex, int x, int y);
   // Replaces the unit table by one compiled from the source (against the shipped terrains).
   void loadUnitTable(const std::string& source);
   // Lets the watching player (player 0) see the tile; every tile starts fogged.

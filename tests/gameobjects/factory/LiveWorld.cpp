@@ -19,14 +19,7 @@ namespace battlefield {
 void LiveWorld::SetUp() {
   FactoryWorld::SetUp();
   if (HasFatalFailure()) return;
-  for (int x = 0; x < map()->getMapWidth(); ++x) {
-    for (int y = 0; y < map()->getMapHeight(); ++y) {
-      for (int p = 0; p < 2; ++p) {
-        map()->getTile(x, y)->setHasFogOfWar(player(p), false, false);
-        if (discoverTiles) map()->getTile(x, y)->setDiscoveredBy(player(p), true);
-      }
-    }
-  }
+  revealAll(discoverTiles);
   // The selection lives in the application context, where every unit's lookup ends.
   context()->set(Context::CONTEXT_KEY_ACTIVE_SELECTION, nullptr);
   dunefront::Utility::resetBlockCount();
@@ -42,7 +35,6 @@ void LiveWorld::TearDown() {
   journal.detach();
   drainEvents();
   setReplaying(false);
-  context()->set(Context::CONTEXT_KEY_ACTIVE_SELECTION, nullptr);
   context()->set("animation.speed", nullptr);
   context()->set("cutscene.mode", nullptr);
   dunefront::Utility::resetBlockCount();
@@ -51,6 +43,17 @@ void LiveWorld::TearDown() {
   velmora::SoundSystem::purgeInstance();
   dftest::ScriptedSoundBackend::uninstall();
   cocos2d::Director::getInstance()->setFrameworkUpdateHook(nullptr);
+}
+
+void LiveWorld::revealAll(bool discover) {
+  for (int x = 0; x < map()->getMapWidth(); ++x) {
+    for (int y = 0; y < map()->getMapHeight(); ++y) {
+      for (int p = 0; p < 2; ++p) {
+        map()->getTile(x, y)->setHasFogOfWar(player(p), false, false);
+        if (discover) map()->getTile(x, y)->setDiscoveredBy(player(p), true);
+      }
+    }
+  }
 }
 
 void LiveWorld::setAnimationSpeed(float speed) { context()->setFloat("animation.speed", speed); }

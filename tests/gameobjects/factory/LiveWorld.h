@@ -17,6 +17,9 @@ class LiveWorld : public FactoryWorld {
   void SetUp() override;
   void TearDown() override;
 
+  // Lifts the fog of both players from every tile and, when discover is set, marks it discovered
+  // by both.
+  void revealAll(bool discover);
   void setAnimationSpeed(float speed);
   void setReplaying(bool on);
   // Steps one frame of the headless director.

@@ -15,7 +15,6 @@
 #include "gamedata/UnitData.h"
 #include "gamedata/Utility.h"
 #include "gameobjects/units/Unit.h"
-#include "gameobjects/units/UnitFactory.h"
 #include "qzutil/Framework.h"
 #include "qzutil/SpriteSheetParser.h"
 #include "record/ActionRecorder.h"
@@ -33,11 +32,8 @@ void MineWorld::SetUp() {
   }
 }
 
-void MineWorld::TearDown() { LiveWorld::TearDown(); }
-
 Unit* MineWorld::spawn(int templateId, int playerIndex, Spot at) {
-  Unit* unit = UnitFactory::sharedInstance()->createPlayerUnitWithUnitTemplate(Unit::getNextUnitID(), templateId,
-                                                                               playerIndex, at.x, at.y, 0, nullptr);
+  Unit* unit = FactoryWorld::spawn(templateId, playerIndex, at.x, at.y);
   if (unit) unit->fillActionPoints();
   return unit;
 }

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "LiveWorld.h"
-#include "TaskJournal.h"
 
 class HexTile;
 
@@ -26,7 +25,6 @@ struct Spot {
 class MineWorld : public battlefield::LiveWorld {
  protected:
   void SetUp() override;
-  void TearDown() override;
 
   Unit* spawn(int templateId, int playerIndex, Spot at);
   // Replaces the unit table by the shipped one with each (text, replacement) applied once.

@@ -15,7 +15,6 @@
 #include "gameobjects/components/UnitSupplier.h"
 #include "gameobjects/components/UnitSupplyable.h"
 #include "gameobjects/units/Unit.h"
-#include "gameobjects/units/UnitFactory.h"
 #include "pathfinder/PathFinder.h"
 #include "qzutil/Framework.h"
 #include "qzutil/SpriteSheetParser.h"
@@ -30,13 +29,6 @@ void SupplyWorld::SetUp() {
   LiveWorld::SetUp();
   if (HasFatalFailure()) return;
   ASSERT_TRUE(qzutil::SpriteSheetParser::loadSpriteSheet("gfx/explosions", 0));
-}
-
-void SupplyWorld::TearDown() { LiveWorld::TearDown(); }
-
-Unit* SupplyWorld::spawn(int templateId, int playerIndex, int x, int y) {
-  return UnitFactory::sharedInstance()->createPlayerUnitWithUnitTemplate(Unit::getNextUnitID(), templateId, playerIndex,
-                                                                         x, y, 0, nullptr);
 }
 
 void SupplyWorld::tap(Unit* unit, int x, int y) { unit->scheduleTask(TaskData(TASK_TAP, x, y)); }

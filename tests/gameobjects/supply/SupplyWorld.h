@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "LiveWorld.h"
-#include "TaskJournal.h"
 
 class SupplyComponent;
 class UnitCaptor;
@@ -38,9 +37,7 @@ enum Template {
 class SupplyWorld : public battlefield::LiveWorld {
  protected:
   void SetUp() override;
-  void TearDown() override;
 
-  Unit* spawn(int templateId, int playerIndex, int x, int y);
   // Selects the unit as a tap does.
   void tap(Unit* unit, int x = -1, int y = -1);
   // Tiles at the given hex distance of (x, y) that lie on the map.

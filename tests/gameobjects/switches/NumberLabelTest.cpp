@@ -56,6 +56,21 @@ TEST_F(NumberLabelTest, GroupsByThousandsFromTheRightAndReusesItsAtlases) {
   EXPECT_EQ(label->getAtlases().front()->getItemWidth(), 12) << "cells 6 x 9 at the number factor 2";
 }
 
+// A group whose digits stay the same across updates keeps its width: the label does not shrink
+// or drift when the same value, or a value sharing groups with it, is shown again.
+TEST_F(NumberLabelTest, GroupsThatStayTheSameKeepTheirWidth) {
+  NumberLabel* label = NumberLabel::create("gfx/numbers.PNG", "");
+  ASSERT_NE(label, nullptr);
+  label->setValue(1000);
+  const float width = label->getContentSize().width;
+  const float group = label->getAtlases().front()->getContentSize().width;
+  for (int value : {1000, 2000, 1000}) {
+    label->setValue(value);
+    EXPECT_FLOAT_EQ(label->getContentSize().width, width) << value;
+    EXPECT_FLOAT_EQ(label->getAtlases().front()->getContentSize().width, group) << value;
+  }
+}
+
 TEST_F(NumberLabelTest, TheFixedTextShowsOnlyForPositiveValues) {
   NumberLabel* label = NumberLabel::create("gfx/numbersOutlined.PNG", ":");
   ASSERT_NE(label, nullptr);

@@ -12,7 +12,6 @@
 #include "gamedata/Utility.h"
 #include "gameobjects/components/SwitchComponent.h"
 #include "gameobjects/units/Unit.h"
-#include "gameobjects/units/UnitFactory.h"
 #include "qzutil/Framework.h"
 #include "record/ActionRecorder.h"
 #include "sound/SoundSystem.h"
@@ -20,13 +19,8 @@
 
 namespace switchtest {
 
-void SwitchWorld::SetUp() { LiveWorld::SetUp(); }
-
-void SwitchWorld::TearDown() { LiveWorld::TearDown(); }
-
 Unit* SwitchWorld::spawn(int templateId, int playerIndex, Spot at) {
-  return UnitFactory::sharedInstance()->createPlayerUnitWithUnitTemplate(Unit::getNextUnitID(), templateId, playerIndex,
-                                                                         at.x, at.y, 0, nullptr);
+  return FactoryWorld::spawn(templateId, playerIndex, at.x, at.y);
 }
 
 std::vector<SwitchComponent*> SwitchWorld::switchesOf(const Unit* unit) {

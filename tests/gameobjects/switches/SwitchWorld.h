@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "LiveWorld.h"
-#include "TaskJournal.h"
 
 class SwitchComponent;
 
@@ -25,9 +24,6 @@ constexpr Spot kTrench{12, 5};
 // scripted sound backend, a journal of tasks and events, and the animation speed of normal play.
 class SwitchWorld : public battlefield::LiveWorld {
  protected:
-  void SetUp() override;
-  void TearDown() override;
-
   Unit* spawn(int templateId, int playerIndex, Spot at);
   // The unit's switch components, in order.
   static std::vector<SwitchComponent*> switchesOf(const Unit* unit);

@@ -2,8 +2,6 @@
 
 #include "2d/Scene.h"
 #include "BackgroundMap/HexMap.h"
-#include "BackgroundMap/HexTile.h"
-#include "TestPlayer.h"
 #include "base/Director.h"
 
 namespace switchtest {
@@ -17,14 +15,7 @@ void TinyLevelWorld::useLevel(int width, int height, const std::vector<std::pair
   cocos2d::Director::getInstance()->getRunningScene()->addChild(built);
   // The replaced map and whatever hung on it go with this frame's pool.
   frame();
-  for (int x = 0; x < width; ++x) {
-    for (int y = 0; y < height; ++y) {
-      for (int p = 0; p < 2; ++p) {
-        built->getTile(x, y)->setHasFogOfWar(player(p), false, false);
-        built->getTile(x, y)->setDiscoveredBy(player(p), true);
-      }
-    }
-  }
+  revealAll(true);
 }
 
 }  // namespace switchtest

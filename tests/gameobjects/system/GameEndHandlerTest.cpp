@@ -198,7 +198,6 @@ class OnlineGameEndTest : public GameEndHandlerTest {
     Utility::removeTBMPSavegame("m1");
     GameEndHandlerTest::TearDown();
   }
-  std::string matchFile() const { return Utility::getTBMPSavegameFilepath("m1"); }
 
   FakeMatchService service_;
 };

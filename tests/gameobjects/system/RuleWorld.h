@@ -26,10 +26,9 @@ class SavingGameScene : public GameScene {
  public:
   static SavingGameScene* create();
   void saveGame() override;
-  void savePlayerStats() override { ++statsSaves; }
+  void savePlayerStats() override {}
   bool writesMatchFile = true;
   int saves = 0;
-  int statsSaves = 0;
 
  private:
   SavingGameScene() = default;

@@ -70,6 +70,8 @@ TEST_F(TurnLifetimeTest, ASwitchAndASendTimeoutWaitingAtTheSchedulerDieWithTheHa
   destroySceneAndHandler();
   expectNothingFollows(12.0f);
   EXPECT_TRUE(cocos2d::FileUtils::getInstance()->isFileExist(dunefront::Utility::getTBMPSavegameFilepath("m1")));
+  // Other suites count on no match file being left behind.
+  dunefront::Utility::removeTBMPSavegame("m1");
 }
 
 TEST_F(TurnLifetimeTest, AComputerStartWaitingOnAStayingSceneDiesWithTheHandler) {

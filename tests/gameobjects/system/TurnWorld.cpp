@@ -177,8 +177,6 @@ void TurnWorld::stepSeconds(float seconds) {
   driver_->step(static_cast<int>(std::ceil(seconds / kFrame)));
 }
 
-uint64_t TurnWorld::frame() const { return cocos2d::Director::getInstance()->getScheduler()->getStepCount(); }
-
 Player* TurnWorld::activePlayer() const { return dynamic_cast<Player*>(context()->get("active.player")); }
 
 Player* TurnWorld::watchingPlayer() const { return dynamic_cast<Player*>(context()->get("watching.player")); }

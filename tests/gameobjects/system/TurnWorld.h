@@ -76,7 +76,6 @@ class TurnWorld : public battlefield::MapFixture {
   void tapWindow(float x, float y);
   void stepFrames(int frames);
   void stepSeconds(float seconds);
-  uint64_t frame() const;
 
   battlefield::TestPlayer* player(int index) const { return players_[static_cast<size_t>(index)]; }
   Player* activePlayer() const;

@@ -22,7 +22,6 @@
 #include "gameobjects/components/UnitTransportable.h"
 #include "gameobjects/components/UnitTransporter.h"
 #include "gameobjects/units/Unit.h"
-#include "gameobjects/units/UnitFactory.h"
 #include "qzutil/Framework.h"
 #include "record/ActionRecorder.h"
 #include "sound/SoundSystem.h"
@@ -167,11 +166,6 @@ void TransportWorld::loadShippedUnitsWith(const std::vector<std::pair<std::strin
     source.replace(at, edit.first.size(), edit.second);
   }
   loadUnitTable(source);
-}
-
-Unit* TransportWorld::spawn(int templateId, int playerIndex, int x, int y) {
-  return UnitFactory::sharedInstance()->createPlayerUnitWithUnitTemplate(Unit::getNextUnitID(), templateId, playerIndex,
-                                                                         x, y, 0, nullptr);
 }
 
 void TransportWorld::revealAll() {

@@ -70,7 +70,8 @@ class TransportWorld : public battlefield::FactoryWorld {
  public:
   // Compiles the shipped unit source with each (text, replacement) applied once, in order.
   void loadShippedUnitsWith(const std::vector<std::pair<std::string, std::string>>& edits);
-  Unit* spawn(int templateId, int playerIndex, int x, int y);
+  // Public here: the cases build their units through the fixture they are handed.
+  using FactoryWorld::spawn;
   void revealAll();
   void setSpeed(float speed);
   // The unit becomes the selection and hears of it, as a tap on it does.

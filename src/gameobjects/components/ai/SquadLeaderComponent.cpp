@@ -14,15 +14,11 @@
 
 namespace {
 
-float processorSeconds() { return static_cast<float>(std::clock()) / 1000000.0f; }
+float processorSeconds() { return static_cast<float>(std::clock()) / static_cast<float>(CLOCKS_PER_SEC); }
 
 std::function<float()>& clockSource() {
   static std::function<float()> source = processorSeconds;
   return source;
-}
-
-bool takesPart(const Unit* unit) {
-  return unit && unit->getSquadMemberComp() && !unit->isDead() && !unit->isDestroied() && !unit->getTransportingUnit();
 }
 
 }  // namespace
@@ -142,7 +138,7 @@ void SquadLeaderComponent::squadStep(float spentSeconds) {
     const std::vector<Unit*> members = squad_.getSquadMembers();
     for (Unit* member : members) {
       if (spentSeconds + (clockSource()() - start) >= kStepBudgetSeconds) break;
-      if (!takesPart(member)) continue;
+      if (!SquadMemberComponent::takesPart(member)) continue;
       member->getSquadMemberComp()->setMainOrder(main);
       member->scheduleTask(TaskData(TASK_SQUAD_AI_CALCULATE));
     }

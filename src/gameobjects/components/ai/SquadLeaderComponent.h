@@ -36,12 +36,8 @@ class SquadLeaderComponent : public ObjectComponent, public IGameEventReceiver {
   // Held; the leader's unit runs it on TASK_SQUAD_AI_CALCULATE.
   void setOrder(Order* order);
   Order* getOrder() const { return order_; }
-  void setIsAllowedToMove(bool allowed) { allowedToMove_ = allowed; }
-  bool isAllowedToMove() const { return allowedToMove_; }
   // The summary of the main order the last step handed out; null before the first.
   OrderMessageData* getLastMainOrderData() const { return lastMainOrderData_; }
-  int getStepsThisTurn() const { return stepsThisTurn_; }
-  int getOrderRunsThisTurn() const { return orderRunsThisTurn_; }
 
   // Where the processor time comes from, in seconds: the processor clock unless a test injects
   // another.
@@ -61,7 +57,6 @@ class SquadLeaderComponent : public ObjectComponent, public IGameEventReceiver {
   SquadData squad_;
   Order* order_ = nullptr;
   OrderMessageData* lastMainOrderData_ = nullptr;
-  bool allowedToMove_ = true;
   bool newTurn_ = true;
   int stepsThisTurn_ = 0;
   int orderRunsThisTurn_ = 0;

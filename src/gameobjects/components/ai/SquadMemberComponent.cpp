@@ -91,3 +91,7 @@ void SquadMemberComponent::calculateAI() {
   }
   if (mainOrder_ && !mainOrder_->IsCompleted() && alive(unit_)) mainOrder_->execute(unit_);
 }
+
+bool SquadMemberComponent::takesPart(const Unit* unit) {
+  return unit && unit->getSquadMemberComp() && !unit->isDead() && !unit->isDestroied() && !unit->getTransportingUnit();
+}

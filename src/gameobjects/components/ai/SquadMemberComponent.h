@@ -19,6 +19,9 @@ class SquadMemberComponent : public ObjectComponent, public IGameEventReceiver {
   void handleTask(const TaskData& task) override;
   void handleEvent(const Message& /*message*/) override {}
 
+  // Whether the unit joins its squad's turn: a living, unloaded squad member.
+  static bool takesPart(const Unit* unit);
+
   // Hands the order to the owner; with installCallback the order reports to this member's
   // continuation, otherwise it keeps the one it has (a child keeps its parent's).
   void executeOrder(Order* order, bool installCallback);

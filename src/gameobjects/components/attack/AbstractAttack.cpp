@@ -333,22 +333,19 @@ int AbstractAttack::clearBunker(Unit* attacker, Unit* bunker, bool& cleared) {
   return goldSum;
 }
 
-void AbstractAttack::payKill(Unit* attacker, Unit* defender, int gold) {
-  if (gold == 0 || combat_steps::replaying()) return;
-  Player* player = attacker->getPlayer();
-  if (!player || isAi(player)) return;
-  player->addLocalGold(gold);
-  send(UnitMessage(EVENT_KILL_GOLD_AWARDED, gold, 0, defender));
-}
-
 void AbstractAttack::settleDeath(Unit* attacker, Unit* defender, int goldSum, bool goldNeedsAttackerInSight) {
   defender->setCurrentHealth(0, false);
   defender->setIsAttackable(false);
   attacker->setKilledUnits(attacker->getKilledUnits() + 1);
   const int gold = goldSum + defender->getCalculatedGoldDrop();
-  payKill(attacker, defender, gold);
+  if (gold == 0) return;
   Player* player = attacker->getPlayer();
-  if (gold == 0 || isAi(player)) return;
+  if (isAi(player)) return;
+  // A replay pays nothing again, yet still shows the gold, as does a kill without a player.
+  if (player && !combat_steps::replaying()) {
+    player->addLocalGold(gold);
+    send(UnitMessage(EVENT_KILL_GOLD_AWARDED, gold, 0, defender));
+  }
   if (goldNeedsAttackerInSight && player) {
     const HexTile* tile = attacker->getCurrentTile();
     if (!tile || tile->getFogOfWarStateFor(player) < FOG_OF_WAR_STATE_VISIBLE) return;

@@ -53,7 +53,6 @@ class AbstractAttack : public AttackComponent {
   void recomputeAfterAction();
   void handTargetsToSuppression(Unit* owner);
   void scheduleEndOfCombat();
-  static void payKill(Unit* attacker, Unit* defender, int gold);
   bool counterAttackFollows(Unit* attacker, Unit* defender, bool bunkerCleared) const;
 
   Unit* attacker_ = nullptr;

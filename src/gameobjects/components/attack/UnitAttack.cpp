@@ -17,13 +17,13 @@ UnitAttack::~UnitAttack() {
 
 void UnitAttack::initComponent() {
   fire_.load(getAttackAnimation());
-  AttackAnimationRequest::listen(getOwner(), this);
+  unit_weapon::listenForAnimationRequests(getOwner(), this);
 }
 
 void UnitAttack::enableComponent() {
   const bool wasEnabled = IsActivated();
   AbstractAttack::enableComponent();
-  AttackAnimationRequest::listenAgain(*this, wasEnabled);
+  unit_weapon::listenAgainForAnimationRequests(*this, wasEnabled);
 }
 
 void UnitAttack::handleTask(const TaskData& task) {

@@ -24,13 +24,13 @@ void UnitAttackAoe::initComponent() {
   Unit* owner = getOwnerUnit();
   HexMap* map = owner && owner->getMap() ? owner->getMap() : HexMap::currentMap;
   if (map) impacts_.load(*this, *map);
-  AttackAnimationRequest::listen(owner, this);
+  unit_weapon::listenForAnimationRequests(owner, this);
 }
 
 void UnitAttackAoe::enableComponent() {
   const bool wasEnabled = IsActivated();
   AbstractAttackAoe::enableComponent();
-  AttackAnimationRequest::listenAgain(*this, wasEnabled);
+  unit_weapon::listenAgainForAnimationRequests(*this, wasEnabled);
 }
 
 void UnitAttackAoe::handleTask(const TaskData& task) {

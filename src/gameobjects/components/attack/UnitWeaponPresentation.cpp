@@ -47,16 +47,16 @@ void playAttackSound(const AttackComponent& weapon, PresentationSound& sound) {
   sound.play(name.c_str());
 }
 
-}  // namespace unit_weapon
-
-void AttackAnimationRequest::listen(GameObject* owner, ObjectComponent* weapon) {
+void listenForAnimationRequests(GameObject* owner, ObjectComponent* weapon) {
   if (owner) owner->addTaskHandler(TASK_PLAY_ATTACK_ANIMATION, weapon);
 }
 
-void AttackAnimationRequest::listenAgain(ObjectComponent& weapon, bool wasEnabled) {
+void listenAgainForAnimationRequests(ObjectComponent& weapon, bool wasEnabled) {
   GameObject* owner = weapon.getOwner();
   if (!wasEnabled && weapon.IsActivated() && owner) owner->addTaskHandler(TASK_PLAY_ATTACK_ANIMATION, &weapon);
 }
+
+}  // namespace unit_weapon
 
 void AttackAnimationRequest::handleTask(const TaskData& task, const std::function<void()>& skip,
                                         const std::function<void(bool withSound)>& play) {

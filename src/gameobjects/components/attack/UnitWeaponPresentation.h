@@ -49,16 +49,17 @@ void fireFirstShot(Weapon& weapon, spine::CCSpineSkeletonNode* skeleton) {
   weapon.playSpineFireAnimationOnBone(1, 0);
 }
 
+// The weapon answers another component's request for the attack animation alone (task 153).
+void listenForAnimationRequests(GameObject* owner, ObjectComponent* weapon);
+// Disabling lets go of every task of the weapon, this one included.
+void listenAgainForAnimationRequests(ObjectComponent& weapon, bool wasEnabled);
+
 }  // namespace unit_weapon
 
 // The attack animation played alone at another component's request (task 153); whoever asked
 // waits for task 154, which comes once for every request.
 class AttackAnimationRequest {
  public:
-  static void listen(GameObject* owner, ObjectComponent* weapon);
-  // Disabling lets go of every task of the weapon, this one included.
-  static void listenAgain(ObjectComponent& weapon, bool wasEnabled);
-
   // A skip ends a requested animation; a request starts one, with its sound or without.
   void handleTask(const TaskData& task, const std::function<void()>& skip,
                   const std::function<void(bool withSound)>& play);

@@ -59,7 +59,6 @@ void GoldAnimation::showAnimation(int tileX, int tileY, int amount) {
     return;
   }
   label->setAnchorPoint(cocos2d::Vec2(0, 0));
-  label->setValue(0);
   label->setOpacity(0);
   label->setRotation(kRotation);
   label->setValue(amount);
@@ -69,7 +68,7 @@ void GoldAnimation::showAnimation(int tileX, int tileY, int amount) {
 
   // The map holds the nodes; a purge or a map torn down mid-rise stops the rest quietly.
   for (cocos2d::Node* node : {static_cast<cocos2d::Node*>(label), static_cast<cocos2d::Node*>(coin)}) {
-    if (node->getParent() == nullptr) map->addOnTile(tileX, tileY, node, kGoldLayer);
+    map->addOnTile(tileX, tileY, node, kGoldLayer);
     node->runAction(
         cocos2d::Sequence::create(cocos2d::DelayTime::create(0.5f), cocos2d::FadeTo::create(0.25f, 255), nullptr));
     node->runAction(cocos2d::Sequence::create(cocos2d::DelayTime::create(0.5f), cocos2d::CallFunc::create([] {

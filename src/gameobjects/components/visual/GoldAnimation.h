@@ -7,7 +7,7 @@ class Node;
 }
 
 // The floating "+amount" and coin over a tile when gold is earned in combat or granted by a
-// mission. One per match: the game scene purges it.
+// mission. One per match: the match teardown purges it.
 class GoldAnimation : public cocos2d::Ref {
  public:
   static GoldAnimation* sharedInstance();

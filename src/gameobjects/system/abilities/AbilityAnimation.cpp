@@ -11,15 +11,14 @@ namespace {
 constexpr float kNodeScale = 0.5f;
 constexpr size_t kJsonSuffix = 5;  // ".json"
 
-}  // namespace
-
-std::string AbilityAnimation::atlasOf(const std::string& skeletonFile) {
+// The atlas that goes with a skeleton file "Name.json": "Name.txt".
+std::string atlasOf(const std::string& skeletonFile) {
   const size_t keep = skeletonFile.size() > kJsonSuffix ? skeletonFile.size() - kJsonSuffix : 0;
   return skeletonFile.substr(0, keep) + ".txt";
 }
 
-spine::CCSpineSkeletonData* AbilityAnimation::createAnimationData(const std::string& skeletonFile,
-                                                                  const std::string& atlasFile) {
+// The cached skeleton data, not retained.
+spine::CCSpineSkeletonData* createAnimationData(const std::string& skeletonFile, const std::string& atlasFile) {
   if (skeletonFile.empty()) return nullptr;
   spine::CCSpineSkeletonData* data =
       velmora::ResourceManager::sharedInstance()->findSpineSkeleton(skeletonFile, atlasFile);
@@ -27,7 +26,7 @@ spine::CCSpineSkeletonData* AbilityAnimation::createAnimationData(const std::str
   return data;
 }
 
-spine::CCSpineSkeletonNode* AbilityAnimation::createAnimationNodeForBackground(spine::CCSpineSkeletonData* data) {
+spine::CCSpineSkeletonNode* createAnimationNodeForBackground(spine::CCSpineSkeletonData* data) {
   if (data == nullptr) return nullptr;
   spine::CCSpineSkeletonNode* node = spine::CCSpineSkeletonNode::createWithData(data);
   if (node == nullptr) return nullptr;
@@ -41,6 +40,17 @@ spine::CCSpineSkeletonNode* AbilityAnimation::createAnimationNodeForBackground(s
   return node;
 }
 
+}  // namespace
+
 spine::CCSpineSkeletonNode* AbilityAnimation::createNode(const std::string& skeletonFile) {
   return createAnimationNodeForBackground(createAnimationData(skeletonFile, atlasOf(skeletonFile)));
+}
+
+void AbilityAnimation::releaseNode(spine::CCSpineSkeletonNode*& node) {
+  if (node == nullptr) return;
+  node->setEventListener(nullptr);
+  node->setCompleteListener(nullptr);
+  node->removeFromParent();
+  node->release();
+  node = nullptr;
 }

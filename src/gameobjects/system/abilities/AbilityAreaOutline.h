@@ -19,7 +19,6 @@ class AbilityAreaOutline {
   void show(HexMap& map, const std::vector<HexTile*>& tiles, HexTile* centre);
   // Lets the outline go: fading out when it is on the map and fade is asked, else at once.
   void hide(bool fade);
-  HexTileMesh* getMesh() const { return mesh_; }
 
  private:
   HexTileMesh* mesh_ = nullptr;

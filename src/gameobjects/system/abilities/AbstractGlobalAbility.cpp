@@ -7,6 +7,7 @@
 
 #include "AppDelegate.h"
 #include "BackgroundMap/HexMap.h"
+#include "BackgroundMap/HexTile.h"
 #include "BackgroundMap/MatchPlayers.h"
 #include "actions/ActionEase.h"
 #include "actions/Repeat.h"
@@ -24,6 +25,7 @@
 #include "gameobjects/player/CCPlayerList.h"
 #include "gameobjects/player/Player.h"
 #include "gameobjects/system/GlobalAbilityManager.h"
+#include "gameobjects/units/Unit.h"
 #include "record/ActionRecorder.h"
 #include "scenes/GameScene.h"
 #include "sound/SoundSystem.h"
@@ -337,6 +339,13 @@ void AbstractGlobalAbility::onRunClicked(MenuButtonToggleSprite* button) {
 }
 
 bool AbstractGlobalAbility::replaying() { return ActionRecorder::sharedInstance()->isReplaying(); }
+
+Unit* AbstractGlobalAbility::firstLivingUnit(HexTile* tile) {
+  for (Unit* unit : tile->getUnits()) {
+    if (unit != nullptr && unit->getCurrentHealth() > 0) return unit;
+  }
+  return nullptr;
+}
 
 float AbstractGlobalAbility::animationSpeed() {
   Context* context = appContext();

@@ -15,6 +15,7 @@ class HexTile;
 class InteractionButton;
 class MenuButtonToggleSprite;
 class Player;
+class Unit;
 
 class NumberLabel;
 
@@ -114,6 +115,8 @@ class AbstractGlobalAbility : public GameObject, public ITaskHandler {
   // What every ability asks of the running match.
   static bool replaying();
   static float animationSpeed();
+  // The first unit of the tile with health left; null when there is none.
+  static Unit* firstLivingUnit(HexTile* tile);
   // The match's game mode; 0 without a game scene.
   int gameMode() const;
   // The ability's toggle with its frames, block and price badge, invisible and tagged with the

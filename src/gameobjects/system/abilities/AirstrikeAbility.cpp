@@ -72,14 +72,7 @@ AirstrikeAbility::~AirstrikeAbility() {
   // The falling bombs call back into this object from the map, which may outlive it.
   if (strikeState_ == 2 && map_ != nullptr) map_->stopActionByTag(kStrikeActionTag);
   impacts_.releaseAll();
-  for (spine::CCSpineSkeletonNode*& node : aircraft_) {
-    if (node == nullptr) continue;
-    node->setEventListener(nullptr);
-    node->setCompleteListener(nullptr);
-    node->removeFromParent();
-    node->release();
-    node = nullptr;
-  }
+  for (spine::CCSpineSkeletonNode*& node : aircraft_) AbilityAnimation::releaseNode(node);
   releaseHits();
   sound_.forget();
 }
@@ -143,13 +136,7 @@ bool AirstrikeAbility::handleTargetSelection(HexTile* tile) {
   bool accepted = tile != nullptr && player != nullptr && player->canSeeTile(tile);
   if (accepted && !isAreaStrike()) {
     const dunefront::AirstrikeAbilityData* data = strikeData();
-    Unit* living = nullptr;
-    for (Unit* unit : tile->getUnits()) {
-      if (unit != nullptr && unit->getCurrentHealth() > 0) {
-        living = unit;
-        break;
-      }
-    }
+    Unit* living = firstLivingUnit(tile);
     Unit* object = tile->getFirstObjectUnit();
     accepted = data != nullptr && ((living != nullptr && data->getStrongAgainst(living->getCategory()) != 0.0f) ||
                                    (object != nullptr && data->getStrongAgainst(object->getCategory()) != 0.0f));
@@ -389,15 +376,3 @@ void AirstrikeAbility::handleTask(const TaskData& task) {
   }
   abilityFinish();
 }
-
-bool AirstrikeAbility::isAttackVisible() const {
-  Player* player = getCurrentPlayer();
-  HexTile* target = getTargetTile();
-  if (player == nullptr || target == nullptr || map_ == nullptr) return false;
-  for (HexTile* tile : map_->getTilesInRadius(target, 1, true)) {
-    if (player->canSeeTile(tile)) return true;
-  }
-  return false;
-}
-
-void AirstrikeAbility::removeAnimationNodes() { impacts_.remove(); }

@@ -53,9 +53,6 @@ class AirstrikeAbility : public AbstractGlobalAbility {
   void playAoeImpactSound();
   void playAoeWaterImpactSound();
   static float calculateImpactDuration() { return kImpactDuration; }
-  // True when the current player sees a tile of the strike area.
-  bool isAttackVisible() const;
-  void removeAnimationNodes();
 
   // 0 never started, 1 flying, 2 bombs falling, -1 finished.
   int getStrikeState() const { return strikeState_; }

@@ -9,7 +9,6 @@
 #include "actions/CallFunc.h"
 #include "actions/Sequence.h"
 #include "base/Log.h"
-#include "core/Context.h"
 #include "gamedata/AbilityData.h"
 #include "gamedata/Analytics.h"
 #include "gamedata/GameMode.h"
@@ -51,11 +50,6 @@ constexpr int kParachuteLayer = 12;
 constexpr float kTimeScale = 0.4f;
 constexpr float kFinishDelay = 0.4f;
 
-int cutsceneMode() {
-  Context* context = dunefront::Utility::getApplicationContext();
-  return context != nullptr ? context->getInt("cutscene.mode") : 0;
-}
-
 bool hasMovement(int templateId) {
   const dunefront::UnitData* data = dunefront::UnitData::get(templateId);
   return data != nullptr && !data->movementData.empty();
@@ -85,14 +79,8 @@ DropUnitAbility* DropUnitAbility::create(int abilityId, GlobalAbilityManager* ma
 DropUnitAbility::~DropUnitAbility() {
   // The finish of a landed drop calls back into this object from the map, which may outlive it.
   if (running_ && unitCreated_ && map_ != nullptr) map_->stopActionByTag(kFinishActionTag);
-  for (spine::CCSpineSkeletonNode** node : {&flyOverNode_, &parachuteNode_}) {
-    if (*node == nullptr) continue;
-    (*node)->setEventListener(nullptr);
-    (*node)->setCompleteListener(nullptr);
-    (*node)->removeFromParent();
-    (*node)->release();
-    *node = nullptr;
-  }
+  AbilityAnimation::releaseNode(flyOverNode_);
+  AbilityAnimation::releaseNode(parachuteNode_);
   dropSound_.forget();
   reinforcementButtons_.clear();
   setInteractionButtons({});
@@ -374,15 +362,9 @@ void DropUnitAbility::runParachuteAnimation() {
   parachuteStarted_ = true;
   HexTile* target = getTargetTile();
   const std::string name = getParam1() >= 0 && !hasMovement(getParam1()) ? "Parachute" : "ParachuteTrooper";
-  spine::CCSpineSkeletonData* data = AbilityAnimation::createAnimationData(name + ".json", name + ".txt");
-  if (parachuteNode_ != nullptr) {
-    parachuteNode_->setEventListener(nullptr);
-    parachuteNode_->setCompleteListener(nullptr);
-    parachuteNode_->removeFromParent();
-    parachuteNode_->release();
-    parachuteNode_ = nullptr;
-  }
-  parachuteNode_ = AbilityAnimation::createAnimationNodeForBackground(data);
+  spine::CCSpineSkeletonNode* parachute = AbilityAnimation::createNode(name + ".json");
+  AbilityAnimation::releaseNode(parachuteNode_);
+  parachuteNode_ = parachute;
   if (parachuteNode_ == nullptr || target == nullptr || map_ == nullptr) {
     abilityExecute();
     return;
@@ -420,7 +402,7 @@ Unit* DropUnitAbility::spawnUnit(HexTile* tile) {
   }
   const dunefront::UnitData* data = dunefront::UnitData::get(getParam1());
   const int price = (data != nullptr ? data->price : 0) + surcharge();
-  const bool booked = !replaying() && cutsceneMode() == 0;
+  const bool booked = !runsReplayOrCutscene();
   if (booked) {
     AbilityDataStore* store = getAbilityStore();
     if (store != nullptr && store->getCost() < 1 && getCurrentPlayer() != nullptr) {

@@ -41,13 +41,6 @@ const cocos2d::Color4B kBorder(255, 255, 255, 0);
 const cocos2d::Color3B kLit(255, 25, 0);
 const cocos2d::Color3B kFadeTint(255, 0, 0);
 
-Unit* firstLivingUnit(HexTile* tile) {
-  for (Unit* unit : tile->getUnits()) {
-    if (unit != nullptr && unit->getCurrentHealth() > 0) return unit;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 RadarAbility* RadarAbility::create(int abilityId, GlobalAbilityManager* manager) {

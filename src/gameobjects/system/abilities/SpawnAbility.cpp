@@ -21,6 +21,7 @@
 #include "gameevents/UnitMessage.h"
 #include "gameobjects/player/Player.h"
 #include "gameobjects/system/GlobalAbilityManager.h"
+#include "gameobjects/system/abilities/AbilityTileDraw.h"
 #include "gameobjects/units/Unit.h"
 #include "gameobjects/units/UnitFactory.h"
 #include "pathfinder/Path.h"
@@ -34,13 +35,6 @@ namespace {
 constexpr int kSelectInRange = 8;
 constexpr int kSelectSupply = 14;
 constexpr int kSkipActionTag = 101;
-
-bool holdsLivingUnit(HexTile* tile) {
-  for (Unit* unit : tile->getUnits()) {
-    if (unit != nullptr && unit->getCurrentHealth() > 0) return true;
-  }
-  return tile->getFirstObjectUnit() != nullptr;
-}
 
 }  // namespace
 
@@ -82,7 +76,7 @@ HexTile* SpawnAbility::calculateRandomTargetTile(int radius, bool) {
   HexTile* tile = AbilityTileDraw::drawAround(
       *map_, *target, radius, false,
       [this, &excluded](HexTile* t) {
-        return !holdsLivingUnit(t) &&
+        return firstLivingUnit(t) == nullptr && t->getFirstObjectUnit() == nullptr &&
                std::find(excluded.begin(), excluded.end(), t->getTileIndex()) == excluded.end() && mayEnter(t);
       },
       *dunefront::Utility::getRandom());

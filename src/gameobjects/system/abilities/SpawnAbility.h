@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "gameobjects/system/abilities/AbilityAreaOutline.h"
-#include "gameobjects/system/abilities/AbilityTileDraw.h"
 #include "gameobjects/system/abilities/AbstractGlobalAbility.h"
 
 class Unit;
@@ -31,7 +30,6 @@ class SpawnAbility : public AbstractGlobalAbility {
   // A random free tile around the target tile; null when no tile of the map qualifies.
   HexTile* calculateRandomTargetTile(int radius, bool preferCentre);
   Unit* spawnUnit(HexTile* tile);
-  static int round(float x) { return AbilityTileDraw::round(x); }
 
   Unit* getSpawnedUnit() const { return spawnedUnit_; }
   HexTile* getTappedTile() const { return tappedTile_; }

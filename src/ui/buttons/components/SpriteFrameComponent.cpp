@@ -5,15 +5,13 @@
 
 SpriteFrameComponent* SpriteFrameComponent::createFromSpriteFrameName(MenuButtonSprite* button, int zOrder,
                                                                       const std::string& frame,
-                                                                      const std::string& pressedFrame,
-                                                                      const std::string& selectedFrame) {
+                                                                      const std::string& /*pressedFrame*/,
+                                                                      const std::string& /*selectedFrame*/) {
   if (!button) return nullptr;
   cocos2d::Sprite* sprite = cocos2d::Sprite::createWithSpriteFrameName(frame);
   if (!sprite) return nullptr;
   auto* component = new SpriteFrameComponent();
   component->sprite_ = sprite;
-  component->pressedFrame_ = pressedFrame;
-  component->selectedFrame_ = selectedFrame;
   component->autorelease();
   button->addChild(sprite, zOrder);
   button->addButtonComponent(component);

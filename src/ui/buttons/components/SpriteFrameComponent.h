@@ -10,8 +10,8 @@ class Sprite;
 
 class MenuButtonSprite;
 
-// The icon of a button: a sprite of its own frame drawn on the button, with the frames it shows
-// while the button is pressed or selected.
+// The icon of a button: a sprite of its own frame drawn on the button. The pressed and selected
+// frames are accepted from the callers but never drawn: the icon keeps its frame.
 class SpriteFrameComponent : public cocos2d::Ref {
  public:
   // Autoreleased and handed to the button, which draws the icon at the z-order given; null when
@@ -21,13 +21,9 @@ class SpriteFrameComponent : public cocos2d::Ref {
                                                          const std::string& selectedFrame);
 
   cocos2d::Sprite* getSprite() const { return sprite_; }
-  const std::string& getPressedFrame() const { return pressedFrame_; }
-  const std::string& getSelectedFrame() const { return selectedFrame_; }
 
  private:
   SpriteFrameComponent() = default;
 
   cocos2d::Sprite* sprite_ = nullptr;
-  std::string pressedFrame_;
-  std::string selectedFrame_;
 };

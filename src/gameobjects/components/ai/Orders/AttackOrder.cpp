@@ -4,6 +4,7 @@
 
 #include "BackgroundMap/HexMap.h"
 #include "BackgroundMap/HexTile.h"
+#include "gamedata/AiUtility.h"
 #include "gameevents/AoeCombatMessage.h"
 #include "gameevents/UnitInteractionMessage.h"
 #include "gameevents/UnitMessage.h"
@@ -50,7 +51,7 @@ AttackOrder* AttackOrder::createAttackOrder(HexTile* tile, int targetUnitId, int
   auto* order = new AttackOrder();
   order->autorelease();
   if (!order->initOrder(tile, targetUnitId, targetRadius, singleOrder)) return nullptr;
-  order->setPositioningType(2);
+  order->setPositioningType(dunefront::AiUtility::POSITIONING_ATTACK);
   OrderEventHandler* handler = OrderEventHandler::sharedInstance();
   for (GameEvent event : kEvents) handler->registerOrder(event, order);
   return order;

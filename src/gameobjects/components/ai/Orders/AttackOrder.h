@@ -59,7 +59,6 @@ class AttackOrder : public Order {
   AttackTarget getTargetInRangeArea(Unit* unit, bool ignoreHidden, bool skipCapturable, bool useSwitch);
   AttackTarget getTargetInArea(Unit* unit, bool ignoreHidden, bool skipCapturable);
   AttackTarget getTargetInRange(Unit* unit, bool ignoreHidden, bool skipCapturable);
-  AttackTarget getTargetForUnitInRangeAreaWithSwitchCompCheck(Unit* unit, bool ignoreHidden, bool skipCapturable);
   // True when the attacker has no weapon for the target; otherwise whether the weapon's fire
   // range holds the target's tile.
   static bool checkTargetInRange(Unit* attacker, Unit* target);
@@ -69,17 +68,12 @@ class AttackOrder : public Order {
                                             bool checkVisibility);
   static bool isVisibleTargetToAttackInAreaWithSightCheck(Unit* unit, HexTile* centre, int radius, bool onlyThisUnit,
                                                           bool checkVisibility);
-  bool canTechnicallyAttackSomething(Unit* unit);
-  bool checkAvailableTargets(Unit* unit, bool onlyThisUnit);
-  bool checkAllInTargetReach(Unit* unit, bool onlyThisUnit);
 
   // The execution steps of one unit (AttackOrderExecution.cpp, AttackOrderAttack.cpp).
   void startMoveOutBorder(Unit* unit);
   bool checkMoveOutBorder(Unit* unit) const;
-  void afterMoveOutBorder(Unit* unit);
   void calculateTarget(Unit* unit);
   void startCapture(Unit* unit);
-  void afterCapture(Unit* unit);
   static bool standsNextTo(Unit* unit, Unit* other);
   void startAttack(Unit* unit, bool stayInPlace, bool ignored = false);
   bool attackInRange(Unit* unit, bool enabled);
@@ -91,7 +85,6 @@ class AttackOrder : public Order {
   void addEndMove(Unit* unit);
   bool checkUseSuppression(Unit* unit, const AttackTarget& target);
   void moveCamera(Unit* unit, const AttackTarget& target);
-  static float calculateTargetScale(Unit* unit, Unit* target, float currentScale);
 
   const std::vector<AttackTarget>& getPossibleTargets() const { return possibleTargets_; }
   const AttackTarget& getCurrentTarget() const { return currentTarget_; }

@@ -1,8 +1,5 @@
-#include <cmath>
-
 #include "BackgroundMap/HexMap.h"
 #include "BackgroundMap/HexTile.h"
-#include "base/Director.h"
 #include "gamedata/CalcDmgData.h"
 #include "gamedata/TileCategoryData.h"
 #include "gamedata/Utility.h"
@@ -12,21 +9,19 @@
 #include "gameobjects/components/AirplaneComponent.h"
 #include "gameobjects/components/SwitchComponent.h"
 #include "gameobjects/components/ai/Orders/AttackOrder.h"
+#include "gameobjects/components/ai/Orders/OrderRules.h"
 #include "gameobjects/components/ai/SquadMemberComponent.h"
 #include "gameobjects/player/AiPlayer.h"
 #include "gameobjects/units/Unit.h"
 #include "qzutil/Rand.h"
+#include "record/ActionRecorder.h"
 
 namespace {
 
+using order_rules::aiSkipping;
+
 constexpr uint8_t kHiddenByCamouflage = 1;
 constexpr float kCameraSeconds = 0.3f;
-constexpr float kCameraReach = 0.7f;
-
-bool aiSkipping(const Unit* unit) {
-  const auto* ai = dynamic_cast<const AiPlayer*>(unit->getPlayer());
-  return ai && ai->IsSkipping();
-}
 
 bool mayFortifyBeforeAttack(Unit* unit, Unit* target, bool camouflageTest) {
   HexTile* tile = unit->getCurrentTile();
@@ -129,30 +124,9 @@ void AttackOrder::afterAttack(Unit* unit, bool done) {
 void AttackOrder::moveCamera(Unit* unit, const AttackTarget& target) {
   HexMap* map = HexMap::currentMap;
   if (!map || !unit || !target.target) return;
-  const float scale = calculateTargetScale(unit, target.target, map->getScale());
+  const float scale = ActionRecorder::calculateTargetScale(unit, target.target, map->getScale());
   const cocos2d::Vec2 mid = (unit->getPosition() + target.target->getPosition()) * 0.5f;
   const cocos2d::Vec2 coordinates = map->getTileCoordinates(mid.x, mid.y);
   HexTile* tile = map->getTile(static_cast<int>(coordinates.x), static_cast<int>(coordinates.y));
   if (cocos2d::Action* move = tile ? map->moveCameraToTile(tile, kCameraSeconds, scale) : nullptr) map->runAction(move);
-}
-
-float AttackOrder::calculateTargetScale(Unit* unit, Unit* target, float currentScale) {
-  if (!unit || !target) return currentScale;
-  const cocos2d::Vec2 d = unit->getPosition() - target->getPosition();
-  const cocos2d::Size win = cocos2d::Director::getInstance()->getWinSize();
-  cocos2d::Vec2 extent(win.width, win.height);
-  if (d.x == 0.0f) {
-    // A vertical line: the screen's height bounds it.
-    if (d.y != 0.0f) extent = cocos2d::Vec2(0.0f, win.height);
-  } else {
-    const float slope = d.y / d.x;
-    if (slope > -1.0f && slope < 1.0f && slope != 0.0f) {
-      extent = cocos2d::Vec2(win.width, slope * win.width);
-    } else if (std::fabs(slope) > 1.0f) {
-      extent = cocos2d::Vec2(win.height / slope, win.height);
-    }
-  }
-  const float distance = std::sqrt(d.x * d.x + d.y * d.y);
-  const float reach = kCameraReach * std::sqrt(extent.x * extent.x + extent.y * extent.y);
-  return distance > reach ? reach / distance : currentScale;
 }

@@ -13,6 +13,8 @@
 #include "gameevents/Message.h"
 #include "gameobjects/components/SwitchComponent.h"
 #include "gameobjects/components/ai/Orders/AttackOrder.h"
+#include "gameobjects/components/ai/Orders/MoveOrder.h"
+#include "gameobjects/components/ai/Orders/OrderRules.h"
 #include "gameobjects/components/ai/SquadMemberComponent.h"
 #include "gameobjects/components/attack/AttackComponent.h"
 #include "gameobjects/components/attack/AttackHandlerComponent.h"
@@ -22,8 +24,11 @@
 
 namespace {
 
+using order_rules::switchAllowedNow;
+
 // Error codes of a move order that mean it left the unit where it was.
-constexpr int kStayErrors[] = {0, 1, 2, 5};
+constexpr int kStayErrors[] = {MoveOrder::kErrorCannotMove, MoveOrder::kErrorNothingToWalk, MoveOrder::kErrorNoPath,
+                               MoveOrder::kErrorAllOnPosition};
 
 // Starts a move order for the unit without giving it the squad's continuation; the caller has
 // installed the callback it wants.
@@ -34,11 +39,6 @@ void startChildMove(Unit* unit, Order* move) {
   } else {
     move->execute(unit);
   }
-}
-
-bool switchAllowedNow(Unit* unit, int switchIndex) {
-  SwitchComponent* form = switchIndex >= 0 ? unit->getSwitchComp(switchIndex) : nullptr;
-  return form && form->getHasAllowedState(0);
 }
 
 // Holds the objects a child move reports back to until its first report; letting go waits for
@@ -104,11 +104,6 @@ void AttackOrder::startMoveOutBorder(Unit* unit) {
   startChildMove(unit, move);
 }
 
-void AttackOrder::afterMoveOutBorder(Unit* unit) {
-  calculateTarget(unit);
-  startCapture(unit);
-}
-
 void AttackOrder::calculateTarget(Unit* unit) {
   sortPossbileTargetsForExecutor(unit);
   setCurrentTarget(isFlagEnabled(4) ? getTargetInRangeArea(unit, false, isFlagEnabled(6), true)
@@ -168,8 +163,6 @@ void AttackOrder::startCapture(Unit* unit) {
   }
   startAttack(unit, false);
 }
-
-void AttackOrder::afterCapture(Unit* unit) { startAttack(unit, false); }
 
 void AttackOrder::startAttack(Unit* unit, bool stayInPlace, bool /*ignored*/) {
   stayInPlace_ = stayInPlace;

@@ -10,6 +10,7 @@
 #include "gamedata/tasks/TaskData.h"
 #include "gameobjects/components/SwitchComponent.h"
 #include "gameobjects/components/ai/Orders/AttackOrder.h"
+#include "gameobjects/components/ai/Orders/OrderRules.h"
 #include "gameobjects/components/attack/AttackComponent.h"
 #include "gameobjects/components/attack/AttackHandlerComponent.h"
 #include "gameobjects/components/logic/CalculateFireRange.h"
@@ -22,6 +23,8 @@ using dunefront::AiUtility;
 using dunefront::Utility;
 
 namespace {
+
+using order_rules::switchAllowedNow;
 
 constexpr uint8_t kHiddenUndiscovered = 2;
 
@@ -42,11 +45,6 @@ cocos2d::__Array* fireRangeOf(Unit* unit, const AttackComponent* weapon) {
   unit->scheduleTask(TaskData(TASK_FIRE_RANGE, 2, weapon->getUnitDataIndex()));
   Context* context = unit->getContext();
   return context ? dynamic_cast<cocos2d::__Array*>(context->get(CalculateFireRange::kFireRangeKey)) : nullptr;
-}
-
-bool switchAllowedNow(Unit* unit, int switchIndex) {
-  SwitchComponent* form = unit->getSwitchComp(switchIndex);
-  return form && form->getHasAllowedState(0);
 }
 
 int switchTemplateOf(Unit* unit, int switchIndex) {
@@ -176,29 +174,6 @@ AttackTarget AttackOrder::getTargetInRange(Unit* unit, bool ignoreHidden, bool s
   return {};
 }
 
-AttackTarget AttackOrder::getTargetForUnitInRangeAreaWithSwitchCompCheck(Unit* unit, bool ignoreHidden,
-                                                                         bool skipCapturable) {
-  if (!unit) return {};
-  for (const AttackTarget& candidate : possibleTargets_) {
-    Unit* t = candidate.target;
-    if (skipCapturable && capturableNow(t)) continue;
-    const bool visible = AiUtility::isVisibleForAiUnit(unit, t, true);
-    if (passesCurrentForm(unit, t, visible, ignoreHidden, true) && checkTargetInRange(unit, t)) {
-      return AttackTarget{0, -1, -1, t};
-    }
-    for (int i = 0; i < unit->getSwitchCompCount(); ++i) {
-      const int form = switchTemplateOf(unit, i);
-      for (int j = 0; j < weaponRecordCount(form); ++j) {
-        if (!passesSwitchForm(unit, AttackTarget{0, i, j, t}, ignoreHidden, visible)) continue;
-        if (tileIn(AiUtility::getAttackRangeFor(positionOf(unit), form, j), t->getCurrentTile())) {
-          return AttackTarget{candidate.score, candidate.switchIndex, candidate.weaponIndex, t};
-        }
-      }
-    }
-  }
-  return {};
-}
-
 bool AttackOrder::isVisibleTargetToAttackInArea(Unit* unit, HexTile* centre, int radius, bool onlyThisUnit,
                                                 bool checkVisibility) {
   if (radius < 0 || !centre || !HexMap::currentMap) return false;
@@ -255,44 +230,4 @@ bool AttackOrder::isVisibleTargetToAttackInArea(Unit* unit, const std::vector<He
     }
   }
   return false;
-}
-
-bool AttackOrder::canTechnicallyAttackSomething(Unit* unit) {
-  if (!unit) return false;
-  return std::any_of(possibleTargets_.begin(), possibleTargets_.end(), [unit](const AttackTarget& candidate) {
-    Unit* t = candidate.target;
-    return (AiUtility::isVisibleForAiUnit(unit, t, false) || t->isSignalUnit()) &&
-           Utility::canTechnicallyAttack(unit, t, nullptr) && alive(t);
-  });
-}
-
-bool AttackOrder::checkAvailableTargets(Unit* unit, bool onlyThisUnit) {
-  for (Unit* member : unitsOf(unit, onlyThisUnit)) {
-    if (getTargetForUnitInRangeAreaWithSwitchCompCheck(member, false, isFlagEnabled(6)).target) return true;
-  }
-  return false;
-}
-
-bool AttackOrder::checkAllInTargetReach(Unit* unit, bool onlyThisUnit) {
-  HexTile* centre = getTargetTile();
-  Unit* targetUnit = getTargetUnit();
-  if (unit && targetUnit && targetUnit->getCurrentTile() &&
-      (AiUtility::isVisibleForAiUnit(unit, targetUnit, false) || targetUnit->isSignalUnit())) {
-    centre = targetUnit->getCurrentTile();
-  }
-  if (!centre || !HexMap::currentMap) return true;
-  for (Unit* member : unitsOf(unit, onlyThisUnit)) {
-    if (getTargetForUnitInRangeAreaWithSwitchCompCheck(member, false, false).target) return true;
-    const dunefront::UnitData* data = member->getUnitData();
-    AttackHandlerComponent* handler = member->getAttackHandlerComp();
-    if (!handler || !data || data->movementData.empty() || member->getTransportingUnit()) continue;
-    HexTile* own = member->getCurrentTile();
-    if (!own) continue;
-    const std::vector<AttackComponent*> weapons = handler->getAttackComps();
-    const bool reaches = std::any_of(weapons.begin(), weapons.end(), [&](AttackComponent* weapon) {
-      return tileIn(HexMap::currentMap->getTilesInRadius(own, weapon->getFiringRange(), true), centre);
-    });
-    if (!reaches) return false;
-  }
-  return true;
 }

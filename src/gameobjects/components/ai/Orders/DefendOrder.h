@@ -61,8 +61,6 @@ class DefendOrder : public Order {
   bool inTargetArea(Unit* unit) const;
   bool enoughSpaceInTargetArea(const std::vector<Unit*>& units) const;
   std::vector<HexTile*> getFreeTilesForUnit(Unit* unit, const std::vector<HexTile*>& tiles) const;
-  bool allUnitsOnBestPos(const std::vector<Unit*>& /*units*/) const { return true; }
-  bool unitOnBestPos(Unit* /*unit*/) const { return true; }
 
  protected:
   DefendOrder() = default;

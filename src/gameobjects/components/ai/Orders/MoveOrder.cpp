@@ -11,6 +11,7 @@
 #include "gameobjects/components/UnitMovement.h"
 #include "gameobjects/components/ai/OrderEventHandler.h"
 #include "gameobjects/components/ai/OrderScheduler.h"
+#include "gameobjects/components/ai/Orders/OrderRules.h"
 #include "gameobjects/player/AiData.h"
 #include "gameobjects/player/AiPlayer.h"
 #include "gameobjects/units/Unit.h"
@@ -158,8 +159,7 @@ void MoveOrder::startMovement(Unit* unit, Path* path) {
   unit->getContext()->set(Context::CONTEXT_KEY_UNIT_PATH, path);
   moving_ = true;
   unit->scheduleTask(TaskData(TASK_START_MOVEMENT, 0, 0));
-  auto* ai = dynamic_cast<AiPlayer*>(unit->getPlayer());
-  if (ai && ai->IsSkipping()) unit->scheduleTask(TaskData(OBJECT_TASK_SKIP));
+  if (order_rules::aiSkipping(unit)) unit->scheduleTask(TaskData(OBJECT_TASK_SKIP));
 }
 
 void MoveOrder::handleEvent(const Message& message) {

@@ -9,6 +9,7 @@
 #include "gameobjects/components/SwitchComponent.h"
 #include "gameobjects/components/ai/Orders/AttackOrder.h"
 #include "gameobjects/components/ai/Orders/MoveOrder.h"
+#include "gameobjects/components/ai/Orders/OrderRules.h"
 #include "gameobjects/components/ai/SquadMemberComponent.h"
 #include "gameobjects/components/attack/AttackComponent.h"
 #include "gameobjects/components/attack/AttackHandlerComponent.h"
@@ -19,10 +20,7 @@
 
 namespace {
 
-bool aiSkipping(Unit* unit) {
-  auto* ai = dynamic_cast<AiPlayer*>(unit->getPlayer());
-  return ai && ai->IsSkipping();
-}
+using order_rules::aiSkipping;
 
 void passOnFlags(const MoveOrder& from, Order* to) {
   if (from.isFlagEnabled(6)) to->enableFlag(6);

@@ -149,10 +149,7 @@ bool Order::initOrder(HexTile* tile, int targetUnitId, int targetRadius, bool si
 }
 
 void Order::execute(Unit* unit) {
-  if (targetUnitId_ >= 0 && !targetUnit_) {
-    targetUnit_ = Unit::getUnitByID(targetUnitId_);
-    if (targetUnit_) targetUnit_->retain();
-  }
+  lookUpTargetUnit();
   executor_ = unit;
 }
 
