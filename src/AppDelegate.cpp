@@ -26,8 +26,11 @@
 #include "scenes/StandInMatchScene.h"
 #include "scenes/StandInSplashScene.h"
 #include "sound/SoundSystem.h"
+#include "ui/NotificationManager.h"
+#include "ui/PauseOverlay.h"
 
 int32_t AppDelegate::graphicsSet_ = 0;
+bool AppDelegate::applicationStarted_ = false;
 
 namespace velmora {
 float FONT_SIZE_FACTOR_NUMBER = 2.0f;
@@ -41,6 +44,9 @@ constexpr float kDesignHeight = 320.0f;
 // High-definition art is drawn for 960 x 640.
 constexpr float kHdResourceHeight = 640.0f;
 constexpr double kFrameInterval = 1.0 / 60.0;
+// A return this soon after leaving takes the pause overlay away at once; a longer absence leaves
+// it up, so the player finds the game paused.
+constexpr double kQuickReturnSeconds = 1.0;
 
 }  // namespace
 
@@ -138,8 +144,17 @@ void AppDelegate::onPlayButtonClicked(const std::string&) {
   cocos2d::Director::getInstance()->runWithScene(dunefront::StandInSplashScene::create());
 }
 
+bool AppDelegate::isPauseOverlayPathOpen() const {
+  return applicationStarted_ && !suppressPauseOverlay_ && !PauseOverlay::getIgnoreFlag();
+}
+
 void AppDelegate::applicationDidEnterBackground() {
   GameEventDispatcher::sharedInstance()->sendMessage(Message(EVENT_APP_ENTERED_BACKGROUND, 0, 0));
+  if (isPauseOverlayPathOpen()) {
+    if (PauseOverlay* overlay = PauseOverlay::create()) overlay->show();
+    NotificationManager::sharedInstance()->sendDailyRewardNotifications();
+    backgroundTime_ = std::time(nullptr);
+  }
   // Counted, so sound comes back only when every reason to pause it is gone. An engine that does
   // not exist yet has nothing playing; asking for it here would make an uninitialised one.
   if (qzutil::SoundEngine::hasInstance()) qzutil::SoundEngine::sharedInstance()->pause(true);
@@ -151,7 +166,19 @@ void AppDelegate::applicationWillEnterForeground() {
   if (qzutil::SoundEngine::hasInstance()) qzutil::SoundEngine::sharedInstance()->restore();
   dunefront::Utility::decrementSoundPauseCount();
   cocos2d::Director::getInstance()->startAnimation();
-  GameEventDispatcher::sharedInstance()->sendMessage(Message(EVENT_APP_WILL_ENTER_FOREGROUND, 0, 0));
+  if (!isPauseOverlayPathOpen()) {
+    PauseOverlay::setIgnoreFlag(false);
+    GameEventDispatcher::sharedInstance()->sendMessage(Message(EVENT_APP_WILL_ENTER_FOREGROUND, 0, 0));
+    return;
+  }
+  // Hiding the overlay sends the foreground event itself.
+  PauseOverlay* overlay = NotificationManager::sharedInstance()->getPauseOverlayNode();
+  if (!overlay) return;
+  if (std::difftime(std::time(nullptr), backgroundTime_) <= kQuickReturnSeconds) {
+    overlay->hide();
+  } else {
+    overlay->updateLabels();
+  }
 }
 
 void AppDelegate::applicationWillTerminate() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <string>
 
 #include "platform/Application.h"
@@ -30,7 +31,22 @@ class AppDelegate : public cocos2d::Application, public qzutil::MoreGamesDelegat
   // 0 for the standard sprite-sheet lists, 2 for the high-definition ones.
   static int32_t graphicsSet_;
 
+  // Set by the splash as it leaves; before that, going to the background shows no pause overlay.
+  static void setApplicationStarted(bool started) { applicationStarted_ = started; }
+  static bool isApplicationStarted() { return applicationStarted_; }
+
+ protected:
+  // Whether the trip to the background may show the pause overlay and schedule the reminder.
+  bool isPauseOverlayPathOpen() const;
+
+  // Keeps the pause overlay off in this configuration: set at creation and never cleared here.
+  bool suppressPauseOverlay_ = true;
+  // When the application last went to the background with the pause overlay shown, in seconds.
+  std::time_t backgroundTime_ = 0;
+
  private:
+  static bool applicationStarted_;
+
   void setUpScreenAndResources();
 };
 

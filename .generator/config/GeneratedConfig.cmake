@@ -7,6 +7,9 @@ set(DF_STORE_APPLICATION_ID "org.dunefront.game.store" CACHE STRING "Store ident
 set(DF_GAME_SERVICES_PREFIX "org.dunefront.game" CACHE STRING "Prefix of achievement and leaderboard identifiers")
 set(DF_AD_GAME_ID "0000000" CACHE STRING "The ad network's game identifier (placeholder)")
 set(DF_STORE_NUMERIC_ID "000000000" CACHE STRING "The store's numeric application identifier (placeholder)")
+# The dialogs' pages; the defaults lie under a reserved domain that never resolves.
+set(DF_PRIVACY_POLICY_URL "https://privacy.dunefront.invalid/policy" CACHE STRING "Privacy-policy page of the info dialog")
+set(DF_LIKE_PAGE_URL "https://social.dunefront.invalid/dunefront" CACHE STRING "Page the like dialog opens")
 set(DF_PRODUCT_UUID "8c0b1f7e2a4d4e6b9f3a5c7d1e2f3a4b" CACHE STRING "Product identifier, 32 lower-case hex digits")
 set(DF_PROJECT_UUID "3e5a7c9b1d2f4a6c8e0b2d4f6a8c0e1d" CACHE STRING "Project identifier, 32 lower-case hex digits")
 set(DF_RESOURCE_PACKAGE_KEY_FILE "${CMAKE_CURRENT_LIST_DIR}/resource-package.key"

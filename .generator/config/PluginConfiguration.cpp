@@ -1,10 +1,17 @@
 #include "qzinternal/PluginConfiguration.h"
 
+#include "qzinternal/DialogBackendMetaConfig.h"
+#include "qzinternal/DialogConnectorObjC.h"
+#include "qzinternal/InfoDialogConnector.h"
+#include "qzinternal/InputConnectorObjC.h"
+#include "qzinternal/InterstitialConnectorObjC.h"
 #include "qzinternal/ManagerConfiguration.h"
-#include "qzutil/AnalyticsManager.h"
-#include "qzutil/ExpansionFileManager.h"
-#include "qzutil/MoreGamesManager.h"
-#include "qzutil/MultiplayerManager.h"
+#include "qzinternal/RateMeDialog.h"
+#include "qzinternal/SocialGamingConnectorObjC.h"
+#include "qzinternal/manager/BackendRegistry.h"
+#include "qzutil/DialogManager.h"
+#include "qzutil/InputManager.h"
+#include "qzutil/InterstitialManager.h"
 #include "qzutil/PluginRegistry.h"
 #include "qzutil/SocialGamingManager.h"
 
@@ -24,15 +31,43 @@ constexpr PluginEntry kPlugins[] = {
 
 }  // namespace
 
+// One row per type, in the order of the header, entered by the change that brings its
+// connector: `bridgeBackendType<Manager, ConnectorObjC>(type, backend class)` for a connector
+// over a platform bridge, `ownBackendType<Manager>(type, factory)` for a backend of this code
+// base.
+std::vector<BackendTypeRegistration> backendTypeRegistrations() {
+  return {
+      bridgeBackendType<qzutil::SocialGamingManager, SocialGamingConnectorObjC>("gamecenter",
+                                                                                "SocialGamingBackendGameCenter"),
+      bridgeBackendType<qzutil::InterstitialManager, InterstitialConnectorObjC>("unityads",
+                                                                                "InterstitialBackendUnityAds"),
+      bridgeBackendTypeWithFactory<qzutil::DialogManager, DialogBridge>(
+          "info",
+          [](const std::string& moduleId, const std::string& type) -> DialogConnector* {
+            return new InfoDialogConnector(moduleId, type,
+                                           new DialogConnectorObjC(moduleId, type, "DialogBackendInfo"));
+          }),
+      bridgeBackendTypeWithFactory<qzutil::DialogManager, DialogBridge>(
+          "rateme",
+          [](const std::string& moduleId, const std::string& type) -> DialogConnector* {
+            return new RateMeDialog(moduleId, type, new DialogConnectorObjC(moduleId, type, "DialogBackendRateMe"));
+          }),
+      ownBackendType<qzutil::DialogManager>(
+          "metaconfig",
+          [](const std::string& moduleId, const std::string& type) -> DialogConnector* {
+            return new DialogBackendMetaConfig(moduleId, type);
+          }),
+      bridgeBackendType<qzutil::InputManager, InputConnectorObjC>("system", "InputBackendSystem"),
+  };
+}
+
 void registerPlugins() {
   for (const PluginEntry& plugin : kPlugins) {
     qzutil::PluginRegistry::registerPlugin(new qzutil::PluginDescriptor(plugin.name, plugin.version, ""));
   }
-  qzutil::SocialGamingManager::setConfigurationReader(&readSocialGamingManagerConfiguration);
-  qzutil::AnalyticsManager::setConfigurationReader(&readAnalyticsManagerConfiguration);
-  qzutil::MultiplayerManager::setConfigurationReader(&readMultiplayerManagerConfiguration);
-  qzutil::MoreGamesManager::setConfigurationReader(&readMoreGamesManagerConfiguration);
-  qzutil::ExpansionFileManager::setConfigurationReader(&readExpansionFileManagerConfiguration);
+  installConfigurationReaders();
+  qzbridge::registerBackendClasses();
+  registerBackendTypes(backendTypeRegistrations());
 }
 
 }  // namespace qzinternal

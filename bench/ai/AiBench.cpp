@@ -12,6 +12,7 @@
 #include "BackgroundMap/HexTile.h"
 #include "LevelTestSupport.h"
 #include "TestPlayer.h"
+#include "TreePaths.h"
 #include "base/Array.h"
 #include "core/Context.h"
 #include "gamedata/AiUtility.h"
@@ -82,8 +83,7 @@ void setMovementRange(HexMap* map, Unit* unit) {
 Battlefield& battlefieldOnce() {
   static Battlefield field = [] {
     Battlefield f;
-    const char* res = std::getenv("DF_RES_DIR");
-    const std::string root = res != nullptr ? res : "res";
+    const std::string root = dftest::resourceDir();
     cocos2d::FileUtils::getInstance()->setSearchPaths({root + "/", root + "/shared/"});
     for (const char* sheet :
          {"gfx/hud_Game", "gfx/marker", "gfx/L_Units", "gfx/X_Units", "gfx/barriers", "gfx/Destroyed"}) {

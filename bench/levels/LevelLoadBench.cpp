@@ -18,9 +18,10 @@ namespace {
 struct Compiled {
   std::vector<std::pair<std::string, std::string>> shipped;
   std::string synthetic;
+  std::string syntheticError;  // the compiler's first complaint when the synthetic file failed
 };
 
-std::string syntheticLevels(levelc::SourceLimits& limits) {
+std::string syntheticLevels(levelc::SourceLimits& limits, std::string& error) {
   nlohmann::json levels = nlohmann::json::array();
   for (int n = 0; n < 100; ++n) {
     nlohmann::json level = {{"id", 1000 + n}, {"name", "Synthetic"}, {"mapWidth", 40}, {"mapHeight", 30}};
@@ -36,11 +37,16 @@ std::string syntheticLevels(levelc::SourceLimits& limits) {
       rows.push_back(row);
       decals.push_back(decalRow);
     }
+    // Every template stands on open ground: the compiler refuses a unit on a tile it cannot enter.
+    for (int t = 1; t <= 70; ++t) rows[t % 30][(t * 3) % 40] = 0;
     level["tiles"] = rows;
     level["layers"] = {{{"name", "tileset"}, {"rows", decals}}};
     nlohmann::json units = nlohmann::json::array();
     for (int t = 1; t <= 70; ++t) {
-      units.push_back({{"x", (t * 3) % 40}, {"y", t % 30}, {"templateId", t}, {"playerIndex", t % 2}, {"unitId", t}});
+      // The shipped tables list one faction's templates (its headquarters among them) before the
+      // other's, from X_InfantryMG on: each side gets its own faction's units.
+      const int side = t < 34 ? 0 : 1;
+      units.push_back({{"x", (t * 3) % 40}, {"y", t % 30}, {"templateId", t}, {"playerIndex", side}, {"unitId", t}});
     }
     level["units"] = units;
     level["players"] = {{{"factionId", 0}, {"active", true}}, {{"factionId", 1}, {"active", true}}};
@@ -49,7 +55,10 @@ std::string syntheticLevels(levelc::SourceLimits& limits) {
   const nlohmann::json source = {{"campaigns", {{{"id", 1}, {"levels", levels}}}}};
   LevelFileContents contents;
   std::vector<std::string> errors;
-  if (!levelc::SourceCompiler::parse(source, "synthetic.json", limits, contents, errors)) return std::string();
+  if (!levelc::SourceCompiler::parse(source, "synthetic.json", limits, contents, errors)) {
+    error = errors.empty() ? std::string("refused without a reason") : errors.front();
+    return std::string();
+  }
   return levelc::LevelFileWriter::toBytes(contents);
 }
 
@@ -64,7 +73,7 @@ const Compiled& compiled() {
                                           errors);
       out.shipped.emplace_back(name, bytes);
     }
-    out.synthetic = syntheticLevels(limits);
+    out.synthetic = syntheticLevels(limits, out.syntheticError);
     return out;
   }();
   return c;
@@ -84,7 +93,10 @@ BENCHMARK(BM_LoadShippedFiles)->Unit(benchmark::kMillisecond);
 
 void BM_LoadSyntheticLevels(benchmark::State& state) {
   const Compiled& c = compiled();
-  if (c.synthetic.empty()) state.SkipWithError("the synthetic levels did not compile");
+  if (c.synthetic.empty()) {
+    state.SkipWithError(("the synthetic levels did not compile: " + c.syntheticError).c_str());
+    return;
+  }
   for (auto _ : state) {
     state.PauseTiming();
     battlefield::resetTables();

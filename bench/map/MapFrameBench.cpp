@@ -32,6 +32,7 @@
 #include "gameobjects/units/UnitFactory.h"
 #include "qzutil/SpriteSheetParser.h"
 #include "renderer/FrameStats.h"
+#include "platform/sdl/GLViewSDL.h"
 #include "renderer/Renderer.h"
 #include "scenes/GroundBaking.h"
 
@@ -131,6 +132,8 @@ struct MatchMap {
     root->visit(renderer, cocos2d::Mat4::IDENTITY, 0);
     if (render) {
       renderer->render();
+      // Ended as a frame is: the offscreen view's swap finishes it, so the rasterising is timed.
+      rendertest::sharedView()->swapBuffers();
     } else {
       renderer->clean();
     }

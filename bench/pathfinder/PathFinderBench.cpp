@@ -13,6 +13,7 @@
 #include "BackgroundMap/HexTile.h"
 #include "LevelTestSupport.h"
 #include "TestPlayer.h"
+#include "TreePaths.h"
 #include "base/AutoreleasePool.h"
 #include "core/Context.h"
 #include "gamedata/LevelData.h"
@@ -76,8 +77,7 @@ Unit* placeUnit(HexMap* map, int templateId, Player* owner, int x, int y, int id
 Battlefield& battlefieldOnce() {
   static Battlefield field = [] {
     Battlefield f;
-    const char* res = std::getenv("DF_RES_DIR");
-    const std::string root = res != nullptr ? res : "res";
+    const std::string root = dftest::resourceDir();
     cocos2d::FileUtils::getInstance()->setSearchPaths({root + "/", root + "/shared/"});
     qzutil::SpriteSheetParser::loadSpriteSheet("gfx/hud_Game", 0);
     battlefield::loadShippedTables();

@@ -2,12 +2,12 @@
 // loading every shipped skeleton from nothing.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "SkeletonFixture.h"
 #include "SkeletonList.h"
+#include "TreePaths.h"
 #include "base/AutoreleasePool.h"
 #include "base/Director.h"
 #include "platform/FileUtils.h"
@@ -19,11 +19,6 @@
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-
-std::string envOr(const char* name, const std::string& fallback) {
-  const char* value = std::getenv(name);
-  return value && *value ? value : fallback;
-}
 
 // A socket-sized unit: 13 bones (a body, two arms of four, a head, a gun), four slots, one looping
 // animation with three timelines.
@@ -71,9 +66,9 @@ BENCHMARK(BM_Update150SocketSkeletons)->Unit(benchmark::kMillisecond);
 struct ShippedResources {
   ShippedResources() {
     searchPaths = cocos2d::FileUtils::getInstance()->getSearchPaths();
-    cocos2d::FileUtils::getInstance()->addSearchPath(envOr("DF_RES_DIR", "res"), true);
+    cocos2d::FileUtils::getInstance()->addSearchPath(dftest::resourceDir(), true);
     std::string error;
-    skeletons::SkeletonList::load(envOr("DF_SOURCE_DIR", ".") + "/content/names/skeletons.txt", entries, error);
+    skeletons::SkeletonList::load(dftest::sourceDir() + "/content/names/skeletons.txt", entries, error);
   }
   ~ShippedResources() {
     velmora::ResourceManager::purgeInstance();

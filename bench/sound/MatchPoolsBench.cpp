@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "LoopbackAudio.h"
+#include "TreePaths.h"
 #include "base/Director.h"
 #include "headless/HeadlessDriver.h"
 #include "platform/FileUtils.h"
@@ -52,13 +53,13 @@ std::map<std::string, std::vector<std::string>> namesByPool() {
 }
 
 void BM_AllocateMatchPools(benchmark::State& state) {
-  const char* resources = std::getenv("DF_RES_DIR");
-  if (!resources) {
-    state.SkipWithError("DF_RES_DIR is not set");
+  const std::string resources = dftest::resourceDir();
+  if (resources.empty()) {
+    state.SkipWithError(dftest::resourceTreeMissing().c_str());
     return;
   }
   cocos2d::HeadlessDriver driver;
-  cocos2d::FileUtils::getInstance()->addSearchPath(std::string(resources) + "/shared", true);
+  cocos2d::FileUtils::getInstance()->addSearchPath(resources + "/shared", true);
   dftest::LoopbackAudio::install(dfaudio::AlDeviceRole::Effects);
   dftest::LoopbackAudio::install(dfaudio::AlDeviceRole::Music);
   qzutil::SoundBackendAVAudioPlayer::setServiceMode(dfaudio::MusicService::Mode::Manual);

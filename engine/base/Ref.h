@@ -26,6 +26,12 @@ class Ref {
   Ref* autorelease();
   unsigned int getReferenceCount() const { return _referenceCount; }
 
+  // The script bridge voids the script values of an object when it is freed; only objects
+  // that were handed to a script are reported.
+  using ScriptObjectFreedHook = void (*)(Ref*);
+  static void setScriptObjectFreedHook(ScriptObjectFreedHook hook) { _scriptObjectFreedHook = hook; }
+  void markAsScriptObject() { _scriptObject = true; }
+
  protected:
   Ref();
   Ref(const Ref&) = delete;
@@ -37,6 +43,8 @@ class Ref {
   unsigned int _referenceCount = 1;
   // Releases owed by the pool, so that deleting an object outright also cancels them.
   unsigned int _pendingAutoreleases = 0;
+  bool _scriptObject = false;
+  static ScriptObjectFreedHook _scriptObjectFreedHook;
 };
 
 typedef void (Ref::*SEL_CallFunc)();

@@ -9,7 +9,7 @@ namespace cocos2d {
 
 InputRecorder::~InputRecorder() { stop(); }
 
-bool InputRecorder::start(Director* director, GLView* view, const std::string& path) {
+bool InputRecorder::start(Director* director, GLView* view, const std::string& path, std::optional<uint64_t> seed) {
   stop();
   if (!director || !view) {
     log("InputRecorder: nothing to record from");
@@ -21,6 +21,7 @@ bool InputRecorder::start(Director* director, GLView* view, const std::string& p
     return false;
   }
   std::fprintf(_file, "%s\n", input_script::HEADER);
+  if (seed) std::fprintf(_file, "%s\n", input_script::formatSeedLine(*seed).c_str());
   std::fflush(_file);
   _director = director;
   _view = view;

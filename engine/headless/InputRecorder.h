@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 namespace cocos2d {
@@ -24,8 +26,9 @@ class InputRecorder {
   InputRecorder(const InputRecorder&) = delete;
   InputRecorder& operator=(const InputRecorder&) = delete;
 
-  // False (with a log line) when the file cannot be created.
-  bool start(Director* director, GLView* view, const std::string& path);
+  // False (with a log line) when the file cannot be created. The run's seed, when given, is
+  // written first so a replay can draw the same random numbers without being told it.
+  bool start(Director* director, GLView* view, const std::string& path, std::optional<uint64_t> seed = {});
   void stop();
   size_t getRecordedCount() const { return _count; }
 

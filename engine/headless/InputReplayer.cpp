@@ -29,9 +29,19 @@ bool InputReplayer::parse(const std::string& text) {
   std::string line;
   int lineNumber = 0;
   uint64_t lastFrame = 0;
+  std::optional<uint64_t> seed;
   while (std::getline(lines, line)) {
     ++lineNumber;
     if (input_script::isIgnorable(line)) {
+      continue;
+    }
+    uint64_t lineSeed = 0;
+    if (input_script::parseSeedLine(line, &lineSeed)) {
+      if (seed || !entries.empty()) {
+        log("InputReplayer: line %d refused: the seed comes once, before any input", lineNumber);
+        return false;
+      }
+      seed = lineSeed;
       continue;
     }
     Entry entry;
@@ -49,6 +59,7 @@ bool InputReplayer::parse(const std::string& text) {
     entries.push_back(entry);
   }
   _entries.swap(entries);
+  _seed = seed;
   _next = 0;
   return true;
 }

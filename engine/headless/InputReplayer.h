@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,8 @@ class InputReplayer {
   void stop();
 
   const std::vector<Entry>& entries() const { return _entries; }
+  // The seed the recording ran with, when it stored one.
+  std::optional<uint64_t> seed() const { return _seed; }
   bool isFinished() const { return _next >= _entries.size(); }
   uint64_t getLastFrame() const { return _entries.empty() ? 0 : _entries.back().frame; }
 
@@ -41,6 +44,7 @@ class InputReplayer {
 
   std::vector<Entry> _entries;
   size_t _next = 0;
+  std::optional<uint64_t> _seed;
   Director* _director = nullptr;
   GLView* _view = nullptr;
 };

@@ -262,6 +262,23 @@ std::string formatLine(uint64_t frame, const InputEvent& event) {
   return line;
 }
 
+std::string formatSeedLine(uint64_t seed) { return "seed " + std::to_string(seed); }
+
+bool parseSeedLine(const std::string& line, uint64_t* seed) {
+  std::istringstream in(line);
+  std::string word;
+  std::string digits;
+  std::string rest;
+  if (!(in >> word) || word != "seed" || !(in >> digits) || (in >> rest)) return false;
+  if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos) return false;
+  errno = 0;
+  char* end = nullptr;
+  const unsigned long long value = std::strtoull(digits.c_str(), &end, 10);
+  if (errno == ERANGE || *end != '\0') return false;
+  *seed = value;
+  return true;
+}
+
 bool isIgnorable(const std::string& line) {
   for (char c : line) {
     if (c == '#') return true;

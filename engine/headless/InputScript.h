@@ -20,6 +20,8 @@ namespace cocos2d {
 //   32 controller 0 3 0.5           (device value amount)
 //   40 background    41 foreground    42 resize 960 640    50 quit
 //
+// A recording may start with the seed its run drew random numbers from: "seed 1234".
+//
 // Numbers are written so that reading them back gives the identical float.
 namespace input_script {
 
@@ -29,6 +31,10 @@ std::string formatLine(uint64_t frame, const InputEvent& event);
 
 // False with a reason for anything malformed; the outputs are then untouched.
 bool parseLine(const std::string& line, uint64_t* frame, InputEvent* event, std::string* error);
+
+std::string formatSeedLine(uint64_t seed);
+// True, with the seed, for a well-formed seed line.
+bool parseSeedLine(const std::string& line, uint64_t* seed);
 
 // True for blank and comment lines.
 bool isIgnorable(const std::string& line);

@@ -2,8 +2,6 @@
 
 #include <tolua++.h>
 
-#include <cstring>
-
 #include "base/Log.h"
 #include "lua/LuaRandom.h"
 #include "lua/LuaScriptLoader.h"
@@ -108,41 +106,6 @@ void clearField(lua_State* L, int table, const char* name) {
   lua_rawset(L, table);
 }
 
-// Keeps only the listed fields of the table on top of the stack.
-void keepFields(lua_State* L, const char* const* allowed) {
-  const int table = lua_gettop(L);
-  lua_newtable(L);
-  const int doomed = lua_gettop(L);
-  int count = 0;
-  lua_pushnil(L);
-  while (lua_next(L, table) != 0) {
-    lua_pop(L, 1);
-    bool keep = false;
-    if (lua_type(L, -1) == LUA_TSTRING) {
-      for (const char* const* name = allowed; *name != nullptr; ++name) {
-        if (std::strcmp(*name, lua_tostring(L, -1)) == 0) keep = true;
-      }
-    }
-    if (!keep) {
-      lua_pushvalue(L, -1);
-      lua_rawseti(L, doomed, ++count);
-    }
-  }
-  for (int i = 1; i <= count; ++i) {
-    lua_rawgeti(L, doomed, i);
-    lua_pushnil(L);
-    lua_rawset(L, table);
-  }
-  lua_pop(L, 1);
-}
-
-void restrictOs(lua_State* L) {
-  static const char* const allowed[] = {"time", "clock", "date", "difftime", nullptr};
-  lua_getglobal(L, LUA_OSLIBNAME);
-  keepFields(L, allowed);
-  lua_pop(L, 1);
-}
-
 // package.loaders becomes { preload, resource searcher }.
 void restrictPackage(lua_State* L) {
   lua_getglobal(L, LUA_LOADLIBNAME);
@@ -186,8 +149,6 @@ void openSandboxedLibraries(lua_State* L) {
   openLibrary(L, luaopen_string, LUA_STRLIBNAME);
   openLibrary(L, luaopen_math, LUA_MATHLIBNAME);
   LuaRandom::install(L);
-  openLibrary(L, luaopen_os, LUA_OSLIBNAME);
-  restrictOs(L);
   restrictPackage(L);
   setGlobalFunction(L, "loadstring", safeLoadString);
   setGlobalFunction(L, "load", safeLoad);

@@ -4,8 +4,9 @@
 
 namespace cocos2d {
 
-// Opens the libraries mission scripts may use and nothing more: no io and no debug
-// library; of os only time, clock, date and difftime; no C modules (package.loadlib,
+// Opens the libraries mission scripts may use and nothing more: no io, os or debug library
+// (a script that could read the clock would run differently in a replay or after a resume);
+// no C modules (package.loadlib,
 // package.cpath and the C searchers are gone). require, dofile and loadfile read only
 // through the resource search paths, and every loader refuses precompiled chunks.
 // math.random and math.randomseed draw from LuaRandom, never from the C library's generator.

@@ -2,10 +2,9 @@
 
 #include <tolua++.h>
 
-#include <climits>
-#include <cmath>
-
 #include "base/Log.h"
+#include "lua/LuaNumbers.h"
+#include "lua/LuaObjects.h"
 #include "lua/LuaSandbox.h"
 #include "lua/LuaScriptLoader.h"
 #include "lua/LuaTraceback.h"
@@ -19,17 +18,10 @@ int panicHandler(lua_State* L) {
   return 0;
 }
 
-int numberAsInt(lua_Number value) {
-  if (std::isnan(value)) return 0;
-  if (value >= static_cast<lua_Number>(INT_MAX)) return INT_MAX;
-  if (value <= static_cast<lua_Number>(INT_MIN)) return INT_MIN;
-  return static_cast<int>(value);
-}
-
 int resultAsInt(lua_State* L, int index) {
   switch (lua_type(L, index)) {
     case LUA_TNUMBER:
-      return numberAsInt(lua_tonumber(L, index));
+      return luaNumberToInt(lua_tonumber(L, index));
     case LUA_TBOOLEAN:
       return lua_toboolean(L, index) ? 1 : 0;
     default:
@@ -56,12 +48,16 @@ std::unique_ptr<LuaStack> LuaStack::create() {
   }
   lua_atpanic(state, panicHandler);
   openSandboxedLibraries(state);
+  LuaObjects::attachState(state);
   return std::unique_ptr<LuaStack>(new LuaStack(state));
 }
 
 LuaStack::LuaStack(lua_State* state) : _state(state) {}
 
-LuaStack::~LuaStack() { lua_close(_state); }
+LuaStack::~LuaStack() {
+  LuaObjects::detachState(_state);
+  lua_close(_state);
+}
 
 void LuaStack::addSearchPath(const std::string& root) {
   if (!isUsableRoot(root)) {
@@ -119,12 +115,22 @@ int LuaStack::executeString(const std::string& code, const std::string& chunkNam
 }
 
 int LuaStack::executeScriptFile(const std::string& path) {
+  int result = 0;
+  runScriptFile(path, &result);
+  return result;
+}
+
+bool LuaStack::runScriptFile(const std::string& path, int* result) {
+  if (result != nullptr) *result = 0;
   if (loadScriptFile(_state, path) != 0) {
     log("Error: %s", lua_tostring(_state, -1));
     lua_pop(_state, 1);
-    return 0;
+    return false;
   }
-  return call(0);
+  bool ran = false;
+  const int value = call(0, &ran);
+  if (result != nullptr) *result = value;
+  return ran;
 }
 
 int LuaStack::executeGlobalFunction(const std::string& name, int numArgs) {
@@ -161,7 +167,8 @@ int LuaStack::executeFunctionByReference(int ref, int numArgs) {
   return call(numArgs);
 }
 
-int LuaStack::call(int numArgs) {
+int LuaStack::call(int numArgs, bool* ran) {
+  if (ran != nullptr) *ran = false;
   const int function = lua_gettop(_state) - numArgs;
   if (!hasRoomFor(_state, 2)) {
     lua_settop(_state, function - 1);
@@ -175,6 +182,7 @@ int LuaStack::call(int numArgs) {
     log("Error: %s", message != nullptr ? message : "(error without a message)");
   } else {
     result = resultAsInt(_state, -1);
+    if (ran != nullptr) *ran = true;
   }
   lua_pop(_state, 2);
   return result;
@@ -200,25 +208,7 @@ void LuaStack::pushNil() {
   if (hasRoomFor(_state, 1)) lua_pushnil(_state);
 }
 
-void LuaStack::pushObject(void* object, const char* typeName) {
-  // tolua++ works with a few slots of its own on top of the value it leaves.
-  if (!hasRoomFor(_state, 8)) return;
-  if (object == nullptr || typeName == nullptr) {
-    lua_pushnil(_state);
-    return;
-  }
-  // tolua++ pushes nothing at all for a type it does not know, which would shift every
-  // later argument.
-  luaL_getmetatable(_state, typeName);
-  const bool known = lua_istable(_state, -1);
-  lua_pop(_state, 1);
-  if (!known) {
-    log("Error: object pushed under the unregistered type '%s'", typeName);
-    lua_pushnil(_state);
-    return;
-  }
-  tolua_pushusertype(_state, object, typeName);
-}
+void LuaStack::pushObject(void* object, const char* typeName) { LuaObjects::push(_state, object, nullptr, typeName); }
 
 void* LuaStack::toObject(int index, const char* typeName) {
   if (typeName == nullptr) return nullptr;

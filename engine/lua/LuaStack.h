@@ -34,6 +34,9 @@ class LuaStack {
   int executeString(const std::string& code, const std::string& chunkName = "");
   // Reads through FileUtils, so a relative name is looked up along the resource search paths.
   int executeScriptFile(const std::string& path);
+  // The same, telling a file that ran apart from one that is missing, refused or failed
+  // (false); `result` gets the chunk's value as executeScriptFile answers it.
+  bool runScriptFile(const std::string& path, int* result);
   // Calls the global Lua function `name` with the `numArgs` values on top of the stack,
   // which are consumed. Only functions written in Lua may be called by name.
   int executeGlobalFunction(const std::string& name, int numArgs = 0);
@@ -47,6 +50,7 @@ class LuaStack {
   void pushNil();
   // Pushes an engine object under a tolua++ type name, or nil for null. Lua gets no
   // ownership: the object is neither retained nor ever released or freed by the script.
+  // Objects that are Refs go through LuaObjects::push, so their values die with them.
   void pushObject(void* object, const char* typeName);
   // The object at `index` when it is of type `typeName` (or derives from it), else null.
   void* toObject(int index, const char* typeName);
@@ -65,7 +69,8 @@ class LuaStack {
  private:
   explicit LuaStack(lua_State* state);
   // Runs the function below its `numArgs` arguments; returns the result as an int.
-  int call(int numArgs);
+  // `ran` tells a call that ran to its end from a failed one.
+  int call(int numArgs, bool* ran = nullptr);
 
   lua_State* _state;
 };

@@ -67,17 +67,24 @@ void GLView::setDesignResolutionSize(float width, float height, ResolutionPolicy
     log("GLView: resolution policy %d is not supported, using fixed height", static_cast<int>(policy));
   }
   _designResolutionSize = Size(width, height);
+  _requestedDesignSize = _designResolutionSize;
   _resolutionPolicy = ResolutionPolicy::FIXED_HEIGHT;
   updateDesignResolutionSize();
 }
 
 void GLView::updateDesignResolutionSize() {
+  const Size& requested = _requestedDesignSize;
   if (_resolutionPolicy == ResolutionPolicy::FIXED_HEIGHT && _frameSize.width > 0.0f && _frameSize.height > 0.0f) {
-    _scaleX = _scaleY = _frameSize.height / _designResolutionSize.height;
     // Multiply before dividing, in double: a frame of exactly the design aspect must give
     // the design width itself, never one point more.
-    const double width = static_cast<double>(_frameSize.width) * _designResolutionSize.height / _frameSize.height;
-    _designResolutionSize.width = static_cast<float>(std::ceil(width));
+    const double width = static_cast<double>(_frameSize.width) * requested.height / _frameSize.height;
+    if (width >= static_cast<double>(requested.width)) {
+      _scaleX = _scaleY = _frameSize.height / requested.height;
+      _designResolutionSize = Size(static_cast<float>(std::ceil(width)), requested.height);
+    } else {
+      _scaleX = _scaleY = _frameSize.width / requested.width;
+      _designResolutionSize = requested;
+    }
   } else {
     _scaleX = _scaleY = 1.0f;
   }

@@ -71,7 +71,9 @@ class GLView : public Ref {
   virtual void setFrameSize(float width, float height);
 
   // Only FIXED_HEIGHT is supported: the scale is frame height / design height on both
-  // axes and the design width widens to ceil(frame width / scale).
+  // axes and the design width widens to ceil(frame width / scale). A frame narrower than the
+  // design's aspect would cut the design area, so there the whole design area is fitted to the
+  // frame's width and centred, with bars above and below.
   void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
   const Size& getDesignResolutionSize() const { return _designResolutionSize; }
   ResolutionPolicy getResolutionPolicy() const { return _resolutionPolicy; }
@@ -148,6 +150,8 @@ class GLView : public Ref {
 
   Size _frameSize;
   Size _designResolutionSize;
+  // As the application asked for it, before the frame's aspect widened it.
+  Size _requestedDesignSize;
   ResolutionPolicy _resolutionPolicy = ResolutionPolicy::UNKNOWN;
   float _scaleX = 1.0f;
   float _scaleY = 1.0f;

@@ -1,9 +1,19 @@
 #include "Popup.h"
 
-#include "2d/Scene.h"
-#include "base/Director.h"
+#include <utility>
+
+#include "base/Log.h"
 
 const cocos2d::Color3B Popup::TEXT_COLOR_DEFAULT(74, 52, 30);
+
+namespace {
+Popup::Presenter& presenter() {
+  static Popup::Presenter installed;
+  return installed;
+}
+}  // namespace
+
+void Popup::setPresenter(Presenter installed) { presenter() = std::move(installed); }
 
 Popup* Popup::createWithNode(cocos2d::Node* content) {
   if (!content) return nullptr;
@@ -39,13 +49,21 @@ void Popup::addCancelButton(cocos2d::Ref* target, cocos2d::SEL_CallFunc callback
 }
 
 void Popup::show(bool) {
-  cocos2d::Scene* running = cocos2d::Director::getInstance()->getRunningScene();
-  if (!running || getParent()) return;
-  running->addChild(this, kPopupZOrder);
+  if (getParent()) return;
+  if (!presenter().display) {
+    cocos2d::log("Popup: nothing to show popups on yet; the popup stays hidden");
+    return;
+  }
+  presenter().display(this);
 }
 
 void Popup::dismiss() {
-  if (getParent()) removeFromParent();
+  if (!getParent()) return;
+  // The presenter may show the next popup, which must not find this one still on screen.
+  retain();
+  removeFromParent();
+  if (presenter().dismissed) presenter().dismissed();
+  release();
 }
 
 void Popup::press(const Button& button) {
@@ -59,4 +77,14 @@ void Popup::press(const Button& button) {
   (target->*callback)();
   target->release();
   release();
+}
+
+AchievementPopup* AchievementPopup::create() {
+  auto* toast = new AchievementPopup();
+  if (!toast->init()) {
+    delete toast;
+    return nullptr;
+  }
+  toast->autorelease();
+  return toast;
 }

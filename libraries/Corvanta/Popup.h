@@ -5,13 +5,21 @@
 #include "2d/Node.h"
 #include "base/Types.h"
 
-// A modal box over the running scene with a content node and up to two buttons. Only what the
-// game's end of a match uses: the content, the OK and cancel buttons and showing and dismissing.
+// StandIn: a modal box with a content node and up to two buttons. Only what the game's end of a
+// match and the notification manager use: the content, the OK and cancel buttons, showing and
+// dismissing, and the back key.
 class Popup : public cocos2d::Node {
  public:
+  // Where popups are shown. This library sits below the game, so the game's notification manager
+  // installs its own entry points here when it starts.
+  struct Presenter {
+    std::function<void(Popup*)> display;
+    // Called right after a popup has taken itself off the screen.
+    std::function<void()> dismissed;
+  };
+  static void setPresenter(Presenter presenter);
+
   static const cocos2d::Color3B TEXT_COLOR_DEFAULT;
-  // Above everything a match draws.
-  static constexpr int kPopupZOrder = 20000;
 
   // Autoreleased, or null without content.
   static Popup* createWithNode(cocos2d::Node* content);
@@ -20,9 +28,14 @@ class Popup : public cocos2d::Node {
   // set, closes the popup first.
   void addOkButton(cocos2d::Ref* target, cocos2d::SEL_CallFunc callback, bool dismiss);
   void addCancelButton(cocos2d::Ref* target, cocos2d::SEL_CallFunc callback, bool dismiss);
-  // Adds the popup to the running scene.
+  // Hands the popup to the presenter; without one nothing is shown.
   void show(bool animated);
+  // Removes the popup from its parent, then tells the presenter.
   void dismiss();
+
+  // The back key while the popup is on top: true when the popup took it. This one has no back
+  // handling of its own.
+  virtual bool handleBackKey() { return false; }
 
   cocos2d::Node* getContent() const { return content_; }
   bool hasOkButton() const { return okButton_.target != nullptr; }
@@ -48,4 +61,15 @@ class Popup : public cocos2d::Node {
   cocos2d::Node* content_ = nullptr;
   Button okButton_;
   Button cancelButton_;
+};
+
+// StandIn: the toast announcing an unlocked achievement, lying above the game without making it
+// modal. Only the type so far.
+class AchievementPopup : public Popup {
+ public:
+  // Autoreleased.
+  static AchievementPopup* create();
+
+ protected:
+  AchievementPopup() = default;
 };

@@ -1,5 +1,7 @@
 #include "BackgroundMap/FogOfWarLayer.h"
 
+#include <algorithm>
+
 #include "BackgroundMap/FogVertex.h"
 #include "BackgroundMap/HexMap.h"
 #include "BackgroundMap/MatchPlayers.h"
@@ -189,22 +191,42 @@ cocos2d::Color4B FogOfWarLayer::getFogOfWarColor(FogOfWarState state) {
 
 void FogOfWarLayer::recalculateFogStates() {
   MatchPlayers::Pin players;
+  const bool all = refreshAll_;
+  refreshAll_ = false;
   for (const std::unique_ptr<FogOfWarTile>& cell : cells_) {
-    cell->reset();
+    int distance = FogOfWarTile::kViewUndiscovered;
     if (cell->getDiscovered()) {
-      cell->setViewDistance(FogOfWarTile::kViewVisible);
+      distance = FogOfWarTile::kViewVisible;
     } else if (cell->getAlreadyDiscovered()) {
-      cell->setViewDistance(FogOfWarTile::kViewDiscovered);
-    } else {
-      cell->setViewDistance(FogOfWarTile::kViewUndiscovered);
+      distance = FogOfWarTile::kViewDiscovered;
     }
+    if (distance == cell->getViewDistance()) continue;
+    cell->setViewDistance(distance);
+    cell->reset();
   }
   Player* watching = MatchPlayers::watchingPlayer();
-  for (FogVertex* vertex : vertexList_) vertex->refreshColor(watching);
+  if (all) {
+    for (FogVertex* vertex : vertexList_) {
+      vertex->setDirty(true);
+      vertex->refreshColor(watching);
+    }
+    queued_.clear();
+  } else {
+    for (FogVertex* vertex : fading_) vertex->setDirty(true);
+    for (FogVertex* vertex : live_) vertex->setDirty(true);
+    for (FogVertex* vertex : offTarget_) vertex->setDirty(true);
+    // Refreshing starts fades, which join fading_, so the queue is walked instead.
+    for (size_t i = 0; i < queued_.size(); ++i) queued_[i]->refreshColor(watching);
+    queued_.clear();
+  }
+  offTarget_.clear();
+  live_.erase(std::remove_if(live_.begin(), live_.end(), [](FogVertex* vertex) { return !vertex->staysLive(); }),
+              live_.end());
 }
 
 void FogOfWarLayer::skipFading() {
   for (FogVertex* vertex : vertexList_) vertex->setSkipFade(true);
+  refreshAll_ = true;
 }
 
 void FogOfWarLayer::update(float dt) {
@@ -218,6 +240,7 @@ void FogOfWarLayer::update(float dt) {
       stillFading_.push_back(vertex);
     } else {
       vertex->leaveFading();
+      if (vertex->getColor() != vertex->getTargetColor()) offTarget_.push_back(vertex);
     }
   }
   fading_.swap(stillFading_);

@@ -74,6 +74,10 @@ class FogOfWarLayer : public GameObject {
   void addFogVertexContainer(FogVertex* vertex) { vertexList_.push_back(vertex); }
   // A point whose fade starts joins the points the next update steps; each joins once.
   void addFadingVertex(FogVertex* vertex) { fading_.push_back(vertex); }
+  // A point made dirty, worked out again at the next recalculation.
+  void queueRefresh(FogVertex* vertex) { queued_.push_back(vertex); }
+  // A smoke or storm point, worked out at every recalculation while it is one; each joins once.
+  void addLiveVertex(FogVertex* vertex) { live_.push_back(vertex); }
 
   HexMap* getMap() const { return map_; }
   int getLayerType() const { return layerType_; }
@@ -110,6 +114,16 @@ class FogOfWarLayer : public GameObject {
   // The points in a fade, and the list being refilled while they step.
   std::vector<FogVertex*> fading_;
   std::vector<FogVertex*> stillFading_;
+  // A recalculation works out only the points whose colour can have changed since the last one:
+  // a whole map of them at rest frame after frame costs more than the rest of a computer turn.
+  // The others would keep their colour and their rest. Those that can change: the points of cells
+  // whose view distance changed, the points made dirty, the fading, the smoke and storm points,
+  // and those whose fade ended off their target (a fade to it again). All of them after a skip,
+  // and the first time.
+  bool refreshAll_ = true;
+  std::vector<FogVertex*> queued_;
+  std::vector<FogVertex*> live_;
+  std::vector<FogVertex*> offTarget_;
   FogVertex* smokeReferenceVertex_ = nullptr;
   float tileHeight_ = 0;
   float rowHeight_ = 0;

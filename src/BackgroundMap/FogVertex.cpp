@@ -46,6 +46,7 @@ void FogVertex::setOpacity(uint8_t opacity) {
   element().colors.a = opacity;
   targetColor_.a = opacity;
   layer_->setVerticesDirty(true);
+  setDirty(true);
 }
 
 void FogVertex::setColor(int8_t r, int8_t g, int8_t b) {
@@ -57,6 +58,38 @@ void FogVertex::setColor(int8_t r, int8_t g, int8_t b) {
   targetColor_.g = color.g;
   targetColor_.b = color.b;
   layer_->setVerticesDirty(true);
+  setDirty(true);
+}
+
+void FogVertex::setDirty(bool dirty) {
+  if (dirty && !dirty_) layer_->queueRefresh(this);
+  dirty_ = dirty;
+}
+
+void FogVertex::setBorder(bool on) {
+  if (on != border_) setDirty(true);
+  border_ = on;
+}
+
+void FogVertex::setSmoke(bool on) {
+  smoke_ = on;
+  listLive();
+}
+
+void FogVertex::setSandstorm(bool on) {
+  sandstorm_ = on;
+  listLive();
+}
+
+void FogVertex::listLive() {
+  if (!hasLiveInputs() || listedLive_) return;
+  listedLive_ = true;
+  layer_->addLiveVertex(this);
+}
+
+bool FogVertex::staysLive() {
+  listedLive_ = hasLiveInputs();
+  return listedLive_;
 }
 
 void FogVertex::startTransition() {
@@ -135,7 +168,20 @@ bool FogVertex::everyFoggedTileHasSandstorm(Player* watching) const {
 void FogVertex::refreshColor(Player* watching) {
   if (!dirty_) return;
   dirty_ = false;
+  const cocos2d::Color4B color = colorFor(watching);
+  // A point at rest that already shows its colour would only fade from it to itself: after every
+  // sight change that is nearly all of the map, frame after frame for the whole fade. It stays at
+  // rest instead; a skip asked for its fade is spent, as that fade's first step would have.
+  if (!transitioning_ && getColor() == color) {
+    targetColor_ = color;
+    skipFade_ = false;
+    return;
+  }
+  setTargetColor(static_cast<int8_t>(color.r), static_cast<int8_t>(color.g), static_cast<int8_t>(color.b));
+  setTargetOpacity(color.a);
+}
 
+cocos2d::Color4B FogVertex::colorFor(Player* watching) const {
   float factor = 0;
   bool allAlreadyDiscovered = true;
   bool anySandstorm = false;
@@ -172,14 +218,5 @@ void FogVertex::refreshColor(Player* watching) {
       color.a = 0;
     }
   }
-  // A point at rest that already shows its colour would only fade from it to itself: after every
-  // sight change that is nearly all of the map, frame after frame for the whole fade. It stays at
-  // rest instead; a skip asked for its fade is spent, as that fade's first step would have.
-  if (!transitioning_ && getColor() == color) {
-    targetColor_ = color;
-    skipFade_ = false;
-    return;
-  }
-  setTargetColor(static_cast<int8_t>(color.r), static_cast<int8_t>(color.g), static_cast<int8_t>(color.b));
-  setTargetOpacity(color.a);
+  return color;
 }

@@ -43,6 +43,8 @@ class FogVertex : public cocos2d::Ref {
   void update(float dt);
   // Computes the target colour from the tiles' fog cells for the player; only when dirty.
   void refreshColor(Player* watching);
+  // The colour the tiles' fog cells give the point for the player.
+  cocos2d::Color4B colorFor(Player* watching) const;
 
   const cocos2d::V2F_C4B_T2F& getElement() const { return (*vertices_)[index_]; }
   cocos2d::Color4B getColor() const { return getElement().colors; }
@@ -56,14 +58,20 @@ class FogVertex : public cocos2d::Ref {
 
   uint8_t getSmokeOpacity() const { return smokeOpacity_; }
   void setSmokeOpacity(uint8_t opacity) { smokeOpacity_ = opacity; }
-  void setDirty(bool dirty) { dirty_ = dirty; }
+  // A point made dirty joins the layer's next recalculation.
+  void setDirty(bool dirty);
   bool getDirty() const { return dirty_; }
   bool getBorder() const { return border_; }
-  void setBorder(bool on) { border_ = on; }
+  void setBorder(bool on);
   bool getSmoke() const { return smoke_; }
-  void setSmoke(bool on) { smoke_ = on; }
+  void setSmoke(bool on);
   bool getSandstorm() const { return sandstorm_; }
-  void setSandstorm(bool on) { sandstorm_ = on; }
+  void setSandstorm(bool on);
+  // Smoke and storm points read more than their cells' view distances (the tiles' storms, the
+  // watcher's sight), so the layer works them out at every recalculation while either is set.
+  bool hasLiveInputs() const { return smoke_ || sandstorm_; }
+  // False, and off the layer's list of such points, once neither is set.
+  bool staysLive();
   void setSkipFade(bool on) { skipFade_ = on; }
   bool getIsOnSandstormLayer() const;
 
@@ -71,6 +79,7 @@ class FogVertex : public cocos2d::Ref {
   cocos2d::V2F_C4B_T2F& element() { return (*vertices_)[index_]; }
   void startTransition();
   void joinFading();
+  void listLive();
   bool everyFoggedTileHasSandstorm(Player* watching) const;
 
   uint8_t smokeOpacity_ = kDefaultSmokeOpacity;
@@ -89,4 +98,5 @@ class FogVertex : public cocos2d::Ref {
   bool skipFade_ = false;
   bool dirty_ = true;
   bool sandstorm_ = false;
+  bool listedLive_ = false;
 };

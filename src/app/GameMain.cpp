@@ -8,7 +8,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <memory>
+#include <optional>
+#include <random>
 
 #include "app/LifecycleRoute.h"
 #include "app/RunSession.h"
@@ -19,6 +22,7 @@
 #include "base/Log.h"
 #include "controller/AppController.h"
 #include "headless/HeadlessDriver.h"
+#include "headless/InputReplayer.h"
 #include "platform/Application.h"
 #include "platform/AtomicFile.h"
 #include "platform/FileUtils.h"
@@ -92,18 +96,37 @@ void reportUnusableDataDirectory(const std::string& dataDir) {
                  problem);
 }
 
-bool replayReadable(const std::string& path) {
+// A replay file is read and checked before anything starts, so a refused one is the run's only
+// error; the seed it stored is the run's unless the command line gives one.
+bool readReplay(const std::string& path, std::optional<uint64_t>* seed) {
   std::string bytes;
-  if (cocos2d::WholeFile::read(path, &bytes) == cocos2d::WholeFile::Result::Read) return true;
-  cocos2d::log("Error: cannot read the replay file %s: %s", path.c_str(), std::strerror(errno));
-  return false;
+  if (cocos2d::WholeFile::read(path, &bytes) != cocos2d::WholeFile::Result::Read) {
+    cocos2d::log("Error: cannot read the replay file %s: %s", path.c_str(), std::strerror(errno));
+    return false;
+  }
+  cocos2d::InputReplayer recording;
+  if (!recording.parse(bytes)) {
+    cocos2d::log("Error: the replay file %s is not a recording this game can play", path.c_str());
+    return false;
+  }
+  if (!*seed) *seed = recording.seed();
+  return true;
+}
+
+// A recording must replay without being told its seed, so a run that records has one even when
+// the command line gives none.
+uint64_t freshSeed() {
+  std::random_device device;
+  return (static_cast<uint64_t>(device()) << 32) ^ device() ^ static_cast<uint64_t>(std::time(nullptr));
 }
 
 cocos2d::GLView* createView(const CommandLine& options) {
   if (options.noGl) return nullptr;  // the driver makes a view without any GL context
   const auto mode = options.headless ? cocos2d::GLViewSDL::Mode::OFFSCREEN : cocos2d::GLViewSDL::Mode::WINDOW;
   cocos2d::GLViewSDL* view = cocos2d::GLViewSDL::create("Dunefront", options.width, options.height, mode);
-  if (view && !options.capturePath.empty()) view->setKeepLastFrame(true);
+  // An offscreen surface still holds the last frame when the run ends, and a window with a
+  // frame limit is asked for its last frame only; a window without one must keep every frame.
+  if (view && !options.capturePath.empty() && !options.headless && !options.frames) view->setKeepLastFrame(true);
   return view;
 }
 
@@ -120,7 +143,9 @@ int runGame(const CommandLine& options, const char* /*argv0*/) {
   if (options.headless || options.noGl) ::setenv("ALSOFT_DRIVERS", "null", 0);
   configureFiles(options);
   if (!resourceTreeUsable()) return 2;
-  if (!options.replayPath.empty() && !replayReadable(options.replayPath)) return 2;
+  CommandLine run = options;
+  if (!run.replayPath.empty() && !readReplay(run.replayPath, &run.seed)) return 2;
+  if (!run.recordPath.empty() && !run.seed) run.seed = freshSeed();
   const std::string dataDir = cocos2d::FileUtils::getInstance()->getWritablePath();
   if (dataDir.empty()) {
     cocos2d::log("Error: no writable data directory");
@@ -129,7 +154,7 @@ int runGame(const CommandLine& options, const char* /*argv0*/) {
   reportUnusableDataDirectory(dataDir);
   cocos2d::AtomicFile::removeStaleTemporaries(dataDir);
   cocos2d::installCrashHandler(dataDir);
-  if (options.seed) seedGenerators(*options.seed);
+  if (run.seed) seedGenerators(*run.seed);
   StandInMatchScene::setRequestedLevel(options.level);
   StandInMatchScene::setStartFailed(false);
 
@@ -156,7 +181,7 @@ int runGame(const CommandLine& options, const char* /*argv0*/) {
                   : std::make_unique<cocos2d::HeadlessDriver>(static_cast<float>(options.width),
                                                               static_cast<float>(options.height), dt, false);
     routeLifecycleToController(driver->view(), &controller);
-    session = std::make_unique<RunSession>(options, driver->director(), driver->view());
+    session = std::make_unique<RunSession>(run, driver->director(), driver->view());
     if (!session->start()) {
       sessionFailed = true;
       return nullptr;
@@ -167,12 +192,24 @@ int runGame(const CommandLine& options, const char* /*argv0*/) {
   cocos2d::Application::setStartupHook(&qzutil::Framework::startup);
   cocos2d::Application::setLoopRunner([&] {
     cocos2d::Director* director = driver->director();
+    auto* sdlView = dynamic_cast<cocos2d::GLViewSDL*>(driver->view());
+    // A window's last frame is gone after its swap, so it is read just before.
+    const bool keepLast =
+        sdlView && sdlView->getMode() == cocos2d::GLViewSDL::Mode::WINDOW && !options.capturePath.empty() && limit > 0;
     if (fixedStep) {
-      driver->runUntilClosed(limit < 0 ? -1 : static_cast<int>(limit));
+      if (!keepLast) {
+        driver->runUntilClosed(limit < 0 ? -1 : static_cast<int>(limit));
+        return;
+      }
+      if (driver->runUntilClosed(static_cast<int>(limit - 1)) == limit - 1) {
+        sdlView->keepNextFrame();
+        driver->runUntilClosed(1);
+      }
       return;
     }
     for (int64_t frame = 0; limit < 0 || frame < limit; ++frame) {
       if (director->isTerminated() || driver->view()->windowShouldClose()) break;
+      if (keepLast && frame == limit - 1) sdlView->keepNextFrame();
       director->mainLoop();
       driver->view()->waitForNextFrame(director->getAnimationInterval());
     }
@@ -189,7 +226,8 @@ int runGame(const CommandLine& options, const char* /*argv0*/) {
 
   // The match view asked for could not be built: the run has already said why.
   int exitCode = StandInMatchScene::startFailed() ? 1 : 0;
-  if (!options.capturePath.empty()) {
+  // A capture of a level that never opened would show the wrong screen as if it were the level.
+  if (!options.capturePath.empty() && exitCode == 0) {
     auto* sdlView = dynamic_cast<cocos2d::GLViewSDL*>(driver->view());
     if (!sdlView || !sdlView->saveLastFrame(options.capturePath)) {
       cocos2d::log("Error: could not write the captured frame to %s", options.capturePath.c_str());

@@ -18,7 +18,7 @@ bool RunSession::start() {
     h.add(qzutil::Rand::instance.getCurrentSeed());
   });
   if (!options_.traceHashPath.empty() && !trace_.start(director_, options_.traceHashPath)) return false;
-  if (!options_.recordPath.empty() && !recorder_.start(director_, view_, options_.recordPath)) return false;
+  if (!options_.recordPath.empty() && !recorder_.start(director_, view_, options_.recordPath, options_.seed)) return false;
   if (!options_.replayPath.empty()) {
     if (!replayer_.load(options_.replayPath) || !replayer_.start(director_, view_)) return false;
   }

@@ -9,7 +9,7 @@ class DataOutputStream;
 namespace dunefront {
 
 // Values are stored in the profile file: never renumber them.
-enum KeyAction {
+enum KeyAction : int {
   KEY_ACTION_END_TURN = 0,
   KEY_ACTION_SHOW_ATTACK_RANGE,
   KEY_ACTION_SELECT_ACTIVE,

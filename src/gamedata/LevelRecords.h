@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The parts of a level: its players, placed units, missions, rewards, triggers and layers.
@@ -90,7 +91,28 @@ struct TriggerPoint {
   int y = 0;
 };
 
+// One trigger: a kind of game happening, six match parameters (-1 for any) and the global Lua
+// function it starts. `callback` is the function's name, `id` the name a script finds and
+// removes it by (empty for the level file's own), `points` its tile area, `flag` whether it
+// stops the unit that set it off, `removed` whether it was removed during a trigger pass.
 struct LevelDataTrigger {
+  LevelDataTrigger() = default;
+  LevelDataTrigger(int triggerType, int p1, int p2, int p3, int p4, int p5, int p6, std::string functionName,
+                   std::string triggerId, bool stopMovement)
+      : type(triggerType),
+        params{p1, p2, p3, p4, p5, p6},
+        callback(std::move(functionName)),
+        id(std::move(triggerId)),
+        flag(stopMovement) {}
+  // A copy is a new trigger of the same kind: it starts without an area and not removed.
+  LevelDataTrigger(const LevelDataTrigger& other)
+      : type(other.type), callback(other.callback), id(other.id), flag(other.flag) {
+    for (int i = 0; i < 6; ++i) params[i] = other.params[i];
+  }
+  LevelDataTrigger(LevelDataTrigger&&) noexcept = default;
+  LevelDataTrigger& operator=(const LevelDataTrigger&) = default;
+  LevelDataTrigger& operator=(LevelDataTrigger&&) noexcept = default;
+
   int type = 0;
   int params[6] = {0, 0, 0, 0, 0, 0};
   std::string callback;

@@ -16,6 +16,8 @@
 #include "platform/WholeFile.h"
 #include "platform/FileUtils.h"
 #include "qzutil/Rand.h"
+#include "qzutil/SocialGamingManager.h"
+#include "qzutil/SocialGamingPlayer.h"
 
 namespace dunefront {
 
@@ -73,10 +75,17 @@ void keepDamagedFile(const std::string& path, const char* why) {
 
 PlayerProfile::PlayerProfile(ProfileEnvironment environment) : env_(std::move(environment)) { resetPresets(); }
 
+PlayerProfile::~PlayerProfile() {
+  // Never creates the manager: one that is gone holds no pointer to this profile.
+  if (qzutil::SocialGamingManager::hasInstance())
+    qzutil::SocialGamingManager::sharedInstance()->removeDelegate(this, "");
+}
+
 PlayerProfile* PlayerProfile::sharedInstance() {
   if (!instance_) {
     instance_ = std::make_unique<PlayerProfile>(ProfileEnvironment::systemDefaults());
     instance_->loadPresets();
+    qzutil::SocialGamingManager::sharedInstance()->addDelegate(instance_.get(), "");
   }
   return instance_.get();
 }
@@ -344,6 +353,19 @@ void PlayerProfile::onLoginSuccess(const std::string& participantId) {
   participantId_ = participantId;
   socialButtons_ = true;
   if (env_.requestServiceAchievements) env_.requestServiceAchievements();
+}
+
+void PlayerProfile::onLogin(const std::string&, qzutil::SocialGamingPlayer* player) {
+  onLoginSuccess(player ? player->getPlayerIdentifier() : std::string());
+}
+
+void PlayerProfile::onAchievementsReceived(const std::string&,
+                                           const std::vector<qzutil::SocialGamingAchievement*>& achievements) {
+  std::vector<std::pair<std::string, bool>> records;
+  for (const qzutil::SocialGamingAchievement* achievement : achievements) {
+    if (achievement) records.emplace_back(achievement->identifier, achievement->unlocked);
+  }
+  onAchievementsReceived(records, *AchievementManager::sharedInstance());
 }
 
 void PlayerProfile::onAchievementsReceived(const std::vector<std::pair<std::string, bool>>& records,

@@ -9,6 +9,7 @@
 
 #include "gamedata/KeyBindings.h"
 #include "gamedata/ProfileEnvironment.h"
+#include "util/MySocialgamingDelegate.h"
 
 namespace dunefront {
 
@@ -17,7 +18,8 @@ class AchievementManager;
 // The one local player's lasting record: name, gold and experience, settings, campaign
 // progress, one-time rewards and recurring popups, and the values the local configuration
 // hands in at start. Callers change it and call save() after every change that must survive.
-class PlayerProfile {
+// The shared profile listens to the social-gaming service for logins and achievement states.
+class PlayerProfile : public MySocialgamingDelegate {
  public:
   struct LevelProfileData {
     LevelProfileData() = default;
@@ -28,6 +30,10 @@ class PlayerProfile {
 
   // Fresh-install values; nothing is read from disk.
   explicit PlayerProfile(ProfileEnvironment environment);
+  // Copies (the staged reads) are not listening; only the shared profile is registered.
+  PlayerProfile(const PlayerProfile&) = default;
+  PlayerProfile& operator=(const PlayerProfile&) = default;
+  ~PlayerProfile() override;
 
   // The game's profile, loaded from the writable path on first use.
   static PlayerProfile* sharedInstance();
@@ -186,8 +192,15 @@ class PlayerProfile {
 
   // Game-service callbacks.
   void onLoginSuccess(const std::string& participantId);
+  using MySocialgamingDelegate::onLoginFailed;
+  using MySocialgamingDelegate::onLogout;
   void onLoginFailed() { participantId_.clear(); }
   void onLogout() { participantId_.clear(); }
+  // A login asks for the service's achievement states; their answer unlocks the local ones.
+  void onLogin(const std::string& moduleId, qzutil::SocialGamingPlayer* player) override;
+  using MySocialgamingDelegate::onAchievementsReceived;
+  void onAchievementsReceived(const std::string& moduleId,
+                              const std::vector<qzutil::SocialGamingAchievement*>& achievements) override;
   // (identifier, unlocked) pairs as the game service reports them; nothing is locked again.
   void onAchievementsReceived(const std::vector<std::pair<std::string, bool>>& records,
                               AchievementManager& achievements);

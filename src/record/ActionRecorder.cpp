@@ -1,5 +1,6 @@
 #include "record/ActionRecorder.h"
 
+#include <string>
 #include <utility>
 
 #include "BackgroundMap/HexMap.h"
@@ -18,6 +19,7 @@
 #include "gameobjects/units/Unit.h"
 #include "record/RecordTiles.h"
 #include "record/RecorderSection.h"
+#include "record/RestoreCheck.h"
 
 namespace {
 
@@ -305,6 +307,13 @@ bool ActionRecorder::write(DataOutputStream& out, int version) {
 bool ActionRecorder::read(DataInputStream& in, int version) {
   RecorderSection section;
   if (!RecorderSection::read(in, version, matchLimits(), section)) return false;
+  // What the section claims about the live match is checked now too, so a section its restore
+  // would refuse is never taken.
+  const std::string fault = RestoreCheck(section.snapshot, section.transforms, section.createdUnitsCount).fault();
+  if (!fault.empty()) {
+    cocos2d::log("Recorder section refused: %s", fault.c_str());
+    return false;
+  }
   if (Player* player = RecordTiles::playerWithIndex(section.recordedPlayerIndex)) recordedPlayer_ = player;
   actions_ = std::move(section.actions);
   turnStartRandomState_ = section.randomState;

@@ -42,8 +42,9 @@ class ActionRecorder : public cocos2d::Node, public IGameEventReceiver {
 
   void recordAction(const RecordActionData& record) { actions_.push_back(record); }
   void saveCurrentState();
-  // Back to the turn-start snapshot and random state.
-  void restoreCurrentState();
+  // Back to the turn-start snapshot and random state. False (logged, nothing changed) when the
+  // snapshot does not fit the live match: see RestoreCheck.
+  bool restoreCurrentState();
   // One replay step; also the callback of every delayed continuation.
   void replayNextRecordedAction();
   // Runs the rest of the running replay at once.
@@ -70,7 +71,8 @@ class ActionRecorder : public cocos2d::Node, public IGameEventReceiver {
   // False when a value does not fit its field (logged); the savegame must then not be kept.
   bool write(DataOutputStream& out, int version);
   // All or nothing: a damaged or hostile section is refused with a log line and the recorder
-  // keeps what it had, so the loader can refuse the file.
+  // keeps what it had, so the loader can refuse the file. Its snapshot is checked against the
+  // live match as its restore will be, so it is read once the match's units are in place.
   bool read(DataInputStream& in, int version);
 
   const std::vector<RecordActionData>& getActions() const { return actions_; }

@@ -63,8 +63,12 @@ void ActionRecorder::startReplay(const Message& message) {
   viewer_ = players->getPlayer1();
   previousPlayer_ = players->getPlayer2();
   replaying_ = true;
+  if (!restoreCurrentState()) {
+    // The live match stays as it is; its records would act on a state that never was.
+    actions_.clear();
+    transforms_.clear();
+  }
   anyVisibleActionShown_ = actions_.empty();
-  restoreCurrentState();
   createdUnitsCount_ = 0;
   if (HexMap* map = HexMap::currentMap) savedMapScale_ = map->getScale();
   scheduleStep(kFirstStepDelay);

@@ -1,6 +1,7 @@
 // Puts the match back to the start of the recorded turn, so that replaying its actions from the
 // same random state reproduces it: units created during the turn go, units that died come back,
 // switched units get their old template, and every unit takes its turn-start values.
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "gameobjects/units/UnitFactory.h"
 #include "record/ActionRecorder.h"
 #include "record/RecordTiles.h"
+#include "record/RestoreCheck.h"
 
 namespace {
 
@@ -58,35 +60,48 @@ void switchBack(const RecordTransformData& trace) {
 
 }  // namespace
 
-void ActionRecorder::restoreCurrentState() {
-  dunefront::Utility::setRandomSeed(static_cast<unsigned long>(turnStartRandomState_));
-  if (snapshot_.empty()) return;
-  UnitFactory* factory = UnitFactory::sharedInstance();
-  const int idCount = Unit::getCountUnitIDs();
+bool ActionRecorder::restoreCurrentState() {
+  if (snapshot_.empty()) {
+    dunefront::Utility::setRandomSeed(static_cast<unsigned long>(turnStartRandomState_));
+    return true;
+  }
   // Read before anything is re-created: the factory announces every unit it makes.
-  const int createdDuringTurn = createdUnitsCount_;
+  const RestoreCheck check(snapshot_, transforms_, createdUnitsCount_);
+  const std::string fault = check.fault();
+  if (!fault.empty()) {
+    cocos2d::log("Restore refused: %s", fault.c_str());
+    return false;
+  }
+  dunefront::Utility::setRandomSeed(static_cast<unsigned long>(turnStartRandomState_));
+  UnitFactory* factory = UnitFactory::sharedInstance();
+  const int idCount = check.idCount();
 
-  int createdBySwitch = 0;
   for (const RecordTransformData& trace : transforms_) {
     if (!trace.createdUnit) {
       switchBack(trace);
       continue;
     }
-    ++createdBySwitch;
     if (Unit* created = Unit::getUnitByID(trace.createdUnitId)) {
       if (RecordTiles::tileOf(created)) takeOffTile(created);
       factory->destroyUnit(created);
     }
   }
 
-  // Ids are handed out in ascending order: the last ones belong to the turn's new units.
-  const int lastOldId = idCount - createdBySwitch - createdDuringTurn;
+  // Ids are handed out in ascending order: the last ones belong to the turn's new units. A
+  // turn-start unit the snapshot brings back leaves its tile for the one it stood on; any other
+  // stays where it stands, inside its carrier if it has one.
+  const int lastOldId = check.lastTurnStartId();
+  std::vector<std::pair<int, int>> carried;
   for (int id = 0; id <= lastOldId; ++id) {
     Unit* unit = Unit::getUnitByID(id);
-    if (unit && RecordTiles::tileOf(unit)) takeOffTile(unit);
+    if (!unit) continue;
+    if (check.restores(id)) {
+      if (RecordTiles::tileOf(unit)) takeOffTile(unit);
+    } else if (Unit* carrier = unit->getTransportingUnit(); carrier && check.restores(carrier->getID())) {
+      carried.emplace_back(carrier->getID(), id);
+    }
   }
 
-  std::vector<std::pair<int, int>> carried;
   std::vector<std::pair<int, int>> suppressing;
   for (const SerializableUnit& record : snapshot_) {
     if (record.currentHealth < 1) continue;
@@ -131,4 +146,5 @@ void ActionRecorder::restoreCurrentState() {
   for (HexTile* tile : newSmokeTiles_) tile->setSmokeTurnCount(0);
   newSmokeTiles_.clear();
   if (HexMap* map = HexMap::currentMap) map->recalculateFogOfWar();
+  return true;
 }

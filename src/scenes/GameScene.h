@@ -7,6 +7,7 @@
 
 class GlobalHud;
 class Player;
+class TurnHandler;
 
 namespace qzutil {
 class TurnbasedMatch;
@@ -56,6 +57,10 @@ class GameScene : public cocos2d::Scene {
   void setWinningParticipantID(const std::string& participantId) { winningParticipantId_ = participantId; }
   // The profile's experience in the modes that earn it (0, 3 and 6); 0 otherwise.
   int loadXp() const;
+  // The match's turn cycle; null before the match is built and after it is taken down. Not
+  // held: whoever builds the match owns it and clears it here first.
+  TurnHandler* getTurnHandler() const { return turnHandler_; }
+  void setTurnHandler(TurnHandler* turnHandler) { turnHandler_ = turnHandler; }
 
  protected:
   GameScene() = default;
@@ -69,4 +74,5 @@ class GameScene : public cocos2d::Scene {
   bool prizePoolClaimed_ = false;
   qzutil::TurnbasedMatch* tbmpMatch_ = nullptr;
   std::string winningParticipantId_;
+  TurnHandler* turnHandler_ = nullptr;
 };

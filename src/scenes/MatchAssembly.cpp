@@ -185,6 +185,7 @@ bool MatchAssembly::makeHandlers() {
   }
   gameEndHandler_->retain();
   turnHandler_->retain();
+  scene_->setTurnHandler(turnHandler_);
   neutralHandler_ = NeutralHandler::create();
   neutralHandler_->retain();
   counterAttackHandler_ = CounterAttackHandler::create();

@@ -14,6 +14,7 @@
 #include "gameobjects/system/CounterAttackHandler.h"
 #include "gameobjects/system/GameEndHandler.h"
 #include "gameobjects/system/TurnHandler.h"
+#include "scripts/TriggerManager.h"
 #include "gameobjects/system/multiplayer/MPDestroyAllHandler.h"
 #include "gameobjects/system/SandstormHandler.h"
 #include "gameobjects/units/Unit.h"
@@ -21,6 +22,7 @@
 #include "scenes/GameScene.h"
 #include "scenes/MatchAssembly.h"
 #include "scripts/MissionManager.h"
+#include "util/BlockButtonManager.h"
 #include "util/ResourceManager.h"
 
 namespace dunefront {
@@ -61,6 +63,7 @@ void disposeUnits() {
 void MatchAssembly::tearDown() {
   TouchTimer::installInScene(nullptr);
   MissionManager::purgeInstance();
+  TriggerManager::purgeInstance();
   if (ActionRecorder* recorder = ActionRecorder::sharedInstance()) recorder->removeFromParentAndCleanup(true);
   ActionRecorder::purgeInstance();
   if (turnHandler_ != nullptr) turnHandler_->disable();
@@ -69,6 +72,7 @@ void MatchAssembly::tearDown() {
   releaseHeld(players_);
   releaseHeld(destroyAllHandler_);
   releaseHeld(gameEndHandler_);
+  if (scene_ != nullptr) scene_->setTurnHandler(nullptr);
   releaseHeld(turnHandler_);
   releaseHeld(neutralHandler_);
   releaseHeld(counterAttackHandler_);
@@ -86,6 +90,8 @@ void MatchAssembly::tearDown() {
   velmora::ResourceManager::sharedInstance()->clearNonRequiredResources(false);
   SandstormHandler::purgeInstance();
   GoldAnimation::purgeInstance();
+  // The next match starts with no blocked buttons.
+  BlockButtonManager::purgeInstance();
   disposeUnits();
   if (scene_ != nullptr) {
     scene_->removeAllChildrenWithCleanup(true);

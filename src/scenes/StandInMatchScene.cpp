@@ -1,6 +1,7 @@
 #include "scenes/StandInMatchScene.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "2d/Sprite.h"
@@ -125,16 +126,22 @@ void StandInMatchScene::addGroundAndCamera(int levelId) {
     map_->addChild(piece, GroundBaking::kMapZOrder);
     piece->release();
   }
-  const LevelData* level = LevelData::getLevelDataById(levelId);
-  const LevelDataPlayer& first = level->getPlayerData().front();
-  HexTile* tile = map_->getTile(first.cameraX, first.cameraY);
-  if (tile == nullptr) tile = map_->getTile(map_->getMapWidth() / 2, map_->getMapHeight() / 2);
-  // Zoomed out until the whole map fits, so both sides are in view until the turn camera exists.
+  // Zoomed out until the whole map fits, so both sides are in view until the turn camera exists,
+  // and centred. The fit is of the map as the screen shows it, turned by the map's rotation: its
+  // upright extent would leave the turned corners outside. The camera's border clamp is for a map
+  // larger than the window and would push a map that fits against one edge.
+  const float extra = map_->getExtraTileHeight();
+  const float mapWidth = static_cast<float>(map_->getMapWidth() - 1) * map_->getTileWidth() + map_->getTileWidth() / 2;
+  const float mapHeight = static_cast<float>(map_->getMapHeight() - 1) * map_->getRowHeight() + 2 * extra;
+  const float turn = std::abs(map_->getRotation()) * static_cast<float>(M_PI) / 180.0f;
+  const float shownWidth = mapWidth * std::cos(turn) + mapHeight * std::sin(turn);
+  const float shownHeight = mapWidth * std::sin(turn) + mapHeight * std::cos(turn);
   const cocos2d::Size win = cocos2d::Director::getInstance()->getWinSize();
-  const float mapWidth = map_->getTileWidth() * (static_cast<float>(map_->getMapWidth()) + 0.5f);
-  const float mapHeight = map_->getRowHeight() * static_cast<float>(map_->getMapHeight()) + map_->getExtraTileHeight();
-  const float scale = std::min(1.0f, std::min(win.width / mapWidth, win.height / mapHeight));
-  if (cocos2d::Action* move = map_->moveCameraToTile(tile, 0.0f, scale)) map_->runAction(move);
+  const float scale = std::min(1.0f, std::min(win.width / shownWidth, win.height / shownHeight));
+  map_->setScale(scale);
+  map_->setPosition(cocos2d::Vec2::ZERO);
+  const cocos2d::Vec2 centre = map_->convertToWorldSpace(cocos2d::Vec2(mapWidth / 2, mapHeight / 2 - extra));
+  map_->setPosition(cocos2d::Vec2(win.width / 2 - centre.x, win.height / 2 - centre.y));
 }
 
 void StandInMatchScene::listenForGridKey() {

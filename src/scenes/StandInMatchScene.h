@@ -9,7 +9,7 @@ class HexMap;
 namespace dunefront {
 
 // Temporary match view, until the game scene is built: a level's map with its players, its
-// units, the fog of player 0 and the baked ground, centred on player 0's camera tile. No turn
+// units, the fog of player 0 and the baked ground, the whole map in view and centred. No turn
 // runs. The grid key shows and hides the grid.
 class StandInMatchScene : public cocos2d::Scene {
  public:

@@ -285,6 +285,43 @@ TEST_F(FogMeshTest, RecalculationFadesOnlyThePointsWhoseColourChanges) {
   EXPECT_EQ(still->getColor().a, 0);
 }
 
+// A recalculation works out only the points that can have changed; those away from the changed
+// cells must still have a fade in progress restarted towards their colour and show smoke laid
+// since the last one, as when every point was worked out.
+TEST_F(FogMeshTest, RecalculationAwayFromTheChangeRestartsFadesAndShowsNewSmoke) {
+  ASSERT_NE(buildTinyMap(4, 1), nullptr);
+  reveal(0, 0);
+  settle(fog());
+  FogVertex* fading = vertex(3, 0, FOG_VERTEX_CENTER);
+  FogVertex* smoky = vertex(0, 0, FOG_VERTEX_CENTER);
+  FogVertex* resting = vertex(3, 0, FOG_VERTEX_RIGHT);
+  const cocos2d::Color4B fogged = fading->getColor();
+  const cocos2d::Color4B restingColour = resting->getColor();
+  fading->setTargetOpacity(100);
+  fog()->update(0.25f);
+  ASSERT_TRUE(fading->isTransitioning());
+  smoky->setSmoke(true);
+
+  reveal(1, 0);
+  fog()->recalculateFogStates();
+  EXPECT_TRUE(fading->isTransitioning());
+  EXPECT_FLOAT_EQ(fading->getElapsed(), 0) << "the fade starts again from what is shown";
+  EXPECT_EQ(fading->getTargetColor(), fogged);
+  EXPECT_EQ(smoky->getTargetColor(), cocos2d::Color4B(90, 90, 90, FogVertex::kDefaultSmokeOpacity));
+  EXPECT_FALSE(resting->isTransitioning());
+  fog()->update(kLongEnough);
+  EXPECT_EQ(fading->getColor(), fogged);
+  EXPECT_EQ(smoky->getColor(), cocos2d::Color4B(90, 90, 90, FogVertex::kDefaultSmokeOpacity));
+  EXPECT_EQ(resting->getColor(), restingColour);
+  EXPECT_EQ(vertex(1, 0, FOG_VERTEX_CENTER)->getColor().a, 0) << "the changed cell shows";
+
+  // Smoke cleared is worked out at the next recalculation too.
+  smoky->setSmoke(false);
+  reveal(2, 0);
+  settle(fog());
+  EXPECT_EQ(smoky->getColor().a, 0);
+}
+
 TEST_F(FogMeshTest, VisitRecalculatesBothLayersAfterAChange) {
   ASSERT_NE(buildTinyMap(2, 2), nullptr);
   FogOfWarLayer::fogVisibilityDirty = false;

@@ -109,6 +109,16 @@ TEST_F(SingletonTest, RemoveAllEmptiesTheList) {
   EXPECT_EQ(destroyed(), (std::vector<std::string>{"y", "x"}));
 }
 
+// Another object's destructor that runs after the registry has released the singleton (a
+// static torn down at exit) must not be handed the freed instance.
+TEST_F(SingletonTest, ARegistryReleaseLeavesNoInstanceBehind) {
+  Plain::sharedInstance();
+  ASSERT_TRUE(Plain::hasInstance());
+  qzinternal::SingletonRegistry::instance.removeAllSingletons();
+  EXPECT_FALSE(Plain::hasInstance());
+  EXPECT_EQ(destroyed(), std::vector<std::string>{"Plain"});
+}
+
 TEST_F(SingletonTest, CreatedLazilyOnceAndRegistered) {
   EXPECT_FALSE(Plain::hasInstance());
   Plain* first = Plain::sharedInstance();

@@ -95,24 +95,24 @@ class SocialGamingManagerTest : public ::testing::Test {
 
 TEST_F(SocialGamingManagerTest, LoginNeedsAnAnnouncedPlayerAndLogoutClearsIt) {
   EXPECT_EQ(manager()->getActivePlayer(""), nullptr);
-  fire(SocialGamingManager::kLogin, {"ghost"});
-  fire(SocialGamingManager::kCreatePlayer, {"p1", "Rommel", ""});
-  fire(SocialGamingManager::kCreatePlayer, {"p1", "Impostor", ""});
-  fire(SocialGamingManager::kLogin, {"p1"});
+  fire(SocialGamingManager::Callbacks::kLogin, {"ghost"});
+  fire(SocialGamingManager::Callbacks::kCreatePlayer, {"p1", "Rommel", ""});
+  fire(SocialGamingManager::Callbacks::kCreatePlayer, {"p1", "Impostor", ""});
+  fire(SocialGamingManager::Callbacks::kLogin, {"p1"});
   Framework::processFrameworkUpdates();
   EXPECT_EQ(watcher->logins, (std::vector<std::string>{"(null)", "Rommel"}));
   ASSERT_NE(manager()->getActivePlayer("any module"), nullptr);
   EXPECT_EQ(manager()->getActivePlayer("")->getPlayerName(), "Rommel");
-  fire(SocialGamingManager::kLogout, {});
+  fire(SocialGamingManager::Callbacks::kLogout, {});
   Framework::processFrameworkUpdates();
   EXPECT_EQ(watcher->logouts, 1);
   EXPECT_EQ(manager()->getActivePlayer(""), nullptr);
 }
 
 TEST_F(SocialGamingManagerTest, ScoresAndAchievementsAreParsedFromText) {
-  fire(SocialGamingManager::kCreatePlayer, {"a", "Anna", ""});
-  fire(SocialGamingManager::kScoresReceived, {"xp", "a", "12", "b", "x", "dangling"});
-  fire(SocialGamingManager::kAchievementsReceived,
+  fire(SocialGamingManager::Callbacks::kCreatePlayer, {"a", "Anna", ""});
+  fire(SocialGamingManager::Callbacks::kScoresReceived, {"xp", "a", "12", "b", "x", "dangling"});
+  fire(SocialGamingManager::Callbacks::kAchievementsReceived,
        {"ach1", "3", "5", "1", "ach2", "0", "5", "true", "ach3", "1", "1", "yes", "ach4", "2", "2", "", "cut", "1"});
   Framework::processFrameworkUpdates();
   EXPECT_EQ(watcher->scores, (std::vector<std::string>{"xp:Anna=12", "xp:?=0"}));
@@ -138,8 +138,8 @@ TEST_F(SocialGamingManagerTest, DelegatePurgingTheManagerDuringLogin) {
   auto* second = new Watcher();
   manager()->addDelegate(second, "");
   watcher->purgeOnLogin = true;
-  fire(SocialGamingManager::kCreatePlayer, {"p", "Patton", ""});
-  fire(SocialGamingManager::kLogin, {"p"});
+  fire(SocialGamingManager::Callbacks::kCreatePlayer, {"p", "Patton", ""});
+  fire(SocialGamingManager::Callbacks::kLogin, {"p"});
   Framework::processFrameworkUpdates();
   EXPECT_EQ(second->logins, std::vector<std::string>{"Patton"});
   EXPECT_FALSE(SocialGamingManager::hasInstance());

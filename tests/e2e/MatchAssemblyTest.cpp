@@ -19,6 +19,7 @@
 #include "record/ActionRecorder.h"
 #include "scenes/GameScene.h"
 #include "scenes/MatchAssembly.h"
+#include "util/BlockButtonManager.h"
 
 namespace {
 
@@ -195,6 +196,15 @@ TEST(MatchAssemblyTest, RefusesAnUnknownLevelAndAMissingFaction) {
   EXPECT_TRUE(logHas(run, "no faction was chosen"));
   EXPECT_EQ(run.match(), nullptr);
   EXPECT_TRUE(Unit::getUnitList().empty()) << "a refused build leaves no unit behind";
+}
+
+TEST(MatchAssemblyTest, ANewMatchStartsWithNoBlockedButtons) {
+  {
+    e2e::MatchRun run(optionsFor(kFirstContact, dunefront::GAME_MODE_PASS_AND_PLAY, {}));
+    ASSERT_TRUE(run.start());
+    BlockButtonManager::sharedInstance()->addBlockedButton(17);
+  }
+  EXPECT_TRUE(BlockButtonManager::sharedInstance()->getBlockedButtonTags().empty());
 }
 
 }  // namespace

@@ -177,6 +177,10 @@ TEST_F(CompilerRoundTripTest, SourcesTheReaderWouldRefuseAreNamedByPointer) {
       {"two units on a cell", R"({"campaigns":[{"levels":[{"mapWidth":2,"mapHeight":1,"players":[{}],
          "units":[{"x":1},{"x":1}]}]}]})",
        "test.json:/campaigns/0/levels/0/units/1: shares its cell"},
+      {"two units with one id", R"({"campaigns":[{"levels":[{"mapWidth":3,"mapHeight":1,"players":[{}],
+         "units":[{"x":0,"unitId":4},{"x":1,"unitId":5},{"x":2,"unitId":4}]}]}]})",
+       "test.json:/campaigns/0/levels/0/units/2/unitId: unit id 4 of the Units layer is already used by "
+       "/campaigns/0/levels/0/units/0"},
       {"unit of no player", R"({"campaigns":[{"levels":[{"mapWidth":2,"mapHeight":1,"units":[{"playerIndex":0}]}]}]})",
        "test.json:/campaigns/0/levels/0/units: name a player the level does not have"},
       {"grid rows", R"({"campaigns":[{"levels":[{"mapWidth":2,"mapHeight":2,"tiles":[[0,0]]}]}]})",

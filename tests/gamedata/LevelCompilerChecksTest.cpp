@@ -59,8 +59,10 @@ class LevelCompilerChecksTest : public ::testing::Test {
 };
 
 TEST_F(LevelCompilerChecksTest, APlayableLevelCompiles) {
-  const std::vector<std::string> errors =
-      compile(level(R"([{"x":0,"templateId":0},{"x":2,"templateId":1,"playerIndex":-1,"faceDirection":6}])"), true);
+  const std::vector<std::string> errors = compile(
+      level(
+          R"([{"x":0,"templateId":0,"unitId":1},{"x":2,"templateId":1,"playerIndex":-1,"faceDirection":6,"unitId":2}])"),
+      true);
   EXPECT_TRUE(errors.empty()) << errors.front();
 }
 

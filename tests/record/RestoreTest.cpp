@@ -3,6 +3,7 @@
 #include "BackgroundMap/HexMap.h"
 #include "BackgroundMap/HexTile.h"
 #include "FactoryRecorderWorld.h"
+#include "LogCapture.h"
 #include "TestPlayer.h"
 #include "gameevents/GameEventDispatcher.h"
 #include "gameevents/PlayerMessage.h"
@@ -16,7 +17,10 @@
 #include "gameobjects/components/attack/AttackHandlerComponent.h"
 #include "gameobjects/units/Unit.h"
 #include "gameobjects/units/UnitFactory.h"
+#include "core/DataInputStream.h"
+#include "core/DataOutputStream.h"
 #include "record/ActionRecorder.h"
+#include "record/RecorderSection.h"
 
 namespace {
 
@@ -46,10 +50,61 @@ class RestoreTest : public FactoryRecorderWorld {
     map()->getTile(x, y)->addUnit(unit);
   }
 
+  // The recorder's turn as a section without the unit's record, read back into the recorder.
+  bool readWithoutRecordOf(const Unit* unit) {
+    RecorderSection section;
+    section.randomState = recorder_->getTurnStartRandomState();
+    section.createdUnitsCount = recorder_->getCreatedUnitsCount();
+    section.transforms = recorder_->getTransforms();
+    for (const SerializableUnit& record : recorder_->getSnapshot()) {
+      if (record.unitId != unit->getID()) section.snapshot.push_back(record);
+    }
+    DataOutputStream* out = DataOutputStream::createInMemory();
+    EXPECT_TRUE(section.write(*out, 7));
+    DataInputStream* in = DataInputStream::createWithData(out->getBytes().data(), out->getBytes().size());
+    return recorder_->read(*in, 7);
+  }
+
   Unit* mover_ = nullptr;
   Unit* victim_ = nullptr;
   Unit* switched_ = nullptr;
 };
+
+// A turn-start unit the snapshot holds no record of is put back nowhere else: it stays on its
+// tile, never on none.
+TEST_F(RestoreTest, AUnitTheSnapshotDoesNotHoldStaysWhereItStands) {
+  moveTo(mover_, 4, 3);
+  ASSERT_TRUE(readWithoutRecordOf(mover_));
+  recorder_->setReplaying(true);
+  EXPECT_TRUE(recorder_->restoreCurrentState());
+  drainEvents();
+  recorder_->setReplaying(false);
+  EXPECT_EQ(mover_->getMapPositionX(), 4);
+  EXPECT_EQ(mover_->getMapPositionY(), 3);
+  EXPECT_TRUE(map()->getTile(4, 3)->hasUnit(mover_));
+  EXPECT_EQ(victim_->getMapPositionX(), 6) << "the units it holds are restored all the same";
+}
+
+// The match may change between a section's arrival and its restore: the restore checks again, and
+// a snapshot that no longer fits changes nothing, not even the random state.
+TEST_F(RestoreTest, ARestoreThatWouldStackTwoUnitsChangesNothing) {
+  ASSERT_TRUE(readWithoutRecordOf(victim_));
+  // The unit left where it stands is now on the tile the mover's record puts the mover back on.
+  moveTo(mover_, 4, 3);
+  moveTo(victim_, 3, 3);
+  const uint64_t seed = dunefront::Utility::getRandomSeed();
+  dftest::LogCapture log;
+  recorder_->setReplaying(true);
+  EXPECT_FALSE(recorder_->restoreCurrentState());
+  drainEvents();
+  recorder_->setReplaying(false);
+  EXPECT_TRUE(log.contains("Restore refused")) << (log.lines().empty() ? "" : log.lines().front());
+  EXPECT_TRUE(log.contains("(3, 3) in one layer"));
+  EXPECT_EQ(dunefront::Utility::getRandomSeed(), seed);
+  EXPECT_EQ(mover_->getMapPositionX(), 4);
+  EXPECT_TRUE(map()->getTile(4, 3)->hasUnit(mover_));
+  EXPECT_TRUE(map()->getTile(3, 3)->hasUnit(victim_));
+}
 
 TEST_F(RestoreTest, BringsBackTheTurnStart) {
   const int moverId = mover_->getID();

@@ -90,8 +90,11 @@ void ScriptedAudioPlayer::reportEnd() {
 }
 
 qzutil::AudioPlayer* ScriptedSoundBackend::allocateAudioPlayer(const std::string& pool, const std::string& file) {
-  return qzutil::AudioPlayer::createAudioPlayer<ScriptedAudioPlayer>(SoundEngine::sharedInstance()->getSoundPool(pool),
-                                                                     file);
+  auto* player = qzutil::AudioPlayer::createAudioPlayer<ScriptedAudioPlayer>(
+      SoundEngine::sharedInstance()->getSoundPool(pool), file);
+  const auto length = durations().find(file);
+  if (player && length != durations().end()) player->duration = length->second;
+  return player;
 }
 
 qzutil::SoundPool* ScriptedSoundBackend::allocateSoundPool(const std::string& name, int maxStreams,
@@ -111,12 +114,14 @@ void ScriptedSoundBackend::install() {
   qzutil::SoundBackendRegistry::setFactory("SoundBackendOpenAL", factory);
   journal().clear();
   filesWithoutResource().clear();
+  durations().clear();
 }
 
 void ScriptedSoundBackend::uninstall() {
   qzutil::SoundBackendRegistry::resetToDefaults();
   journal().clear();
   filesWithoutResource().clear();
+  durations().clear();
 }
 
 std::vector<std::string>& ScriptedSoundBackend::journal() {
@@ -127,6 +132,11 @@ std::vector<std::string>& ScriptedSoundBackend::journal() {
 std::set<std::string>& ScriptedSoundBackend::filesWithoutResource() {
   static std::set<std::string> files;
   return files;
+}
+
+std::map<std::string, float>& ScriptedSoundBackend::durations() {
+  static std::map<std::string, float> seconds;
+  return seconds;
 }
 
 }  // namespace dftest

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -54,6 +55,8 @@ class ScriptedSoundBackend : public qzutil::SoundBackend {
   static std::vector<std::string>& journal();
   // Files for which no resource is made (like ".m4a" music, which is read by its players).
   static std::set<std::string>& filesWithoutResource();
+  // Seconds the players of a file report as their duration (others report 1 s).
+  static std::map<std::string, float>& durations();
 };
 
 }  // namespace dftest

@@ -248,11 +248,18 @@ void JsonFieldReader::readTileGrid(LevelData& level) {
 void JsonFieldReader::readPlacedUnits(LevelData& level) {
   records("units", level.unitData);
   std::map<std::pair<int, int>, size_t> cells;
+  std::map<int, size_t> ids;
   for (size_t i = 0; i < level.unitData.size(); ++i) {
     const LevelDataUnit& u = level.unitData[i];
     const std::string where = at("units") + "/" + std::to_string(i);
     if (u.x < 0 || u.x >= level.mapWidth || u.y < 0 || u.y >= level.mapHeight) error(where, "stands outside the map");
     if (!cells.emplace(std::make_pair(u.x, u.y), i).second) error(where, "shares its cell with another unit");
+    // The game registers units by id, so a second one would silently take the first one's place.
+    const auto first = ids.emplace(u.unitId, i);
+    if (!first.second) {
+      error(where + "/unitId", "unit id " + std::to_string(u.unitId) + " of the Units layer is already used by " +
+                                   at("units") + "/" + std::to_string(first.first->second));
+    }
     const int shorts[] = {u.templateId, u.playerIndex, u.carriedTemplateId, u.unitId, u.squadId, u.faceDirection};
     for (int v : shorts) {
       if (v < -32768 || v > 32767) error(where, "holds a value the units layer cannot store in 16 bits");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
 
 #include "StateVariableFilter.h"
@@ -39,12 +40,12 @@ class Wander {
   double from_ = 0.0, target_ = 0.0;
 };
 
-void panGains(const Layer& layer, size_t channels, double* gains) {
+void panGains(double pan, size_t channels, double* gains) {
   if (channels == 1) {
-    gains[0] = 1.0;
+    gains[0] = gains[1] = 1.0;
     return;
   }
-  const double angle = (layer.pan + 1.0) * M_PI / 4.0;
+  const double angle = (std::clamp(pan, -1.0, 1.0) + 1.0) * M_PI / 4.0;
   gains[0] = std::cos(angle) * M_SQRT2;
   gains[1] = std::sin(angle) * M_SQRT2;
 }
@@ -55,10 +56,17 @@ double toneSample(const Layer& layer, const std::vector<double>& amplitudes, dou
                   int sampleRate) {
   const double nyquistGuard = 0.45 * sampleRate;
   const double modulation = layer.fmIndex > 0.0 ? layer.fmIndex * std::sin(layer.fmRatio * phase) : 0.0;
+  // Partial k is the imaginary part of e^{i(kφ + m)}: one rotation per partial instead of a sine each.
+  const int stride = layer.oddOnly ? 2 : 1;
+  const double stepRe = std::cos(stride * phase), stepIm = std::sin(stride * phase);
+  double re = std::cos(phase + modulation), im = std::sin(phase + modulation);
   double sum = 0.0;
-  for (int k = 1; k <= layer.harmonics; k += layer.oddOnly ? 2 : 1) {
+  for (int k = 1; k <= layer.harmonics; k += stride) {
     if (k * freq > nyquistGuard) break;
-    sum += amplitudes[k - 1] * std::sin(k * phase + modulation);
+    sum += amplitudes[k - 1] * im;
+    const double nextRe = re * stepRe - im * stepIm;
+    im = re * stepIm + im * stepRe;
+    re = nextRe;
   }
   return sum;
 }
@@ -67,6 +75,96 @@ std::vector<double> harmonicAmplitudes(const Layer& layer) {
   std::vector<double> amplitudes(static_cast<size_t>(layer.harmonics));
   for (int k = 1; k <= layer.harmonics; ++k) amplitudes[k - 1] = std::pow(static_cast<double>(k), -layer.rolloff);
   return amplitudes;
+}
+
+// A drum head's partials: far from harmonic, the higher ones dying sooner.
+constexpr double kTimpaniRatio[] = {1.0, 1.504, 1.742, 2.0, 2.245, 2.494};
+constexpr double kTimpaniLevel[] = {1.0, 0.55, 0.35, 0.3, 0.18, 0.12};
+// A cymbal's metal: square waves at ratios no chord lines up with.
+constexpr double kCymbalRatio[] = {1.0, 1.483, 1.932, 2.546, 2.630, 3.897};
+
+// A string plucked once: a burst of seeded noise circulating in a delay of one period, averaged on
+// each pass so the high partials die first.
+class PluckedString {
+ public:
+  PluckedString(double freq, int rate, Random& random) {
+    const size_t period = std::max<size_t>(2, static_cast<size_t>(std::lround(rate / freq)));
+    line_.resize(period);
+    double smooth = 0.0;
+    for (double& v : line_) {
+      smooth = 0.55 * smooth + 0.45 * random.signedUnit();
+      v = smooth;
+    }
+  }
+  double next() {
+    const size_t following = (index_ + 1) % line_.size();
+    const double out = line_[index_];
+    line_[index_] = 0.4985 * (line_[index_] + line_[following]);
+    index_ = following;
+    return out;
+  }
+
+ private:
+  std::vector<double> line_;
+  size_t index_ = 0;
+};
+
+// One pitch of a hit (or one detuned copy of it) with its own phase and place in the field.
+struct Strand {
+  double freq = 0.0;
+  double phase = 0.0;
+  double gains[2] = {1.0, 1.0};
+  std::unique_ptr<PluckedString> string;
+};
+
+std::vector<Strand> strandsOf(const Layer& layer, const Hit& hit, size_t channels, Random& random, int rate) {
+  std::vector<Strand> strands;
+  const bool tonal = layer.source == Source::Tone && layer.voice != Voice::Snare && layer.voice != Voice::Cymbal;
+  if (!tonal) {
+    Strand strand;
+    strand.freq = layer.freq;
+    panGains(layer.pan, channels, strand.gains);
+    strands.push_back(std::move(strand));
+    return strands;
+  }
+  const int copies = std::max(1, layer.unison);
+  for (double freq : hit.freqs) {
+    for (int u = 0; u < copies; ++u) {
+      const double place = copies > 1 ? 2.0 * u / (copies - 1) - 1.0 : 0.0;
+      Strand strand;
+      strand.freq = freq * std::pow(2.0, place * layer.detune / 2400.0);
+      panGains(layer.pan + place * layer.spread, channels, strand.gains);
+      if (copies > 1) strand.phase = kTwoPi * random.unit();
+      if (layer.voice == Voice::Pluck) strand.string = std::make_unique<PluckedString>(strand.freq, rate, random);
+      strands.push_back(std::move(strand));
+    }
+  }
+  return strands;
+}
+
+// The drums' own sources at `t` seconds into the hit, before the envelope and the filters.
+double drumSample(const Layer& layer, double freq, double t, double bend, Random& random) {
+  switch (layer.voice) {
+    case Voice::Timpani: {
+      double sum = 0.0;
+      for (size_t k = 0; k < std::size(kTimpaniRatio); ++k) {
+        sum += kTimpaniLevel[k] * std::exp(-t * 2.5 * static_cast<double>(k)) *
+               std::sin(kTwoPi * freq * bend * kTimpaniRatio[k] * t);
+      }
+      return sum + 0.6 * random.signedUnit() * std::exp(-t / 0.012);
+    }
+    case Voice::Snare:
+      return 0.7 * std::exp(-t / 0.035) *
+                 (std::sin(kTwoPi * freq * bend * t) + 0.5 * std::sin(kTwoPi * freq * 1.77 * t)) +
+             random.signedUnit() * (0.35 + 0.65 * std::exp(-t / 0.06));
+    case Voice::Cymbal: {
+      double metal = 0.0;
+      for (double ratio : kCymbalRatio) metal += std::sin(kTwoPi * freq * ratio * t) >= 0.0 ? 1.0 : -1.0;
+      return 0.12 * metal + random.signedUnit();
+    }
+    default:
+      return 0.0;
+  }
 }
 
 void renderHit(const Layer& layer, const Hit& hit, Random& random, Buffer& buffer) {
@@ -79,43 +177,86 @@ void renderHit(const Layer& layer, const Hit& hit, Random& random, Buffer& buffe
   std::vector<std::unique_ptr<StateVariableFilter>> filters;
   for (const FilterStage& stage : layer.filters)
     filters.push_back(std::make_unique<StateVariableFilter>(stage.mode, stage.q));
-  double gains[2] = {1.0, 1.0};
-  panGains(layer, buffer.channels.size(), gains);
-
-  const size_t voices = layer.source == Source::Tone ? hit.freqs.size() : 1;
-  if (voices == 0) return;
-  std::vector<double> phases(voices, 0.0);
+  const size_t channels = buffer.channels.size();
+  std::vector<Strand> strands = strandsOf(layer, hit, channels, random, rate);
+  if (strands.empty()) return;
+  // Strands fanned out across the field are filtered per channel; otherwise they share one place and
+  // one filter chain.
+  const bool drum = layer.voice == Voice::Timpani || layer.voice == Voice::Snare || layer.voice == Voice::Cymbal;
   const double glide = layer.freqEnd / layer.freq;
-  const double voiceGain = hit.gain * layer.level / std::sqrt(static_cast<double>(voices));
+  const size_t pitches = std::max<size_t>(1, layer.source == Source::Tone && !drum ? hit.freqs.size() : 1);
+  const double voiceGain = hit.gain * layer.level / std::sqrt(static_cast<double>(pitches)) /
+                           std::sqrt(static_cast<double>(strands.size() / pitches));
   Wander wander(layer.drift, rate, random);
   const std::vector<double> amplitudes = harmonicAmplitudes(layer);
+  std::vector<StateVariableFilter> stereoFilters;
+  const bool spreadOut = layer.spread > 0.0 && channels == 2 && strands.size() > 1;
+  if (spreadOut) {
+    for (size_t c = 0; c < 2; ++c) {
+      for (const FilterStage& stage : layer.filters) stereoFilters.emplace_back(stage.mode, stage.q);
+    }
+  }
 
   const long end = std::min(frames, start + length);
   for (long n = 0; start + n < end; ++n) {
     const double t = static_cast<double>(n) / rate;
     const double progress = static_cast<double>(n) / length;
     if (n % kFilterUpdate == 0) {
+      double rise = 1.0;
+      if (layer.filterRise > 0.0) {
+        const double shape = t < layer.filterAttack
+                                 ? t / layer.filterAttack
+                                 : std::exp(-6.907755 * (t - layer.filterAttack) / layer.filterDecay);
+        rise += layer.filterRise * shape;
+      }
       for (size_t f = 0; f < filters.size(); ++f) {
         const FilterStage& stage = layer.filters[f];
-        filters[f]->setCutoff(stage.from * std::pow(stage.to / stage.from, progress), rate);
+        const double cutoff = std::min(0.45 * rate, stage.from * std::pow(stage.to / stage.from, progress) * rise);
+        filters[f]->setCutoff(cutoff, rate);
+        if (spreadOut) {
+          stereoFilters[f].setCutoff(cutoff, rate);
+          stereoFilters[filters.size() + f].setCutoff(cutoff, rate);
+        }
       }
     }
-    double value = 0.0;
-    if (layer.source == Source::Noise) {
-      value = random.signedUnit();
-    } else {
-      const double bend = std::pow(glide, progress) * wander.next() *
-                          (1.0 + layer.vibratoDepth * std::sin(kTwoPi * layer.vibratoRate * t));
-      for (size_t v = 0; v < voices; ++v) {
-        const double freq = hit.freqs[v] * bend;
-        value += toneSample(layer, amplitudes, phases[v], freq, rate);
-        phases[v] = std::fmod(phases[v] + kTwoPi * freq / rate, kTwoPi * 64.0);
+    const double bend = std::pow(glide, progress) * wander.next() *
+                        (1.0 + layer.vibratoDepth * std::sin(kTwoPi * layer.vibratoRate * t));
+    double out[2] = {0.0, 0.0};
+    double mono = 0.0;
+    for (Strand& strand : strands) {
+      double value = 0.0;
+      if (drum) {
+        value = drumSample(layer, strand.freq, t, bend, random);
+      } else if (layer.source == Source::Noise) {
+        value = random.signedUnit();
+      } else if (strand.string) {
+        value = strand.string->next();
+      } else {
+        const double freq = strand.freq * bend;
+        value = toneSample(layer, amplitudes, strand.phase, freq, rate);
+        strand.phase = std::fmod(strand.phase + kTwoPi * freq / rate, kTwoPi * 64.0);
+      }
+      mono += value;
+      if (spreadOut) {
+        for (size_t c = 0; c < 2; ++c) out[c] += value * strand.gains[c];
       }
     }
+    const double envelope = envelopeAt(layer, t) * voiceGain;
+    const double pulse =
+        layer.amDepth > 0.0 ? 1.0 - layer.amDepth * 0.5 * (1.0 - std::cos(kTwoPi * layer.amRate * t)) : 1.0;
+    if (spreadOut) {
+      for (size_t c = 0; c < 2; ++c) {
+        double value = out[c];
+        for (size_t f = 0; f < filters.size(); ++f) value = stereoFilters[c * filters.size() + f].process(value);
+        buffer.channels[c][start + n] += value * pulse * envelope;
+      }
+      continue;
+    }
+    // One place for the whole hit: filter the sum once and pan it.
+    double value = mono;
     for (auto& filter : filters) value = filter->process(value);
-    if (layer.amDepth > 0.0) value *= 1.0 - layer.amDepth * 0.5 * (1.0 - std::cos(kTwoPi * layer.amRate * t));
-    value *= envelopeAt(layer, t) * voiceGain;
-    for (size_t c = 0; c < buffer.channels.size(); ++c) buffer.channels[c][start + n] += value * gains[c];
+    value *= pulse * envelope;
+    for (size_t c = 0; c < channels; ++c) buffer.channels[c][start + n] += value * strands[0].gains[c];
   }
 }
 
@@ -142,6 +283,9 @@ std::vector<Hit> scheduleHits(const Layer& layer, Random& random) {
       const double bend = std::pow(2.0, layer.vary * random.signedUnit() / 6.0);
       for (double& f : hit.freqs) f *= bend;
     }
+    // A player's hand: a little early or late, a little softer; never before the sound starts.
+    if (layer.humanTime > 0.0) hit.time = std::max(0.0, hit.time + layer.humanTime * random.signedUnit());
+    if (layer.humanLevel > 0.0) hit.gain *= std::pow(10.0, -layer.humanLevel * random.unit() / 20.0);
     hits.push_back(hit);
   };
   if (layer.pattern.empty()) {

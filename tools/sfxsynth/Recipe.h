@@ -10,6 +10,10 @@ enum class Source { Tone, Noise };
 
 enum class FilterMode { Lowpass, Highpass, Bandpass };
 
+// Instrument voices: presets of the layer settings, and for the plucked string and the drums a
+// source of their own. Plain is the bare oscillator or noise.
+enum class Voice { Plain, Brass, Strings, Pluck, Timpani, Snare, Cymbal };
+
 // A resonant filter whose cutoff glides exponentially from `from` to `to` over each hit.
 struct FilterStage {
   FilterMode mode = FilterMode::Lowpass;
@@ -59,6 +63,25 @@ struct Layer {
   std::vector<Step> pattern;
   double span = 0.0;  // a pattern repeats until this many seconds after `at`; 0 plays it once
   double vary = 0.0;  // random spread of each hit's level and pitch
+
+  Voice voice = Voice::Plain;
+  // The filters' cutoffs rise by this factor at the end of the filter attack, then fall back
+  // exponentially (60 dB of the rise in filterDecay seconds): the brass "blat".
+  double filterRise = 0.0;
+  double filterAttack = 0.05;
+  double filterDecay = 0.5;
+  int unison = 1;           // detuned copies of each pitch
+  double detune = 0.0;      // cents between the outermost copies
+  double spread = 0.0;      // the copies fan out this far either side of `pan`
+  double humanTime = 0.0;   // seeded timing spread of each hit, seconds either way
+  double humanLevel = 0.0;  // seeded velocity spread, dB below the written level at most
+};
+
+// A named stretch of a piece; the layers written under it count their `at` from its start.
+struct Section {
+  std::string name;
+  double at = 0.0;
+  int line = 0;
 };
 
 struct Recipe {
@@ -72,6 +95,12 @@ struct Recipe {
   double echoDelay = 0.0;
   double echoFeedback = 0.0;
   double echoMix = 0.0;
+  double roomSize = 0.0;  // 0 … 1: a stereo reverb, its tail decorrelated between the channels
+  double roomMix = 0.0;
+  double loudnessDb = 0.0;  // when below 0: the loudest 10 s are brought to this RMS, peaks limited
+  double humanTime = 0.0;   // defaults of the layers that follow
+  double humanLevel = 0.0;
+  std::vector<Section> sections;
   std::vector<Layer> layers;
 };
 

@@ -53,6 +53,72 @@ bool validName(const std::string& name) {
 
 double dbToGain(double db) { return std::pow(10.0, db / 20.0); }
 
+constexpr double kLongest = 300.0;  // seconds: the longest piece of music and anything placed in it
+
+// The presets a `voice` word puts into a layer before its other words, which may then change them.
+bool applyVoice(const std::string& name, Layer& layer) {
+  const auto filter = [&](FilterMode mode, double hz, double q) {
+    FilterStage stage;
+    stage.mode = mode;
+    stage.from = stage.to = hz;
+    stage.q = q;
+    layer.filters.push_back(stage);
+  };
+  if (name == "brass") {
+    layer.voice = Voice::Brass;
+    layer.harmonics = 14;
+    layer.rolloff = 1.0;
+    layer.attack = 0.045;
+    layer.release = 0.12;
+    layer.vibratoRate = 5.2;
+    layer.vibratoDepth = 0.003;
+    layer.filterRise = 3.5;
+    layer.filterAttack = 0.06;
+    layer.filterDecay = 0.9;
+    filter(FilterMode::Lowpass, 650.0, 1.1);
+  } else if (name == "strings") {
+    layer.voice = Voice::Strings;
+    layer.harmonics = 12;
+    layer.rolloff = 1.15;
+    layer.attack = 0.5;
+    layer.release = 0.7;
+    layer.unison = 3;
+    layer.detune = 14.0;
+    layer.spread = 0.5;
+    layer.vibratoRate = 4.6;
+    layer.vibratoDepth = 0.0025;
+    filter(FilterMode::Lowpass, 2400.0, 0.7);
+  } else if (name == "pluck") {
+    layer.voice = Voice::Pluck;
+    layer.attack = 0.001;
+    layer.decay = 2.5;
+    layer.release = 0.08;
+  } else if (name == "timpani") {
+    layer.voice = Voice::Timpani;
+    layer.attack = 0.003;
+    layer.decay = 2.2;
+    layer.release = 0.1;
+    filter(FilterMode::Lowpass, 1600.0, 0.7);
+  } else if (name == "snare") {
+    layer.voice = Voice::Snare;
+    layer.freq = layer.freqEnd = 190.0;
+    layer.attack = 0.001;
+    layer.decay = 0.3;
+    layer.release = 0.02;
+    filter(FilterMode::Highpass, 300.0, 0.7);
+  } else if (name == "cymbal") {
+    layer.voice = Voice::Cymbal;
+    layer.freq = layer.freqEnd = 420.0;
+    layer.attack = 0.002;
+    layer.decay = 2.5;
+    layer.release = 0.1;
+    filter(FilterMode::Highpass, 5200.0, 0.7);
+  } else {
+    return false;
+  }
+  return true;
+}
+
 // Reads the words of one setting with range checks, so every keyword handler stays one line.
 class Reader {
  public:
@@ -180,6 +246,11 @@ bool RecipeParser::parse(const std::string& text) {
   }
   if (recipes_.empty()) return fail(line, "no sound in the file");
   for (const Recipe& recipe : recipes_) {
+    for (const Section& section : recipe.sections) {
+      if (section.at >= recipe.length) {
+        return fail(section.line, "section " + section.name + " starts past the length of " + recipe.name);
+      }
+    }
     if (recipe.layers.empty()) return fail(recipe.line, recipe.name + " has no layer");
     if (recipe.loop && recipe.crossfade * 2 > recipe.length) {
       return fail(recipe.line, recipe.name + ": the crossfade must be at most half the loop");
@@ -208,7 +279,10 @@ bool RecipeParser::parseLine(const std::vector<std::string>& words, int line) {
     Layer layer;
     layer.source = words[0] == "tone" ? Source::Tone : Source::Noise;
     layer.line = line;
+    layer.humanTime = recipe.humanTime;
+    layer.humanLevel = recipe.humanLevel;
     if (!parseLayer(layer, words, line)) return false;
+    if (!recipe.sections.empty()) layer.at += recipe.sections.back().at;
     recipe.layers.push_back(layer);
     return true;
   }
@@ -222,7 +296,7 @@ bool RecipeParser::parseSoundSetting(Recipe& recipe, const std::vector<std::stri
   const std::string key = words[i++];
   bool ok = true;
   if (key == "length") {
-    ok = read.number("length", 0.01, 120.0, recipe.length);
+    ok = read.number("length", 0.01, kLongest, recipe.length);
   } else if (key == "seed") {
     double seed = 0;
     ok = read.number("seed", 0.0, 4294967295.0, seed);
@@ -236,6 +310,24 @@ bool RecipeParser::parseSoundSetting(Recipe& recipe, const std::vector<std::stri
     ok = read.number("echo delay", 0.01, 2.0, recipe.echoDelay) &&
          read.number("echo feedback", 0.0, 0.95, recipe.echoFeedback) &&
          read.number("echo mix", 0.0, 1.0, recipe.echoMix);
+  } else if (key == "room") {
+    ok = read.number("room size", 0.0, 1.0, recipe.roomSize) && read.number("room mix", 0.0, 1.0, recipe.roomMix);
+  } else if (key == "loudness") {
+    ok = read.number("loudness", -40.0, -3.0, recipe.loudnessDb);
+  } else if (key == "humanise") {
+    ok = read.number("humanise time", 0.0, 0.1, recipe.humanTime) &&
+         read.number("humanise level", 0.0, 12.0, recipe.humanLevel);
+  } else if (key == "section") {
+    if (i >= words.size() || !validName(words[i])) return fail(line, "expected 'section <name> at <seconds>'");
+    Section section;
+    section.name = words[i++];
+    section.line = line;
+    if (!read.next("at")) return fail(line, "expected 'section <name> at <seconds>'");
+    ok = read.number("section at", 0.0, kLongest, section.at);
+    if (ok && !recipe.sections.empty() && section.at < recipe.sections.back().at) {
+      return fail(line, "section " + section.name + " starts before the section above it");
+    }
+    recipe.sections.push_back(section);
   } else {
     return fail(line, "unknown word '" + key + "'");
   }
@@ -254,9 +346,9 @@ bool RecipeParser::parseLayer(Layer& layer, const std::vector<std::string>& word
     const std::string key = words[i++];
     bool ok = true;
     if (key == "at") {
-      ok = read.number("at", 0.0, 120.0, layer.at);
+      ok = read.number("at", 0.0, kLongest, layer.at);
     } else if (key == "len") {
-      ok = read.number("len", 0.001, 120.0, layer.len);
+      ok = read.number("len", 0.001, kLongest, layer.len);
     } else if (key == "level") {
       ok = read.number("level", -120.0, 24.0, levelDb);
     } else if (key == "attack") {
@@ -304,9 +396,27 @@ bool RecipeParser::parseLayer(Layer& layer, const std::vector<std::string>& word
       if (i >= words.size()) return fail(line, "pattern needs a quoted list of steps");
       patternText = words[i++];
     } else if (key == "for") {
-      ok = read.number("for", 0.0, 120.0, layer.span);
+      ok = read.number("for", 0.0, kLongest, layer.span);
     } else if (key == "vary") {
       ok = read.number("vary", 0.0, 1.0, layer.vary);
+    } else if (key == "voice") {
+      if (i >= words.size()) return fail(line, "voice needs a name");
+      if (!applyVoice(words[i], layer)) {
+        return fail(line, "unknown voice '" + words[i] + "' (brass, strings, pluck, timpani, snare, cymbal)");
+      }
+      ++i;
+    } else if (key == "unison") {
+      double n = 1;
+      ok = read.number("unison", 1.0, 8.0, n) && read.number("unison detune", 0.0, 100.0, layer.detune);
+      layer.unison = static_cast<int>(n);
+      if (ok && read.next("spread")) ok = read.number("spread", 0.0, 1.0, layer.spread);
+    } else if (key == "fenv") {
+      ok = read.number("fenv rise", 0.0, 20.0, layer.filterRise) &&
+           read.number("fenv attack", 0.001, 10.0, layer.filterAttack) &&
+           read.number("fenv decay", 0.001, 60.0, layer.filterDecay);
+    } else if (key == "humanise") {
+      ok = read.number("humanise time", 0.0, 0.1, layer.humanTime) &&
+           read.number("humanise level", 0.0, 12.0, layer.humanLevel);
     } else {
       return fail(line, "unknown word '" + key + "'");
     }

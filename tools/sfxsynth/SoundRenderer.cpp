@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "LayerRenderer.h"
+#include "Loudness.h"
+#include "Room.h"
 
 namespace sfx {
 
@@ -90,6 +92,7 @@ bool renderSound(const Recipe& recipe, const Format& format, std::vector<float>&
   Random random(recipe.seed);
   for (const Layer& layer : recipe.layers) renderLayer(layer, random, buffer);
   addEcho(recipe, buffer);
+  addRoom(recipe.roomSize, recipe.roomMix, buffer);
   if (recipe.loop) foldLoop(buffer, period);
 
   const double peak = peakOf(buffer);
@@ -97,9 +100,13 @@ bool renderSound(const Recipe& recipe, const Format& format, std::vector<float>&
     error = recipe.name + " renders silence";
     return false;
   }
-  const double gain = std::pow(10.0, recipe.peakDb / 20.0) / peak;
-  for (auto& channel : buffer.channels) {
-    for (double& v : channel) v *= gain;
+  if (recipe.loudnessDb < 0.0) {
+    matchLoudness(recipe.loudnessDb, recipe.peakDb, buffer);
+  } else {
+    const double gain = std::pow(10.0, recipe.peakDb / 20.0) / peak;
+    for (auto& channel : buffer.channels) {
+      for (double& v : channel) v *= gain;
+    }
   }
   if (!recipe.loop) trimOneShot(buffer);
 

@@ -5,11 +5,16 @@
 #include <vector>
 
 namespace qzutil {
+class AdManager;
 class AnalyticsManager;
+class DialogManager;
 class ExpansionFileManager;
+class InputManager;
+class InterstitialManager;
 class MoreGamesManager;
 class MultiplayerManager;
 class SocialGamingManager;
+class VirtualCurrencyManager;
 }  // namespace qzutil
 
 namespace qzinternal {
@@ -52,11 +57,20 @@ void applyDeclarations(Manager* manager, const ManagerDeclarations& declarations
 
 // The configuration readers of the managers this build has; a manager runs its own as the
 // last step of its construction. A manager class added later gets its reader the same way:
-// applyDeclarations with its table above.
+// declared here, defined in ConfigurationReaders.cpp as applyDeclarations with its table
+// above, and handed to its class in installConfigurationReaders there.
 void readSocialGamingManagerConfiguration(qzutil::SocialGamingManager* manager);
+void readAdManagerConfiguration(qzutil::AdManager* manager);
 void readAnalyticsManagerConfiguration(qzutil::AnalyticsManager* manager);
 void readMultiplayerManagerConfiguration(qzutil::MultiplayerManager* manager);
 void readMoreGamesManagerConfiguration(qzutil::MoreGamesManager* manager);
 void readExpansionFileManagerConfiguration(qzutil::ExpansionFileManager* manager);
+void readDialogManagerConfiguration(qzutil::DialogManager* manager);
+void readInputManagerConfiguration(qzutil::InputManager* manager);
+void readInterstitialManagerConfiguration(qzutil::InterstitialManager* manager);
+void readVirtualCurrencyManagerConfiguration(qzutil::VirtualCurrencyManager* manager);
+
+// Hands every manager class above its reader; registerPlugins runs it.
+void installConfigurationReaders();
 
 }  // namespace qzinternal

@@ -55,6 +55,9 @@ extern const std::string FRAMEWORK_PACKAGE_NAME;
 extern const std::string FRAMEWORK_BUILD_VERSION_NAME;
 extern const std::string FRAMEWORK_PRODUCT_UUID;
 extern const std::string FRAMEWORK_PROJECT_UUID;
+// The info dialog's privacy-policy page and the like dialog's page, without parameters.
+extern const std::string FRAMEWORK_PRIVACY_POLICY_URL;
+extern const std::string FRAMEWORK_LIKE_PAGE_URL;
 extern const std::string FRAMEWORK_SOCIALGAMING_GAMECENTER;
 extern const std::string FRAMEWORK_SOCIALGAMING_GAMEROOM;
 extern const std::string FRAMEWORK_SOCIALGAMING_GOOGLEPLAY;

@@ -31,6 +31,7 @@ bool GLViewSDL::init(const std::string& title, int width, int height, Mode mode)
     return false;
   }
   _mode = mode;
+  _title = title;
   if (mode == Mode::OFFSCREEN) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
     log("GLViewSDL: SDL_Init failed: %s", SDL_GetError());
@@ -118,20 +119,65 @@ SdlInput::Geometry GLViewSDL::geometry() const {
 
 void GLViewSDL::swapBuffers() {
   if (!_window) return;
-  if (_keepLastFrame) {
+  if (_keepLastFrame || _keepNextFrame) {
+    _keepNextFrame = false;
     _lastFrameWidth = getDrawableWidth();
     _lastFrameHeight = getDrawableHeight();
     if (!FrameCapture::readPixels(0, 0, _lastFrameWidth, _lastFrameHeight, &_lastFrame)) _lastFrame.clear();
   }
+  // Swapping a pixel buffer does nothing, so without this the driver would queue frame after
+  // frame of commands it never runs: memory would grow with every frame and a frame's timing
+  // would leave the rasterising out. A window's swap ends the frame itself.
+  if (_mode == Mode::OFFSCREEN && _context) glFinish();
   SDL_GL_SwapWindow(_window);
+  ++_swapCount;
 }
 
 bool GLViewSDL::saveLastFrame(const std::string& path) const {
-  if (_lastFrame.empty()) {
-    log("GLViewSDL: no frame kept to save as %s", path.c_str());
+  if (!_lastFrame.empty()) return FrameCapture::writePNG(path, _lastFrame, _lastFrameWidth, _lastFrameHeight);
+  if (_mode == Mode::OFFSCREEN && _context && _swapCount > 0) {
+    std::vector<uint8_t> pixels;
+    const int width = getDrawableWidth();
+    const int height = getDrawableHeight();
+    return FrameCapture::readPixels(0, 0, width, height, &pixels) &&
+           FrameCapture::writePNG(path, pixels, width, height);
+  }
+  log("GLViewSDL: no frame kept to save as %s", path.c_str());
+  return false;
+}
+
+void GLViewSDL::setFrameSize(float width, float height) {
+  if (_mode == Mode::OFFSCREEN && _window && _context) {
+    const int w = static_cast<int>(width);
+    const int h = static_cast<int>(height);
+    if ((w != getDrawableWidth() || h != getDrawableHeight()) && !resizeOffscreenSurface(w, h)) {
+      // The surface keeps its size, and so does the frame, so what is drawn still fits it.
+      GLView::setFrameSize(static_cast<float>(getDrawableWidth()), static_cast<float>(getDrawableHeight()));
+      return;
+    }
+  }
+  GLView::setFrameSize(width, height);
+}
+
+bool GLViewSDL::resizeOffscreenSurface(int width, int height) {
+  // The offscreen driver's surface is fixed at the window's creation, so a new window brings a
+  // surface of the new size; the context (and every texture in it) moves over to it.
+  SDL_Window* resized = SDL_CreateWindow(_title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                         SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!resized) {
+    log("GLViewSDL: cannot resize the offscreen surface to %dx%d: %s", width, height, SDL_GetError());
     return false;
   }
-  return FrameCapture::writePNG(path, _lastFrame, _lastFrameWidth, _lastFrameHeight);
+  if (SDL_GL_MakeCurrent(resized, _context) != 0) {
+    log("GLViewSDL: cannot move the context to a %dx%d offscreen surface: %s", width, height, SDL_GetError());
+    SDL_DestroyWindow(resized);
+    SDL_GL_MakeCurrent(_window, _context);
+    return false;
+  }
+  SDL_DestroyWindow(_window);
+  _window = resized;
+  _lastFrame.clear();
+  return true;
 }
 
 void GLViewSDL::setIMEKeyboardState(bool open) {

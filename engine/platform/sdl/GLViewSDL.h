@@ -14,8 +14,10 @@
 //       view->waitForNextFrame(Director::getInstance()->getAnimationInterval());
 //   }
 //
-//   // --capture FILE: keep the last frame and write it at the end.
-//   view->setKeepLastFrame(true);  ...  view->saveLastFrame("shot.png");
+//   // --capture FILE: write the last frame at the end (offscreen: read once, at the save).
+//   view->saveLastFrame("shot.png");
+//   // A window must keep it before its swap: every frame, or only the one asked for.
+//   view->setKeepLastFrame(true);  or  view->keepNextFrame();
 //
 //   // --stats FILE: frame_stats::toJson(frame_stats::last()) (renderer/FrameStats.h).
 //
@@ -61,11 +63,21 @@ class GLViewSDL : public GLView {
 
   // Reads the back buffer just before each swap so the last frame survives it.
   void setKeepLastFrame(bool keep) { _keepLastFrame = keep; }
+  // Asks for the next swapped frame only, for a run that saves one frame and should not pay a
+  // read-back on every other.
+  void keepNextFrame() { _keepNextFrame = true; }
   bool hasLastFrame() const { return !_lastFrame.empty(); }
   const std::vector<uint8_t>& getLastFrame() const { return _lastFrame; }
   int getLastFrameWidth() const { return _lastFrameWidth; }
   int getLastFrameHeight() const { return _lastFrameHeight; }
+  // Without a kept frame, an offscreen view reads its surface now: a pixel buffer's swap leaves
+  // the last drawn frame in place.
   bool saveLastFrame(const std::string& path) const;
+  // Frames swapped since the view was made.
+  uint64_t getSwapCount() const { return _swapCount; }
+
+  // An offscreen surface follows the frame size, so a scripted resize draws at the new size.
+  void setFrameSize(float width, float height) override;
 
   // Translates one SDL event and queues the result (the pump calls this;
   // tests may push their own).
@@ -80,6 +92,7 @@ class GLViewSDL : public GLView {
  private:
   GLViewSDL() = default;
   bool init(const std::string& title, int width, int height, Mode mode);
+  bool resizeOffscreenSurface(int width, int height);
 
   Mode _mode = Mode::WINDOW;
   SDL_Window* _window = nullptr;
@@ -87,6 +100,9 @@ class GLViewSDL : public GLView {
   SdlInput _input;
   bool _vsync = false;
   bool _keepLastFrame = false;
+  bool _keepNextFrame = false;
+  uint64_t _swapCount = 0;
+  std::string _title;
   std::vector<uint8_t> _lastFrame;
   int _lastFrameWidth = 0;
   int _lastFrameHeight = 0;

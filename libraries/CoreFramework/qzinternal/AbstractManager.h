@@ -199,13 +199,7 @@ class AbstractManager : public qzutil::CCSingleton<Manager, false>,
     for (Delegate* delegate : everyModule) releaseDelegate(delegate);
   }
 
-  std::vector<Delegate*> getDelegates(const std::string& moduleId) const {
-    if (!moduleId.empty()) {
-      auto found = moduleDelegates_.find(moduleId);
-      if (found != moduleDelegates_.end()) return found->second;
-    }
-    return delegates_;
-  }
+  std::vector<Delegate*> getDelegates(const std::string& moduleId) const { return delegateList(moduleId); }
 
   bool isInitialized() const { return initialized_; }
   int getReceiverId() const { return receiverId_; }
@@ -233,18 +227,30 @@ class AbstractManager : public qzutil::CCSingleton<Manager, false>,
     return getModule(moduleId, true);
   }
 
+  // The list getDelegates copies, for a caller that copies it into storage of its own.
+  const std::vector<Delegate*>& delegateList(const std::string& moduleId) const {
+    if (!moduleId.empty()) {
+      auto found = moduleDelegates_.find(moduleId);
+      if (found != moduleDelegates_.end()) return found->second;
+    }
+    return delegates_;
+  }
+
   // Calls every delegate registered for moduleId. Static and working on a copy, so a delegate
   // may remove itself or purge the manager; Ref delegates are held for the whole delivery so
-  // that a purge cannot free one that is still to be called.
+  // that a purge cannot free one that is still to be called. The held references are released
+  // as taken: a delegate that is no Ref may be gone by the end and is not looked at again.
   template <class Call>
   static void deliverToDelegates(std::vector<Delegate*> delegates, Call call) {
+    std::vector<cocos2d::Ref*> held;
     for (Delegate* delegate : delegates) {
-      if (cocos2d::Ref* ref = asRef(delegate)) ref->retain();
+      if (cocos2d::Ref* ref = asRef(delegate)) {
+        ref->retain();
+        held.push_back(ref);
+      }
     }
     for (Delegate* delegate : delegates) call(delegate);
-    for (Delegate* delegate : delegates) {
-      if (cocos2d::Ref* ref = asRef(delegate)) ref->release();
-    }
+    for (cocos2d::Ref* ref : held) ref->release();
   }
 
  private:

@@ -14,11 +14,16 @@ SingletonRegistry::~SingletonRegistry() {
   releaseNewestFirst();
 }
 
-void SingletonRegistry::addSingleton(cocos2d::Ref* singleton) { singletons_.push_back(singleton); }
+void SingletonRegistry::addSingleton(cocos2d::Ref* singleton, ForgetFunction forget) {
+  singletons_.push_back(singleton);
+  forgetters_.push_back(forget);
+}
 
 void SingletonRegistry::removeSingleton(cocos2d::Ref* singleton) {
   auto it = std::find(singletons_.begin(), singletons_.end(), singleton);
-  if (it != singletons_.end()) singletons_.erase(it);
+  if (it == singletons_.end()) return;
+  forgetters_.erase(forgetters_.begin() + (it - singletons_.begin()));
+  singletons_.erase(it);
 }
 
 void SingletonRegistry::removeAllSingletons() { releaseNewestFirst(); }
@@ -30,7 +35,10 @@ void SingletonRegistry::releaseNewestFirst() {
   // re-read after every release instead of being walked with a saved iterator.
   while (!singletons_.empty()) {
     cocos2d::Ref* newest = singletons_.back();
+    const ForgetFunction forget = forgetters_.back();
     singletons_.pop_back();
+    forgetters_.pop_back();
+    if (forget) forget();
     if (newest) newest->release();
   }
 }

@@ -17,7 +17,11 @@ class SingletonRegistry {
   SingletonRegistry(const SingletonRegistry&) = delete;
   SingletonRegistry& operator=(const SingletonRegistry&) = delete;
 
-  void addSingleton(cocos2d::Ref* singleton);
+  // Called just before the registry releases its entry, so the singleton's accessor stops
+  // handing out an object that is about to go.
+  using ForgetFunction = void (*)();
+
+  void addSingleton(cocos2d::Ref* singleton, ForgetFunction forget = nullptr);
   // Forgets the first entry equal to singleton without releasing it; unknown pointers are ignored.
   void removeSingleton(cocos2d::Ref* singleton);
   void removeAllSingletons();
@@ -32,6 +36,7 @@ class SingletonRegistry {
   void releaseNewestFirst();
 
   std::vector<cocos2d::Ref*> singletons_;
+  std::vector<ForgetFunction> forgetters_;  // one per entry of singletons_
   static bool sIsExiting;
 };
 

@@ -21,7 +21,7 @@ class CCSingleton {
     // init() may have purged the instance it was running on; registering the freed pointer
     // would make the registry release it a second time at exit.
     if (sharedInstance_ != created) return sharedInstance_;
-    qzinternal::SingletonRegistry::instance.addSingleton(static_cast<cocos2d::Ref*>(created));
+    qzinternal::SingletonRegistry::instance.addSingleton(static_cast<cocos2d::Ref*>(created), &forgetInstance);
     return created;
   }
 
@@ -45,6 +45,9 @@ class CCSingleton {
     instance->init();
   }
   static void initInstance(...) {}
+  // The registry releases the instance at exit: destructors that run after it (or during it)
+  // must see no instance rather than a freed one.
+  static void forgetInstance() { sharedInstance_ = nullptr; }
 };
 
 template <class T, bool callInit>

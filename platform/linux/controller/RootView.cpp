@@ -9,11 +9,13 @@ namespace dfplatform {
 
 bool RootView::loadView(cocos2d::Application* application, const AppController::ViewFactory& createView) {
   application->initGLContextAttrs();
-  cocos2d::GLView* view = createView ? createView(cocos2d::GLView::getGLContextAttrs()) : nullptr;
-  if (!view) {
+  if (!createView) {
     cocos2d::log("Error: no GL view for the application");
     return false;
   }
+  // A factory that makes no view has said why; a second line would only mislead.
+  cocos2d::GLView* view = createView(cocos2d::GLView::getGLContextAttrs());
+  if (!view) return false;
   cocos2d::Director* director = cocos2d::Director::getInstance();
   if (director->getOpenGLView() != view) director->setOpenGLView(view);
   application->run();

@@ -487,8 +487,7 @@ void HUDComponent::removeThisComponent() {
   removeActionIconsFromUnit();
   idleRunning_ = false;
   releaseNodes();
-  // Only the first call may look at the owner: the component can outlive it. While the unit
-  // itself is being destroyed it is no Unit any more, and there is no link left to clear.
+  // Only the first call may look at the owner: the component can outlive it.
   if (unit_) {
     Unit* unit = dynamic_cast<Unit*>(getOwner());
     if (unit && unit->getHudComp() == this) unit->setHudComp(nullptr);

@@ -67,8 +67,7 @@ void SupplyComponent::disableComponent() {
 
 void SupplyComponent::removeThisComponent() {
   landingTiles_.clear();
-  // Once removed the owner may be gone; while it is being destroyed it is no unit any more, and
-  // there is no link left to clear.
+  // Once removed the owner may be gone: only the first call looks at it.
   if (!unit_) return;
   auto* unit = dynamic_cast<Unit*>(getOwner());
   if (unit && unit->getSupplyComp() == this) unit->setSupplyComp(nullptr);

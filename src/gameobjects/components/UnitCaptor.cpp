@@ -48,7 +48,7 @@ void UnitCaptor::enableComponent() {
 
 void UnitCaptor::disableComponent() {
   if (!IsActivated() || !parent_) return;
-  // Through the game object: a unit being destroyed is one no longer.
+  // Through the game object, which also owns components of objects that are no unit.
   getOwner()->removeTaskHandler(this);
   ObjectComponent::disableComponent();
 }

@@ -67,7 +67,7 @@ void UnitSupplier::enableComponent() {
 void UnitSupplier::disableComponent() {
   if (!IsActivated()) return;
   if (unit_) {
-    // Through the game object: a unit being destroyed is one no longer.
+    // Through the game object, which also owns components of objects that are no unit.
     getOwner()->removeTaskHandler(this);
     auto* unit = dynamic_cast<Unit*>(getOwner());
     if (SupplyComponent* store = unit ? unit->getSupplyComp() : nullptr) store->disableComponent();
@@ -88,7 +88,7 @@ void UnitSupplier::removeThisComponent() {
         new UnitInteractionMessage(EVENT_SUPPLY_FINISHED, activeUnit_, passiveUnit_, 0));
   }
   cycleStarted_ = false;
-  // While the unit itself is being destroyed the marks go without naming it.
+  // Without a unit owner the marks go without naming it.
   if (!dynamic_cast<Unit*>(getOwner())) unit_ = nullptr;
   clearSupplyTargets(false);
   releaseUnitPair(activeUnit_, passiveUnit_);
@@ -133,7 +133,7 @@ void UnitSupplier::handleTask(const TaskData& task) {
   if (!unit_) return;
   const int p1 = task.getParam1();
   const TaskIdentifier id = task.getTaskIdentifier();
-  cocos2d::log("%s : %s", "handleTask", taskIdentifierName(id));
+  CCLOG("%s : %s", "handleTask", taskIdentifierName(id));
   switch (id) {
     case OBJECT_TASK_CHANGE_VALUES:
       if (!ownerIsSelected() || !isMobile()) break;

@@ -67,7 +67,7 @@ void UnitSupplyable::enableComponent() {
 
 void UnitSupplyable::disableComponent() {
   if (!IsActivated() || !unit_) return;
-  // Through the game object: a unit being destroyed is one no longer.
+  // Through the game object, which also owns components of objects that are no unit.
   getOwner()->removeTaskHandler(this);
   ObjectComponent::disableComponent();
 }
@@ -101,7 +101,7 @@ void UnitSupplyable::handleTask(const TaskData& task) {
     return;
   }
   if (task.getTaskIdentifier() != OBJECT_TASK_SHOW_SUPPLY_ANIMATION) return;
-  cocos2d::log("%s : %s", "handleTask", "OBJECT_TASK_SHOW_SUPPLY_ANIMATION");
+  CCLOG("%s : %s", "handleTask", "OBJECT_TASK_SHOW_SUPPLY_ANIMATION");
   const auto* data = dynamic_cast<const UnitInteractionTaskData*>(&task);
   Unit* active = data ? data->getActiveUnit() : unit_;
   Unit* passive = data ? data->getPassiveUnit() : nullptr;

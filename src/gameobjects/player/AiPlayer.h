@@ -35,6 +35,11 @@ class AiPlayer : public Player {
   // a new order at the front.
   void calculateAiForSquad(int squadId, bool useSecondOrder, bool installCallback);
   void updateStrategicMap();
+  // A restore that changes a unit's owner or squad moves it between the squads: it leaves the
+  // squad it is in before the change and joins the one it names after, so a squad never keeps a
+  // unit its side does not own.
+  void leaveSquad(Unit* unit);
+  void joinSquad(Unit* unit);
 
   // Where the AI's own random generators take their seeds: the processor clock unless a test or
   // a recorded match injects a fixed sequence. The game's generator is never touched.

@@ -179,10 +179,14 @@ void AiPlayer::finishAttack() {
 void AiPlayer::handleNewCreatedUnit(Unit* unit) {
   if (!unit || unit->getPlayer() != this || !aiData_) return;
   SquadData* squad = aiData_->getOrCreateSquadData(unit->getSquadId());
-  SquadMemberComponent* member = SquadMemberComponent::createSquadMemberComponent(unit, 0, "squadMember");
-  if (!member) return;
-  unit->setSquadMemberComp(member);
-  unit->addObjectComponent(member);
+  // A unit that changed sides or squads keeps the member component it had.
+  SquadMemberComponent* member = unit->getSquadMemberComp();
+  if (!member) {
+    member = SquadMemberComponent::createSquadMemberComponent(unit, 0, "squadMember");
+    if (!member) return;
+    unit->setSquadMemberComp(member);
+    unit->addObjectComponent(member);
+  }
   for (Unit* other : squad->getSquadMembers()) {
     SquadMemberComponent* link = other->getSquadMemberComp();
     if (link && !link->nextMember && SquadMemberComponent::takesPart(other)) {
@@ -191,6 +195,27 @@ void AiPlayer::handleNewCreatedUnit(Unit* unit) {
     }
   }
   squad->addSquadMember(unit);
+}
+
+void AiPlayer::leaveSquad(Unit* unit) {
+  if (!unit || !aiData_) return;
+  SquadData* squad = aiData_->getSquadData(unit->getSquadId());
+  if (!squad) return;
+  const SquadMemberComponent* component = unit->getSquadMemberComp();
+  for (Unit* other : squad->getSquadMembers()) {
+    SquadMemberComponent* link = other->getSquadMemberComp();
+    if (link && link->nextMember == unit) link->nextMember = component ? component->nextMember : nullptr;
+  }
+  // No squad-destroyed event: the restore puts back an earlier state, and an emptied squad is
+  // dropped at the next calculation.
+  squad->removeSquadMember(unit);
+  if (currentExecutor_ == unit) currentExecutor_ = nullptr;
+}
+
+void AiPlayer::joinSquad(Unit* unit) {
+  // The link it had led through its old squad.
+  if (SquadMemberComponent* member = unit ? unit->getSquadMemberComp() : nullptr) member->nextMember = nullptr;
+  handleNewCreatedUnit(unit);
 }
 
 void AiPlayer::handleRemoveUnit(Unit* unit, bool force) {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "base/Log.h"
@@ -62,6 +63,16 @@ void Player::write(DataOutputStream& out, int version) const {
   }
 }
 
+namespace {
+
+// The camera's whole part becomes a start tile, so a saved value must be finite and well
+// inside int; no map comes near this bound.
+constexpr float kCameraLimit = 1.0e7f;
+
+bool isCameraValue(float value) { return std::isfinite(value) && std::fabs(value) <= kCameraLimit; }
+
+}  // namespace
+
 bool Player::read(DataInputStream& in, int version) {
   // Read into locals first: a record that turns out damaged leaves the player as it was.
   const int index = in.readInt8();
@@ -81,6 +92,10 @@ bool Player::read(DataInputStream& in, int version) {
   if (in.hasFailed() || functionCount < 0 || static_cast<size_t>(functionCount) > in.getRemaining() / kStringBytes) {
     cocos2d::log("Player record %d refused: %s", index,
                  in.hasFailed() ? "it ends early" : "its script function count does not fit the record");
+    return false;
+  }
+  if (!isCameraValue(cameraX) || !isCameraValue(cameraY) || !std::isfinite(cameraZoom)) {
+    cocos2d::log("Player record %d refused: its camera position is not a position on a map", index);
     return false;
   }
   std::vector<std::string> functions;

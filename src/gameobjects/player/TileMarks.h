@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -22,6 +23,12 @@ class TileMarks {
     const HexTile* tile = nullptr;
   };
 
-  std::vector<std::vector<Mark>> columns_;
+  // Grows the grid to hold (x, y), keeping every stamp where it was.
+  void reach(size_t x, size_t y);
+
+  // One dense grid, x * rows_ + y: a mark is one load, not a column's vector and then its slot.
+  std::vector<Mark> marks_;
+  size_t columns_ = 0;
+  size_t rows_ = 0;
   uint32_t generation_ = 1;
 };

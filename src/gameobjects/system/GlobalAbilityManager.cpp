@@ -264,7 +264,7 @@ void GlobalAbilityManager::runAbilityByID(int first, int second) {
     auto interaction = ability->getAbilityButton();
     MenuButtonToggleSprite* button = ability->getToggleButton();
     if (interaction == nullptr || button == nullptr) continue;
-    if (button->getBlockComponent() != nullptr && button->getBlockComponent()->isBlocked()) continue;
+    if (button->getBlockButtonComponent() != nullptr && button->getBlockButtonComponent()->isBlocked()) continue;
     if (interaction->isActive()) {
       interaction->reset(false);
     } else {

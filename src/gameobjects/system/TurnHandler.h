@@ -94,6 +94,10 @@ class TurnHandler : public cocos2d::Ref, public IGameEventReceiver, public MyMul
  private:
   void orderPlayers(const std::vector<Player*>& players);
   void buildSwitchOverlay();
+  // The switch overlay's taps and focus reach the play button only while it is offered.
+  void onSwitchOverlayClicked();
+  void onSwitchOverlayFocusGained();
+  void onSwitchOverlayFocusLost();
   void onGameStarted(const Message& message);
   void onTurnEnded();
   void onInterstitialDone();

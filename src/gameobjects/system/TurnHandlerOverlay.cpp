@@ -39,17 +39,10 @@ Subtitle* makeLine(const char* key, FullscreenOverlay* overlay, float heightShar
 }  // namespace
 
 void TurnHandler::buildSwitchOverlay() {
-  // Taps and focus reach the play button only while it is offered.
   switchOverlay_ = FullscreenOverlay::overlayWithMenuBackground(
-      [this] {
-        if (playButtonActive_ && playButton_) playButton_->onClicked();
-      },
-      [this] {
-        if (playButtonActive_ && playButton_) playButton_->onFocusGained();
-      },
-      [this] {
-        if (playButtonActive_ && playButton_) playButton_->onFocusLost(true);
-      });
+      this, static_cast<cocos2d::SEL_CallFunc>(&TurnHandler::onSwitchOverlayClicked),
+      static_cast<cocos2d::SEL_CallFunc>(&TurnHandler::onSwitchOverlayFocusGained),
+      static_cast<cocos2d::SEL_CallFunc>(&TurnHandler::onSwitchOverlayFocusLost));
   switchOverlay_->retain();
   switchOverlay_->setOpacity(0);
   switchOverlay_->setTouchEnabled(true);
@@ -57,13 +50,16 @@ void TurnHandler::buildSwitchOverlay() {
   topSubtitle_ = makeLine("T_SUBTITLE_NEXTROUND", switchOverlay_, kTopSubtitleHeight);
   bottomSubtitle_ = makeLine("T_ROUND", switchOverlay_, kBottomSubtitleHeight);
 
-  playButton_ = MenuButtonSprite::create("ButtonLSPlay", "ButtonLSPlayPressed", "ButtonLSPlaySelect",
-                                         [this](MenuButtonSprite*) { onSwitchPlayerButtonClicked(); });
+  playButton_ =
+      MenuButtonSprite::createWithFrame<MenuButtonSprite>("ButtonLSPlay", "ButtonLSPlayPressed", "ButtonLSPlaySelect",
+                                                          [this](MenuButton*) { onSwitchPlayerButtonClicked(); });
   playButton_->retain();
   const cocos2d::Size buttonSize = playButton_->getContentSize();
-  if (SpriteFrameComponent* icon =
-          SpriteFrameComponent::createFromSpriteFrameName(playButton_, 1, "IconPlay", "IconPlayPressed", "")) {
-    icon->getSprite()->setPosition(cocos2d::Vec2(buttonSize.width * 0.45f, buttonSize.height * 0.5f));
+  SpriteFrameComponent* icon =
+      SpriteFrameComponent::createFromSpriteFrameName(playButton_, 1, "IconPlay", "IconPlayPressed", "");
+  playButton_->addButtonComponent(icon);
+  if (cocos2d::Sprite* sprite = icon->getSprite()) {
+    sprite->setPosition(cocos2d::Vec2(buttonSize.width * 0.45f, buttonSize.height * 0.5f));
   }
   const cocos2d::Size window = cocos2d::Director::getInstance()->getWinSize();
   playButton_->setAnchorPoint(cocos2d::Vec2(0.5f, 0.5f));
@@ -71,6 +67,18 @@ void TurnHandler::buildSwitchOverlay() {
   playButton_->setOpacity(0);
   playButton_->setIsEnabled(false);
   switchOverlay_->addChild(playButton_, kOverlayChildZ);
+}
+
+void TurnHandler::onSwitchOverlayClicked() {
+  if (playButtonActive_ && playButton_) playButton_->onClicked();
+}
+
+void TurnHandler::onSwitchOverlayFocusGained() {
+  if (playButtonActive_ && playButton_) playButton_->onFocusGained();
+}
+
+void TurnHandler::onSwitchOverlayFocusLost() {
+  if (playButtonActive_ && playButton_) playButton_->onFocusLost(true);
 }
 
 void TurnHandler::showOverlay() {

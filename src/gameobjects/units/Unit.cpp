@@ -103,6 +103,9 @@ Unit* Unit::create() {
 }
 
 Unit::~Unit() {
+  // The components reach back into the unit as they go (its socket, its links, its actions), so
+  // they go while it is still whole, not from the base class's destructor.
+  dispose();
   impactSpots_.clear();
   stopAllActions();
 }

@@ -329,6 +329,7 @@ class Unit : public GameObject {
   Player* contextPlayer(const std::string& key) const;
   bool checkSerializable(const SerializableUnit& record) const;
   void restorePlayer(int playerIndex);
+  void restoreOwnerAndSquad(int playerIndex, int squadId);
   void restorePosition(const SerializableUnit& record);
 
   int id_ = 0;

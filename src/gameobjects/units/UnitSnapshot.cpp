@@ -13,6 +13,7 @@
 #include "gameobjects/components/UnitTransporter.h"
 #include "gameobjects/components/UnitTrenchify.h"
 #include "gameobjects/components/visual/FractionFlag.h"
+#include "gameobjects/player/AiPlayer.h"
 #include "gameobjects/player/CCPlayerList.h"
 #include "gameobjects/player/Player.h"
 #include "gameobjects/units/Unit.h"
@@ -111,6 +112,23 @@ void Unit::restorePlayer(int playerIndex) {
   release();
 }
 
+void Unit::restoreOwnerAndSquad(int playerIndex, int squadId) {
+  CCPlayerList* players = matchPlayers();
+  Player* next = playerIndex == -1 || !players ? nullptr : players->getPlayer(playerIndex);
+  if (next == player_ && squadId == squadId_) {
+    return;
+  }
+  // The computer players' squads hold their members unretained: they must follow the change.
+  if (auto* computer = dynamic_cast<AiPlayer*>(player_)) {
+    computer->leaveSquad(this);
+  }
+  restorePlayer(playerIndex);
+  squadId_ = squadId;
+  if (auto* computer = dynamic_cast<AiPlayer*>(player_)) {
+    computer->joinSquad(this);
+  }
+}
+
 void Unit::restorePosition(const SerializableUnit& record) {
   // The tile the unit stands on now forgets it, or it would still be found there after the move.
   HexTile* current = getCurrentTile();
@@ -145,7 +163,7 @@ bool Unit::fromSerializable(const SerializableUnit& record) {
     return false;
   }
   retain();
-  restorePlayer(record.playerIndex);
+  restoreOwnerAndSquad(record.playerIndex, record.squadId);
   setCurrentHealth(record.currentHealth, false);
   setCurrentFuel(record.currentFuel);
   currentActionPoints_ = record.actionPoints;
@@ -154,7 +172,6 @@ bool Unit::fromSerializable(const SerializableUnit& record) {
   fortified_ = record.fortified != 0;
   camouflaged_ = record.camouflaged != 0;
   killedUnits_ = record.killedUnits;
-  squadId_ = record.squadId;
   if (supplyComp_) {
     supplyComp_->setCurrentSupplyLoad(record.supplyLoad, false);
   }

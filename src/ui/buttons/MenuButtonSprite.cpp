@@ -1,61 +1,46 @@
 #include "ui/buttons/MenuButtonSprite.h"
 
-#include <utility>
-
-#include "2d/Sprite.h"
 #include "2d/SpriteFrameCache.h"
+#include "ui/buttons/components/ScaleComponent.h"
 #include "ui/buttons/components/SpriteFrameComponent.h"
 
-MenuButtonSprite* MenuButtonSprite::create(const std::string& normalFrame, const std::string& /*pressedFrame*/,
-                                           const std::string& selectedFrame, ClickHandler onClick) {
-  auto* button = new MenuButtonSprite();
-  if (!button->initWithFrames(normalFrame, selectedFrame, std::move(onClick))) {
-    delete button;
-    return nullptr;
-  }
-  button->autorelease();
-  return button;
+namespace {
+
+bool inCache(const std::string& name) {
+  return !name.empty() && cocos2d::SpriteFrameCache::getInstance()->getSpriteFrameByName(name) != nullptr;
 }
+
+}  // namespace
 
 MenuButtonSprite::~MenuButtonSprite() {
-  for (SpriteFrameComponent* component : components_) component->release();
+  if (mainFrameComponent_ != nullptr) mainFrameComponent_->release();
 }
 
-bool MenuButtonSprite::initWithFrames(const std::string& normalFrame, const std::string& selectedFrame,
-                                      ClickHandler onClick) {
-  if (!init()) return false;
-  normalFrame_ = normalFrame;
-  selectedFrame_ = selectedFrame;
-  onClick_ = std::move(onClick);
-  setCascadeOpacityEnabled(true);
-  sprite_ = cocos2d::Sprite::createWithSpriteFrameName(normalFrame);
-  if (sprite_) {
-    setContentSize(sprite_->getContentSize());
-    sprite_->setAnchorPoint(cocos2d::Vec2::ZERO);
-    addChild(sprite_);
-  }
+bool MenuButtonSprite::initWithFrame(const std::string& normal, const std::string& pressed, const std::string& selected,
+                                     Callback onClick) {
+  init();
+  setAnchorPoint(cocos2d::Vec2(0.5f, 0.5f));
+  setOnClickedCallback(std::move(onClick));
+  mainFrameComponent_ = SpriteFrameComponent::createFromSpriteFrameName(this, 0, normal, pressed, selected);
+  mainFrameComponent_->retain();
+  addButtonComponent(mainFrameComponent_);
+  // Without a look of its own for the press, the button shows it by growing.
+  if (!inCache(pressed) && !inCache(selected)) addButtonComponent(new ScaleComponent(this, 0));
   return true;
 }
 
-void MenuButtonSprite::onClicked() {
-  if (onClick_) onClick_(this);
-}
-
-void MenuButtonSprite::onFocusGained() { showFrame(selectedFrame_); }
-
-void MenuButtonSprite::onFocusLost(bool reset) {
-  if (reset) showFrame(normalFrame_);
-}
-
-void MenuButtonSprite::addButtonComponent(SpriteFrameComponent* component) {
-  if (!component) return;
-  component->retain();
-  components_.push_back(component);
-}
-
-void MenuButtonSprite::showFrame(const std::string& frame) {
-  if (!sprite_ || frame.empty()) return;
-  if (cocos2d::SpriteFrame* found = cocos2d::SpriteFrameCache::getInstance()->getSpriteFrameByName(frame)) {
-    sprite_->setSpriteFrame(found);
+void MenuButtonSprite::setColor(const cocos2d::Color3B& color) {
+  color_ = color;
+  for (int i = 0; i < getButtonComponentCount(); ++i) {
+    if (auto* frames = dynamic_cast<SpriteFrameComponent*>(getButtonComponentAt(i))) frames->setColor(color);
   }
+  for (cocos2d::Node* child : getChildren()) child->setColor(color);
+}
+
+void MenuButtonSprite::setOpacity(GLubyte opacity) {
+  opacity_ = opacity;
+  for (int i = 0; i < getButtonComponentCount(); ++i) {
+    if (auto* frames = dynamic_cast<SpriteFrameComponent*>(getButtonComponentAt(i))) frames->setOpacity(opacity);
+  }
+  for (cocos2d::Node* child : getChildren()) child->setOpacity(opacity);
 }

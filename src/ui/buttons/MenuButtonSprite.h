@@ -1,53 +1,53 @@
 #pragma once
 
-#include <functional>
 #include <string>
-#include <vector>
+#include <utility>
 
-#include "2d/Node.h"
-
-namespace cocos2d {
-class Sprite;
-}
+#include "ui/buttons/MenuButton.h"
 
 class SpriteFrameComponent;
 
-// A button drawn from sprite frames: the normal frame, and the selected one while it holds the
-// focus. A pressed frame is accepted from the callers but never drawn: a click shows no look of
-// its own. Its owner forwards clicks and focus changes to it.
-class MenuButtonSprite : public cocos2d::Node {
+// A button drawn by one sprite-frame component: the normal frame, the pressed one while held and
+// the selected one while highlighted. A sheet without pressed and selected frames gets a scale
+// feedback instead. Colour and opacity are the button's own, passed to its frame components and
+// children, and never cascade from the parent.
+class MenuButtonSprite : public MenuButton {
  public:
-  using ClickHandler = std::function<void(MenuButtonSprite*)>;
-
-  // Autoreleased. A frame missing from the cache leaves the button without that look (logged).
-  static MenuButtonSprite* create(const std::string& normalFrame, const std::string& pressedFrame,
-                                  const std::string& selectedFrame, ClickHandler onClick);
+  // T is MenuButtonSprite or MenuButtonToggleSprite. Autoreleased.
+  template <typename T>
+  static T* createWithFrame(const std::string& normal, const std::string& pressed, const std::string& selected,
+                            Callback onClick) {
+    auto* button = new T();
+    button->initWithFrame(normal, pressed, selected, std::move(onClick));
+    button->autorelease();
+    return button;
+  }
+  // Made through the factory, or constructed, initialised and autoreleased by a subclass.
+  MenuButtonSprite() = default;
   ~MenuButtonSprite() override;
 
-  // Runs the click handler; the button's own enabled state only governs its own touches.
-  void onClicked();
-  void onFocusGained();
-  // With reset, the normal frame comes back at once.
-  void onFocusLost(bool reset);
+  bool initWithFrame(const std::string& normal, const std::string& pressed, const std::string& selected,
+                     Callback onClick);
 
-  void setIsEnabled(bool enabled) { enabled_ = enabled; }
-  bool isEnabled() const { return enabled_; }
+  SpriteFrameComponent* getMainFrameComponent() const { return mainFrameComponent_; }
 
-  // The button keeps the component and draws it above its frames.
-  void addButtonComponent(SpriteFrameComponent* component);
-  cocos2d::Sprite* getSprite() const { return sprite_; }
-
- protected:
-  MenuButtonSprite() = default;
+  void setColor(const cocos2d::Color3B& color) override;
+  const cocos2d::Color3B& getColor() const override { return color_; }
+  const cocos2d::Color3B& getDisplayedColor() const override { return color_; }
+  void setOpacity(GLubyte opacity) override;
+  GLubyte getOpacity() const override { return opacity_; }
+  GLubyte getDisplayedOpacity() const override { return opacity_; }
+  void updateDisplayedOpacity(GLubyte) override {}
+  void updateDisplayedColor(const cocos2d::Color3B&) override {}
+  void setCascadeOpacityEnabled(bool) override {}
+  bool isCascadeOpacityEnabled() const override { return false; }
+  void setCascadeColorEnabled(bool) override {}
+  bool isCascadeColorEnabled() const override { return false; }
+  void setOpacityModifyRGB(bool) override {}
+  bool isOpacityModifyRGB() const override { return false; }
 
  private:
-  bool initWithFrames(const std::string& normalFrame, const std::string& selectedFrame, ClickHandler onClick);
-  void showFrame(const std::string& frame);
-
-  std::string normalFrame_;
-  std::string selectedFrame_;
-  ClickHandler onClick_;
-  cocos2d::Sprite* sprite_ = nullptr;
-  std::vector<SpriteFrameComponent*> components_;
-  bool enabled_ = true;
+  SpriteFrameComponent* mainFrameComponent_ = nullptr;
+  cocos2d::Color3B color_ = cocos2d::Color3B::WHITE;
+  GLubyte opacity_ = 255;
 };

@@ -1,38 +1,78 @@
 #include "ui/buttons/MenuButtonToggleSprite.h"
 
-#include <utility>
+#include <algorithm>
 
-#include "ui/buttons/components/BlockGameButtonComponent.h"
+#include "ui/buttons/components/SpriteFrameToggleComponent.h"
 
-MenuButtonToggleSprite* MenuButtonToggleSprite::create(const std::string&, const std::string&, const std::string&,
-                                                       const std::string&, ClickHandler onClick) {
-  auto* button = new MenuButtonToggleSprite();
-  if (!button->init()) {
-    delete button;
-    return nullptr;
-  }
-  button->onClick_ = std::move(onClick);
-  button->autorelease();
-  return button;
+MenuButtonToggleSpriteGroup::~MenuButtonToggleSpriteGroup() {
+  for (MenuButtonToggleSprite* member : members_) member->forgetGroup(this);
 }
 
-MenuButtonToggleSprite::~MenuButtonToggleSprite() { delete block_; }
-
-void MenuButtonToggleSprite::setBlockComponent(BlockGameButtonComponent* block) {
-  if (block == block_) return;
-  delete block_;
-  block_ = block;
+void MenuButtonToggleSpriteGroup::remove(MenuButtonToggleSprite* member) {
+  members_.erase(std::remove(members_.begin(), members_.end(), member), members_.end());
 }
 
-void MenuButtonToggleSprite::click() {
-  if (!enabled_) return;
-  if (block_ != nullptr && block_->isBlocked()) {
-    block_->onBlockedClick(this);
-    return;
-  }
-  toggled_ = !toggled_;
-  // The handler may release the last other reference (a reset that disarms and clears).
+MenuButtonToggleSprite::~MenuButtonToggleSprite() {
+  for (MenuButtonToggleSpriteGroup* group : joinedGroups_) group->remove(this);
+}
+
+bool MenuButtonToggleSprite::setUp(SpriteFrameToggleComponent* component, Callback onClick) {
+  init();
+  setAnchorPoint(cocos2d::Vec2(0.5f, 0.5f));
+  setOnClickedCallback(std::move(onClick));
+  toggleComponent_ = component;
+  addButtonComponent(component);
+  return true;
+}
+
+bool MenuButtonToggleSprite::initWithFrame(const std::string& normal, const std::string& pressed,
+                                           const std::string& selected, Callback onClick) {
+  return setUp(SpriteFrameToggleComponent::createFromSpriteFrameName(this, 0, normal, pressed, selected),
+               std::move(onClick));
+}
+
+bool MenuButtonToggleSprite::initWithFrame(const std::string& defaultName, const std::string& checkedName,
+                                           const std::string& checkedSelectedName, const std::string& selectedName,
+                                           Callback onClick) {
+  return setUp(SpriteFrameToggleComponent::createFromSpriteFrameName(this, 0, defaultName, checkedName,
+                                                                     checkedSelectedName, selectedName),
+               std::move(onClick));
+}
+
+void MenuButtonToggleSprite::onClicked() {
   retain();
-  if (onClick_) onClick_(this);
+  active_ = !active_;
+  if (active_ && group_ != nullptr) {
+    const std::vector<MenuButtonToggleSprite*> others = group_->getMembers();
+    for (MenuButtonToggleSprite* other : others) {
+      if (other == this || !other->isActive()) continue;
+      // An earlier member's callback may have destroyed this one; only members still listed run.
+      const std::vector<MenuButtonToggleSprite*>& now = group_ != nullptr ? group_->getMembers() : others;
+      if (std::find(now.begin(), now.end(), other) == now.end()) continue;
+      other->onClicked();
+    }
+  }
+  MenuButton::onClicked();
   release();
+}
+
+void MenuButtonToggleSprite::toggle(bool active) {
+  if (active == active_) return;
+  active_ = active;
+  forEachComponent([](ButtonComponent* c) { c->onClicked(); });
+}
+
+void MenuButtonToggleSprite::addToGroup(MenuButtonToggleSpriteGroup* group) {
+  if (group == group_) return;
+  group_ = group;
+  if (group == nullptr) return;
+  group->add(this);
+  if (std::find(joinedGroups_.begin(), joinedGroups_.end(), group) == joinedGroups_.end()) {
+    joinedGroups_.push_back(group);
+  }
+}
+
+void MenuButtonToggleSprite::forgetGroup(MenuButtonToggleSpriteGroup* group) {
+  joinedGroups_.erase(std::remove(joinedGroups_.begin(), joinedGroups_.end(), group), joinedGroups_.end());
+  if (group_ == group) group_ = nullptr;
 }

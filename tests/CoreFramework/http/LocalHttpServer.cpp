@@ -75,6 +75,11 @@ std::string LocalHttpServer::url(const std::string& path) const {
   return "http://127.0.0.1:" + std::to_string(port_) + path;
 }
 
+void LocalHttpServer::route(const std::string& path, int status, const std::string& body) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  routes_[path] = {status, body};
+}
+
 std::vector<std::string> LocalHttpServer::paths() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return paths_;
@@ -95,13 +100,19 @@ void LocalHttpServer::handle(int fd) {
   const size_t pathEnd = pathStart == std::string::npos ? pathStart : request.find(' ', pathStart + 1);
   if (pathEnd == std::string::npos) return;
   const std::string path = request.substr(pathStart + 1, pathEnd - pathStart - 1);
+  int status = 200;
+  std::string body;
+  std::pair<int, std::string> routed(0, std::string());
   {
     std::lock_guard<std::mutex> lock(mutex_);
     paths_.push_back(path);
+    auto found = routes_.find(path);
+    if (found != routes_.end()) routed = found->second;
   }
-  int status = 200;
-  std::string body;
-  if (path == "/hello") {
+  if (routed.first != 0) {
+    status = routed.first;
+    body = routed.second;
+  } else if (path == "/hello") {
     body = "hello";
   } else if (path.rfind("/status/", 0) == 0) {
     status = std::atoi(path.c_str() + 8);

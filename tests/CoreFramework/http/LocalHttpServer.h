@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -19,6 +20,8 @@ class LocalHttpServer {
 
   bool ok() const { return listenFd_ >= 0; }
   std::string url(const std::string& path) const;
+  // From now on path answers status with body (ahead of the fixed paths).
+  void route(const std::string& path, int status, const std::string& body);
   // The request paths served so far, in arrival order.
   std::vector<std::string> paths() const;
 
@@ -33,6 +36,7 @@ class LocalHttpServer {
   std::thread thread_;
   mutable std::mutex mutex_;
   std::vector<std::string> paths_;
+  std::map<std::string, std::pair<int, std::string>> routes_;
 };
 
 }  // namespace httptest

@@ -153,4 +153,78 @@ double changedShare(const content::RgbaImage& a, const content::RgbaImage& b) {
   return static_cast<double>(changed) / (static_cast<double>(a.width()) * a.height());
 }
 
+content::RgbaImage rotated(const content::RgbaImage& frame, double degrees) {
+  content::RgbaImage out(frame.width(), frame.height());
+  const double turn = degrees * kPi / 180.0;
+  const double c = std::cos(turn), s = std::sin(turn);
+  const double cx = frame.width() / 2.0, cy = frame.height() / 2.0;
+  for (int y = 0; y < out.height(); ++y) {
+    for (int x = 0; x < out.width(); ++x) {
+      // Back from the turned pixel centre to the source; y points down, so clockwise on screen is the
+      // usual positive turn.
+      const double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
+      const int sx = static_cast<int>(std::floor(c * dx + s * dy + cx));
+      const int sy = static_cast<int>(std::floor(-s * dx + c * dy + cy));
+      if (sx < 0 || sy < 0 || sx >= frame.width() || sy >= frame.height()) continue;
+      std::copy_n(frame.pixel(sx, sy), 4, out.pixel(x, y));
+    }
+  }
+  return out;
+}
+
+namespace {
+
+int pixelDifference(const uint8_t* p, const uint8_t* q) {
+  int most = std::abs(p[3] - q[3]);
+  for (int c = 0; c < 3; ++c) most = std::max(most, std::abs(p[c] * p[3] - q[c] * q[3]) / 255);
+  return most;
+}
+
+}  // namespace
+
+int columnSpread(const content::RgbaImage& frame) {
+  int most = 0;
+  for (int x = 1; x < frame.width(); ++x) most = std::max(most, columnDifference(frame, x, frame, 0));
+  return most;
+}
+
+int columnDifference(const content::RgbaImage& a, int ax, const content::RgbaImage& b, int bx) {
+  if (a.height() != b.height() || ax < 0 || bx < 0 || ax >= a.width() || bx >= b.width()) return 255;
+  int most = 0;
+  for (int y = 0; y < a.height(); ++y) most = std::max(most, pixelDifference(a.pixel(ax, y), b.pixel(bx, y)));
+  return most;
+}
+
+content::RgbaImage transposed(const content::RgbaImage& frame) {
+  content::RgbaImage out(frame.height(), frame.width());
+  for (int y = 0; y < frame.height(); ++y) {
+    for (int x = 0; x < frame.width(); ++x) std::copy(frame.pixel(x, y), frame.pixel(x, y) + 4, out.pixel(y, x));
+  }
+  return out;
+}
+
+content::RgbaImage greyed(const content::RgbaImage& frame) {
+  content::RgbaImage out = frame;
+  for (int y = 0; y < frame.height(); ++y) {
+    for (int x = 0; x < frame.width(); ++x) {
+      uint8_t* p = out.pixel(x, y);
+      const auto grey = static_cast<uint8_t>(std::lround(0.2126 * p[0] + 0.7152 * p[1] + 0.0722 * p[2]));
+      p[0] = p[1] = p[2] = grey;
+    }
+  }
+  return out;
+}
+
+double darkestVisible(const content::RgbaImage& frame, int minAlpha) {
+  double darkest = 1.0;
+  for (int y = 0; y < frame.height(); ++y) {
+    for (int x = 0; x < frame.width(); ++x) {
+      const uint8_t* p = frame.pixel(x, y);
+      if (p[3] < minAlpha) continue;
+      darkest = std::min(darkest, (0.2126 * p[0] + 0.7152 * p[1] + 0.0722 * p[2]) / 255.0);
+    }
+  }
+  return darkest;
+}
+
 }  // namespace arttest

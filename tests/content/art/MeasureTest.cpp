@@ -112,4 +112,61 @@ TEST(ArtMeasures, ChangedShareCountsVisibleMoves) {
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(arttest::changedShare(c.a, c.b), c.expected);
 }
 
+TEST(ArtMeasures, RotatedTurnsClockwiseAboutTheCentre) {
+  // A block in the top-left quarter goes to the top-right quarter after a clockwise quarter turn.
+  const RgbaImage turned = arttest::rotated(block(10, 0, 0, 5, 5), 90);
+  EXPECT_DOUBLE_EQ(arttest::changedShare(turned, block(10, 5, 0, 5, 5)), 0.0);
+  EXPECT_DOUBLE_EQ(arttest::changedShare(arttest::rotated(block(10, 2, 2, 6, 6), 90), block(10, 2, 2, 6, 6)), 0.0);
+  EXPECT_DOUBLE_EQ(arttest::changedShare(arttest::rotated(block(10, 0, 0, 5, 5), 360), block(10, 0, 0, 5, 5)), 0.0);
+  // Corners turned by 45 degrees leave the frame; what comes in from outside is transparent.
+  EXPECT_EQ(arttest::rotated(block(10, 0, 0, 10, 10), 45).pixel(0, 0)[3], 0);
+}
+
+TEST(ArtMeasures, ColumnSpreadAndDifferenceCompareColumnsRowByRow) {
+  RgbaImage rows(6, 4);
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 0; x < 6; ++x) {
+      uint8_t* p = rows.pixel(x, y);
+      p[0] = p[1] = p[2] = static_cast<uint8_t>(60 * y);
+      p[3] = 255;
+    }
+  }
+  EXPECT_EQ(arttest::columnSpread(rows), 0);
+  RgbaImage bumped = rows;
+  bumped.pixel(4, 2)[1] = 200;
+  EXPECT_EQ(arttest::columnSpread(bumped), 80);
+  EXPECT_EQ(arttest::columnDifference(rows, 5, bumped, 0), 0);
+  EXPECT_EQ(arttest::columnDifference(rows, 0, bumped, 4), 80);
+  // A change under full transparency is invisible; a different height or a column outside never matches.
+  RgbaImage clear = block(4, 0, 0, 4, 4, {0, 0, 0, 0});
+  clear.pixel(2, 2)[0] = 255;
+  EXPECT_EQ(arttest::columnSpread(clear), 0);
+  EXPECT_EQ(arttest::columnDifference(rows, 0, block(5, 0, 0, 5, 5), 0), 255);
+  EXPECT_EQ(arttest::columnDifference(rows, 6, rows, 0), 255);
+}
+
+TEST(ArtMeasures, TransposedSwapsRowsAndColumnsAndGreyedKeepsLuminance) {
+  const RgbaImage wide = block(8, 0, 0, 6, 2);
+  const RgbaImage turned = arttest::transposed(wide);
+  EXPECT_DOUBLE_EQ(arttest::changedShare(turned, block(8, 0, 0, 2, 6)), 0.0);
+  EXPECT_DOUBLE_EQ(arttest::changedShare(arttest::transposed(turned), wide), 0.0);
+  // Red and a green of the same luminance become one grey; alpha stays.
+  RgbaImage pair = block(2, 0, 0, 2, 2, {255, 0, 0, 200});
+  pair.pixel(1, 0)[0] = 0;
+  pair.pixel(1, 0)[1] = 76;  // 0.7152 × 76 ≈ 0.2126 × 255
+  const RgbaImage grey = arttest::greyed(pair);
+  EXPECT_NEAR(grey.pixel(0, 0)[0], grey.pixel(1, 0)[0], 1);
+  EXPECT_EQ(grey.pixel(0, 0)[0], grey.pixel(0, 0)[2]);
+  EXPECT_EQ(grey.pixel(0, 0)[3], 200);
+}
+
+TEST(ArtMeasures, DarkestVisibleSkipsPixelsBelowTheAlpha) {
+  RgbaImage image = block(4, 0, 0, 4, 4, {255, 255, 255, 255});
+  image.pixel(1, 1)[0] = image.pixel(1, 1)[1] = image.pixel(1, 1)[2] = 0;
+  image.pixel(1, 1)[3] = 20;
+  EXPECT_DOUBLE_EQ(arttest::darkestVisible(image, 16), 0.0);
+  EXPECT_NEAR(arttest::darkestVisible(image, 21), 1.0, 1e-9);
+  EXPECT_DOUBLE_EQ(arttest::darkestVisible(RgbaImage(3, 3), 1), 1.0);
+}
+
 }  // namespace

@@ -7,10 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "BuiltSheet.h"
 #include "NameList.h"
+#include "SheetChecks.h"
 
 namespace {
+
+using arttest::expectNoPlaceholders;
+using arttest::loadSheet;
 
 const char* const kUnitSheets[] = {"L_Units", "X_Units", "barriers", "Destroyed"};
 // Sheets whose frames are drawn on the map, over one tile.
@@ -45,13 +48,6 @@ std::string roleOf(std::string name) {
   while (stripFacing(name) || stripLook(name)) {
   }
   return name;
-}
-
-arttest::BuiltSheet loadSheet(const std::string& name) {
-  arttest::BuiltSheet sheet;
-  std::string error;
-  EXPECT_TRUE(sheet.load(name, error)) << error;
-  return sheet;
 }
 
 TEST(SheetArt, RolesAreNamedWithoutFactionFacingOrLook) {
@@ -138,16 +134,6 @@ TEST(SheetArt, DrawnFramesFitTheTileAtGameScale) {
       EXPECT_LE(f->origHeight, 74) << name << " " << frame;
     }
   }
-}
-
-void expectNoPlaceholders(const char* sheetName, const char* family) {
-  content::NameList list;
-  ASSERT_TRUE(list.load(std::string(DF_ART_NAMES_DIR) + "/" + sheetName + ".txt", sheetName)) << list.error();
-  int listed = 0;
-  for (const content::NameEntry& entry : list.entries()) listed += entry.family == family ? 1 : 0;
-  EXPECT_GT(listed, 0) << sheetName << " has no family " << family;
-  const arttest::BuiltSheet sheet = loadSheet(sheetName);
-  EXPECT_EQ(sheet.placeholderFamilies.count(family), 0u) << sheetName << " still has placeholders in " << family;
 }
 
 TEST(SheetArt, TheFirstMatchFamiliesHaveNoPlaceholders) {

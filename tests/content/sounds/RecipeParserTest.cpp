@@ -60,6 +60,25 @@ TEST(RecipeParser, NotesAcrossTheKeyboard) {
   }
 }
 
+TEST(RecipeParser, SectionsPlaceTheirLayersAndVoicesPresetThem) {
+  sfx::RecipeParser parser;
+  ASSERT_TRUE(
+      parser.parse("sound music_x\n  length 60\n  humanise 0.01 3\n  tone at 1\n  section b at 20\n"
+                   "  tone voice brass at 1.5 level -6\n  noise voice cymbal humanise 0 0\n"))
+      << parser.error();
+  const sfx::Recipe& recipe = parser.recipes()[0];
+  ASSERT_EQ(recipe.layers.size(), 3u);
+  ASSERT_EQ(recipe.sections.size(), 1u);
+  EXPECT_DOUBLE_EQ(recipe.layers[0].at, 1.0);
+  EXPECT_DOUBLE_EQ(recipe.layers[1].at, 21.5);
+  EXPECT_EQ(recipe.layers[1].voice, sfx::Voice::Brass);
+  EXPECT_GT(recipe.layers[1].filterRise, 0.0);
+  ASSERT_EQ(recipe.layers[1].filters.size(), 1u);      // the preset's own lowpass
+  EXPECT_NEAR(recipe.layers[1].level, 0.501, 0.001);   // a word after the voice still applies
+  EXPECT_DOUBLE_EQ(recipe.layers[0].humanTime, 0.01);  // the sound's humanising is each layer's default
+  EXPECT_DOUBLE_EQ(recipe.layers[2].humanTime, 0.0);   // and a layer may set its own
+}
+
 TEST(RecipeParser, RefusesWhatItCannotRender) {
   struct Case {
     const char* text;
@@ -82,6 +101,14 @@ TEST(RecipeParser, RefusesWhatItCannotRender) {
       {"sound sfx_a\n  tone pattern \"x .\n", "line 2: unclosed quote"},
       {"sound sfx_a\n  peak -3 -4\n  tone\n", "unexpected '-4' after peak"},
       {"# only a comment\n", "no sound in the file"},
+      {"sound sfx_a\n  tone voice tuba\n", "line 2: unknown voice 'tuba'"},
+      {"sound sfx_a\n  tone voice\n", "voice needs a name"},
+      {"sound sfx_a\n  length 10\n  section coda at 12\n  tone\n", "line 3: section coda starts past the length"},
+      {"sound sfx_a\n  length 10\n  section b at 4\n  section a at 2\n  tone\n", "line 4: section a starts before"},
+      {"sound sfx_a\n  section at 2\n  tone\n", "expected 'section <name> at <seconds>'"},
+      {"sound sfx_a\n  room 1.5 0.2\n  tone\n", "room size must be between 0 and 1"},
+      {"sound sfx_a\n  loudness 0\n  tone\n", "loudness must be between"},
+      {"sound sfx_a\n  tone unison 12 10\n", "unison must be between 1 and 8"},
   };
   for (const Case& c : cases) {
     sfx::RecipeParser parser;

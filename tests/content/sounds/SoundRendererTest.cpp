@@ -7,6 +7,7 @@
 #include "Descriptors.h"
 #include "LayerRenderer.h"
 #include "LoopEncoder.h"
+#include "MusicMeasures.h"
 #include "RecipeParser.h"
 #include "SoundRenderer.h"
 
@@ -105,6 +106,78 @@ TEST(SoundRenderer, AHarmonicToneMeasuresAsItsRecipe) {
   const soundcheck::Harmonics h = soundcheck::harmonicContent(std::vector<double>(x.begin(), x.end()), 22050);
   EXPECT_NEAR(h.fundamental, 80.0, 3.0);
   EXPECT_EQ(h.harmonics, 5);
+}
+
+std::vector<double> channelOf(const std::vector<float>& interleaved, int c) {
+  std::vector<double> out;
+  for (size_t i = static_cast<size_t>(c); i < interleaved.size(); i += 2) out.push_back(interleaved[i]);
+  return out;
+}
+
+TEST(SoundRenderer, EachVoiceSoundsAsItsInstrument) {
+  struct Case {
+    const char* layer;
+    double fundamental;  // Hz the spectrum's strongest low peak holds, 0 when it need not
+    double maxFlatness;  // tonal voices stay below, the noisy drums above minFlatness
+    double minFlatness;
+    double ringsFor;  // seconds a hit stays within 40 dB of its peak, at least
+  } cases[] = {
+      {"tone voice pluck freq 110 pattern \"A2\" every 1 len 1.5", 110.0, 0.2, 0.0, 0.3},
+      {"tone voice brass freq 98 pattern \"G2\" every 1 len 1.5", 98.0, 0.2, 0.0, 1.0},
+      {"tone voice strings freq 110 pattern \"A2\" every 1 len 1.5", 110.0, 0.2, 0.0, 1.0},
+      {"tone voice timpani pattern \"G2\" every 1 len 1.5", 98.0, 0.3, 0.0, 0.5},
+      {"noise voice snare pattern \"x\" every 1", 0.0, 1.0, 0.2, 0.05},
+      // A cymbal sits above the measured band (it is highpassed at 5 kHz): only its slope shows there.
+      {"noise voice cymbal len 1.5", 0.0, 1.0, 0.05, 0.5},
+  };
+  for (const Case& c : cases) {
+    const std::vector<float> x = render(recipeOf(std::string("sound sfx_a\n  length 2\n  ") + c.layer + "\n"));
+    const std::vector<double> mono(x.begin(), x.end());
+    const double flatness = soundcheck::spectralFlatness(mono, 22050);
+    EXPECT_LE(flatness, c.maxFlatness) << c.layer;
+    EXPECT_GE(flatness, c.minFlatness) << c.layer;
+    EXPECT_GE(soundcheck::secondsToMinus40Db(mono, 22050), c.ringsFor) << c.layer;
+    if (c.fundamental > 0.0) {
+      EXPECT_NEAR(soundcheck::harmonicContent(mono, 22050).fundamental, c.fundamental, c.fundamental * 0.03) << c.layer;
+    }
+  }
+}
+
+TEST(SoundRenderer, HumanisingIsSeededAndMovesEveryHit) {
+  const char* text =
+      "sound music_a\n  length 4\n  humanise 0.02 3\n  tone voice pluck pattern \"C4 E4 G4 C5\" every 0.5 for 4\n";
+  const sfx::Recipe recipe = recipeOf(text);
+  sfx::Random first(7), again(7);
+  const std::vector<sfx::Hit> a = sfx::scheduleHits(recipe.layers[0], first);
+  const std::vector<sfx::Hit> b = sfx::scheduleHits(recipe.layers[0], again);
+  ASSERT_EQ(a.size(), 8u);
+  int moved = 0;
+  for (size_t i = 0; i < a.size(); ++i) {
+    EXPECT_EQ(a[i].time, b[i].time);
+    EXPECT_EQ(a[i].gain, b[i].gain);
+    EXPECT_LE(std::fabs(a[i].time - 0.5 * static_cast<double>(i)), 0.02);
+    EXPECT_LE(a[i].gain, 1.0);
+    EXPECT_GE(a[i].gain, std::pow(10.0, -3.0 / 20.0) - 1e-9);
+    if (a[i].time != 0.5 * static_cast<double>(i)) ++moved;
+  }
+  EXPECT_GE(moved, 6);
+  EXPECT_EQ(render(recipe, {2, 44100}), render(recipe, {2, 44100}));
+}
+
+TEST(SoundRenderer, TheRoomWidensACentredVoiceAndLoudnessHoldsItsTarget) {
+  const std::string voice =
+      "  tone voice strings unison 1 0 pan 0 pattern \"A3+C4+E4 . D4+F4+A4 .\" every 0.5 for 4 len 0.9\n";
+  const std::vector<float> dry = render(recipeOf("sound music_a\n  length 4\n" + voice), {2, 44100});
+  const std::vector<float> wet =
+      render(recipeOf("sound music_a\n  length 4\n  room 0.7 0.5\n  loudness -18\n  peak -3\n" + voice), {2, 44100});
+  EXPECT_GT(soundcheck::correlation(channelOf(dry, 0), channelOf(dry, 1)), 0.999);
+  const double r = soundcheck::correlation(channelOf(wet, 0), channelOf(wet, 1));
+  EXPECT_LT(r, 0.97);
+  EXPECT_GT(r, 0.3);
+  double energy = 0.0;
+  for (float v : wet) energy += double(v) * v;
+  EXPECT_NEAR(10.0 * std::log10(energy / static_cast<double>(wet.size())), -18.0, 0.5);
+  EXPECT_LE(peakOf(wet), std::pow(10.0, -3.0 / 20.0) + 1e-6);
 }
 
 TEST(LayerSchedule, PatternsRepeatOverTheirSpanAndSkipRests) {

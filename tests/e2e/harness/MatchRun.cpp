@@ -9,17 +9,21 @@
 
 #include "BackgroundMap/HexMap.h"
 #include "BackgroundMap/HexTile.h"
+#include "BackgroundMap/MatchPlayers.h"
 #include "MatchStateHash.h"
+#include "TreePaths.h"
 #include "WatchingAiPlayer.h"
 #include "base/AutoreleasePool.h"
 #include "base/Director.h"
 #include "base/Scheduler.h"
 #include "core/Context.h"
 #include "gamedata/PlayerProfile.h"
+#include "qzinternal/ManagerConfiguration.h"
 #include "gamedata/Utility.h"
 #include "gameevents/AiCallbackMessage.h"
 #include "gameevents/GameEventDispatcher.h"
 #include "gameevents/PlayerMessage.h"
+#include "gameevents/UnitMessage.h"
 #include "gameobjects/components/ai/OrderEventHandler.h"
 #include "gameobjects/components/ai/OrderScheduler.h"
 #include "gameobjects/components/ai/Orders/Order.h"
@@ -41,10 +45,7 @@ namespace {
 
 using dunefront::MatchAssembly;
 
-std::string resourceDir() {
-  const char* dir = std::getenv("DF_RES_DIR");
-  return dir != nullptr ? dir : "res";
-}
+std::string resourceDir() { return dftest::resourceDir(); }
 
 double processSeconds() {
   timespec now{};
@@ -130,6 +131,8 @@ bool MatchRun::start() {
   savedAnimationSpeed_ = profile->getAnimationSpeed();
   profile->setAnimationSpeed(1.0f);
 
+  // The service managers read the shipped configuration, as after the game's start-up.
+  qzinternal::installConfigurationReaders();
   dunefront::Utility::setRandomSeed(options_.seed);
   auto next = std::make_shared<unsigned long>(options_.seed);
   AiPlayer::setSeedSource([next] { return (*next)++; });
@@ -228,12 +231,19 @@ void MatchRun::handleEvent(const Message& message) {
       computing_ = true;
       computeStartedAt_ = processSeconds();
       return;
-    case EVENT_AI_CALCULATION_FINISHED:
+    case EVENT_AI_CALCULATION_FINISHED: {
       if (!computing_) return;
       computing_ = false;
-      computerSeconds_ += processSeconds() - computeStartedAt_;
+      const double seconds = processSeconds() - computeStartedAt_;
+      computerSeconds_ += seconds;
       ++computerTurns_;
+      if (turnRunning_) {
+        current_.computeSeconds += seconds;
+      } else if (!lines_.empty()) {
+        lines_.back().computeSeconds += seconds;
+      }
       return;
+    }
     case EVENT_TURN_STARTED:
       if (const auto* m = dynamic_cast<const PlayerMessage*>(&message)) onTurnStarted(m->getPlayer());
       return;
@@ -257,11 +267,21 @@ void MatchRun::handleEvent(const Message& message) {
       if (replaying) return;
       ++attacks_;
       ++current_.actions;
+      ++current_.attacks;
+      if (message.getEventID() == EVENT_AOE_ATTACK_STARTED) ++current_.areaAttacks;
       return;
     case EVENT_UNIT_DESTROYED:
-      if (!replaying) ++deaths_;
+      if (replaying) return;
+      ++deaths_;
+      if (turnRunning_) ++current_.unitsDestroyed;
       return;
     case EVENT_MOVEMENT_FINISHED:
+      if (replaying || !turnRunning_) return;
+      ++current_.actions;
+      if (const auto* m = dynamic_cast<const UnitMessage*>(&message); m != nullptr && m->getUnit() != nullptr) {
+        movedUnits_.insert(m->getUnit()->getID());
+      }
+      return;
     case EVENT_CAPTURE_FINISHED:
       if (!replaying && turnRunning_) ++current_.actions;
       return;
@@ -289,6 +309,13 @@ void MatchRun::onTurnStarted(Player* player) {
   current_ = TurnLine();
   current_.side = player != nullptr ? player->getPlayerIndex() : -1;
   current_.blockCountAtStart = dunefront::Utility::getUIBlockCount();
+  movedUnits_.clear();
+  if (CCPlayerList* players = MatchPlayers::playerList()) {
+    for (int i = 0; i < players->count(); ++i) {
+      Player* side = players->getPlayer(i);
+      current_.unitsPerSide.push_back(side != nullptr ? static_cast<int>(side->getActiveUnits().size()) : 0);
+    }
+  }
   turnRunning_ = true;
   // The turn cycle starts the computer only on the later sides.
   if (player != nullptr && player->getPlayerIndex() == 0 && player->getIsAI()) {
@@ -304,6 +331,8 @@ void MatchRun::onTurnEnded() {
   turnEndState_ = captureMatchState(match_->getMap());
   current_.liveHash = matchStateHash(turnEndState_);
   current_.blockCountAtEnd = dunefront::Utility::getUIBlockCount();
+  current_.unitsMoved = static_cast<int>(movedUnits_.size());
+  current_.recordedActions = static_cast<int>(ActionRecorder::sharedInstance()->getActions().size());
   // Whether the turn is replayed shows at the switch; the replay then completes this line.
   lines_.push_back(current_);
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,16 @@ struct TurnLine {
   int blockCountAtEnd = 0;
   // Movements, attacks and captures the side made in its turn.
   int actions = 0;
+  // The turn's work in detail, live play only: distinct units that finished a movement, attacks
+  // (area attacks among them), units destroyed, the recorder's actions at the turn's end, each
+  // side's units at its start, and the process CPU time of the computer's computation.
+  int unitsMoved = 0;
+  int attacks = 0;
+  int areaAttacks = 0;
+  int unitsDestroyed = 0;
+  int recordedActions = 0;
+  std::vector<int> unitsPerSide;
+  double computeSeconds = 0;
   // What the replay left different from the turn's end, first difference first.
   std::vector<std::string> replayDifferences;
 
@@ -130,6 +141,7 @@ class MatchRun : public IGameEventReceiver {
   double computerSeconds_ = 0;
   int computerTurns_ = 0;
   double replaySeconds_ = 0;
+  std::set<int> movedUnits_;
 };
 
 }  // namespace e2e

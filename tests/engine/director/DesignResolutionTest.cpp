@@ -8,8 +8,8 @@ namespace {
 
 using namespace cocos2d;
 
-// Under the fixed-height policy the design height stays 320 and the width follows the
-// frame's aspect ratio: ceil(frame width x 320 / frame height).
+// Under the fixed-height policy the design height stays 320 and, on a frame at least as wide
+// as 3:2, the width follows the frame's aspect ratio: ceil(frame width x 320 / frame height).
 TEST(DesignResolution, FixedHeightWidensWithTheFramesAspect) {
   struct Case {
     float frameWidth, frameHeight;
@@ -20,11 +20,9 @@ TEST(DesignResolution, FixedHeightWidensWithTheFramesAspect) {
       {480, 320, 480, 1.0f},                               // 3:2, the only shape that gives 480
       {960, 640, 480, 2.0f},                               // 3:2 at HD
       {1280, 720, 569, 2.25f},                             // 16:9, 568.9 rounds up
-      {1920, 1080, 569, 3.375f}, {1024, 768, 427, 2.4f},   // 4:3
-      {800, 600, 427, 1.875f},   {2560, 1600, 512, 5.0f},  // 16:10
+      {1920, 1080, 569, 3.375f}, {2560, 1600, 512, 5.0f},  // 16:10
       {1366, 768, 570, 2.4f},                              // 569.17
       {624, 416, 480, 1.3f},                               // 3:2 with an inexact scale: still exactly 480
-      {320, 480, 214, 1.5f},                               // portrait
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.frameWidth << "x" << c.frameHeight);
@@ -41,6 +39,45 @@ TEST(DesignResolution, FixedHeightWidensWithTheFramesAspect) {
     EXPECT_GE(view->getViewPortRect().size.width, c.frameWidth);
     EXPECT_LT(view->getViewPortRect().size.width, c.frameWidth + c.scale);
   }
+}
+
+// A frame narrower than 3:2 would cut the 480-point design width: the whole design area is
+// fitted to the frame's width instead and centred, with equal bars above and below.
+TEST(DesignResolution, NarrowFramesFitTheWholeDesignAreaAndCentreIt) {
+  struct Case {
+    float frameWidth, frameHeight;
+    float scale;
+  };
+  const Case cases[] = {
+      {320, 480, 2.0f / 3.0f},  // portrait
+      {1024, 768, 1024.0f / 480.0f},
+      {800, 600, 800.0f / 480.0f},  // 4:3
+      {479, 320, 479.0f / 480.0f},  // a pixel short of 3:2
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.frameWidth << "x" << c.frameHeight);
+    HeadlessDriver driver(c.frameWidth, c.frameHeight);
+    GLView* view = driver.view();
+    view->setDesignResolutionSize(480, 320, ResolutionPolicy::FIXED_HEIGHT);
+    EXPECT_EQ(driver.director()->getWinSize(), Size(480, 320));
+    EXPECT_FLOAT_EQ(view->getScaleX(), c.scale);
+    EXPECT_FLOAT_EQ(view->getScaleY(), c.scale);
+    const Rect& viewport = view->getViewPortRect();
+    EXPECT_NEAR(viewport.origin.x, 0.0f, 1e-3);
+    EXPECT_NEAR(viewport.size.width, c.frameWidth, 1e-3);
+    EXPECT_NEAR(viewport.size.height, 320 * c.scale, 1e-3);
+    EXPECT_NEAR(viewport.origin.y, (c.frameHeight - 320 * c.scale) / 2.0f, 1e-3);
+    // The centre of the frame is the centre of the design area.
+    const Vec2 centre = view->frameToView(c.frameWidth / 2.0f, c.frameHeight / 2.0f);
+    EXPECT_NEAR(centre.x, 240.0f, 1e-3);
+    EXPECT_NEAR(centre.y, 160.0f, 1e-3);
+  }
+  // Back to a wide frame, the width widens from the design's own 480 again.
+  HeadlessDriver driver(320, 480);
+  driver.view()->setDesignResolutionSize(480, 320, ResolutionPolicy::FIXED_HEIGHT);
+  driver.resize(1280, 720);
+  driver.step();
+  EXPECT_EQ(driver.director()->getWinSize(), Size(569, 320));
 }
 
 TEST(DesignResolution, BeforeAPolicyTheDesignSizeIsTheFrameSize) {

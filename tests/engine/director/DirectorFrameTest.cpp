@@ -275,7 +275,8 @@ TEST_F(DirectorFrameTest, ProjectionFollowsTheWindowSize) {
     int frameWidth, frameHeight;
     float winWidth;
   };
-  const Case cases[] = {{480, 320, 480}, {1280, 720, 569}, {1024, 768, 427}};
+  // 4:3 is narrower than the design: the whole 480-point width is fitted, not cut to 427.
+  const Case cases[] = {{480, 320, 480}, {1280, 720, 569}, {1024, 768, 480}};
   driver.view()->setDesignResolutionSize(480, 320, ResolutionPolicy::FIXED_HEIGHT);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.winWidth);

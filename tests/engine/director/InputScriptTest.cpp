@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "TempDir.h"
@@ -113,6 +114,10 @@ TEST(InputScript, ReplayerRefusesAWholeFileForOneBadLine) {
   const Case cases[] = {
       {"3 key_down 6\nbogus\n", "line 2 refused"},
       {"9 key_down 6\n3 key_up 6\n", "frame 3 comes after frame 9"},
+      {"seed 4\nseed 5\n3 key_up 6\n", "the seed comes once, before any input"},
+      {"3 key_up 6\nseed 4\n", "the seed comes once, before any input"},
+      {"seed -4\n", "line 1 refused"},
+      {"seed 99999999999999999999\n", "line 1 refused"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -121,6 +126,11 @@ TEST(InputScript, ReplayerRefusesAWholeFileForOneBadLine) {
     EXPECT_TRUE(driver.logContains(c.log));
     EXPECT_EQ(replayer.entries().size(), 2u);
   }
+  EXPECT_FALSE(replayer.seed().has_value());
+  ASSERT_TRUE(replayer.parse(std::string(input_script::HEADER) + "\n" +
+                             input_script::formatSeedLine(18446744073709551615u) + "\n3 key_down 6\n"));
+  EXPECT_EQ(replayer.seed(), std::optional<uint64_t>(18446744073709551615u));
+  EXPECT_EQ(replayer.entries().size(), 1u);
   EXPECT_FALSE(replayer.load("/nonexistent/recording.txt"));
   EXPECT_TRUE(driver.logContains("cannot read"));
 }

@@ -12,13 +12,7 @@ TEST_F(LuaTest, UnsafeLibraryFunctionsAreAbsent) {
   const char* const absent[] = {
       "io",
       "debug",
-      "os.execute",
-      "os.exit",
-      "os.getenv",
-      "os.remove",
-      "os.rename",
-      "os.tmpname",
-      "os.setlocale",
+      "os",
       "package.loadlib",
       "package.cpath",
       "package.loaders[3]",
@@ -30,9 +24,9 @@ TEST_F(LuaTest, UnsafeLibraryFunctionsAreAbsent) {
 
 TEST_F(LuaTest, TheLibrariesMissionsNeedArePresent) {
   const char* const present[] = {
-      "os.time",         "os.clock",      "os.date",      "os.difftime", "coroutine.resume",
-      "coroutine.yield", "string.format", "table.concat", "math.floor",  "require",
-      "dofile",          "loadfile",      "loadstring",   "tolua.cast",  "tolua.type",
+      "coroutine.resume", "coroutine.yield", "string.format", "table.concat", "math.floor",
+      "require",          "dofile",          "loadfile",      "loadstring",   "tolua.cast",
+      "tolua.type",
   };
   for (const char* name : present) EXPECT_EQ(eval(std::string("type(") + name + ") == 'function'"), 1) << name;
   EXPECT_EQ(eval("#package.loaders"), 2);

@@ -2,31 +2,24 @@
 
 #include <memory>
 
+#include "qzinternal/SocialGamingBackendDummy.h"
 #include "qzutil/SocialGamingManager.h"
 
 namespace {
 
-class RecordingConnector : public qzinternal::SocialGamingConnector {
+// Records the achievement and score requests; the others are the dummy's.
+class RecordingConnector : public qzinternal::SocialGamingBackendDummy {
  public:
-  explicit RecordingConnector(const std::string& moduleId)
-      : SocialGamingConnector(moduleId, "recording", "", qzinternal::PlatformData()) {}
-  void login() override {}
-  void logout() override {}
-  void requestImage(const std::string&, qzutil::ImageRequestType, const std::string&) override {}
+  explicit RecordingConnector(const std::string& moduleId) : SocialGamingBackendDummy(moduleId) {}
   void sendScore(const std::string& id, uint64_t score) override {
     RecordingSocialGaming::calls().push_back("score " + id + " " + std::to_string(score));
   }
-  void requestScores(const std::string&, qzutil::LeaderboardContext, qzutil::LeaderboardTimescope, bool) override {}
-  void showLeaderboard(const std::string&, qzutil::LeaderboardContext, qzutil::LeaderboardTimescope) override {}
   void unlockAchievement(const std::string& id, bool force) override {
     RecordingSocialGaming::calls().push_back("unlock " + id + (force ? " forced" : ""));
   }
   void setAchievementProgress(const std::string& id, uint32_t steps, bool force) override {
     RecordingSocialGaming::calls().push_back("progress " + id + " " + std::to_string(steps) + (force ? " forced" : ""));
   }
-  void showAchievements() override {}
-  void requestAchievements() override {}
-  void sendQuestEvent(const std::string&, int32_t) override {}
 };
 
 }  // namespace

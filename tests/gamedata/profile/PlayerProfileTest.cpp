@@ -2,11 +2,16 @@
 
 #include <climits>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "ProfileTestEnvironment.h"
 #include "gamedata/AchievementManager.h"
 #include "gamedata/PlayerProfile.h"
+#include "qzinternal/NativeMessageHandler.h"
+#include "qzutil/Framework.h"
 #include "qzutil/FrameworkConstants.h"
+#include "qzutil/SocialGamingManager.h"
 
 using dunefront::PlayerProfile;
 using profiletest::localTime;
@@ -224,6 +229,59 @@ TEST_F(PlayerProfileTest, LoginAndServiceAchievements) {
   EXPECT_EQ(move->getCurrentValue(), 1500);
   EXPECT_TRUE(move->isUnlocked());
   EXPECT_EQ(table.achievementsUnlocked(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// The profile as the social-gaming service's listener: the service's messages reach it one
+// frame later through the manager.
+class ProfileSocialGamingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    qzinternal::NativeMessageHandler::startup();
+    manager()->init();
+  }
+  void TearDown() override {
+    PlayerProfile::purgeInstance();
+    qzutil::SocialGamingManager::purgeInstance();
+  }
+  static qzutil::SocialGamingManager* manager() { return qzutil::SocialGamingManager::sharedInstance(); }
+  static void fire(int message, const std::vector<std::string>& arguments) {
+    qzinternal::NativeMessageHandler::fireNativeCallback(manager()->getReceiverId(), message, "", arguments, 0,
+                                                         nullptr);
+    qzutil::Framework::processFrameworkUpdates();
+  }
+};
+
+TEST_F(ProfileSocialGamingTest, ALoginAsksForTheStatesAndTheAnswerUnlocksTheLocalAchievements) {
+  using Callbacks = qzinternal::SocialGamingCallbacks;
+  namespace fc = qzutil::FrameworkConstants;
+  profiletest::FakeWorld world;
+  PlayerProfile profile{world.environment()};
+  manager()->addDelegate(&profile, "");
+  fire(Callbacks::kCreatePlayer, {"p-17", "Anna", ""});
+  fire(Callbacks::kLogin, {"p-17"});
+  EXPECT_EQ(world.achievementRequests, 1);
+  EXPECT_EQ(profile.getOnlineParticipantId(), "p-17");
+
+  fire(Callbacks::kAchievementsReceived,
+       {fc::ACHIEVEMENT_KINGSLAYER, "0", "1", "1", fc::ACHIEVEMENT_TACTICIAN, "0", "1", "0"});
+  dunefront::AchievementManager* table = dunefront::AchievementManager::sharedInstance();
+  EXPECT_TRUE(table->getAchievementByID<dunefront::BaseAchievementData>(fc::ACHIEVEMENT_KINGSLAYER)->isUnlocked());
+  EXPECT_FALSE(table->getAchievementByID<dunefront::BaseAchievementData>(fc::ACHIEVEMENT_TACTICIAN)->isUnlocked());
+  manager()->removeDelegate(&profile, "");
+}
+
+TEST_F(ProfileSocialGamingTest, TheSharedProfileListensUntilItIsPurged) {
+  PlayerProfile* shared = PlayerProfile::sharedInstance();
+  EXPECT_EQ(manager()->getDelegates(""), std::vector<qzutil::SocialGamingDelegate*>{shared});
+  fire(qzinternal::SocialGamingCallbacks::kCreatePlayer, {"p-3", "Bert", ""});
+  fire(qzinternal::SocialGamingCallbacks::kLogin, {"p-3"});
+  EXPECT_EQ(shared->getOnlineParticipantId(), "p-3");
+  PlayerProfile::purgeInstance();
+  EXPECT_TRUE(manager()->getDelegates("").empty());
 }
 
 }  // namespace

@@ -251,14 +251,14 @@ TEST_F(AbilityBaseTest, CooldownCountsDownFromTheSecondTurnStartAndStopsAtZero) 
   store->setCurrentCooldown(2);
   startTurnOf(0);  // first turn start after the game start: held
   EXPECT_EQ(store->getCurrentCooldown(), 2);
-  EXPECT_TRUE(a->getToggleButton()->getBlockComponent()->isBlocked());
+  EXPECT_TRUE(a->getToggleButton()->getBlockButtonComponent()->isBlocked());
   EXPECT_EQ(a->getToggleButton()->getColor(), cocos2d::Color3B(150, 150, 150));
   const int expected[] = {1, 0, 0, 0};
   for (int e : expected) {
     startTurnOf(0);
     EXPECT_EQ(store->getCurrentCooldown(), e);
   }
-  EXPECT_FALSE(a->getToggleButton()->getBlockComponent()->isBlocked());
+  EXPECT_FALSE(a->getToggleButton()->getBlockButtonComponent()->isBlocked());
   EXPECT_EQ(a->getToggleButton()->getColor(), cocos2d::Color3B(255, 255, 255));
 }
 
@@ -272,13 +272,13 @@ TEST_F(AbilityBaseTest, RunWithCooldownOneIsGreyForTheRestOfTheTurn) {
   EXPECT_EQ(store->getuseCnt(), 1);
   EXPECT_EQ(store->getCurrentCooldown(), 1);
   EXPECT_EQ(a->getToggleButton()->getColor(), cocos2d::Color3B(150, 150, 150));
-  EXPECT_TRUE(a->getToggleButton()->getBlockComponent()->isBlocked());
+  EXPECT_TRUE(a->getToggleButton()->getBlockButtonComponent()->isBlocked());
   EXPECT_EQ(a->getParam3(), 0);
   EXPECT_EQ(a->getParam2(), -1);
   startTurnOf(1);
   startTurnOf(0);
   EXPECT_EQ(store->getCurrentCooldown(), 0);
-  EXPECT_FALSE(a->getToggleButton()->getBlockComponent()->isBlocked());
+  EXPECT_FALSE(a->getToggleButton()->getBlockButtonComponent()->isBlocked());
 }
 
 TEST_F(AbilityBaseTest, ScriptRunsInCutsceneOrReplayAreNotBooked) {
@@ -313,8 +313,8 @@ TEST_F(AbilityBaseTest, OutOfGoldTogglesBackOff) {
   startTurnOf(0);
   player(0)->addLocalGold(-player(0)->getCombinedGold());
   TestAbility* a = manager_->ability(kRadar);
-  a->getToggleButton()->click();
-  EXPECT_FALSE(a->getToggleButton()->isToggled());
+  a->getToggleButton()->onClicked();
+  EXPECT_FALSE(a->getToggleButton()->isActive());
   EXPECT_EQ(manager_->getActiveAbility(), nullptr);
   EXPECT_EQ(eventsOf(EVENT_INTERACTION_BUTTON_SELECTED), 0);
 }
@@ -324,16 +324,16 @@ TEST_F(AbilityBaseTest, ArmedAbilityTakesOrRefusesTaps) {
   TestAbility* a = manager_->ability(kRadar);
   HexTile* tile = HexMap::currentMap->getTile(2, 3);
   ASSERT_NE(tile, nullptr);
-  a->getToggleButton()->click();
+  a->getToggleButton()->onClicked();
   EXPECT_EQ(manager_->getActiveAbility(), a);
   EXPECT_EQ(appContext()->getInt("global.ability.current"), kRadar);
   EXPECT_EQ(eventsOf(EVENT_INTERACTION_BUTTON_SELECTED), 1);
 
   // Arming another disarms the first.
   TestAbility* b = manager_->ability(kDrop);
-  b->getToggleButton()->click();
+  b->getToggleButton()->onClicked();
   EXPECT_EQ(manager_->getActiveAbility(), b);
-  EXPECT_FALSE(a->getToggleButton()->isToggled());
+  EXPECT_FALSE(a->getToggleButton()->isActive());
 
   EXPECT_TRUE(manager_->handleTargetSelection(tile));
   ASSERT_EQ(eventsOf(EVENT_TILE_SELECTED), 1);
@@ -353,7 +353,7 @@ TEST_F(AbilityBaseTest, RightClickTurnEndAndSelectionDisarmExceptInTutorial) {
   for (GameEvent e : {EVENT_RIGHT_CLICK, EVENT_TURN_ENDED, EVENT_UNIT_SELECTED}) {
     for (bool tutorial : {false, true}) {
       scene_->setIsTutorial(tutorial);
-      if (!a->getToggleButton()->isToggled()) a->getToggleButton()->click();
+      if (!a->getToggleButton()->isActive()) a->getToggleButton()->onClicked();
       ASSERT_EQ(manager_->getActiveAbility(), a);
       send(e);
       EXPECT_EQ(manager_->getActiveAbility() == a, tutorial) << e;
@@ -390,8 +390,8 @@ TEST_F(AbilityBaseTest, HotkeysObeyCheckAllowed) {
   startTurnOf(0);
   ASSERT_TRUE(manager_->checkAllowed());
   manager_->runKeyAction(11);  // both drops, in ascending id: the second one armed last
-  EXPECT_TRUE(manager_->ability(kDrop)->getToggleButton()->isToggled() ||
-              manager_->ability(kSecondDrop)->getToggleButton()->isToggled());
+  EXPECT_TRUE(manager_->ability(kDrop)->getToggleButton()->isActive() ||
+              manager_->ability(kSecondDrop)->getToggleButton()->isActive());
   EXPECT_EQ(eventsOf(EVENT_INTERACTION_BUTTON_SELECTED), 2);
   manager_->runKeyAction(12);
   EXPECT_EQ(manager_->getActiveAbility(), manager_->ability(kAirstrike));

@@ -138,47 +138,47 @@ class DropUnitAbilityTest : public battlefield::UnitWorld {
 TEST_F(DropUnitAbilityTest, SwitchingOnPreselectsASingleOffer) {
   ASSERT_NE(drop_, nullptr);
   MenuButtonToggleSprite* button = drop_->getToggleButton();
-  button->click();
+  button->onClicked();
   EXPECT_EQ(drop_->getParam1(), kInfantry);
   EXPECT_EQ(events_.count(EVENT_INTERACTION_BUTTONS_UPDATE), 0);
-  button->click();
+  button->onClicked();
   EXPECT_EQ(events_.count(EVENT_INTERACTION_BAR_HIDE), 1);
 
   // Several offers open the sub-buttons instead; each chosen one selects its template.
   useRecord(record({kInfantry, kSpotter}, 0));
   ASSERT_EQ(drop_->getReinforcementButtons().size(), 2u);
-  drop_->getToggleButton()->click();
+  drop_->getToggleButton()->onClicked();
   EXPECT_EQ(drop_->getParam1(), -1);
   EXPECT_EQ(events_.count(EVENT_INTERACTION_BUTTONS_UPDATE), 1);
   MenuButtonToggleSprite* spotter = drop_->getReinforcementButtons()[1]->getButton();
   EXPECT_EQ(spotter->getTag(), kSpotter + DropUnitAbility::kButtonTagOffset);
-  spotter->click();
+  spotter->onClicked();
   EXPECT_EQ(drop_->getParam1(), kSpotter);
   // Choosing the other one switches the first off.
-  drop_->getReinforcementButtons()[0]->getButton()->click();
+  drop_->getReinforcementButtons()[0]->getButton()->onClicked();
   EXPECT_EQ(drop_->getParam1(), kInfantry);
-  EXPECT_FALSE(spotter->isToggled());
+  EXPECT_FALSE(spotter->isActive());
 }
 
 TEST_F(DropUnitAbilityTest, ReinforcementRefusedOverTheUnitLimitOrWithoutGold) {
   useRecord(record({kInfantry, kSpotter}, 0));
   MenuButtonToggleSprite* infantry = drop_->getReinforcementButtons()[0]->getButton();
   player(0)->addLocalGold(-player(0)->getCombinedGold() + priceOf(kInfantry) + kSurcharge - 1);
-  infantry->click();
-  EXPECT_FALSE(infantry->isToggled()) << "one gold short";
+  infantry->onClicked();
+  EXPECT_FALSE(infantry->isActive()) << "one gold short";
   EXPECT_EQ(drop_->getParam1(), -1);
   player(0)->addLocalGold(1);
-  infantry->click();
+  infantry->onClicked();
   EXPECT_EQ(drop_->getParam1(), kInfantry);
-  infantry->click();
+  infantry->onClicked();
 
   for (int i = 0; i < DropUnitAbility::kUnitLimit; ++i) makeUnit(kInfantry, 0, -1, -1);
-  infantry->click();
+  infantry->onClicked();
   EXPECT_EQ(drop_->getParam1(), kInfantry) << "no limit in single player";
-  infantry->click();
+  infantry->onClicked();
   scene_->setGameMode(dunefront::GAME_MODE_PASS_AND_PLAY);
-  infantry->click();
-  EXPECT_FALSE(infantry->isToggled());
+  infantry->onClicked();
+  EXPECT_FALSE(infantry->isActive());
   EXPECT_EQ(drop_->getParam1(), -1);
 }
 
@@ -187,7 +187,7 @@ TEST_F(DropUnitAbilityTest, TapAThenBThenBConfirmsAndPaysUnitAndSurcharge) {
   HexTile* a = map()->getTile(4, 4);
   HexTile* b = centre_;
   for (HexTile* t : {a, b}) player(0)->seeTile(t);
-  drop_->getToggleButton()->click();
+  drop_->getToggleButton()->onClicked();
   const int gold = player(0)->getCombinedGold();
   EXPECT_TRUE(drop_->handleTargetSelection(a));
   EXPECT_EQ(drop_->getMarkedTile(), a);
@@ -217,7 +217,7 @@ TEST_F(DropUnitAbilityTest, TapAThenBThenBConfirmsAndPaysUnitAndSurcharge) {
 }
 
 TEST_F(DropUnitAbilityTest, RefusedTapsClearTheMarking) {
-  drop_->getToggleButton()->click();
+  drop_->getToggleButton()->onClicked();
   HexTile* unseen = map()->getTile(1, 1);
   HexTile* occupied = map()->getTile(3, 3);
   HexTile* ownMine = map()->getTile(3, 4);
@@ -379,7 +379,7 @@ TEST_F(DropUnitAbilityTest, ScriptDropInAComputerTurnNamesItsOwnPlayer) {
 }
 
 TEST_F(DropUnitAbilityTest, NoLandingTileOnTheMapRefusesTheConfirmation) {
-  drop_->getToggleButton()->click();
+  drop_->getToggleButton()->onClicked();
   player(0)->seeTile(centre_);
   std::vector<int> all;
   for (size_t i = 0; i < dunefront::sTileCategoryData.size() + 1; ++i) all.push_back(static_cast<int>(i));

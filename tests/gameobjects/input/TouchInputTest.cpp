@@ -193,10 +193,12 @@ TEST_F(TouchInputTest, TheBlockCountIgnoresEventsWhileTheProfilePlayerWatches) {
 }
 
 TEST_F(TouchInputTest, APopupOrTheAbilitiesMenuTakesTheTap) {
-  NotificationManager::sharedInstance()->setActive(true);
+  // Anything above the scene counts, even a node that takes no touch itself.
+  cocos2d::Node* shown = cocos2d::Node::create();
+  NotificationManager::sharedInstance()->displayCloudSync(shown);
   driver()->tap(200, 150);
   frame();
-  NotificationManager::sharedInstance()->setActive(false);
+  shown->removeFromParent();
   EXPECT_TRUE(probe->seen.empty());
 
   GlobalHud* hud = GlobalHud::createWithScene(context(), nullptr);

@@ -12,6 +12,7 @@
 #include "gameobjects/components/SmokeMortarComponent.h"
 #include "gameobjects/components/attack/AttackHandlerComponent.h"
 #include "gameobjects/units/Unit.h"
+#include "gameobjects/units/UnitFactory.h"
 #include "scenes/GameScene.h"
 #include "ui/GlobalHud.h"
 #include "util/SmokezoneKeeper.h"
@@ -182,6 +183,27 @@ TEST_F(SmokeTest, TheSocketsEventLaysTheSmokeAndWithoutASocketItIsLaidAtOnce) {
   drainEvents();
   EXPECT_EQ(other->getSmokeTurnCount(), data().turns);
   EXPECT_EQ(journal.startingWith("event 165 B").size(), 1u) << "the recorder hears the end at once";
+}
+
+// The mortar's teardown clears its socket's listener through the unit: a destroyed mortar that
+// goes with the frame's pool must still be a unit then (the sanitizer build checks the call).
+TEST_F(SmokeTest, ADestroyedMortarGoesWithTheFramesPoolCleanly) {
+  context()->setFloat("animation.speed", 1.0f);
+  Unit* unit = mortar();
+  ASSERT_NE(unit->getSpineSocketComp(), nullptr);
+  HexTile* centre = target(unit);
+  ASSERT_NE(centre, nullptr);
+  // Mid-order, so the socket's skeleton still calls back into the mortar.
+  unit->scheduleTask(TaskData(TASK_SMOKE_TILE, centre->getMapPositionX(), centre->getMapPositionY()));
+  unit->scheduleTask(TaskData(TASK_ATTACK_ANIMATION_FINISHED));
+  drainEvents();
+  journal.detach();
+  const int id = unit->getID();
+  UnitFactory::sharedInstance()->destroyUnit(unit);
+  drainEvents();
+  for (int i = 0; i < 4; ++i) frame();
+  EXPECT_EQ(Unit::getUnitByID(id), nullptr);
+  EXPECT_EQ(centre->getSmokeTurnCount(), 0) << "a mortar gone mid-order lays no smoke";
 }
 
 TEST(SmokezoneKeeperTest, TheFirstZoneHoldingATileAnswersForIt) {

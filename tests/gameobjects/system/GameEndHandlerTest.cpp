@@ -58,12 +58,7 @@ class GameEndHandlerTest : public RuleWorld {
     cocos2d::Director::getInstance()->replaceScene(scene());
     stepSeconds(0.1f);
   }
-  Popup* shownPopup() const {
-    for (cocos2d::Node* child : cocos2d::Director::getInstance()->getRunningScene()->getChildren()) {
-      if (auto* popup = dynamic_cast<Popup*>(child)) return popup;
-    }
-    return nullptr;
-  }
+  static Popup* shownPopup() { return NotificationManager::sharedInstance()->getTopPopup(); }
 
   GameEndHandler* handler_ = nullptr;
 };
@@ -117,7 +112,6 @@ TEST_F(GameEndHandlerTest, AGameEndedByTheScriptClosesTheOpenPopupASurrenderDoes
     bool dismissed;
   } cases[] = {{1, true}, {0, false}};
   setMode(0);
-  NotificationManager::sharedInstance()->setActive(true);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.argument);
     Popup* open = Popup::createWithNode(cocos2d::Node::create());
@@ -129,7 +123,6 @@ TEST_F(GameEndHandlerTest, AGameEndedByTheScriptClosesTheOpenPopupASurrenderDoes
     ASSERT_NE(dynamic_cast<EndScene*>(sceneAfter(1.2f)), nullptr);
     backToTheMatch();
   }
-  NotificationManager::sharedInstance()->setActive(false);
 }
 
 TEST_F(GameEndHandlerTest, PassAndPlayShowsTheResultAndRemovesTheLevelsSavegame) {

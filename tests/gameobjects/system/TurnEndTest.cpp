@@ -114,7 +114,7 @@ TEST_F(TurnEndTest, ThePassAndPlayButtonComesOnlyOnceTheTurnIsHandedOver) {
   stepSeconds(0.4f);
   EXPECT_FALSE(handler()->isPlayButtonActive());
   EXPECT_FALSE(button->isVisible());
-  handler()->getSwitchOverlay()->onTap();
+  tapWindow(240, 160);
   EXPECT_TRUE(log.starting("33 ").empty()) << "a tap before the button is offered does nothing";
 
   stepSeconds(0.2f);
@@ -124,10 +124,10 @@ TEST_F(TurnEndTest, ThePassAndPlayButtonComesOnlyOnceTheTurnIsHandedOver) {
   EXPECT_FALSE(handler()->isTurnDataDone());
   EXPECT_FALSE(handler()->isInterstitialDone());
 
-  handler()->getSwitchOverlay()->onTap();
+  tapWindow(240, 160);
   EXPECT_EQ(log.starting("33 "), (Strings{"33 0 0 p1"}));
   EXPECT_FALSE(handler()->isPlayButtonActive());
-  handler()->getSwitchOverlay()->onTap();
+  tapWindow(240, 160);
   EXPECT_EQ(log.starting("33 ").size(), 1u) << "a second tap finds no button";
   stepSeconds(1.1f);
   EXPECT_FALSE(overlayShown());

@@ -155,7 +155,7 @@ bool TurnWorld::playOneSwitch() {
   endTurn();
   for (int frame = 0; frame < 240; ++frame) {
     if (log.starting("33 ").size() > before) return true;
-    if (handler_->isPlayButtonActive()) handler_->getSwitchOverlay()->onTap();
+    if (handler_->isPlayButtonActive()) tapWindow(240, 160);
     stepFrames(1);
   }
   return false;

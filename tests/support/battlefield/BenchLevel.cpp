@@ -8,6 +8,7 @@
 #include "BackgroundMap/HexTile.h"
 #include "GroundUnit.h"
 #include "LevelTestSupport.h"
+#include "TreePaths.h"
 #include "TestPlayer.h"
 #include "core/Context.h"
 #include "gamedata/LevelData.h"
@@ -21,8 +22,7 @@
 namespace battlefield {
 
 void loadBenchLevel(int levelId, int width, int height, const std::vector<std::vector<int>>& rows) {
-  const char* res = std::getenv("DF_RES_DIR");
-  const std::string root = res != nullptr ? res : "res";
+  const std::string root = dftest::resourceDir();
   cocos2d::FileUtils::getInstance()->setSearchPaths({root + "/", root + "/shared/"});
   qzutil::SpriteSheetParser::loadSpriteSheet("gfx/hud_Game", 0);
   // Once per process: a second load would append the unit categories again and replace the

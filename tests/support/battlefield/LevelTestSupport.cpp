@@ -6,6 +6,7 @@
 
 #include "LevelFileWriter.h"
 #include "SourceCompiler.h"
+#include "TreePaths.h"
 #include "gamedata/AbilityData.h"
 #include "gamedata/CampaignData.h"
 #include "gamedata/FactionData.h"
@@ -47,12 +48,13 @@ std::vector<std::string> compileErrors(const std::string& json, levelc::SourceLi
 const std::map<std::string, std::string>& shippedFiles() {
   static const std::map<std::string, std::string> files = [] {
     std::map<std::string, std::string> out;
-    const char* root = std::getenv("DF_SOURCE_DIR");
+    const std::string root = dftest::sourceDir();
+    EXPECT_FALSE(root.empty()) << dftest::sourceTreeMissing();
     levelc::SourceLimits limits;
     for (const std::string& name : levelc::SourceCompiler::sourceNames()) {
       std::string bytes;
       std::vector<std::string> errors;
-      const std::string path = std::string(root ? root : ".") + "/content/data/" + name + ".json";
+      const std::string path = root + "/content/data/" + name + ".json";
       EXPECT_TRUE(levelc::SourceCompiler::compileFile(path, limits, bytes, errors))
           << (errors.empty() ? path : errors.front());
       out[name] = bytes;
@@ -69,12 +71,13 @@ void loadShippedTables() {
 }
 
 std::string compileAgainstShipped(const std::string& json) {
-  const char* root = std::getenv("DF_SOURCE_DIR");
+  const std::string root = dftest::sourceDir();
+  EXPECT_FALSE(root.empty()) << dftest::sourceTreeMissing();
   levelc::SourceLimits limits;
   for (const char* name : {"level_tiles", "level_units"}) {
     LevelFileContents contents;
     std::vector<std::string> errors;
-    const std::string path = std::string(root ? root : ".") + "/content/data/" + name + ".json";
+    const std::string path = root + "/content/data/" + name + ".json";
     EXPECT_TRUE(levelc::SourceCompiler::readFile(path, limits, contents, errors))
         << (errors.empty() ? path : errors.front());
   }

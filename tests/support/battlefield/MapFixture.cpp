@@ -12,6 +12,7 @@
 #include "BackgroundMap/HexMap.h"
 #include "BackgroundMap/MatchPlayers.h"
 #include "LevelTestSupport.h"
+#include "TreePaths.h"
 #include "core/Context.h"
 #include "gamedata/LevelData.h"
 #include "gamedata/TileCategoryData.h"
@@ -46,10 +47,7 @@ void clearMatchKeys() {
 
 }  // namespace
 
-std::string MapFixture::resourceDir() {
-  const char* dir = std::getenv("DF_RES_DIR");
-  return dir != nullptr ? dir : "res";
-}
+std::string MapFixture::resourceDir() { return dftest::resourceDir(); }
 
 void MapFixture::SetUp() {
   Unit::resetUnitList();
@@ -156,8 +154,7 @@ void MapFixture::setWatchingPlayer(Player* watching) { context()->set("watching.
 void MapFixture::setActivePlayer(Player* active) { context()->set("active.player", active); }
 
 std::vector<std::vector<int>> MapFixture::shippedTerrain(int levelId) {
-  const char* root = std::getenv("DF_SOURCE_DIR");
-  const std::string path = std::string(root ? root : ".") + "/content/data/level.json";
+  const std::string path = dftest::sourceDir() + "/content/data/level.json";
   std::ifstream in(path);
   const nlohmann::json source = nlohmann::json::parse(in, nullptr, false);
   if (source.is_discarded()) return {};

@@ -23,6 +23,7 @@
 #include "gameobjects/player/CCPlayerList.h"
 #include "gameobjects/units/Unit.h"
 #include "headless/HeadlessDriver.h"
+#include "ui/NotificationManager.h"
 
 namespace battlefield {
 
@@ -65,6 +66,8 @@ void UnitWorld::TearDown() {
   cocos2d::PoolManager::getInstance()->getCurrentPool()->clear();
   MapFixture::TearDown();
   scene_ = nullptr;
+  // The manager hangs on this engine's director; the next test brings a fresh one.
+  NotificationManager::purgeInstance();
   driver_.reset();
 }
 

@@ -55,7 +55,7 @@ bool SquadLeaderComponent::initForObject(GameObject* owner, int priority, const 
 void SquadLeaderComponent::removeThisComponent() {
   if (removed_) return;
   removed_ = true;
-  // The owner may be a unit no more when its destructor takes the components away.
+  // Only what a unit owns names the leader.
   if (auto* owner = dynamic_cast<Unit*>(getOwner()); owner && owner->getSquadLeaderComp() == this) {
     owner->setSquadLeaderComp(nullptr);
   }

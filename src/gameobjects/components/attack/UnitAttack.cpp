@@ -118,8 +118,7 @@ void UnitAttack::removeAnimationNodes(spine::CCSpineSkeletonNode* skeleton, bool
 
 void UnitAttack::tearDown() {
   *presence_ = nullptr;
-  // While the unit itself is being destroyed its links may be gone: only what this weapon holds
-  // is let go then.
+  // Only the first call, while the owner is whole, may touch it: the weapon can outlive it.
   auto* alive = tornDown_ ? nullptr : dynamic_cast<Unit*>(getOwner());
   tornDown_ = true;
   step_.cancel(alive);

@@ -183,8 +183,7 @@ void UnitAttackable::removeSpineAnimation(spine::CCSpineSkeletonNode* skeleton, 
 
 void UnitAttackable::tearDown() {
   *presence_ = nullptr;
-  // While the unit itself is being destroyed its links may be gone: only what this component
-  // holds is let go then.
+  // Only the first call, while the owner is whole, may touch it: the component can outlive it.
   auto* alive = tornDown_ ? nullptr : dynamic_cast<Unit*>(getOwner());
   tornDown_ = true;
   hold_.cancel(alive);

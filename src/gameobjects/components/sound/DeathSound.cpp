@@ -65,7 +65,7 @@ void DeathSound::handleTask(const TaskData& task) {
 }
 
 void DeathSound::removeThisComponent() {
-  // While the unit itself is being destroyed its actions are already stopped.
+  // Only the first call, while the owner is whole, may touch it: the component can outlive it.
   if (auto* alive = unit_ ? dynamic_cast<Unit*>(getOwner()) : nullptr) {
     alive->stopActionByTag(kWaitTag);
   }

@@ -477,8 +477,8 @@ void AirplaneAnimation::finishSelfDestroy() {
 }
 
 void AirplaneAnimation::removeThisComponent() {
-  // A unit being destroyed disposes its components from the object's own destructor, when it is
-  // no unit any more: its drawable and skeleton go down with it, actions and attachments too.
+  // Without a unit owner there is no drawable or skeleton to detach from: only what this
+  // component holds is let go.
   if (unit_ && !dynamic_cast<Unit*>(getOwner())) {
     unit_ = nullptr;
     releaseAs(spinePropellerNode_);

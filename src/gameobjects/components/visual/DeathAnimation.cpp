@@ -301,8 +301,8 @@ float DeathAnimation::getAnimationDuration() const {
 
 void DeathAnimation::removeThisComponent() {
   releaseCurrentNode();
-  // While the unit itself is being destroyed its links may already be gone: only the nodes this
-  // component holds are let go then.
+  // Only the first call, while the owner is whole, may touch it: the component can outlive it,
+  // and then only the nodes this component holds are let go.
   Unit* alive = unit_ ? dynamic_cast<Unit*>(getOwner()) : nullptr;
   spine::CCSpineSkeletonNode* skeleton = alive ? unitSkeleton() : nullptr;
   releaseDeathNodes(skeleton);

@@ -32,6 +32,7 @@
 #include "ui/NumberLabel.h"
 #include "ui/buttons/MenuButtonToggleSprite.h"
 #include "ui/buttons/components/BlockGameButtonComponent.h"
+#include "ui/buttons/components/SpriteFrameToggleComponent.h"
 #include "ui/buttons/interactionButtons/InteractionButton.h"
 
 namespace {
@@ -112,13 +113,16 @@ void AbstractGlobalAbility::setupAbilityButton(const std::string& frameName) {
 
 MenuButtonToggleSprite* AbstractGlobalAbility::createAbilityToggleButton(
     const std::string& frameName, std::function<void(MenuButtonToggleSprite*)> onClick) {
-  MenuButtonToggleSprite* button = MenuButtonToggleSprite::create(
-      "ButtonZoom", "ButtonZoomPressed", "ButtonZoomPressedSelect", "ButtonZoomSelect", std::move(onClick));
+  MenuButtonToggleSprite* button = MenuButtonToggleSprite::createWithFrame<MenuButtonToggleSprite>(
+      "ButtonZoom", "ButtonZoomPressed", "ButtonZoomPressedSelect", "ButtonZoomSelect",
+      [onClick = std::move(onClick)](MenuButton* b) { onClick(static_cast<MenuButtonToggleSprite*>(b)); });
   if (button == nullptr) return nullptr;
   button->setVisible(false);
   button->setTag(identifier_);
   button->setName(activeFrameName(frameName));
-  button->setBlockComponent(new BlockGameButtonComponent(false, [this](MenuButtonToggleSprite* b) { onBlocked(b); }));
+  button->addButtonComponent(SpriteFrameToggleComponent::createFromSpriteFrameName(
+      button, 0, frameName, activeFrameName(frameName), frameName));
+  button->addBlockComponent(BlockGameButtonComponent::create(button, false, [this](MenuButton* b) { onBlocked(b); }));
 
   const int startCost = abilityRecord_ != nullptr ? abilityRecord_->cost : 0;
   if (startCost > 0) {
@@ -248,7 +252,8 @@ void AbstractGlobalAbility::decreaseCooldown() {
 void AbstractGlobalAbility::setBlocked(bool blocked) {
   if (abilityStore_ != nullptr) abilityStore_->setBlocked(blocked);
   MenuButtonToggleSprite* button = getToggleButton();
-  if (button != nullptr && button->getBlockComponent() != nullptr) button->getBlockComponent()->setBlocked(blocked);
+  if (button != nullptr && button->getBlockButtonComponent() != nullptr)
+    button->getBlockButtonComponent()->setBlocked(blocked);
   const bool cooling = abilityStore_ != nullptr && abilityStore_->getCurrentCooldown() >= 1;
   applyBlockToButton(blocked, cooling ? kBlockedGrey : kWhite);
 }
@@ -257,7 +262,8 @@ void AbstractGlobalAbility::applyBlockToButton(bool blocked, const cocos2d::Colo
   MenuButtonToggleSprite* button = getToggleButton();
   if (button == nullptr) return;
   const bool storeBlocked = abilityStore_ != nullptr && abilityStore_->getBlocked();
-  if (button->getBlockComponent() != nullptr) button->getBlockComponent()->setBlocked(blocked || storeBlocked);
+  if (button->getBlockButtonComponent() != nullptr)
+    button->getBlockButtonComponent()->setBlocked(blocked || storeBlocked);
   button->setColor(colour);
   const int cooldown = abilityStore_ != nullptr ? abilityStore_->getCurrentCooldown() : 0;
   if (costLabel_ != nullptr && cooldown <= 0) {
@@ -270,7 +276,7 @@ void AbstractGlobalAbility::setEnabled(bool enabled) {
   enabled_ = enabled;
   if (abilityStore_ != nullptr) abilityStore_->setEnabled(enabled);
   if (MenuButtonToggleSprite* button = getToggleButton()) {
-    button->setEnabled(enabled);
+    button->setIsEnabled(enabled);
     button->setVisible(enabled);
   }
 }
@@ -313,12 +319,12 @@ void AbstractGlobalAbility::adjustInteractionPrices() {
 void AbstractGlobalAbility::onRunClicked(MenuButtonToggleSprite* button) {
   if (button == nullptr) return;
   Context* mapContext = map_ != nullptr ? map_->getContext() : nullptr;
-  if (button->isToggled()) {
+  if (button->isActive()) {
     playToggleSound();
     if (currentPlayer_ != nullptr && abilityStore_ != nullptr &&
         currentPlayer_->getCombinedGold() < abilityStore_->getCost()) {
       cocos2d::log("Global ability %d: %s", identifier_, "T_POPUP_OUT_OF_GOLD");
-      button->click();
+      button->onClicked();
       return;
     }
     if (mapContext != nullptr) {
@@ -361,7 +367,7 @@ bool AbstractGlobalAbility::runsReplayOrCutscene() const { return replaying() ||
 
 void AbstractGlobalAbility::abilityStart() {
   if (!startedByHuman_ && runsReplayOrCutscene()) return;
-  if (MenuButtonToggleSprite* button = getToggleButton()) button->setEnabled(false);
+  if (MenuButtonToggleSprite* button = getToggleButton()) button->setIsEnabled(false);
   const int cost = getAbilityCost();
   if (currentPlayer_ != nullptr) currentPlayer_->addLocalGold(-cost);
   GameScene* scene = manager_ != nullptr ? manager_->getGameScene() : nullptr;
@@ -373,7 +379,7 @@ void AbstractGlobalAbility::abilityStart() {
 void AbstractGlobalAbility::abilityFinish() {
   const bool book = startedByHuman_ || (!replaying() && !ActionRecorder::sharedInstance()->isSkipping());
   if (book) {
-    if (MenuButtonToggleSprite* button = getToggleButton()) button->setEnabled(true);
+    if (MenuButtonToggleSprite* button = getToggleButton()) button->setIsEnabled(true);
     if (startedByHuman_ || !cutsceneRunning()) {
       if (abilityStore_ != nullptr && abilityStore_->getCost() >= 1) {
         setCost(static_cast<int>(costGrowRate_ * static_cast<float>(abilityStore_->getCost())));

@@ -13,6 +13,7 @@ class GlobalAbilityManager;
 class HexMap;
 class HexTile;
 class InteractionButton;
+class MenuButton;
 class MenuButtonToggleSprite;
 class Player;
 class Unit;
@@ -79,7 +80,7 @@ class AbstractGlobalAbility : public GameObject, public ITaskHandler {
   void increaseUseCnt();
   void adjustInteractionPrices();
   void applyBlockToButton(bool blocked, const cocos2d::Color3B& colour);
-  void onBlocked(MenuButtonToggleSprite*) {}
+  void onBlocked(MenuButton*) {}
 
   int getMaxUses() const { return maxUses_; }
   int getMaxCooldown() const { return maxCooldown_; }

@@ -36,8 +36,10 @@
 #include "scenes/GameScene.h"
 #include "sound/SoundSystem.h"
 #include "spine/CCSpineSkeletonNode.h"
+#include "2d/Sprite.h"
 #include "ui/buttons/MenuButtonToggleSprite.h"
 #include "ui/buttons/components/BlockGameButtonComponent.h"
+#include "ui/buttons/components/SpriteFrameToggleComponent.h"
 #include "ui/buttons/interactionButtons/InteractionButton.h"
 
 namespace {
@@ -127,7 +129,7 @@ void DropUnitAbility::setupAbilityButton(const std::string& frameName) {
 }
 
 void DropUnitAbility::onAbilityButtonSwitched(MenuButtonToggleSprite* button) {
-  if (button->isToggled()) {
+  if (button->isActive()) {
     onRunClicked(button);
     return;
   }
@@ -142,14 +144,25 @@ void DropUnitAbility::setupReinforcementButtons() {
   for (int templateId : data->dropUnits) {
     const dunefront::UnitData* unit = dunefront::UnitData::get(templateId);
     if (unit == nullptr || unit->spriteFrame.empty()) continue;
-    MenuButtonToggleSprite* button = MenuButtonToggleSprite::create(
+    MenuButtonToggleSprite* button = MenuButtonToggleSprite::createWithFrame<MenuButtonToggleSprite>(
         "ButtonMiddle", "ButtonMiddlePressed", "ButtonMiddlePressedSelect", "ButtonMiddleSelect",
-        [this](MenuButtonToggleSprite* b) { onReinforcementClicked(b); });
+        [this](MenuButton* b) { onReinforcementClicked(static_cast<MenuButtonToggleSprite*>(b)); });
     if (button == nullptr) continue;
     button->setVisible(false);
     button->setTag(templateId + kButtonTagOffset);
     button->setName(unit->spriteFrame);
-    button->setBlockComponent(new BlockGameButtonComponent(false, nullptr));
+    SpriteFrameToggleComponent* icon = SpriteFrameToggleComponent::createFromSpriteFrameName(
+        button, 0, unit->spriteFrame, unit->spriteFrame, unit->spriteFrame);
+    button->addButtonComponent(icon);
+    if (cocos2d::Sprite* sprite = icon != nullptr ? icon->getSprite() : nullptr) {
+      const cocos2d::Size buttonSize = button->getContentSize();
+      const cocos2d::Size iconSize = sprite->getContentSize();
+      if (iconSize.width > 0 && iconSize.height > 0) {
+        sprite->setScale(
+            std::min((buttonSize.height + 10) / iconSize.height, (buttonSize.width + 10) / iconSize.width));
+      }
+    }
+    button->addBlockComponent(BlockGameButtonComponent::create(button, true, nullptr));
     reinforcementButtons_.push_back(std::make_shared<InteractionButton>(
         button, [this, button]() { onReinforcementClicked(button); },
         [this, button]() { onReinforcementClicked(button); }));
@@ -178,10 +191,10 @@ void DropUnitAbility::resetButtons() {
 
 void DropUnitAbility::onRunClicked(MenuButtonToggleSprite* button) {
   if (button == nullptr) return;
-  const bool on = button->isToggled();
+  const bool on = button->isActive();
   AbstractGlobalAbility::onRunClicked(button);
   // The base may have switched the button back off (too little gold); that switch said it all.
-  if (button->isToggled() != on) return;
+  if (button->isActive() != on) return;
   if (!on) {
     send(UnitMessage(EVENT_INTERACTION_BAR_HIDE, 0, 0, nullptr));
     return;
@@ -202,7 +215,7 @@ void DropUnitAbility::onReinforcementClicked(MenuButtonToggleSprite* button) {
   const int tag = button->getTag();
   clearTarget();
   setParam1(-1);
-  if (!button->isToggled()) return;
+  if (!button->isActive()) return;
   for (const std::shared_ptr<InteractionButton>& other : reinforcementButtons_) {
     if (other->getButton() != button && other->getButton()->getTag() > kButtonTagOffset) other->reset(true);
   }
@@ -215,12 +228,12 @@ void DropUnitAbility::onReinforcementClicked(MenuButtonToggleSprite* button) {
     }
     if (movable >= kUnitLimit && gameMode() != dunefront::GAME_MODE_SINGLE_PLAYER) {
       showSubtitle("T_MULTIPLAYER_LIMIT_REACHED");
-      button->click();
+      button->onClicked();
       return;
     }
     if (player->getCombinedGold() < priceOf(templateId)) {
       showSubtitle("T_POPUP_OUT_OF_GOLD_PURCHASEZERO");
-      button->click();
+      button->onClicked();
       return;
     }
   }

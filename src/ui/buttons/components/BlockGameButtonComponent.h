@@ -1,26 +1,39 @@
 #pragma once
 
 #include <functional>
-#include <utility>
 
-class MenuButtonToggleSprite;
+#include "ui/buttons/components/ButtonComponent.h"
 
-// Holds a button back while the game forbids it: a blocked button's click goes to the blocked
-// handler and leaves the button's state alone.
-class BlockGameButtonComponent {
+class MenuButton;
+
+// Lets the game switch single buttons off: a blocked button refuses presses, and a press that
+// was under way when the block began ends in the blocked-click callback instead of a click.
+// Blocked by its own flag, or, when it consults the list, while BlockButtonManager lists the
+// button's tag (the mission script's blocked interaction buttons).
+class BlockGameButtonComponent : public ButtonComponent {
  public:
-  using BlockedHandler = std::function<void(MenuButtonToggleSprite*)>;
+  using BlockedCallback = std::function<void(MenuButton*)>;
 
-  BlockGameButtonComponent(bool blocked, BlockedHandler onBlocked)
-      : blocked_(blocked), onBlocked_(std::move(onBlocked)) {}
+  // Autoreleased; hand it to the button with addBlockComponent.
+  static BlockGameButtonComponent* create(MenuButton* button, bool consultList, BlockedCallback onBlockedClick);
+  bool initBlock(MenuButton* button, bool consultList, BlockedCallback onBlockedClick);
 
-  bool isBlocked() const { return blocked_; }
+  bool isBlocked() const;
   void setBlocked(bool blocked) { blocked_ = blocked; }
-  void onBlockedClick(MenuButtonToggleSprite* button) const {
-    if (onBlocked_) onBlocked_(button);
-  }
+  bool getBlocked() const { return blocked_; }
+  void onBlockedClick(MenuButton* button) const;
+
+  void onFocusGained() override {}
+  void onHoover() override {}
+  void onFocusLost(bool) override {}
+  void onClicked() override {}
+  void onRemovedFromButton() override { button_ = nullptr; }
 
  private:
-  bool blocked_;
-  BlockedHandler onBlocked_;
+  BlockGameButtonComponent() : ButtonComponent(0) {}
+
+  BlockedCallback onBlockedClick_;
+  MenuButton* button_ = nullptr;
+  bool blocked_ = false;
+  bool consultBlockedList_ = true;
 };

@@ -13,16 +13,16 @@ InteractionButton::~InteractionButton() {
   if (button_ != nullptr) button_->release();
 }
 
-bool InteractionButton::isActive() const { return button_ != nullptr && button_->isToggled(); }
+bool InteractionButton::isActive() const { return button_ != nullptr && button_->isActive(); }
 
 void InteractionButton::activate(bool) {
-  if (button_ == nullptr || button_->isToggled()) return;
-  button_->setToggled(true);
+  if (button_ == nullptr || button_->isActive()) return;
+  button_->toggle(true);
   if (onActivate_) onActivate_();
 }
 
 void InteractionButton::reset(bool) {
-  if (button_ == nullptr || !button_->isToggled()) return;
-  button_->setToggled(false);
+  if (button_ == nullptr || !button_->isActive()) return;
+  button_->toggle(false);
   if (onDeactivate_) onDeactivate_();
 }

@@ -1,0 +1,35 @@
+#include "qzinternal/manager/BackendRegistry.h"
+
+#include <map>
+#include <utility>
+
+namespace qzbridge {
+namespace {
+
+std::map<std::string, BackendRegistry::Factory>& factories() {
+  static std::map<std::string, BackendRegistry::Factory> table;
+  return table;
+}
+
+}  // namespace
+
+void BackendRegistry::registerClass(const std::string& className, Factory factory) {
+  if (factory) factories()[className] = std::move(factory);
+}
+
+void BackendRegistry::unregisterClass(const std::string& className) { factories().erase(className); }
+
+bool BackendRegistry::isRegistered(const std::string& className) { return factories().count(className) > 0; }
+
+std::shared_ptr<Backend> BackendRegistry::create(const std::string& className, const std::string& moduleId,
+                                                 const BackendData& data) {
+  auto found = factories().find(className);
+  if (found == factories().end()) return nullptr;
+  return found->second(moduleId, data);
+}
+
+// The backend issues add their classes here, one line each. None has landed yet, so every
+// configured platform module is refused by its bridge and runs as its manager's dummy.
+void registerBackendClasses() {}
+
+}  // namespace qzbridge

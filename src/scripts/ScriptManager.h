@@ -1,0 +1,203 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "2d/Node.h"
+#include "gameevents/IGameEventReceiver.h"
+
+namespace cocos2d {
+class LuaEngine;
+class __Dictionary;
+}  // namespace cocos2d
+
+namespace dunefront {
+struct LevelDataTrigger;
+}
+
+class AiCallbackMessage;
+class AoeCombatMessage;
+class GameScene;
+class GlobalAbilityMessage;
+class HexMap;
+class Message;
+class OrderMessageData;
+class Player;
+class Unit;
+
+// The host of a level's mission script for one match. It gives the match a fresh script state
+// with the game API installed, runs the level's script file, starts the level's game-start
+// triggers and receives the game events the triggers depend on. The other script features keep
+// their state here too (tasks, popup, cut-scene skipping, finger, script values).
+//
+// One per match, reached through sharedInstance(); created by the game scene when the level
+// names a script and destroyed with it (purgeInstance), which also closes the script state.
+// The node is not part of the scene graph; the scene forwards its onEnter and onExit.
+class ScriptManager : public cocos2d::Node, public IGameEventReceiver {
+ public:
+  static constexpr int kEventPriority = 500;
+  // Turn-end triggers run before the game's own turn-end handling.
+  static constexpr int kTurnEndedPriority = -100;
+
+  // Nothing when a host exists; otherwise makes one, makes it the singleton and sets it up.
+  static void createInstanceWithGameScene(GameScene* scene, bool fromSavegame);
+  static ScriptManager* sharedInstance() { return sharedInstance_; }
+  static void purgeInstance();
+
+  ~ScriptManager() override;
+
+  // False (with a log line) when the script file did not run; the host then stays the
+  // singleton but receives no events and runs no trigger.
+  bool initWithGameScene(GameScene* scene, bool fromSavegame);
+  // Adds the part of the script's path in front of "/lua/" as a module root and runs the file;
+  // true when it ran and its main chunk answered 0 (nothing, false or 0).
+  bool executeScriptFile(const std::string& fileName, cocos2d::LuaEngine* engine);
+  // Starts `functionName` with the record's six parameters.
+  bool onGameStart(const dunefront::LevelDataTrigger& trigger, const std::string& functionName);
+  bool onGameResume(const std::string& functionName);
+  bool isValidHandle(int handle) const;
+  void fireHandleFinished(int handle);
+  bool isSkippingCutscene() const { return skippingCutscene; }
+
+  // Pauses and resumes the host's actions and callbacks with the game; the trigger dispatch
+  // takes the other events.
+  void handleEvent(const Message& message) override;
+
+  // Finishes running script tasks and resumes time waits at once, so scripted sequences do not
+  // play out during the computer's turn.
+  void skipCutscene();
+  void hideFinger();
+
+  cocos2d::LuaEngine* getLuaEngine() const { return luaEngine; }
+  GameScene* getGameScene() const { return gameScene; }
+  HexMap* getHexMap() const { return hexMap; }
+  bool isUpdateScheduled() const { return updateScheduled; }
+
+ private:
+  ScriptManager();
+
+  void registerEvents();
+  void runGameStartTriggers(int levelId);
+
+  // The trigger dispatch (ScriptManagerTriggers.cpp): one pass over the store per event.
+  void dispatchTriggers(const Message& message);
+  template <class Visit>
+  void triggerPass(Visit visit);
+  // Whether a record of this kind may match at all: not removed, no replay running.
+  bool mayMatch(const dunefront::LevelDataTrigger& trigger, int type) const;
+  // The message as its sender's class, or null, logged once per event, for another class.
+  template <class M>
+  const M* expect(const Message& message);
+  void onGameResumeEvent();
+  void onTurnStartEvent(Player* player);
+  void reseedScriptRandom();
+
+  bool checkTurnStartTrigger(const dunefront::LevelDataTrigger& trigger, Player* player) const;
+  void onTurnStart(const std::string& function, Player* player);
+  bool checkTurnEndTrigger(const dunefront::LevelDataTrigger& trigger, Player* player) const;
+  void onTurnEnd(const std::string& function, Player* player);
+  bool checkUnitSelectedTrigger(const dunefront::LevelDataTrigger& trigger, Unit* unit) const;
+  void onUnitSelected(const std::string& function, Unit* unit);
+  bool checkUnitDeselectedTrigger(const dunefront::LevelDataTrigger& trigger, Unit* unit) const;
+  void onUnitDeselected(const std::string& function, Unit* unit);
+  bool checkUnitPurchasedTrigger(const dunefront::LevelDataTrigger& trigger, Unit* unit) const;
+  void onUnitPurchased(const std::string& function, Unit* unit);
+  bool checkTileSelectedTrigger(const dunefront::LevelDataTrigger& trigger, int x, int y, int player) const;
+  void onTileSelected(const std::string& function, int x, int y, int player);
+  bool checkTileDeselectedTrigger(const dunefront::LevelDataTrigger& trigger, int x, int y, int player) const;
+  void onTileDeselected(const std::string& function, int x, int y, int player);
+  bool checkUnitCreatedTrigger(const dunefront::LevelDataTrigger& trigger, Unit* unit) const;
+  void onUnitCreated(const std::string& function, Unit* unit);
+  bool checkUnitDestroyedTrigger(const dunefront::LevelDataTrigger& trigger, Unit* unit) const;
+  void onUnitDestroyed(const std::string& function, Unit* unit);
+  bool checkUnitSightedTrigger(const dunefront::LevelDataTrigger& trigger, Unit* sighted) const;
+  void onUnitSighted(const std::string& function, Unit* spotter, Unit* sighted, int first);
+  bool checkUnitHasAttackedTrigger(const dunefront::LevelDataTrigger& trigger, Unit* attacker,
+                                   const std::vector<Unit*>& targets) const;
+  void onUnitHasAttacked(const std::string& function, Unit* attacker, bool area, Unit* target,
+                         const std::vector<Unit*>& hit);
+  bool checkEnterTileTrigger(const dunefront::LevelDataTrigger& trigger, Unit* unit, bool smoke) const;
+  void onEnterTile(const std::string& function, Unit* unit, bool smoke);
+  bool checkMovedToTileTrigger(const dunefront::LevelDataTrigger& trigger, Unit* unit) const;
+  void onMovedToTile(const std::string& function, Unit* unit);
+  bool checkUnitMovedTrigger(const dunefront::LevelDataTrigger& trigger, Unit* unit) const;
+  void onUnitMoved(const std::string& function, Unit* unit);
+  bool checkUnitSuppliedTrigger(const dunefront::LevelDataTrigger& trigger, Unit* supplied) const;
+  void onUnitSupplied(const std::string& function, Unit* supplier, Unit* supplied);
+  bool checkUnitCapturedTrigger(const dunefront::LevelDataTrigger& trigger, Unit* captured) const;
+  void onUnitCaptured(const std::string& function, Unit* captor, Unit* captured);
+  bool checkUnitOccupiedTrigger(const dunefront::LevelDataTrigger& trigger, Unit* cargo) const;
+  void onUnitOccupied(const std::string& function, Unit* transporter, Unit* cargo);
+  bool checkUnitUnloadedTrigger(const dunefront::LevelDataTrigger& trigger, Unit* cargo) const;
+  void onUnitUnloaded(const std::string& function, Unit* transporter, Unit* cargo);
+  bool checkInteractionButtonSelectedTrigger(const dunefront::LevelDataTrigger& trigger, Unit* unit, int button) const;
+  void onInteractionButtonSelected(const std::string& function, int button, Unit* unit);
+  bool checkInteractionButtonDeselectedTrigger(const dunefront::LevelDataTrigger& trigger, Unit* unit,
+                                               int button) const;
+  void onInteractionButtonDeselected(const std::string& function, int button, Unit* unit);
+  bool checkUnitInstantSuppliedTrigger(const dunefront::LevelDataTrigger& trigger, Unit* unit) const;
+  void onUnitInstantSupplied(const std::string& function, Unit* unit);
+  bool checkBunkerClearedTrigger(const dunefront::LevelDataTrigger& trigger, Unit* bunker) const;
+  void onBunkerCleared(const std::string& function, Unit* attacker, Unit* bunker);
+  bool checkBySonarDetectedTrigger(const dunefront::LevelDataTrigger& trigger, Unit* unit) const;
+  void onUnitBySonarDetected(const std::string& function, int first);
+  bool checkMineDisarmed(const dunefront::LevelDataTrigger& trigger, Unit* mine) const;
+  void onMineDisarmed(const std::string& function, Unit* mine, Unit* disarmer);
+  bool checkMineDetected(const dunefront::LevelDataTrigger& trigger, Unit* mine) const;
+  void onMineDetected(const std::string& function, Unit* mine);
+  bool checkAiCalculatedTrigger(const dunefront::LevelDataTrigger& trigger, int phase,
+                                const OrderMessageData* mainOrder) const;
+  void onAiCalculated(const std::string& function, const AiCallbackMessage& message);
+  bool checkMineTriggered(const dunefront::LevelDataTrigger& trigger, Unit* mine) const;
+  void onMineTiggered(const std::string& function, Unit* mine, Unit* victim);
+  bool checkOrderDefendHelpTrigger(const dunefront::LevelDataTrigger& trigger) const;
+  void onOrderDefendHelp(const std::string& function, int first, int orderId);
+  bool checkOrderCantCaptureTrigger(const dunefront::LevelDataTrigger& trigger) const;
+  void onOrderCantCapture(const std::string& function, int first, int orderId);
+  bool checkSquadDestroyedTrigger(const dunefront::LevelDataTrigger& trigger, int squad) const;
+  void onSquadDestroyed(const std::string& function, int squad);
+  bool checkPlayerSquadDestroyedTrigger(const dunefront::LevelDataTrigger& trigger, int squad) const;
+  void onPlayerSquadDestroyed(const std::string& function, int squad);
+  bool checkBridgeRepairedTrigger(const dunefront::LevelDataTrigger& trigger, Unit* bridge) const;
+  void onBridgeRepaired(const std::string& function, Unit* active, Unit* bridge);
+  bool checkBridgeDetonatedTrigger(const dunefront::LevelDataTrigger& trigger, Unit* bridge) const;
+  void onBridgeDetonated(const std::string& function, Unit* active, Unit* bridge);
+  bool checkTransformTrigger(const dunefront::LevelDataTrigger& trigger, Unit* unit, int newKind) const;
+  void onTransformed(const std::string& function, Unit* unit);
+  bool checkSmokeTrigger(const dunefront::LevelDataTrigger& trigger, Unit* unit, int x, int y) const;
+  void onSmoke(const std::string& function, Unit* unit, int x, int y);
+  bool checkAirstrikeTrigger(const dunefront::LevelDataTrigger& trigger, const GlobalAbilityMessage& message) const;
+  void onAirstrike(const std::string& function, const GlobalAbilityMessage& message);
+  bool checkDropUnitTrigger(const dunefront::LevelDataTrigger& trigger, const GlobalAbilityMessage& message) const;
+  void onDropUnit(const std::string& function, const GlobalAbilityMessage& message);
+  bool checkSpawnUnitTrigger(const dunefront::LevelDataTrigger& trigger, const GlobalAbilityMessage& message) const;
+  void onSpawnUnit(const std::string& function, const GlobalAbilityMessage& message);
+  bool checkRadarTrigger(const dunefront::LevelDataTrigger& trigger, const GlobalAbilityMessage& message) const;
+  void onRadar(const std::string& function, const GlobalAbilityMessage& message);
+
+  static ScriptManager* sharedInstance_;
+
+  cocos2d::LuaEngine* luaEngine = nullptr;
+  GameScene* gameScene = nullptr;
+  cocos2d::Node* currentPopup = nullptr;
+  std::string continueFunction;
+  std::map<std::string, int> storedValues;
+  std::map<std::string, std::vector<int>> intArrays;
+  // The script tasks; the task framework narrows the type.
+  std::map<std::string, cocos2d::Ref*> tasks;
+  std::vector<Unit*> retainedUnits;
+  int sleepCounter = 0;
+  int cameraCounter = 0;
+  bool skippingCutscene = false;
+  bool inputBlockedOnce = false;
+  cocos2d::Node* finger = nullptr;
+  cocos2d::Node* fingerShadow = nullptr;
+  HexMap* hexMap = nullptr;
+  cocos2d::__Dictionary* dictionary = nullptr;
+  bool restoreAnimationSpeed = true;
+  bool updateScheduled = false;
+  // Events already logged for arriving with a message of another class than their sender's.
+  std::set<int> misfitEvents;
+};
