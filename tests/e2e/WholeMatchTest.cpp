@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "MatchRun.h"
+#include "BackgroundMap/MatchPlayers.h"
+#include "gameobjects/player/CCPlayerList.h"
+#include "gameobjects/player/Player.h"
 
 namespace {
 
@@ -83,6 +86,33 @@ TEST(WholeMatchTest, TheSameSeedsPlayTheSameMatchTwiceInOneProcess) {
   ASSERT_TRUE(again.start());
   again.playToEnd();
   EXPECT_EQ(textOf(again), first);
+}
+
+// The end of a match leaves its result popup up, holding the game-end handler and through it
+// the players; a player outliving its match still hears the next match's events and reaches
+// into the map that went with it.
+TEST(WholeMatchTest, AFinishedMatchLetsGoOfItsPlayersBeforeTheNextStarts) {
+  e2e::MatchOptions options;
+  options.levelId = kFirstContact;
+  std::vector<Player*> held;
+  {
+    e2e::MatchRun run(options);
+    ASSERT_TRUE(run.start());
+    for (Player* player : MatchPlayers::playerList()->getPlayers()) {
+      player->retain();
+      held.push_back(player);
+    }
+    run.playToEnd();
+    ASSERT_TRUE(run.gameOver());
+  }
+  ASSERT_FALSE(held.empty());
+  for (Player* player : held) {
+    EXPECT_EQ(player->getReferenceCount(), 1u) << "player " << player->getPlayerIndex() << " is still held";
+    player->release();
+  }
+  e2e::MatchRun next(options);
+  ASSERT_TRUE(next.start());
+  EXPECT_TRUE(next.playTurn());
 }
 
 TEST(WholeMatchTest, AReplayFromAMovedRandomStateIsCaught) {

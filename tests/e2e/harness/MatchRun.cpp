@@ -38,6 +38,7 @@
 #include "record/ActionRecorder.h"
 #include "scenes/GameScene.h"
 #include "scenes/MatchAssembly.h"
+#include "ui/NotificationManager.h"
 
 namespace e2e {
 
@@ -108,6 +109,9 @@ MatchRun::~MatchRun() {
   for (int guard = 0; match_ && guard < kDrainLimit && dispatcher->queuedMessageCount() > 0; ++guard) {
     dispatcher->update(0);
   }
+  // Nobody closes the end-of-match popup here, as a person would: it holds the game-end handler
+  // and with it the players, who would still hear the next match's events.
+  if (NotificationManager::hasInstance()) NotificationManager::purgeInstance();
   match_.reset();
   OrderEventHandler::purgeInstance();
   OrderScheduler::purgeInstance();
