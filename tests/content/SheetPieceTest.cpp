@@ -147,8 +147,13 @@ TEST(SheetBuilder, TrimsKeepsTheOriginalAndPlacesThePixels) {
     EXPECT_EQ(std::tie(dot.offsetX, dot.offsetY), std::make_tuple(5 * scale, 2 * scale));
     EXPECT_EQ(page.pixel(dot.x, dot.y)[0], 255);
     EXPECT_EQ(page.pixel(dot.x + dot.width - 1, dot.y + dot.height - 1)[3], 255);
-    EXPECT_EQ(page.pixel(dot.x - 1, dot.y)[3], 0);
-    EXPECT_EQ(page.pixel(dot.x, dot.y + dot.height)[3], 0);
+    // One texel past each edge repeats the edge, so filtering at the frame's border never reads
+    // the transparent gap; the gap comes after it.
+    EXPECT_EQ(page.pixel(dot.x - 1, dot.y)[0], 255);
+    EXPECT_EQ(page.pixel(dot.x - 1, dot.y)[3], 255);
+    EXPECT_EQ(page.pixel(dot.x, dot.y + dot.height)[3], 255);
+    EXPECT_EQ(page.pixel(dot.x - 2, dot.y)[3], 0);
+    EXPECT_EQ(page.pixel(dot.x, dot.y + dot.height + 1)[3], 0);
     const content::AtlasFrame& full = atlas.frames[1];
     EXPECT_EQ(std::tie(full.offsetX, full.offsetY), std::make_tuple(0, 0));
     EXPECT_EQ(page.pixel(full.x, full.y)[2], 255);

@@ -54,8 +54,12 @@ bool buildSheet(const std::string& name, const std::vector<SheetSource>& sources
     frame.offsetX = bounds.x;
     frame.offsetY = bounds.y;
     atlas.frames.push_back(frame);
-    trimmed.push_back(full.crop(bounds));
-    sizes.push_back(PixelRect{0, 0, bounds.width, bounds.height});
+    // Extruded like the packed images: a frame drawn stretched, or beside another frame as a
+    // button's caps and body are, samples one texel past its edge, which must not be the page's
+    // transparent gap.
+    RgbaImage cropped = full.crop(bounds);
+    trimmed.push_back(cropped.empty() ? cropped : extruded(cropped));
+    sizes.push_back(PixelRect{0, 0, trimmed.back().width(), trimmed.back().height()});
   }
   for (const PackedImage& image : images) {
     if (image.image.empty()) {
@@ -75,8 +79,9 @@ bool buildSheet(const std::string& name, const std::vector<SheetSource>& sources
   for (size_t i = 0; i < trimmed.size(); ++i) {
     page.blit(trimmed[i], packed.places[i].x, packed.places[i].y);
     if (i < atlas.frames.size()) {
-      atlas.frames[i].x = packed.places[i].x;
-      atlas.frames[i].y = packed.places[i].y;
+      const int border = trimmed[i].width() > atlas.frames[i].width ? 1 : 0;
+      atlas.frames[i].x = packed.places[i].x + border;
+      atlas.frames[i].y = packed.places[i].y + border;
     } else {
       const PackedImage& image = images[i - atlas.frames.size()];
       regions.push_back(PackedRegion{image.name, PixelRect{packed.places[i].x + 1, packed.places[i].y + 1,
