@@ -1,7 +1,7 @@
 #include "util/PurchaseDelegate.h"
 
 #include <algorithm>
-#include <iterator>
+#include <utility>
 
 #include "AdBannerManager.h"
 #include "base/Log.h"
@@ -42,9 +42,8 @@ void saveProfile(int retriesLeft) {
   qzutil::Framework::runOnGLThread([retriesLeft] { saveProfile(retriesLeft - 1); });
 }
 
-}  // namespace
-
-int PurchaseDelegate::goldFor(const std::string& itemId) {
+// The gold an item grants; 0 for every item that is not a gold pack.
+int goldFor(const std::string& itemId) {
   const std::pair<const std::string&, int> packs[] = {
       {constants::PURCHASE_ID_GOLD_PACK_01, constants::PURCHASE_GOLD_PACK_01_VALUE},
       {constants::PURCHASE_ID_GOLD_PACK_02, constants::PURCHASE_GOLD_PACK_02_VALUE},
@@ -58,6 +57,8 @@ int PurchaseDelegate::goldFor(const std::string& itemId) {
   }
   return 0;
 }
+
+}  // namespace
 
 void PurchaseDelegate::requestPurchase(const std::string& itemId) {
   pendingPurchases_.push_back(itemId);

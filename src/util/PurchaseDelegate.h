@@ -31,9 +31,6 @@ class PurchaseDelegate : public qzutil::BillingDelegate,
   void onPurchaseFailure(const std::string& moduleId, const std::string& itemId, qzutil::BillingError error) override;
   void onReceivedProductInformation(const std::string& moduleId) override;
 
-  // The gold an item grants; 0 for every item that is not a gold pack.
-  static int goldFor(const std::string& itemId);
-
  private:
   friend class qzutil::CCSingleton<PurchaseDelegate, true>;
   PurchaseDelegate() = default;
