@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -236,6 +237,21 @@ TEST_F(BillingManagerTest, ADelegateThatPurgesTheManagerLeavesThePurchaseOpen) {
   EXPECT_FALSE(BillingManager::hasInstance());
   EXPECT_EQ(quitter.heard(), std::vector<std::string>{"success Store pack1"});
   EXPECT_TRUE(bridge.lines("BillingManager_consumePurchase").empty());
+}
+
+TEST_F(BillingManagerTest, TheStoreTypeIsOfferedOnlyOverABoundBridge) {
+  auto storeRowAvailable = [] {
+    for (const auto& row : qzinternal::backendTypeRegistrations()) {
+      if (row.backendType == "appstore") return row.available();
+    }
+    ADD_FAILURE() << "no appstore row";
+    return false;
+  };
+  EXPECT_TRUE(storeRowAvailable()) << "over the recording bridge";
+  qzinternal::BillingBridge unbound;
+  std::swap(unbound, qzinternal::BillingBridge::current());
+  EXPECT_FALSE(storeRowAvailable()) << "the shipped table, until the store backend lands";
+  std::swap(unbound, qzinternal::BillingBridge::current());
 }
 
 }  // namespace

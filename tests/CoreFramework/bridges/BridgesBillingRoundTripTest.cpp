@@ -8,6 +8,7 @@
 #include "qzinternal/ManagerConfiguration.h"
 #include "qzinternal/manager/BackendRegistry.h"
 #include "qzinternal/manager/BillingManager/BillingManager.h"
+#include "qzinternal/manager/BillingManager/BillingManagerEntryFunctions.h"
 #include "qzutil/BillingManager.h"
 
 namespace dftest {
@@ -57,10 +58,26 @@ class JournalListener : public qzutil::BillingDelegate {
   static void heard(const std::string& line) { BackendJournal::get().lines.push_back(line); }
 };
 
+// The connector's table bound to the platform's billing bridge, as it will be once the store
+// backend lands.
+qzinternal::BillingBridge platformBridge() {
+  return {&BillingManager_configure,
+          &BillingManager_createModule,
+          &BillingManager_initModule,
+          &BillingManager_disposeModule,
+          &BillingManager_requestInAppPurchaseAvailable,
+          &BillingManager_requestItemInformation,
+          &BillingManager_requestRestoreTransactions,
+          &BillingManager_requestPurchase,
+          &BillingManager_consumePurchase};
+}
+
 class BridgesBillingRoundTripTest : public BridgeTest {
  protected:
   void SetUp() override {
     BridgeTest::SetUp();
+    saved_ = qzinternal::BillingBridge::current();
+    qzinternal::BillingBridge::current() = platformBridge();
     qzbridge::BackendRegistry::registerClass<ScriptedStore>("ScriptedStore");
     qzinternal::registerBackendTypes(
         {qzinternal::bridgeBackendType<qzutil::BillingManager, qzinternal::BillingConnectorObjC>("roundtrip.store",
@@ -73,8 +90,12 @@ class BridgesBillingRoundTripTest : public BridgeTest {
     if (qzutil::BillingManager::hasInstance()) qzutil::BillingManager::purgeInstance();
     qzutil::BillingManager::setConfigurationReader(nullptr);
     qzbridge::BackendRegistry::unregisterClass("ScriptedStore");
+    qzinternal::BillingBridge::current() = saved_;
     BridgeTest::TearDown();
   }
+
+ private:
+  qzinternal::BillingBridge saved_;
 };
 
 TEST_F(BridgesBillingRoundTripTest, APurchaseThroughTheBridgeIsHeardAndThenConsumed) {
