@@ -1,6 +1,7 @@
 #include "qzinternal/ManagerConfiguration.h"
 #include "qzutil/AdManager.h"
 #include "qzutil/AnalyticsManager.h"
+#include "qzutil/BillingManager.h"
 #include "qzutil/DialogManager.h"
 #include "qzutil/ExpansionFileManager.h"
 #include "qzutil/InputManager.h"
@@ -50,6 +51,10 @@ void readVirtualCurrencyManagerConfiguration(qzutil::VirtualCurrencyManager* man
   applyDeclarations(manager, virtualCurrencyManagerDeclarations());
 }
 
+void readBillingManagerConfiguration(qzutil::BillingManager* manager) {
+  applyDeclarations(manager, billingManagerDeclarations());
+}
+
 void installConfigurationReaders() {
   qzutil::SocialGamingManager::setConfigurationReader(&readSocialGamingManagerConfiguration);
   qzutil::AdManager::setConfigurationReader(&readAdManagerConfiguration);
@@ -61,6 +66,8 @@ void installConfigurationReaders() {
   qzutil::InputManager::setConfigurationReader(&readInputManagerConfiguration);
   qzutil::InterstitialManager::setConfigurationReader(&readInterstitialManagerConfiguration);
   qzutil::VirtualCurrencyManager::setConfigurationReader(&readVirtualCurrencyManagerConfiguration);
+
+  qzutil::BillingManager::setConfigurationReader(&readBillingManagerConfiguration);
 }
 
 }  // namespace qzinternal

@@ -1,5 +1,6 @@
 #include "qzinternal/PluginConfiguration.h"
 
+#include "qzinternal/BillingConnectorObjC.h"
 #include "qzinternal/DialogBackendMetaConfig.h"
 #include "qzinternal/DialogConnectorObjC.h"
 #include "qzinternal/InfoDialogConnector.h"
@@ -9,6 +10,7 @@
 #include "qzinternal/RateMeDialog.h"
 #include "qzinternal/SocialGamingConnectorObjC.h"
 #include "qzinternal/manager/BackendRegistry.h"
+#include "qzutil/BillingManager.h"
 #include "qzutil/DialogManager.h"
 #include "qzutil/InputManager.h"
 #include "qzutil/InterstitialManager.h"
@@ -41,6 +43,7 @@ std::vector<BackendTypeRegistration> backendTypeRegistrations() {
                                                                                 "SocialGamingBackendGameCenter"),
       bridgeBackendType<qzutil::InterstitialManager, InterstitialConnectorObjC>("unityads",
                                                                                 "InterstitialBackendUnityAds"),
+      bridgeBackendType<qzutil::BillingManager, BillingConnectorObjC>("appstore", "BillingBackendAppStore"),
       bridgeBackendTypeWithFactory<qzutil::DialogManager, DialogBridge>(
           "info",
           [](const std::string& moduleId, const std::string& type) -> DialogConnector* {

@@ -1,5 +1,7 @@
 #include "AdBannerManager.h"
 
+#include "qzutil/AdManager.h"
+
 namespace {
 
 AdBannerManager builtIn;
@@ -10,3 +12,5 @@ AdBannerManager* current = &builtIn;
 cocos2d::Size AdBannerManager::getBannerSize() { return current->bannerSize(); }
 
 void AdBannerManager::setInstance(AdBannerManager* manager) { current = manager != nullptr ? manager : &builtIn; }
+
+void AdBannerManager::hideBanner() { qzutil::AdManager::sharedInstance()->setAdVisibility(false, ""); }

@@ -9,6 +9,8 @@ class AdBannerManager {
 
   // The size of the banner on screen; zero when none is shown.
   static cocos2d::Size getBannerSize();
+  // Always hides the banner, whatever the profile says about ads.
+  static void hideBanner();
 
   // The banner module in use; null restores the built-in one, which never shows a banner.
   static void setInstance(AdBannerManager* manager);

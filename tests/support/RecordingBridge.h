@@ -11,6 +11,7 @@
 namespace qzinternal {
 struct AdBridge;
 struct AnalyticsBridge;
+struct BillingBridge;
 struct DialogBridge;
 struct ExpansionFileBridge;
 struct InputBridge;
@@ -25,6 +26,7 @@ namespace dftest {
 // Fills a service's bridge table with recording functions (RecordingBridgeTables.cpp).
 void fillRecording(qzinternal::AdBridge& table);
 void fillRecording(qzinternal::AnalyticsBridge& table);
+void fillRecording(qzinternal::BillingBridge& table);
 void fillRecording(qzinternal::DialogBridge& table);
 void fillRecording(qzinternal::ExpansionFileBridge& table);
 void fillRecording(qzinternal::InputBridge& table);

@@ -4,6 +4,7 @@
 
 #include "qzinternal/AdBridge.h"
 #include "qzinternal/AnalyticsBridge.h"
+#include "qzinternal/BillingBridge.h"
 #include "qzinternal/DialogBridge.h"
 #include "qzinternal/ExpansionFileBridge.h"
 #include "qzinternal/InputBridge.h"
@@ -51,6 +52,16 @@ void fillRecording(qzinternal::AnalyticsBridge& table) {
   RecordingBridge::bind<&T::logEventWithStringParameterAndValue>(
       table, "AnalyticsManager_logEventWithStringParameterAndValue");
   RecordingBridge::bind<&T::enterView>(table, "AnalyticsManager_enterView");
+}
+
+void fillRecording(qzinternal::BillingBridge& table) {
+  using T = qzinternal::BillingBridge;
+  bindLifecycle(table, "BillingManager");
+  RecordingBridge::bind<&T::requestInAppPurchaseAvailable>(table, "BillingManager_requestInAppPurchaseAvailable");
+  RecordingBridge::bind<&T::requestItemInformation>(table, "BillingManager_requestItemInformation");
+  RecordingBridge::bind<&T::requestRestoreTransactions>(table, "BillingManager_requestRestoreTransactions");
+  RecordingBridge::bind<&T::requestPurchase>(table, "BillingManager_requestPurchase");
+  RecordingBridge::bind<&T::consumePurchase>(table, "BillingManager_consumePurchase");
 }
 
 void fillRecording(qzinternal::DialogBridge& table) {

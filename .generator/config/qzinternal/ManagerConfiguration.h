@@ -7,6 +7,7 @@
 namespace qzutil {
 class AdManager;
 class AnalyticsManager;
+class BillingManager;
 class DialogManager;
 class ExpansionFileManager;
 class InputManager;
@@ -69,6 +70,9 @@ void readDialogManagerConfiguration(qzutil::DialogManager* manager);
 void readInputManagerConfiguration(qzutil::InputManager* manager);
 void readInterstitialManagerConfiguration(qzutil::InterstitialManager* manager);
 void readVirtualCurrencyManagerConfiguration(qzutil::VirtualCurrencyManager* manager);
+
+// The billing manager's module "MyBilling" (type "appstore") and its item settings.
+void readBillingManagerConfiguration(qzutil::BillingManager* manager);
 
 // Hands every manager class above its reader; registerPlugins runs it.
 void installConfigurationReaders();

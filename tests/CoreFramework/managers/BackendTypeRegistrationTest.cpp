@@ -15,6 +15,7 @@
 #include "qzinternal/PluginConfiguration.h"
 #include "qzutil/AdManager.h"
 #include "qzutil/AnalyticsManager.h"
+#include "qzutil/BillingManager.h"
 #include "qzutil/DialogManager.h"
 #include "qzutil/InterstitialManager.h"
 #include "qzutil/ExpansionFileManager.h"
@@ -42,6 +43,7 @@ std::set<std::string> registeredTypes() {
   };
   add("ad", typesOf<AdManager>());
   add("analytics", typesOf<qzutil::AnalyticsManager>());
+  add("billing", typesOf<qzutil::BillingManager>());
   add("dialog", typesOf<qzutil::DialogManager>());
   add("interstitial", typesOf<qzutil::InterstitialManager>());
   add("expansion", typesOf<qzutil::ExpansionFileManager>());
