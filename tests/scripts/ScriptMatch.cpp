@@ -10,6 +10,14 @@
 #include "scripts/ScriptManager.h"
 #include "scripts/TriggerManager.h"
 
+e2e::MatchOptions ScriptMatch::humanAgainstComputer() {
+  e2e::MatchOptions options;
+  options.levelId = kLevel;
+  options.gameMode = dunefront::GAME_MODE_SINGLE_PLAYER;
+  options.sides = {dunefront::MatchAssembly::Side::Human, dunefront::MatchAssembly::Side::Computer};
+  return options;
+}
+
 void ScriptMatch::TearDown() {
   ScriptManager::purgeInstance();
   TriggerManager::purgeInstance();
@@ -26,11 +34,7 @@ bool ScriptMatch::startMatch(const std::string& script, const std::vector<dunefr
   // A second match in one test: the first one's host goes before its match.
   ScriptManager::purgeInstance();
   run_.reset();
-  e2e::MatchOptions options;
-  options.levelId = kLevel;
-  options.gameMode = dunefront::GAME_MODE_SINGLE_PLAYER;
-  options.sides = {dunefront::MatchAssembly::Side::Human, dunefront::MatchAssembly::Side::Computer};
-  run_ = std::make_unique<e2e::MatchRun>(options);
+  run_ = std::make_unique<e2e::MatchRun>(options_);
   if (!run_->start()) return false;
   cocos2d::FileUtils::getInstance()->addSearchPath(std::string(DF_TEST_SOURCE_DIR) + "/fixtures/");
   dunefront::LevelData* level = dunefront::LevelData::getLevelDataById(kLevel);

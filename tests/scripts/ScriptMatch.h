@@ -46,9 +46,12 @@ class ScriptMatch : public testing::Test {
   std::vector<std::string> logFrom(size_t first) const;
   size_t logSize() const;
 
+  static e2e::MatchOptions humanAgainstComputer();
   static dunefront::LevelDataTrigger trigger(int type, const std::string& callback, std::vector<int> params = {});
 
   std::unique_ptr<e2e::MatchRun> run_;
+  // The match startMatch builds; a test may change it first.
+  e2e::MatchOptions options_ = humanAgainstComputer();
 
  private:
   bool setUpHost(const std::string& script, const std::vector<dunefront::LevelDataTrigger>& triggers,
