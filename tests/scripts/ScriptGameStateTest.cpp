@@ -12,7 +12,10 @@
 #include "core/Context.h"
 #include "gamedata/PlayerProfile.h"
 #include "gamedata/Utility.h"
+#include "gameevents/GameEventDispatcher.h"
+#include "gameevents/PlayerMessage.h"
 #include "gameobjects/components/DealerComponent.h"
+#include "gameobjects/components/SuppressionComponent.h"
 #include "gameobjects/player/CCPlayerList.h"
 #include "gameobjects/player/Player.h"
 #include "gameobjects/system/TurnHandler.h"
@@ -369,6 +372,52 @@ TEST_F(ScriptGameState, BasesKeepTheirReinforcementChanges) {
   EXPECT_TRUE(start(call("setReinforcementPoints(3, 2, 5, 3, 8)")));
   EXPECT_TRUE(start(call("setReinforcementPoints(9999, 2, 5, 3, 8)")));
   EXPECT_TRUE(start(call("removeReinforcementsFromBase(9999, 4)")));
+}
+
+TEST_F(ScriptGameState, ComponentsAreSwitchedByTypeAndIndex) {
+  // The suppression of the computer's machine-gun infantry.
+  Unit* gunner = Unit::getUnitByID(9);
+  ObjectComponent* component = gunner->getSuppressComp();
+  ASSERT_NE(component, nullptr);
+  ASSERT_TRUE(component->IsActivated());
+  const std::string type = std::to_string(component->getType());
+  const std::string index = std::to_string(component->getUnitDataIndex());
+  const std::string otherIndex = std::to_string(component->getUnitDataIndex() + 1);
+  struct Case {
+    std::string call;
+    bool activated;
+  };
+  const Case cases[] = {
+      {"disableComponent(9, " + type + ", " + otherIndex + ")", true},
+      {"disableComponent(3, " + type + ", " + index + ")", true},
+      {"disableComponent(9, " + type + ", " + index + ")", false},
+      {"enableComponent(9, " + type + ", " + otherIndex + ")", false},
+      {"enableComponent(9999, " + type + ", " + index + ")", false},
+      {"enableComponent(9, " + type + ", " + index + ")", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.call);
+    EXPECT_TRUE(start(call(c.call)));
+    EXPECT_EQ(component->IsActivated(), c.activated);
+  }
+}
+
+// The calculation starts at once, and only for a computer whose turn it is.
+TEST_F(ScriptGameState, EnablingTheCalculationStartsTheActiveComputer) {
+  struct Starts : IGameEventReceiver {
+    void handleEvent(const Message& message) override {
+      if (const auto* m = dynamic_cast<const PlayerMessage*>(&message)) started.push_back(m->getPlayer());
+    }
+    std::vector<Player*> started;
+  } starts;
+  GameEventDispatcher::sharedInstance()->registerEventReceiver(&starts, EVENT_AI_CALCULATION_START, -1000);
+  EXPECT_TRUE(start(call("enableAICalculation()")));
+  EXPECT_TRUE(starts.started.empty());
+  makeActive(player(1));
+  EXPECT_TRUE(start(call("enableAICalculation()")));
+  GameEventDispatcher::sharedInstance()->unregisterEventReceiver(&starts);
+  EXPECT_EQ(starts.started, std::vector<Player*>{player(1)});
+  makeActive(player(0));
 }
 
 TEST_F(ScriptGameState, ArgumentErrorsNameTheirFunction) {
