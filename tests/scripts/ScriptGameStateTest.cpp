@@ -1,11 +1,8 @@
 #include <string>
 #include <vector>
 
-#include <tolua++.h>
-
 #include "ScriptMatch.h"
 #include "base/Array.h"
-#include "lua/LuaEngine.h"
 #include "BackgroundMap/HexMap.h"
 #include "BackgroundMap/HexTile.h"
 #include "BackgroundMap/MatchPlayers.h"
@@ -48,13 +45,7 @@ class ScriptGameState : public ScriptMatch {
   bool keep(const std::string& expression) { return start("result = " + expression); }
   static void makeActive(Player* player) { dunefront::Utility::getApplicationContext()->set("active.player", player); }
   // The list the global `result` holds; null for nil.
-  cocos2d::__Array* resultList() const {
-    lua_State* L = engine()->getLuaState();
-    lua_getglobal(L, "result");
-    auto* list = static_cast<cocos2d::__Array*>(tolua_tousertype(L, -1, nullptr));
-    lua_pop(L, 1);
-    return list;
-  }
+  cocos2d::__Array* resultList() const { return static_cast<cocos2d::__Array*>(globalObject("result")); }
 
   HexMap* map_ = nullptr;
   CCPlayerList* players_ = nullptr;

@@ -1,5 +1,7 @@
 #include "ScriptMatch.h"
 
+#include <tolua++.h>
+
 #include <algorithm>
 
 #include "gamedata/LevelData.h"
@@ -73,6 +75,14 @@ bool ScriptMatch::setUpHost(const std::string& script, const std::vector<dunefro
 cocos2d::LuaEngine* ScriptMatch::engine() const { return cocos2d::LuaEngine::getInstance(); }
 
 int ScriptMatch::lua(const std::string& code) const { return engine()->executeString(code); }
+
+void* ScriptMatch::globalObject(const std::string& name) const {
+  lua_State* L = engine()->getLuaState();
+  lua_getglobal(L, name.c_str());
+  void* object = tolua_tousertype(L, -1, nullptr);
+  lua_pop(L, 1);
+  return object;
+}
 
 bool ScriptMatch::start(const std::string& body) {
   const std::string name = "probe" + std::to_string(++probes_);

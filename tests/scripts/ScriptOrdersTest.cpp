@@ -1,5 +1,3 @@
-#include <tolua++.h>
-
 #include <string>
 #include <vector>
 
@@ -15,7 +13,6 @@
 #include "gameobjects/player/CCPlayerList.h"
 #include "gameobjects/player/SquadData.h"
 #include "gameobjects/units/Unit.h"
-#include "lua/LuaEngine.h"
 
 // The order functions of the mission scripts on level 90001, whose computer side (player 1)
 // starts with squad 0 of seven members.
@@ -287,10 +284,7 @@ TEST_F(ScriptOrders, SquadCountsAndMembers) {
   // The members in squad order, in a list that outlives the frame it was made in.
   ASSERT_TRUE(start("members = ScriptManager:getSquadUnits(0) none = ScriptManager:getSquadUnits(9)"));
   step(3);
-  lua_State* L = engine()->getLuaState();
-  lua_getglobal(L, "members");
-  auto* members = static_cast<cocos2d::__Array*>(tolua_tousertype(L, -1, nullptr));
-  lua_pop(L, 1);
+  auto* members = static_cast<cocos2d::__Array*>(globalObject("members"));
   ASSERT_NE(members, nullptr);
   ASSERT_EQ(members->count(), 7);
   for (int i = 0; i < 7; ++i) EXPECT_EQ(members->getObjectAtIndex(i), squad_->getSquadMembers()[i]) << i;
