@@ -57,6 +57,10 @@ class GameScene : public cocos2d::Scene {
   void setWinningParticipantID(const std::string& participantId) { winningParticipantId_ = participantId; }
   // The profile's experience in the modes that earn it (0, 3 and 6); 0 otherwise.
   int loadXp() const;
+  // The battle XP gathered in this match.
+  int getXp() const { return battleXp_; }
+  void setXp(int xp) { battleXp_ = xp; }
+  void addXp(int amount) { battleXp_ += amount; }
   // The match's turn cycle; null before the match is built and after it is taken down. Not
   // held: whoever builds the match owns it and clears it here first.
   TurnHandler* getTurnHandler() const { return turnHandler_; }
@@ -75,4 +79,5 @@ class GameScene : public cocos2d::Scene {
   qzutil::TurnbasedMatch* tbmpMatch_ = nullptr;
   std::string winningParticipantId_;
   TurnHandler* turnHandler_ = nullptr;
+  int battleXp_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "scripts/GameStateBindings.h"
 #include "scripts/ObjectBindings.h"
 #include "scripts/TriggerBindings.h"
 
@@ -10,7 +11,20 @@ namespace dunefront {
 const std::vector<BindingRows>& bindingGroups() {
   // The ScriptManager groups of the later areas go in front of the object types.
   static const std::vector<BindingRows> groups = {
-      kTriggerBindings, kPauseBindings, kHexTileBindings, kUnitBindings, kOrderMessageDataBindings, kArrayBindings,
+      kGoldBindings,
+      kFogBindings,
+      kPlayerBindings,
+      kRetainBindings,
+      kTriggerBindings,
+      kSpawnBindings,
+      kPauseBindings,
+      kOrderBindings,
+      kBaseBindings,
+      kUnitStateBindings,
+      kHexTileBindings,
+      kUnitBindings,
+      kOrderMessageDataBindings,
+      kArrayBindings,
   };
   return groups;
 }

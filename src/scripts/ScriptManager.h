@@ -22,6 +22,7 @@ class AoeCombatMessage;
 class GameScene;
 class GlobalAbilityMessage;
 class HexMap;
+class HexTile;
 class Message;
 class OrderMessageData;
 class Player;
@@ -69,6 +70,31 @@ class ScriptManager : public cocos2d::Node, public IGameEventReceiver {
   // play out during the computer's turn.
   void skipCutscene();
   void hideFinger();
+
+  // The match's state as the scripts change it (ScriptManagerGameState.cpp). Ids and indexes
+  // that name nothing change nothing.
+  // One reference per unit, however often it is asked for; the destructor drops what is left.
+  void retainUnit(int unitId);
+  void releaseUnit(int unitId);
+  bool isUnitRetained(int unitId) const;
+  // The first tile of the range search whose tile and six neighbours are fogged for the active
+  // player (never discovered, with blackFogOnly), then those neighbours; empty when none is.
+  std::vector<HexTile*> getNearestFowArea(int x, int y, int radius, bool blackFogOnly) const;
+  void gainGold(int playerIndex, int amount, const std::string& platformText);
+  void gainXP(int playerIndex, int amount);
+  void revealFogOfWar(int x, int y, int radius, bool reveal);
+  void revealBlackFog(int x, int y, int radius);
+  int getCurrentRound() const;
+  int getCurrentTurn() const;
+
+  // The computer opponent's orders (ScriptManagerOrders.cpp). addOrder answers the new order's
+  // id, also when a squad without members did not take it, or -1 when nothing was created.
+  int addOrder(int squadId, int x, int y, int targetUnitId, int targetRadius, int orderType);
+  void enableOrderFlag(int orderId, int flag);
+  void disableOrderFlag(int orderId, int flag);
+  void setDefendOrderPreventCaptureUnitIds(int orderId, const std::vector<int>& unitIds);
+  void setPreventCaptureUnitCount(int orderId, int count);
+  void setSuppressionUsePerc(int orderId, float value);
 
   cocos2d::LuaEngine* getLuaEngine() const { return luaEngine; }
   GameScene* getGameScene() const { return gameScene; }

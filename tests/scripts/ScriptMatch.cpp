@@ -1,5 +1,7 @@
 #include "ScriptMatch.h"
 
+#include <tolua++.h>
+
 #include <algorithm>
 
 #include "gamedata/LevelData.h"
@@ -9,6 +11,14 @@
 #include "platform/FileUtils.h"
 #include "scripts/ScriptManager.h"
 #include "scripts/TriggerManager.h"
+
+e2e::MatchOptions ScriptMatch::humanAgainstComputer() {
+  e2e::MatchOptions options;
+  options.levelId = kLevel;
+  options.gameMode = dunefront::GAME_MODE_SINGLE_PLAYER;
+  options.sides = {dunefront::MatchAssembly::Side::Human, dunefront::MatchAssembly::Side::Computer};
+  return options;
+}
 
 void ScriptMatch::TearDown() {
   ScriptManager::purgeInstance();
@@ -26,11 +36,7 @@ bool ScriptMatch::startMatch(const std::string& script, const std::vector<dunefr
   // A second match in one test: the first one's host goes before its match.
   ScriptManager::purgeInstance();
   run_.reset();
-  e2e::MatchOptions options;
-  options.levelId = kLevel;
-  options.gameMode = dunefront::GAME_MODE_SINGLE_PLAYER;
-  options.sides = {dunefront::MatchAssembly::Side::Human, dunefront::MatchAssembly::Side::Computer};
-  run_ = std::make_unique<e2e::MatchRun>(options);
+  run_ = std::make_unique<e2e::MatchRun>(options_);
   if (!run_->start()) return false;
   cocos2d::FileUtils::getInstance()->addSearchPath(std::string(DF_TEST_SOURCE_DIR) + "/fixtures/");
   dunefront::LevelData* level = dunefront::LevelData::getLevelDataById(kLevel);
@@ -69,6 +75,14 @@ bool ScriptMatch::setUpHost(const std::string& script, const std::vector<dunefro
 cocos2d::LuaEngine* ScriptMatch::engine() const { return cocos2d::LuaEngine::getInstance(); }
 
 int ScriptMatch::lua(const std::string& code) const { return engine()->executeString(code); }
+
+void* ScriptMatch::globalObject(const std::string& name) const {
+  lua_State* L = engine()->getLuaState();
+  lua_getglobal(L, name.c_str());
+  void* object = tolua_tousertype(L, -1, nullptr);
+  lua_pop(L, 1);
+  return object;
+}
 
 bool ScriptMatch::start(const std::string& body) {
   const std::string name = "probe" + std::to_string(++probes_);

@@ -35,6 +35,8 @@ class ScriptMatch : public testing::Test {
   cocos2d::LuaEngine* engine() const;
   // Runs Lua text on the match's state; the chunk's answer as LuaStack gives it.
   int lua(const std::string& code) const;
+  // The object a global of the match's state refers to; null for nil or a void value.
+  void* globalObject(const std::string& name) const;
   // True when a Lua expression holds.
   bool holds(const std::string& expression) const { return lua("return " + expression) == 1; }
   // Defines `body` as a function and starts it as a coroutine, as the game starts triggers.
@@ -46,9 +48,12 @@ class ScriptMatch : public testing::Test {
   std::vector<std::string> logFrom(size_t first) const;
   size_t logSize() const;
 
+  static e2e::MatchOptions humanAgainstComputer();
   static dunefront::LevelDataTrigger trigger(int type, const std::string& callback, std::vector<int> params = {});
 
   std::unique_ptr<e2e::MatchRun> run_;
+  // The match startMatch builds; a test may change it first.
+  e2e::MatchOptions options_ = humanAgainstComputer();
 
  private:
   bool setUpHost(const std::string& script, const std::vector<dunefront::LevelDataTrigger>& triggers,

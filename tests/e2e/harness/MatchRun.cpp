@@ -300,6 +300,7 @@ void MatchRun::giveOrders(int squadId) {
   if (squadId != 0) return;
   AiPlayer* side = activeComputer();
   SquadData* squad = side != nullptr && side->getAiData() ? side->getAiData()->getSquadData(squadId) : nullptr;
+  if (side == nullptr || options_.scriptOrderSides.count(side->getPlayerIndex()) != 0) return;
   if (squad == nullptr || !squad->getMainOrders().empty()) return;
   Unit* target = attackTarget(side->getOpponent());
   if (target == nullptr) return;

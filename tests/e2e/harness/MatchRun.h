@@ -32,6 +32,9 @@ struct MatchOptions {
   int turnLimit = 60;
   // A turn that takes more frames than this has stalled.
   int framesPerTurn = 600;
+  // Sides (player indexes) whose orders come from the level's mission script: the run gives their
+  // squads none.
+  std::set<int> scriptOrderSides;
   // The replay of this turn count starts from a random state moved on by one draw; -1 for none.
   int disturbedReplay = -1;
 };
