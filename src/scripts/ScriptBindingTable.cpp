@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "scripts/ObjectBindings.h"
+#include "scripts/TaskBindings.h"
 #include "scripts/TriggerBindings.h"
 
 namespace dunefront {
@@ -10,7 +11,7 @@ namespace dunefront {
 const std::vector<BindingRows>& bindingGroups() {
   // The ScriptManager groups of the later areas go in front of the object types.
   static const std::vector<BindingRows> groups = {
-      kTriggerBindings, kPauseBindings, kHexTileBindings, kUnitBindings, kOrderMessageDataBindings, kArrayBindings,
+      kTriggerBindings, kPauseBindings, kTaskBindings, kHexTileBindings, kUnitBindings, kOrderMessageDataBindings, kArrayBindings,
   };
   return groups;
 }
