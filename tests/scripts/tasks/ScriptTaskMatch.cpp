@@ -12,6 +12,10 @@
 void ScriptTaskMatch::SetUp() {
   ASSERT_TRUE(startMatch("tasks.lua"));
   ASSERT_TRUE(hostReady());
+  // The match's scene goes on stage at the first frame; the host enters with it, as the game
+  // scene forwards its own entry.
+  step(1);
+  ScriptManager::sharedInstance()->onEnter();
   savedSpeed_ = dunefront::Utility::getApplicationContext()->getFloat("animation.speed");
 }
 
