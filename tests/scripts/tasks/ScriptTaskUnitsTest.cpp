@@ -250,4 +250,51 @@ TEST_F(ScriptTaskUnits, ALoadTakesEitherUnitAsTheTransporter) {
   EXPECT_TRUE(logHas("loadUnitIntoTransporter 3 4 not started: neither unit can carry the other"));
 }
 
+TEST_F(ScriptTaskUnits, AnUnloadedUnitMayActAgainAtOnce) {
+  setAnimationSpeed(1);
+  Unit* cargo = place(4, 0, 9, 4, kTransporter);
+  ASSERT_NE(cargo, nullptr);
+  cargo->setCurrentActionPoints(0);
+  cargo->setCurrentNumTransports(1);
+  lua("ScriptManager:unloadUnitFromTransporter(16, " + std::to_string(cargo->getID()) + ", 8, 4, 'unloaded')");
+  ASSERT_TRUE(stepUntilSaid("done unloaded", 1200));
+  EXPECT_EQ(cargo->getTransportingUnit(), nullptr);
+  EXPECT_EQ(cargo->getMapPositionX(), 8);
+  EXPECT_EQ(cargo->getCurrentActionPoints(), cargo->getMaxActionPoints());
+  EXPECT_EQ(cargo->getCurrentNumTransports(), 0);
+}
+
+// A component that refuses a start by doing nothing would park a blocking script until the next
+// computer turn; the task ends at the next frame instead, with a warning.
+TEST_F(ScriptTaskUnits, AnActionTheComponentRefusesEndsAtTheNextFrame) {
+  setAnimationSpeed(1);
+  const struct {
+    const char* name;
+    const char* call;
+    const char* warning;
+  } cases[] = {
+      {"an attack out of range", "ScriptManager:attackUnitEx(3, 10, true)", "attackUnit 3 10: the unit did not"},
+      {"an unload onto a tile off the map", "ScriptManager:unloadUnitFromTransporterEx(16, CARGO, 200, 4, true)",
+       "unloadUnitFromTransporter 16 CARGO to 200,4: the unit did not"},
+  };
+  Unit* cargo = place(4, 0, 9, 4, kTransporter);
+  ASSERT_NE(cargo, nullptr);
+  const std::string cargoId = std::to_string(cargo->getID());
+  auto named = [&](std::string text) {
+    for (size_t at = text.find("CARGO"); at != std::string::npos; at = text.find("CARGO")) text.replace(at, 5, cargoId);
+    return text;
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const size_t mark = logSize();
+    ASSERT_TRUE(start("tell('call', " + named(c.call) + ")"));
+    EXPECT_EQ(taskIds().size(), 1u);
+    EXPECT_TRUE(saidSince(mark).empty());
+    step(3);
+    EXPECT_EQ(saidSince(mark), Lines{"call 0 none"});
+    EXPECT_TRUE(taskIds().empty());
+    EXPECT_TRUE(logHas(named(c.warning)));
+  }
+}
+
 }  // namespace
