@@ -26,12 +26,7 @@ bool dead(Unit* unit) { return unit->getCurrentHealth() < 1; }
 ScriptAttackUnit* ScriptAttackUnit::createWithUnitIds(int attackerId, int targetId, ScriptManager* host,
                                                       Report report, const std::string& callbackName, int handle) {
   auto* task = new ScriptAttackUnit(host, callbackName, handle);
-  if (!task->initWithUnitIds(attackerId, targetId, report)) {
-    delete task;
-    return nullptr;
-  }
-  task->autorelease();
-  return task;
+  return keepIf(task, task->initWithUnitIds(attackerId, targetId, report));
 }
 
 bool ScriptAttackUnit::initWithUnitIds(int attackerId, int targetId, Report report) {

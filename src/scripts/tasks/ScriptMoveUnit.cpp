@@ -14,12 +14,7 @@
 ScriptMoveUnit* ScriptMoveUnit::createWithUnitTarget(int unitId, int x, int y, ScriptManager* host, Report report,
                                                      const std::string& callbackName, int handle) {
   auto* task = new ScriptMoveUnit(host, callbackName, handle);
-  if (!task->initWithUnitTarget(unitId, x, y, report)) {
-    delete task;
-    return nullptr;
-  }
-  task->autorelease();
-  return task;
+  return keepIf(task, task->initWithUnitTarget(unitId, x, y, report));
 }
 
 bool ScriptMoveUnit::initWithUnitTarget(int unitId, int x, int y, Report report) {
