@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ScriptTaskMatch.h"
+#include "TaskJournal.h"
 #include "BackgroundMap/HexMap.h"
 #include "gamedata/Utility.h"
 #include "gameevents/GameEventDispatcher.h"
@@ -295,6 +296,47 @@ TEST_F(ScriptTaskUnits, AnActionTheComponentRefusesEndsAtTheNextFrame) {
     EXPECT_TRUE(taskIds().empty());
     EXPECT_TRUE(logHas(named(c.warning)));
   }
+}
+
+// On a computer turn each task ends inside its start: the acting unit gets the task a player's
+// order sends, then every unit taking part is told to skip, in the task's order.
+TEST_F(ScriptTaskUnits, EachKindSendsItsOrderAndThenSkipsItsUnitsInOrder) {
+  const std::vector<int> watched = {TASK_ATTACK,     TASK_START_MOVEMENT, TASK_CAPTURE_START, OBJECT_TASK_SUPPLY_START,
+                                    OBJECT_TASK_SKIP, TASK_FORTIFY,       TASK_CAMOUFLAGE};
+  const struct {
+    const char* call;
+    int a, b;
+    Lines inOrder;
+  } cases[] = {
+      {"ScriptManager:attackUnit(3, 4, '')", kInfantry, kRifles, {"A 63 0", "A 107 0", "B 107 0"}},
+      {"ScriptManager:moveUnit(3, 4, 5, '')", kInfantry, kRifles, {"A 72 0", "A 107 0"}},
+      {"ScriptManager:captureUnit(4, 8, '')", kRifles, 8, {"A 95 0", "A 107 0", "B 107 0"}},
+      {"ScriptManager:supplyUnit(6, 3, '')", kSupplyTruck, kInfantry, {"A 86 0", "A 107 0", "B 107 0"}},
+      {"ScriptManager:fortifyUnit(3, false)", kInfantry, kRifles, {"A 108 0", "A 107 0"}},
+      {"ScriptManager:camouflageUnit(3)", kInfantry, kRifles, {"A 115 1"}},
+      {"ScriptManager:attackUnitAOE(5, 7, '6')", kTank, kRifles, {"A 63 7"}},
+  };
+  setComputerTurn(true);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.call);
+    battlefield::TaskJournal journal;
+    journal.watch(unit(c.a), "A", watched);
+    journal.watch(unit(c.b), "B", watched);
+    lua(c.call);
+    int at = -1;
+    for (const std::string& entry : c.inOrder) {
+      const int next = journal.indexOf(entry, at + 1);
+      EXPECT_GT(next, at) << entry << " in " << testing::PrintToString(journal.entries);
+      at = next;
+    }
+    // The direct orders start no task, so nothing is skipped.
+    if (c.inOrder.size() == 1) {
+      EXPECT_EQ(journal.count("A 107 0"), 0);
+    }
+    EXPECT_TRUE(taskIds().empty());
+    journal.detach();
+  }
+  setComputerTurn(false);
 }
 
 }  // namespace
