@@ -18,11 +18,9 @@ ScriptSleep* ScriptSleep::createWithDuration(float seconds, ScriptManager* host,
   return task;
 }
 
-ScriptSleep::~ScriptSleep() {
-  // The node is the host, which holds this task: no reference of its own.
-  if (node_ != nullptr && !finished) node_->stopAction(sequence_);
-  sequence_->release();
-}
+// The node is the host, which holds this task and takes its actions with it when it goes; the
+// task may outlive it (autoreleased), so the node is not touched here.
+ScriptSleep::~ScriptSleep() { sequence_->release(); }
 
 void ScriptSleep::runSleepAction(cocos2d::Node* node) {
   node_ = node;

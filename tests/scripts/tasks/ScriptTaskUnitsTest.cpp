@@ -188,12 +188,15 @@ TEST_F(ScriptTaskUnits, RemovingALoadedTransporterDestroysItsCargoFirst) {
   ASSERT_NE(cargo, nullptr);
   ASSERT_EQ(cargo->getTransportingUnit(), transporter);
   const std::string cargoId = std::to_string(cargo->getID());
+  // Kept to read its health once the match has let it go.
+  cargo->retain();
   Departures departures;
   lua("ScriptManager:removeUnit(16, '', true)");
   step(20);
   EXPECT_EQ(departures.lines, (Lines{"destroyed " + cargoId, "removed 16"}));
   EXPECT_EQ(cargo->getCurrentHealth(), 0);
   EXPECT_EQ(Unit::getUnitByID(kTransporter), nullptr);
+  cargo->release();
 }
 
 TEST_F(ScriptTaskUnits, AFailedCaptureStillEndsItsTask) {
