@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ScriptTaskMatch.h"
+#include "TaskJournal.h"
 #include "BackgroundMap/HexMap.h"
 #include "BackgroundMap/HexTile.h"
 #include "base/Dictionary.h"
@@ -142,6 +143,27 @@ TEST_F(ScriptTaskLua, ArgumentsAreCheckedByTheRowAndTheErrorNamesTheFunction) {
     if (!c.accepted) {
       EXPECT_TRUE(holds("string.find(message, 'ScriptManager." + name + "', 1, true) ~= nil"));
     }
+  }
+}
+
+// The removal's decoy flag counts only as a boolean; the unit leaves with or without its wreck.
+TEST_F(ScriptTaskLua, TheDecoyFlagOfARemovalCountsOnlyAsABoolean) {
+  const struct {
+    const char* flag;
+    int leavesDecoy;
+  } cases[] = {{"", 0}, {", true", 1}, {", false", 0}, {", 1", 0}, {", 'yes'", 0}};
+  int x = 2;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.flag);
+    Unit* gone = UnitFactory::sharedInstance()->createPlayerUnitWithUnitTemplate(700 + x, 34, 1, x, 2, 0, -1, -1);
+    ASSERT_NE(gone, nullptr);
+    battlefield::TaskJournal journal;
+    journal.watch(gone, "U", {TASK_UNIT_DESTROYED});
+    lua("ScriptManager:removeUnit(" + std::to_string(gone->getID()) + ", ''" + c.flag + ")");
+    step(20);
+    EXPECT_EQ(journal.startingWith("U 2 "), Lines{"U 2 " + std::to_string(c.leavesDecoy)});
+    journal.detach();
+    ++x;
   }
 }
 

@@ -65,6 +65,19 @@ TEST_F(ScriptTaskTimed, AGlideHoldsTheInputBlockForItsDuration) {
   EXPECT_FLOAT_EQ(HexMap::currentMap->getScale(), 1.5f);
 }
 
+TEST_F(ScriptTaskTimed, AGlideEndedAtOncePutsTheCameraInPlaceAndLiftsTheBlock) {
+  const int blocks = dunefront::Utility::getUIBlockCount();
+  host()->moveCamera(8, 4, 1.5f, 2, "camera", 0, nullptr, false);
+  step(5);
+  const Lines lines = said([&] { host()->getTasks().begin()->second->instantFinish(); });
+  EXPECT_EQ(lines, Lines{"done camera"});
+  EXPECT_EQ(dunefront::Utility::getUIBlockCount(), blocks);
+  step(1);
+  EXPECT_FLOAT_EQ(HexMap::currentMap->getScale(), 1.5f);
+  step(150);
+  EXPECT_EQ(saidSince(0), Lines{"done camera"});
+}
+
 TEST_F(ScriptTaskTimed, AGlideToATileOffTheMapDoesNotStart) {
   EXPECT_FALSE(host()->moveCamera(200, 5, 1, 0.5f, "camera", 0, nullptr, false));
   EXPECT_TRUE(taskIds().empty());
