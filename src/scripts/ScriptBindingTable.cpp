@@ -4,6 +4,7 @@
 
 #include "scripts/GameStateBindings.h"
 #include "scripts/ObjectBindings.h"
+#include "scripts/TaskBindings.h"
 #include "scripts/TriggerBindings.h"
 
 namespace dunefront {
@@ -18,6 +19,7 @@ const std::vector<BindingRows>& bindingGroups() {
       kTriggerBindings,
       kSpawnBindings,
       kPauseBindings,
+      kTaskBindings,
       kOrderBindings,
       kBaseBindings,
       kUnitStateBindings,

@@ -16,6 +16,7 @@
 #include "scenes/GameScene.h"
 #include "scripts/ScriptBindingTable.h"
 #include "scripts/TriggerType.h"
+#include "scripts/tasks/AbstractScriptTask.h"
 
 ScriptManager* ScriptManager::sharedInstance_ = nullptr;
 

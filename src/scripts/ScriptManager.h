@@ -8,6 +8,8 @@
 #include "2d/Node.h"
 #include "gameevents/IGameEventReceiver.h"
 
+struct lua_State;
+
 namespace cocos2d {
 class LuaEngine;
 class __Dictionary;
@@ -17,6 +19,7 @@ namespace dunefront {
 struct LevelDataTrigger;
 }
 
+class AbstractScriptTask;
 class AiCallbackMessage;
 class AoeCombatMessage;
 class GameScene;
@@ -96,6 +99,64 @@ class ScriptManager : public cocos2d::Node, public IGameEventReceiver {
   void setPreventCaptureUnitCount(int orderId, int count);
   void setSuppressionUsePerc(int orderId, float value);
 
+  // The script tasks (ScriptManagerTasks.cpp). Each start operation answers true while its task
+  // runs and also when the start was refused or failed (the script hears nothing of that); false
+  // when the task ended inside the call, and for a camera glide to a tile off the map.
+  bool addTask(const std::string& taskId, AbstractScriptTask* task);
+  bool isTaskIdAvailable(const std::string& taskId) const;
+  // The entry goes before the script hears of the end, so its callback may start the same task.
+  void finishAndRemoveTask(const std::string& taskId);
+  bool isAIsTurn() const;
+  const std::map<std::string, AbstractScriptTask*>& getTasks() const { return tasks; }
+  int getSleepCounter() const { return sleepCounter; }
+
+  bool moveCamera(int x, int y, float zoom, float duration, const std::string& callback, int handle,
+                  lua_State* state, bool blocking);
+  bool removeUnit(int unitId, const std::string& callback, int handle, lua_State* state, bool blocking,
+                  bool leaveDecoy);
+  bool moveUnit(int unitId, int x, int y, const std::string& callback, int handle, lua_State* state, bool blocking);
+  bool attackUnit(int attackerId, int targetId, const std::string& callback, int handle, lua_State* state,
+                  bool blocking);
+  bool captureUnit(int captorId, int targetId, const std::string& callback, int handle, lua_State* state,
+                   bool blocking);
+  bool detectMines(int unitId, const std::string& callback, int handle, lua_State* state, bool blocking);
+  bool supplyUnit(int supplierId, int suppliedId, const std::string& callback, int handle, lua_State* state,
+                  bool blocking);
+  bool loadUnitIntoTransporter(int firstId, int secondId, const std::string& callback, int handle, lua_State* state,
+                               bool blocking);
+  bool unloadUnitFromTransporter(int transporterId, int cargoId, int x, int y, const std::string& callback,
+                                 int handle, lua_State* state, bool blocking);
+  bool fortifyUnit(int unitId, const std::string& callback, int handle, lua_State* state, bool blocking);
+  bool switchUnit(int unitId, int switchIndex, const std::string& callback, int handle, lua_State* state,
+                  bool blocking);
+  bool smokeTile(int unitId, int x, int y, const std::string& callback, int handle, lua_State* state, bool blocking);
+  bool spawnSandstorm(int sandstormId, int x, int y, int size, const std::string& callback, int handle,
+                      lua_State* state, bool blocking, bool instant);
+  bool sleep(float seconds, const std::string& callback, int handle);
+  bool runGlobalAbility(int abilityId, int x, int y, int param1, int param2, int param3, int param4,
+                        const std::string& callback, int handle, lua_State* state);
+
+  void onMoveCameraFinished(int cameraNumber);
+  void onRemoveUnitFinished(int unitId);
+  void onMoveUnitFinished(int unitId);
+  void onDetectMinesFinished(int unitId);
+  void onFortifyUnitFinished(int unitId);
+  void onAttackUnitFinished(int attackerId, int targetId);
+  void onCaptureUnitFinished(int captorId, int targetId);
+  void onSupplyUnitFinished(int supplierId, int suppliedId);
+  void onLoadUnitIntoTransporterFinished(int firstId, int secondId);
+  void onUnloadUnitFromTransporterFinished(int transporterId, int cargoId);
+  void onSwitchUnitFinished(int unitId, int switchIndex);
+  void onSmokeTileFinished(int unitId, int x, int y);
+  void onSpawnSandstormFinished(int sandstormId, int x, int y);
+  void onSleepFinished(int delayNumber);
+  void onRunGlobalAbilityFinished(int abilityId);
+
+  // Unit actions without a task.
+  void camouflageUnit(int unitId);
+  void attackUnitAOE(int unitId, int x, int y);
+  bool hasSmoke(int x, int y) const;
+
   cocos2d::LuaEngine* getLuaEngine() const { return luaEngine; }
   GameScene* getGameScene() const { return gameScene; }
   HexMap* getHexMap() const { return hexMap; }
@@ -106,6 +167,12 @@ class ScriptManager : public cocos2d::Node, public IGameEventReceiver {
 
   void registerEvents();
   void runGameStartTriggers(int levelId);
+
+  // The common start of the unit tasks, after the task id is built (ScriptManagerTasks.cpp).
+  template <class Make>
+  bool startTask(const std::string& taskId, Make make, int handle, lua_State* state, bool blocking);
+  // Registers the task and its handle; a task that ended during its own creation reports here.
+  bool registerStarted(const std::string& taskId, AbstractScriptTask* task, int handle, lua_State* state);
 
   // The trigger dispatch (ScriptManagerTriggers.cpp): one pass over the store per event.
   void dispatchTriggers(const Message& message);
@@ -211,8 +278,8 @@ class ScriptManager : public cocos2d::Node, public IGameEventReceiver {
   std::string continueFunction;
   std::map<std::string, int> storedValues;
   std::map<std::string, std::vector<int>> intArrays;
-  // The script tasks; the task framework narrows the type.
-  std::map<std::string, cocos2d::Ref*> tasks;
+  // Ordered by the ids' bytes; one reference on each task.
+  std::map<std::string, AbstractScriptTask*> tasks;
   std::vector<Unit*> retainedUnits;
   int sleepCounter = 0;
   int cameraCounter = 0;
