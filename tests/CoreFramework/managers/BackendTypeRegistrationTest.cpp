@@ -16,6 +16,7 @@
 #include "qzutil/AdManager.h"
 #include "qzutil/AnalyticsManager.h"
 #include "qzutil/DialogManager.h"
+#include "qzutil/InputManager.h"
 #include "qzutil/InterstitialManager.h"
 #include "qzutil/ExpansionFileManager.h"
 #include "qzutil/MoreGamesManager.h"
@@ -44,6 +45,7 @@ std::set<std::string> registeredTypes() {
   add("analytics", typesOf<qzutil::AnalyticsManager>());
   add("dialog", typesOf<qzutil::DialogManager>());
   add("interstitial", typesOf<qzutil::InterstitialManager>());
+  add("input", typesOf<qzutil::InputManager>());
   add("expansion", typesOf<qzutil::ExpansionFileManager>());
   add("moregames", typesOf<qzutil::MoreGamesManager>());
   add("multiplayer", typesOf<qzutil::MultiplayerManager>());
