@@ -17,7 +17,7 @@ namespace dfplatform {
 //   "standin.ads.fail"     true: initialisation fails
 //   "standin.ads.load"     "fill" (default), "nofill" (error 3), "silent" (no answer) or an error
 //                          code 0 to 4
-//   "standin.ads.latency"  seconds before each answer (default 0: the next frame)
+//   "standin.ads.latency"  seconds before each answer (default 0: a frame or two later)
 //   "standin.ads.show"     headless outcome: "complete" (default), "skip" or "fail"
 // With a window a show is a full-screen placeholder that counts down and can be skipped.
 // Main thread only.
