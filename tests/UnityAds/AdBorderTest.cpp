@@ -130,7 +130,11 @@ TEST_F(AdBorderTest, TheSpinnerStopsHiddenOrWithTheButtonBack) {
     AdBorder* border = frame("top|center", 16);
     qzbridge::RemoveAdButton* button = border->getRemoveAdButton();
     ASSERT_NE(button, nullptr);
+    ASSERT_NE(button->getButtonImage(), nullptr);
+    ASSERT_NE(button->getSpinnerImage(), nullptr);
     border->startRemoveAdButtonAnimation();
+    EXPECT_TRUE(button->getSpinnerImage()->isVisible());
+    EXPECT_FALSE(button->getButtonImage()->isVisible());
     EXPECT_TRUE(button->isAnimating());
     EXPECT_FALSE(button->isTouchEnabled());
     EXPECT_NE(button->getActionByTag(qzbridge::RemoveAdButton::kRotationTag), nullptr);
@@ -142,6 +146,8 @@ TEST_F(AdBorderTest, TheSpinnerStopsHiddenOrWithTheButtonBack) {
     EXPECT_EQ(button->getActionByTag(qzbridge::RemoveAdButton::kRotationTag), nullptr);
     EXPECT_EQ(button->isVisible(), reenable);
     EXPECT_TRUE(button->isTouchEnabled());
+    EXPECT_TRUE(button->getButtonImage()->isVisible());
+    EXPECT_FALSE(button->getSpinnerImage()->isVisible());
     border->removeFromParent();
   }
 }

@@ -8,8 +8,9 @@
 namespace qzbridge {
 
 cocos2d::Sprite* loadBannerImage(const std::string& name) {
+  const std::string path = std::string(kBannerImageFolder) + name;
   cocos2d::Sprite* sprite = nullptr;
-  if (cocos2d::FileUtils::getInstance()->isFileExist(name)) sprite = cocos2d::Sprite::create(name);
+  if (cocos2d::FileUtils::getInstance()->isFileExist(path)) sprite = cocos2d::Sprite::create(path);
   if (!sprite) {
     static std::set<std::string> reported;
     if (reported.insert(name).second) dfplatform::WrapperHooks::log(3, "Banner image " + name + " is missing");
