@@ -45,6 +45,11 @@ TEST(AdsStandInWindowTest, TheVideoShowsOverTheSceneAndItsSkipButtonEndsIt) {
       cocos2d::GLViewSDL::create("ads stand-in", kWidth, kHeight,
                                  windowed ? cocos2d::GLViewSDL::Mode::WINDOW : cocos2d::GLViewSDL::Mode::OFFSCREEN);
   if (!view) GTEST_SKIP() << "no GLES2 context";
+  // Kept to the end of the process, as the other pixel suites keep theirs: the GL driver's own
+  // allocations go with its libraries only then.
+  static cocos2d::GLViewSDL* kept = nullptr;
+  kept = view;
+  kept->retain();
   {
     cocos2d::HeadlessDriver driver(view);
     AdsStandIn::reset();
