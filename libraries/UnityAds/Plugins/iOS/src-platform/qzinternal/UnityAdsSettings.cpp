@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdlib>
 
+#include "qzutil/StrUtil.h"
 #include "wrapper/ThreadInfo.h"
 #include "wrapper/WrapperHooks.h"
 
@@ -16,19 +17,12 @@ const std::string* find(const BackendData& data, const std::string& key) {
   return found == data.end() ? nullptr : &found->second;
 }
 
-std::string lower(std::string text) {
-  for (char& c : text) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return text;
-}
-
 }  // namespace
 
 bool readBoolSetting(const BackendData& data, const std::string& key, bool fallback) {
   const std::string* value = find(data, key);
   if (!value) return fallback;
-  const std::string text = lower(*value);
+  const std::string text = qzutil::StrUtil::toLower(*value);
   return text == "true" || text == "yes" || text == "1";
 }
 

@@ -11,6 +11,7 @@
 #include "qzinternal/moregames/MoreGamesPackage.h"
 #include "qzutil/Framework.h"
 #include "qzutil/HttpRequest.h"
+#include "qzutil/StrUtil.h"
 #include "wrapper/UserDefaults.h"
 #include "wrapper/WrapperHooks.h"
 
@@ -21,6 +22,10 @@ namespace fs = std::filesystem;
 namespace {
 
 struct Worker {
+  // A run still going when the process ends is waited for, never abandoned mid-install.
+  ~Worker() {
+    if (thread.joinable()) thread.join();
+  }
   std::mutex lock;
   std::thread thread;
   std::atomic<bool> running{false};
@@ -32,14 +37,6 @@ Worker& worker() {
 }
 
 void logError(const std::string& text) { dfplatform::WrapperHooks::log(4, text); }
-
-std::string trimmed(const std::vector<char>& data) {
-  std::string text(data.begin(), data.end());
-  const char* blank = " \t\r\n\v\f";
-  const size_t first = text.find_first_not_of(blank);
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(blank) - first + 1);
-}
 
 std::string below(const std::string& base, const std::string& file) {
   return base.empty() || base.back() == '/' ? base + file : base + "/" + file;
@@ -91,7 +88,7 @@ void MoreGamesThread::work(const Run& run) {
     logError("Error finding md5. Probably server down.");
     return;
   }
-  const std::string version = trimmed(versionFile.getData());
+  const std::string version = qzutil::StrUtil::trim(versionFile.getContent());
   if (version == run.storedVersion && fs::exists(folder / "index.html", error)) return;
 
   const qzutil::HttpResult archive = qzutil::HttpRequest::get(below(run.serverBase, "ios.zip")).fetch();

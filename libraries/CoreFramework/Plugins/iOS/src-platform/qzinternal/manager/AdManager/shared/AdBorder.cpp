@@ -12,6 +12,7 @@
 #include "qzinternal/manager/AdManager/AdManager.h"
 #include "qzinternal/manager/AdManager/shared/QZOfflineBanner.h"
 #include "qzinternal/manager/AdManager/shared/RemoveAdButton.h"
+#include "qzutil/StrUtil.h"
 #include "wrapper/ScreenFacts.h"
 #include "wrapper/WrapperHooks.h"
 
@@ -21,13 +22,6 @@ namespace {
 
 // The sizes the offline banner images are made for, in points.
 const cocos2d::Size kBannerDimensions[] = {{320.0f, 50.0f}, {468.0f, 60.0f}, {728.0f, 90.0f}};
-
-std::string lower(std::string text) {
-  for (char& c : text) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return text;
-}
 
 const cocos2d::Size& nearestDimension(const cocos2d::Size& banner) {
   const cocos2d::Size* best = &kBannerDimensions[0];
@@ -89,7 +83,7 @@ bool AdBorder::build(const std::string& anchor, const std::string& color, int bo
   const float b = static_cast<float>(borderHeight);
   const float width = b > 0.0f ? screen.width : mBannerSize.width;
   const float height = b > 0.0f ? mBannerSize.height + b : mBannerSize.height;
-  const std::string where = lower(anchor);
+  const std::string where = qzutil::StrUtil::toLower(anchor);
   float x = (screen.width - width) / 2.0f;
   mHorizontalAlignment = kCentre;
   if (where.find("left") != std::string::npos) {
