@@ -24,6 +24,13 @@
 #include "qzutil/Framework.h"
 #include "qzutil/InterstitialManager.h"
 #include "ui/PauseOverlay.h"
+#include "ads/AdsStandIn.h"
+#include "qzinternal/BackendTypeRegistration.h"
+#include "qzinternal/InterstitialBackendUnityAds.h"
+#include "qzinternal/PluginConfiguration.h"
+#include "qzinternal/manager/BackendRegistry.h"
+#include "wrapper/UserDefaults.h"
+#include "wrapper/WrapperHooks.h"
 
 namespace {
 
@@ -282,6 +289,82 @@ TEST_F(LibraryDelegateTest, UpdatingTheDialogPoolDropsTheOldManagersDelegates) {
   qzinternal::NativeMessageHandler::fireNativeCallback(fresh->getReceiverId(), 0, "InfoDialog", {"1"}, 0, nullptr);
   step(2);
   EXPECT_EQ(clicks.heard, 0);
+}
+
+// The two rewarded modules on their real backend over the ad-network stand-in, run headless
+// from the stand-in's script, through the bridges to the delegate.
+class InterstitialLibraryDelegateTest : public LibraryDelegateTest {
+ protected:
+  void SetUp() override {
+    LibraryDelegateTest::SetUp();
+    for (const char* key : kStandInKeys) dfplatform::UserDefaults::standard().remove(key);
+    dfplatform::WrapperHooks::setMainQueue(
+        [](std::function<void()> function) { qzutil::Framework::runOnGLThread(std::move(function)); });
+    qzbridge::InterstitialBackendUnityAds::resetShared();
+    dfplatform::AdsStandIn::reset();
+    qzbridge::registerBackendClasses();
+    qzinternal::registerBackendTypes(qzinternal::backendTypeRegistrations());
+  }
+  void TearDown() override {
+    qzbridge::InterstitialBackendUnityAds::resetShared();
+    dfplatform::AdsStandIn::reset();
+    LibraryDelegateTest::TearDown();
+    dfplatform::WrapperHooks::reset();
+    for (const char* key : kStandInKeys) dfplatform::UserDefaults::standard().remove(key);
+  }
+  static constexpr const char* kStandInKeys[] = {"standin.ads.fail", "standin.ads.show"};
+};
+
+TEST_F(InterstitialLibraryDelegateTest, AScriptedVideoEndsAsTheDelegateExpects) {
+  struct Case {
+    const char* module;
+    bool networkFails;
+    std::vector<std::string> events;
+    int gold;
+  };
+  const Case cases[] = {
+      // The daily reward's popup pays for its own video: the delegate only hears it arrive.
+      {kDaily, false, {"113 1 0"}, 0},
+      {kRewarded, false, {"113 200 0", "101 1200 1200", "156 0 0"}, 200},
+      // A network that cannot start fails the request; only the general offer reports it.
+      {kDaily, true, {}, 0},
+      {kRewarded, true, {"115 0 0"}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.module) + (c.networkFails ? " failing" : ""));
+    dfplatform::UserDefaults::standard().setBool("standin.ads.fail", c.networkFails);
+    LibraryDelegate* library = start();
+    dunefront::PlayerProfile* profile = dunefront::PlayerProfile::sharedInstance();
+    profile->setGold(1000);
+    step(4);
+    events().clear();
+    const bool daily = std::string(c.module) == kDaily;
+    if (daily) {
+      library->requestAdColonyDailyRewardInterstitial();
+    } else {
+      library->requestAdColonyRewardInterstitial();
+    }
+    step(4);
+    if (!c.networkFails) {
+      EXPECT_TRUE(daily ? library->isAdColonyDailyRewardInterstitialReady()
+                        : library->isAdColonyRewardInterstitialReady());
+      if (daily) {
+        library->showAdColonyDailyRewardInterstitial();
+      } else {
+        library->showAdColonyRewardInterstitial();
+      }
+      step(6);
+    }
+    drainEvents();
+    EXPECT_EQ(events(), c.events);
+    EXPECT_EQ(profile->getGold(), 1000 + c.gold);
+    EXPECT_FALSE(dunefront::Utility::isSoundPaused()) << "the show's pause is given back";
+    InterstitialManager::purgeInstance();
+    LibraryDelegate::purgeInstance();
+    step(2);
+    qzbridge::InterstitialBackendUnityAds::resetShared();
+    dfplatform::AdsStandIn::reset();
+  }
 }
 
 }  // namespace

@@ -1,13 +1,14 @@
 #include "qzinternal/InputConnectorObjC.h"
 
+#include "qzinternal/manager/InputManager/InputManagerEntryFunctions.h"
 #include "qzutil/InputManager.h"
 
 namespace qzinternal {
 
-// Unbound until the platform's game-controller bridge is built; the registration table then
-// registers no input type over it.
+// The platform's input bridge; tests swap in a recording table.
 InputBridge& InputBridge::current() {
-  static InputBridge table;
+  static InputBridge table{&InputManager_configure, &InputManager_createModule, &InputManager_initModule,
+                           &InputManager_disposeModule, &InputManager_update};
   return table;
 }
 

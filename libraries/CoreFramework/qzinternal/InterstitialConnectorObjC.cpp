@@ -1,13 +1,16 @@
 #include "qzinternal/InterstitialConnectorObjC.h"
 
+#include "qzinternal/manager/InterstitialManager/InterstitialManagerEntryFunctions.h"
 #include "qzutil/InterstitialManager.h"
 
 namespace qzinternal {
 
-// Unbound until the platform's rewarded-video backend lands: the registration table then
-// registers no "unityads" type over it, and its modules stay dummies.
+// The platform's interstitial bridge; tests swap in a recording table.
 InterstitialBridge& InterstitialBridge::current() {
-  static InterstitialBridge table;
+  static InterstitialBridge table{&InterstitialManager_configure,           &InterstitialManager_createModule,
+                                  &InterstitialManager_initModule,          &InterstitialManager_disposeModule,
+                                  &InterstitialManager_requestInterstitial, &InterstitialManager_isInterstitialReady,
+                                  &InterstitialManager_showInterstitial};
   return table;
 }
 

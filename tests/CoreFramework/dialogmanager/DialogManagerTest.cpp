@@ -105,7 +105,7 @@ TEST_F(DialogManagerTest, AMissAnswersFalseWithTheModuleErrorAndADummyNeverShows
 
 TEST_F(DialogManagerTest, TheShippedTypesMakeTheWrappersAroundTheirPlatformClassesAndThePool) {
   EXPECT_EQ(qzinternal::registerBackendTypes(qzinternal::backendTypeRegistrations()),
-            (std::vector<std::string>{"info", "rateme", "metaconfig"}));
+            (std::vector<std::string>{"unityads", "info", "rateme", "metaconfig", "system"}));
   DialogManager* manager = startManager();
   EXPECT_EQ(manager->getModuleType("InfoDialog"), "info");
   EXPECT_EQ(manager->getModuleType("RateMe"), "rateme");
@@ -139,7 +139,7 @@ TEST_F(DialogManagerTest, WithoutABoundBridgeThePlatformTypesAreNotRegistered) {
   qzinternal::DialogBridge unbound;
   std::swap(unbound, qzinternal::DialogBridge::current());
   EXPECT_EQ(qzinternal::registerBackendTypes(qzinternal::backendTypeRegistrations()),
-            std::vector<std::string>{"metaconfig"});
+            (std::vector<std::string>{"unityads", "metaconfig", "system"}));
   std::swap(unbound, qzinternal::DialogBridge::current());
 }
 

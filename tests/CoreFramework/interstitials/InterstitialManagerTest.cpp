@@ -173,14 +173,19 @@ TEST_F(InterstitialManagerTest, TheShippedVideoTypeIsUnityAdsOnlyWhenItsBackendW
   }
 }
 
-TEST(InterstitialBridgeTest, TheShippedTablesAreUnboundSoNoVideoTypeRegisters) {
-  EXPECT_FALSE(qzinternal::InterstitialBridge::current().isBound());
+// The rewarded videos have a platform backend; the offer walls have none, so no type of
+// theirs may register over an empty table.
+TEST(InterstitialBridgeTest, TheShippedVideoTableIsBoundAndTheOfferWallTableIsNot) {
+  EXPECT_TRUE(qzinternal::InterstitialBridge::current().isBound());
   EXPECT_FALSE(qzinternal::VirtualCurrencyBridge::current().isBound());
+  bool listed = false;
   for (const auto& row : qzinternal::backendTypeRegistrations()) {
     if (row.backendType == "unityads") {
-      EXPECT_FALSE(row.available());
+      listed = true;
+      EXPECT_TRUE(row.available());
     }
   }
+  EXPECT_TRUE(listed);
 }
 
 }  // namespace

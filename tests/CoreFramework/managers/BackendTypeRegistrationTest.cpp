@@ -17,6 +17,7 @@
 #include "qzutil/AnalyticsManager.h"
 #include "qzutil/BillingManager.h"
 #include "qzutil/DialogManager.h"
+#include "qzutil/InputManager.h"
 #include "qzutil/InterstitialManager.h"
 #include "qzutil/ExpansionFileManager.h"
 #include "qzutil/MoreGamesManager.h"
@@ -46,6 +47,7 @@ std::set<std::string> registeredTypes() {
   add("billing", typesOf<qzutil::BillingManager>());
   add("dialog", typesOf<qzutil::DialogManager>());
   add("interstitial", typesOf<qzutil::InterstitialManager>());
+  add("input", typesOf<qzutil::InputManager>());
   add("expansion", typesOf<qzutil::ExpansionFileManager>());
   add("moregames", typesOf<qzutil::MoreGamesManager>());
   add("multiplayer", typesOf<qzutil::MultiplayerManager>());

@@ -3,6 +3,9 @@
 #include <map>
 #include <utility>
 
+#include "qzinternal/InterstitialBackendUnityAds.h"
+#include "qzinternal/input/InputBackendSystem.h"
+
 namespace qzbridge {
 namespace {
 
@@ -28,8 +31,11 @@ std::shared_ptr<Backend> BackendRegistry::create(const std::string& className, c
   return found->second(moduleId, data);
 }
 
-// The backend issues add their classes here, one line each. None has landed yet, so every
-// configured platform module is refused by its bridge and runs as its manager's dummy.
-void registerBackendClasses() {}
+// Every platform class this build ships, one line each; a configured module whose class is not
+// here is refused by its bridge and runs as its manager's dummy.
+void registerBackendClasses() {
+  BackendRegistry::registerClass(InterstitialBackendUnityAds::kClassName, &InterstitialBackendUnityAds::create);
+  BackendRegistry::registerClass<InputBackendSystem>(InputBackendSystem::kClassName);
+}
 
 }  // namespace qzbridge
