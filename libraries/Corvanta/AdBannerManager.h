@@ -13,6 +13,12 @@ class AdBannerManager {
   // The banner module in use; null restores the built-in one, which never shows a banner.
   static void setInstance(AdBannerManager* manager);
 
+  // Asks the module to show or hide its banner; the built-in one has none to show.
+  static void showBanner();
+  static void hideBanner();
+
  protected:
   virtual cocos2d::Size bannerSize() const { return cocos2d::Size(0, 0); }
+  virtual void show() {}
+  virtual void hide() {}
 };

@@ -440,7 +440,7 @@ TEST_F(TriggerDispatch, AbilityRecordsFireForTheirAbilityClass) {
   const int airstrike = ids[dunefront::ABILITY_AIRSTRIKE];
   const int radar = ids[dunefront::ABILITY_RADAR];
   const int spawn = ids[dunefront::ABILITY_UNIT_SPAWN];
-  GlobalHud* hud = GlobalHud::createWithScene(dunefront::Utility::getApplicationContext(), run_->match()->getScene());
+  GlobalHud* hud = GlobalHud::createWithScene(dunefront::Utility::getApplicationContext(), run_->match());
   hud->retain();
   GameScene::globalHud_ = hud;
   hud->setGlobalAbilityMenu(GlobalAbilitiesMenu::create());
