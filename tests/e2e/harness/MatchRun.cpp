@@ -141,12 +141,16 @@ bool MatchRun::start() {
   StartSettings settings;
   settings.mode = options_.gameMode;
   settings.faction = options_.faction;
+  settings.startGold = options_.startGold;
   GameScene::BuildOptions build;
   build.sides = options_.sides;
-  build.makeComputer = [](int faction, int index, int gold, int x, int y, bool active) -> Player* {
-    return Player::createWithFraction<WatchingAiPlayer>(faction, index, gold, x, y, active);
-  };
-  match_ = GameScene::createWithLevelId(options_.levelId, settings, nullptr, false, nullptr, build);
+  build.makeComputer = options_.makeComputer;
+  if (!build.makeComputer) {
+    build.makeComputer = [](int faction, int index, int gold, int x, int y, bool active) -> Player* {
+      return Player::createWithFraction<WatchingAiPlayer>(faction, index, gold, x, y, active);
+    };
+  }
+  match_ = GameScene::createWithLevelId(options_.levelId, settings, options_.match, false, nullptr, build);
   if (match_ == nullptr) return false;
   match_->retain();
   registerEvents();

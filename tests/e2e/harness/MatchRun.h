@@ -17,6 +17,10 @@ class HeadlessDriver;
 
 class Player;
 
+namespace qzutil {
+class TurnbasedMatch;
+}
+
 namespace e2e {
 
 struct MatchOptions {
@@ -25,7 +29,13 @@ struct MatchOptions {
   int gameMode = dunefront::GAME_MODE_PASS_AND_PLAY;
   // Computer sides watch each other's turns, so every turn with a visible action is replayed.
   std::vector<GameScene::Side> sides = {GameScene::Side::Computer, GameScene::Side::Computer};
+  // Unset: computer sides that watch each other's turns.
+  GameScene::ComputerMaker makeComputer;
   int faction = 0;
+  // Each side's gold in pass-and-play.
+  int startGold = 0;
+  // The online match of mode 3 (not held); null refuses that mode.
+  qzutil::TurnbasedMatch* match = nullptr;
   unsigned long seed = 1;
   // Player turns, as a guard: a match that reaches it has not ended by the rules.
   int turnLimit = 60;
