@@ -70,7 +70,7 @@ class GameSceneLevelCases : public ::testing::Test {
     scenetest::addLevel(kEmpty, {kArmyL, kArmyX}, {});
     scenetest::addLevel(kBadCargo, {kArmyL, kArmyX},
                         {{2, 2, kInfantry, 0, 1, kInfantry}, {2, 4, kTruck, 0, 2, kHeadquarters}});
-    scenetest::addLevel(kFacing, {kArmyL, kArmyX}, {{2, 2, kInfantry, 0, 1, -1, 0}, {2, 4, kInfantry, 0, 2, -1, 3}});
+    scenetest::addLevel(kFacing, {kArmyL, kArmyX}, {{2, 2, kInfantry, 0, 1, -1, 0, 0}, {2, 4, kInfantry, 0, 2, -1, 0, 3}});
   }
   void TearDown() override {
     dunefront::PlayerProfile* profile = dunefront::PlayerProfile::sharedInstance();
