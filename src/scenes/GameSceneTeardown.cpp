@@ -123,6 +123,9 @@ void GameScene::tearDown() {
   releaseHeld(keyboardListener_);
   GoldAnimation::purgeInstance();
   disposeUnits();
+  // Units that go with their players ask for the recorder on their way out and make one anew
+  // after the match's went: that one must not listen into the next match.
+  ActionRecorder::purgeInstance();
   removeAllChildrenWithCleanup(true);
   // The next match starts with no blocked buttons.
   BlockButtonManager::purgeInstance();

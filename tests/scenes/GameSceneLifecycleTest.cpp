@@ -134,20 +134,27 @@ void expectNothingLeft() {
 TEST_F(GameSceneLifecycle, AMatchPlayedOrJustBuiltLeavesNothingBehind) {
   struct Case {
     const char* name;
-    int levelId;
+    const char* script;
     int turns;
   };
+  dunefront::LevelData* level = dunefront::LevelData::getLevelDataById(kFirstContact);
+  const std::string shippedScript = level->scriptFilename;
   for (const Case c :
-       {Case{"built", kFirstContact, 0}, Case{"played", kFirstContact, 3}, Case{"scripted", kScripted, 0}}) {
+       {Case{"built", "", 0}, Case{"played", "", 3}, Case{"scripted and played", "empty_mission.lua", 2}}) {
     SCOPED_TRACE(c.name);
+    level->scriptFilename = c.script;
     {
-      e2e::MatchOptions options = scenetest::optionsFor(c.levelId, dunefront::GAME_MODE_PASS_AND_PLAY);
+      e2e::MatchOptions options = scenetest::optionsFor(kFirstContact, dunefront::GAME_MODE_PASS_AND_PLAY);
       options.sides = {Side::Computer, Side::Computer};
       e2e::MatchRun run(options);
       ASSERT_TRUE(run.start());
+      EXPECT_EQ(ScriptManager::sharedInstance() != nullptr, c.script[0] != 0);
       BlockButtonManager::sharedInstance()->addBlockedButton(17);
       for (int i = 0; i < c.turns; ++i) run.playTurn();
+      // A match that has ended keeps its end popup, which holds the rules, open.
+      ASSERT_FALSE(run.gameOver());
     }
+    level->scriptFilename = shippedScript;
     expectNothingLeft();
   }
 }
