@@ -2,6 +2,7 @@
 // move the camera and pick units, the grid key and the exit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -238,6 +239,17 @@ TEST_F(GameSceneRunTime, KeysAreHeldBackWhilePausedButTheGridKeyStillWorks) {
   send(Message(EVENT_GAME_UNPAUSED, 0, 0));
   release(dunefront::KEY_ACTION_GRID);
   EXPECT_EQ(profile()->getShowGrid(), grid);
+}
+
+TEST_F(GameSceneRunTime, TheSceneTakesAReplayStartAfterTheOtherReceivers) {
+  // Its skip of a completed online match's replay runs the whole replay within the call: every
+  // other receiver has to have seen the start by then.
+  scenetest::EventSpy late({EVENT_REPLAY_START}, 9999);
+  const std::vector<IGameEventReceiver*> order = GameEventDispatcher::sharedInstance()->receiversOf(EVENT_REPLAY_START);
+  const auto spy = std::find(order.begin(), order.end(), static_cast<IGameEventReceiver*>(&late));
+  const auto mine = std::find(order.begin(), order.end(), static_cast<IGameEventReceiver*>(scene()));
+  ASSERT_NE(mine, order.end());
+  EXPECT_LT(spy, mine);
 }
 
 TEST_F(GameSceneRunTime, AnExitWithoutConfirmationSavesNothingButDropsTheRecorder) {
