@@ -228,6 +228,24 @@ TEST_F(GameSceneRunTime, TheNextUnitKeyWithEveryUnitInsideATransportSelectsNothi
   Unit::getUnitByID(3)->setMapPosition(6, 2);
 }
 
+TEST_F(GameSceneRunTime, TheCommanderKeyWithTheLeaderInATransportSelectsTheNextUnitWithAttacks) {
+  Player* side = scene()->getPlayerList()->getPlayer(0);
+  Unit* leader = Unit::getUnitByID(1);
+  // The leader rides in a transport: off the map.
+  leader->setMapPosition(-1, -1);
+  std::vector<Unit*>& leaders = side->getLeaderUnits();
+  const std::vector<Unit*> savedLeaders = leaders;
+  leaders.assign(1, leader);
+  Unit::getUnitByID(2)->getAttackHandlerComp()->setCurrentNumAttacks(0);
+  Unit::getUnitByID(3)->getAttackHandlerComp()->setCurrentNumAttacks(1);
+  scenetest::EventSpy taps({EVENT_TILE_TAPPED}, 0);
+  release(dunefront::KEY_ACTION_SELECT_COMMANDER);
+  ASSERT_EQ(taps.seen.size(), 1u);
+  EXPECT_EQ(taps.seen[0].arg1, 6) << "C, the unit on the map with an attack left";
+  leaders = savedLeaders;
+  leader->setMapPosition(2, 2);
+}
+
 TEST_F(GameSceneRunTime, KeysAreHeldBackWhilePausedButTheGridKeyStillWorks) {
   const bool grid = profile()->getShowGrid();
   scenetest::EventSpy taps({EVENT_TILE_TAPPED}, 0);
