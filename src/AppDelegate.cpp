@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/LevelView.h"
 #include "base/Director.h"
 #include "gamedata/AchievementManager.h"
 #include "gamedata/CampaignData.h"
@@ -23,7 +24,7 @@
 #include "qzutil/MoreGamesManager.h"
 #include "qzutil/PluginRegistry.h"
 #include "qzutil/SoundEngine.h"
-#include "scenes/StandInMatchScene.h"
+#include "scenes/GameScene.h"
 #include "scenes/StandInSplashScene.h"
 #include "sound/SoundSystem.h"
 #include "ui/NotificationManager.h"
@@ -129,14 +130,14 @@ void AppDelegate::setUpScreenAndResources() {
 
 void AppDelegate::onPlayButtonClicked(const std::string&) {
   qzutil::CCSingleton<qzutil::MoreGamesManager, false>::purgeInstance();
-  if (const std::optional<int> level = dunefront::StandInMatchScene::getRequestedLevel()) {
-    // A level asked for on the command line opens its match view straight away.
-    if (dunefront::StandInMatchScene* view = dunefront::StandInMatchScene::create(*level)) {
-      cocos2d::Director::getInstance()->runWithScene(view);
+  if (const std::optional<int> level = dunefront::LevelView::getRequestedLevel()) {
+    // A level asked for on the command line opens its match straight away.
+    if (GameScene* match = dunefront::LevelView::open(*level)) {
+      cocos2d::Director::getInstance()->runWithScene(match);
       return;
     }
-    cocos2d::log("Error: the match view of level %d cannot be opened", *level);
-    dunefront::StandInMatchScene::setStartFailed(true);
+    cocos2d::log("Error: the match of level %d cannot be opened", *level);
+    dunefront::LevelView::setStartFailed(true);
     cocos2d::Director::getInstance()->end();
     return;
   }

@@ -9,12 +9,16 @@ class AdBannerManager {
 
   // The size of the banner on screen; zero when none is shown.
   static cocos2d::Size getBannerSize();
-  // Always hides the banner, whatever the profile says about ads.
-  static void hideBanner();
-
   // The banner module in use; null restores the built-in one, which never shows a banner.
   static void setInstance(AdBannerManager* manager);
 
+  // Asks the module to show or hide its banner; the built-in one has none to show. Hiding
+  // also stops the ad manager showing one, whatever the profile says about ads.
+  static void showBanner();
+  static void hideBanner();
+
  protected:
   virtual cocos2d::Size bannerSize() const { return cocos2d::Size(0, 0); }
+  virtual void show() {}
+  virtual void hide() {}
 };
