@@ -30,6 +30,7 @@
 #include "ui/buttons/MenuButton.h"
 #include "ui/popups/Popup.h"
 #include "ui/popups/nodes/BasicSettingsNode.h"
+#include "util/ButtonLayerHandler.h"
 
 namespace {
 
@@ -155,6 +156,13 @@ TEST_P(PopupTest, ThePlateGrowsWithItsContentUpToTheWindowThenScrolls) {
     const float expected =
         std::max(shown->getContentAreaSize().height / c.height * travel, body->getOriginalSize().height);
     EXPECT_FLOAT_EQ(handle->getContentSize().height, expected);
+    // The handle follows the content between the travel's ends.
+    shown->getScrollLayer()->setContentNodePositionYPerc(1.0f);
+    shown->contentMoved(shown->getScrollLayer());
+    EXPECT_FLOAT_EQ(handle->getPositionY(), static_cast<float>(shown->getHandleTopY()));
+    shown->getScrollLayer()->setContentNodePositionYPerc(0.0f);
+    shown->contentMoved(shown->getScrollLayer());
+    EXPECT_NEAR(handle->getPositionY() - expected, static_cast<float>(shown->getHandleBottomY()), 0.01f);
     // The big growth is shared by both middle pieces, back to back at the plate's middle.
     EXPECT_FLOAT_EQ(shown->getPlateMiddleLower()->getScaleY(), shown->getPlateMiddleUpper()->getScaleY());
     EXPECT_GT(shown->getPlateMiddleLower()->getScaleY(), 0.1f);
@@ -235,8 +243,10 @@ TEST_P(PopupTest, ShowingAndClosingSendTheirEventsInOrder) {
   PopupEvents events;
   Popup* first = popup(block(40.0f));
   Popup* queued = popup(block(40.0f));
+  const int sceneLayer = ButtonLayerHandler::sharedInstance()->getTopLayer();
   first->show(true);
   EXPECT_TRUE(onNotificationNode(first));
+  EXPECT_EQ(ButtonLayerHandler::sharedInstance()->getTopLayer(), sceneLayer - 2) << "only its buttons react";
   EXPECT_EQ(events.seen, (std::vector<int>{117, 11}));
   EXPECT_TRUE(isSocialGamingDelegate(first));
   seconds(0.31f);
@@ -260,6 +270,7 @@ TEST_P(PopupTest, ShowingAndClosingSendTheirEventsInOrder) {
   EXPECT_TRUE(queuedUpAtRemoval);
   EXPECT_FALSE(isSocialGamingDelegate(first));
   EXPECT_EQ(first->getReferenceCount(), 1u) << "only the test holds it now";
+  EXPECT_EQ(ButtonLayerHandler::sharedInstance()->getTopLayer(), sceneLayer - 2) << "the queued one is up";
 }
 
 TEST_P(PopupTest, OkAndCancelTurnThemselvesOffAndCloseWithOrWithoutATarget) {
