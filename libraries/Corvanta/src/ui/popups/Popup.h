@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,7 +27,7 @@ class MenuButton;
 // changes until it removes itself, and while it is shown the game counts as paused.
 class Popup : public cocos2d::Node, public MySocialgamingDelegate {
  public:
-  enum PopupSize { POPUP_SIZE_SMALL = 0, POPUP_SIZE_LARGE = 1 };
+  enum PopupSize : int32_t { POPUP_SIZE_SMALL = 0, POPUP_SIZE_LARGE = 1 };
 
   // Node tags of the side buttons: their state.
   enum ButtonTag { BUTTON_REMOVING = 0, BUTTON_SHOWN = 3, BUTTON_NEW = 4, BUTTON_HIDDEN = 5 };
