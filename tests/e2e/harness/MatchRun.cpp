@@ -7,6 +7,7 @@
 #include <ctime>
 #include <regex>
 
+#include "AppDelegate.h"
 #include "BackgroundMap/HexMap.h"
 #include "BackgroundMap/HexTile.h"
 #include "BackgroundMap/MatchPlayers.h"
@@ -134,8 +135,10 @@ bool MatchRun::start() {
   savedAnimationSpeed_ = profile->getAnimationSpeed();
   profile->setAnimationSpeed(1.0f);
 
-  // The service managers read the shipped configuration, as after the game's start-up.
+  // The service managers read the shipped configuration and the menus know the game's frames,
+  // as after the game's start-up.
   qzinternal::installConfigurationReaders();
+  AppDelegate::fillSharedMenuData();
   dunefront::Utility::setRandomSeed(options_.seed);
   auto next = std::make_shared<unsigned long>(options_.seed);
   AiPlayer::setSeedSource([next] { return (*next)++; });
