@@ -3,6 +3,8 @@
 #include <map>
 #include <utility>
 
+#include "qzinternal/Billing/BillingBackendAppStore.h"
+
 namespace qzbridge {
 namespace {
 
@@ -28,8 +30,11 @@ std::shared_ptr<Backend> BackendRegistry::create(const std::string& className, c
   return found->second(moduleId, data);
 }
 
-// The backend issues add their classes here, one line each. None has landed yet, so every
-// configured platform module is refused by its bridge and runs as its manager's dummy.
-void registerBackendClasses() {}
+// One line per backend class this build ships; a configured module whose class is missing is
+// refused by its bridge and runs as its manager's dummy.
+void registerBackendClasses() {
+  // The store.
+  BackendRegistry::registerClass<BillingBackendAppStore>("BillingBackendAppStore");
+}
 
 }  // namespace qzbridge
