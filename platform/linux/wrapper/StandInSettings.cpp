@@ -51,6 +51,11 @@ std::string StandInSettings::storeProductPage() {
   return UserDefaults::standard().getString("standin.store.product.page", "https://store.dunefront.invalid/app/");
 }
 
+std::string StandInSettings::storeReviewListPage() {
+  return UserDefaults::standard().getString("standin.store.review.list.page",
+                                            "https://store.dunefront.invalid/reviews/list/");
+}
+
 std::string StandInSettings::storeReviewPage() {
   return UserDefaults::standard().getString("standin.store.review.page", "https://store.dunefront.invalid/review/");
 }

@@ -24,6 +24,8 @@ class StandInSettings {
   static std::string defaultNewsPage();
   static std::string storeProductPage();
   static std::string storeReviewPage();
+  // The older systems' review list ("standin.store.review.list.page").
+  static std::string storeReviewListPage();
 
   // How the store stand-in answers a purchase with no window to ask in ("standin.store.answer"):
   // "buy" (the default), "cancel", "defer", or a store error code from 1 to 5.

@@ -4,6 +4,10 @@
 #include <utility>
 
 #include "qzinternal/Billing/BillingBackendAppStore.h"
+#include "qzinternal/dialog/DialogBackendFacebookLike.h"
+#include "qzinternal/dialog/DialogBackendInfo.h"
+#include "qzinternal/dialog/DialogBackendPurchaseItem.h"
+#include "qzinternal/dialog/DialogBackendRateMe.h"
 
 namespace qzbridge {
 namespace {
@@ -35,6 +39,11 @@ std::shared_ptr<Backend> BackendRegistry::create(const std::string& className, c
 void registerBackendClasses() {
   // The store.
   BackendRegistry::registerClass<BillingBackendAppStore>("BillingBackendAppStore");
+  // The alert dialogs; one with a missing text is not made.
+  BackendRegistry::registerClass("DialogBackendInfo", &DialogBackendInfo::create);
+  BackendRegistry::registerClass("DialogBackendRateMe", &DialogBackendRateMe::create);
+  BackendRegistry::registerClass("DialogBackendFacebookLike", &DialogBackendFacebookLike::create);
+  BackendRegistry::registerClass("DialogBackendPurchaseItem", &DialogBackendPurchaseItem::create);
 }
 
 }  // namespace qzbridge
