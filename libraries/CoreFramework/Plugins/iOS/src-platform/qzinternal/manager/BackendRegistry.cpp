@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "qzinternal/Billing/BillingBackendAppStore.h"
+#include "qzinternal/SocialGaming/SocialGamingBackendGameCenter.h"
 #include "qzinternal/dialog/DialogBackendFacebookLike.h"
 #include "qzinternal/dialog/DialogBackendInfo.h"
 #include "qzinternal/dialog/DialogBackendPurchaseItem.h"
@@ -39,6 +40,8 @@ std::shared_ptr<Backend> BackendRegistry::create(const std::string& className, c
 void registerBackendClasses() {
   // The store.
   BackendRegistry::registerClass<BillingBackendAppStore>("BillingBackendAppStore");
+  // The game centre.
+  BackendRegistry::registerClass<SocialGamingBackendGameCenter>("SocialGamingBackendGameCenter");
   // The alert dialogs; one with a missing text is not made.
   BackendRegistry::registerClass("DialogBackendInfo", &DialogBackendInfo::create);
   BackendRegistry::registerClass("DialogBackendRateMe", &DialogBackendRateMe::create);

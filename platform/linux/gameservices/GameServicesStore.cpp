@@ -1,0 +1,105 @@
+#include "gameservices/GameServicesStore.h"
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "base/Log.h"
+#include "platform/AtomicFile.h"
+
+namespace dfplatform {
+
+namespace {
+
+bool isWord(const std::string& text) {
+  if (text.empty() || text.size() > 256) return false;
+  for (unsigned char c : text) {
+    if (c < 0x21 || c > 0x7e) return false;
+  }
+  return true;
+}
+
+bool endsClean(std::istringstream& fields) {
+  std::string rest;
+  return !(fields >> rest);
+}
+
+}  // namespace
+
+GameServicesStore::GameServicesStore(std::string path) : path_(std::move(path)) { load(); }
+
+void GameServicesStore::load() {
+  std::ifstream in(path_);
+  if (!in) return;
+  std::vector<GameAchievement> achievements;
+  std::vector<GameScore> scores;
+  bool damaged = false;
+  std::string line;
+  while (!damaged && std::getline(in, line)) {
+    if (line.empty()) continue;
+    std::istringstream fields(line);
+    std::string kind;
+    fields >> kind;
+    if (kind == "achievement") {
+      GameAchievement a;
+      damaged = !(fields >> a.identifier >> a.percentComplete) || !endsClean(fields) || !isWord(a.identifier) ||
+                !std::isfinite(a.percentComplete) || a.percentComplete < 0 || a.percentComplete > 100;
+      if (!damaged) achievements.push_back(a);
+    } else if (kind == "score") {
+      GameScore s;
+      damaged = !(fields >> s.leaderboard >> s.playerId >> s.value >> s.date) || !endsClean(fields) ||
+                !isWord(s.leaderboard) || !isWord(s.playerId) || !std::isfinite(s.date);
+      if (!damaged) scores.push_back(s);
+    } else {
+      damaged = true;
+    }
+  }
+  in.close();
+  if (damaged) {
+    const std::string aside = path_ + ".bak";
+    std::rename(path_.c_str(), aside.c_str());
+    cocos2d::log("Game services: %s is damaged; set aside as %s, the service starts empty", path_.c_str(),
+                 aside.c_str());
+    return;
+  }
+  achievements_ = std::move(achievements);
+  scores_ = std::move(scores);
+}
+
+bool GameServicesStore::save(const std::vector<GameAchievement>& achievements,
+                             const std::vector<GameScore>& scores) const {
+  std::ostringstream text;
+  text.precision(17);
+  for (const GameAchievement& a : achievements) text << "achievement " << a.identifier << " " << a.percentComplete << "\n";
+  for (const GameScore& s : scores) {
+    text << "score " << s.leaderboard << " " << s.playerId << " " << s.value << " " << s.date << "\n";
+  }
+  return cocos2d::AtomicFile::write(path_, text.str());
+}
+
+bool GameServicesStore::report(const GameAchievement& achievement) {
+  if (!isWord(achievement.identifier)) return false;
+  std::vector<GameAchievement> next = achievements_;
+  bool known = false;
+  for (GameAchievement& a : next) {
+    if (a.identifier != achievement.identifier) continue;
+    known = true;
+    if (achievement.percentComplete > a.percentComplete) a.percentComplete = std::fmin(achievement.percentComplete, 100.0);
+  }
+  if (!known) next.push_back({achievement.identifier, std::fmin(std::fmax(achievement.percentComplete, 0.0), 100.0)});
+  if (!save(next, scores_)) return false;
+  achievements_ = std::move(next);
+  return true;
+}
+
+bool GameServicesStore::addScore(const GameScore& score) {
+  if (!isWord(score.leaderboard) || !isWord(score.playerId)) return false;
+  std::vector<GameScore> next = scores_;
+  next.push_back(score);
+  if (!save(achievements_, next)) return false;
+  scores_ = std::move(next);
+  return true;
+}
+
+}  // namespace dfplatform
