@@ -7,18 +7,11 @@
 
 #include "base/Log.h"
 #include "platform/AtomicFile.h"
+#include "wrapper/RecordFile.h"
 
 namespace dfplatform {
 
 namespace {
-
-bool isWord(const std::string& text) {
-  if (text.empty() || text.size() > 256) return false;
-  for (unsigned char c : text) {
-    if (c < 0x21 || c > 0x7e) return false;
-  }
-  return true;
-}
 
 bool endsClean(std::istringstream& fields) {
   std::string rest;
@@ -43,13 +36,13 @@ void GameServicesStore::load() {
     fields >> kind;
     if (kind == "achievement") {
       GameAchievement a;
-      damaged = !(fields >> a.identifier >> a.percentComplete) || !endsClean(fields) || !isWord(a.identifier) ||
+      damaged = !(fields >> a.identifier >> a.percentComplete) || !endsClean(fields) || !isRecordWord(a.identifier) ||
                 !std::isfinite(a.percentComplete) || a.percentComplete < 0 || a.percentComplete > 100;
       if (!damaged) achievements.push_back(a);
     } else if (kind == "score") {
       GameScore s;
       damaged = !(fields >> s.leaderboard >> s.playerId >> s.value >> s.date) || !endsClean(fields) ||
-                !isWord(s.leaderboard) || !isWord(s.playerId) || !std::isfinite(s.date);
+                !isRecordWord(s.leaderboard) || !isRecordWord(s.playerId) || !std::isfinite(s.date);
       if (!damaged) scores.push_back(s);
     } else {
       damaged = true;
@@ -57,10 +50,7 @@ void GameServicesStore::load() {
   }
   in.close();
   if (damaged) {
-    const std::string aside = path_ + ".bak";
-    std::rename(path_.c_str(), aside.c_str());
-    cocos2d::log("Game services: %s is damaged; set aside as %s, the service starts empty", path_.c_str(),
-                 aside.c_str());
+    setAsideDamagedFile(path_, "Game services");
     return;
   }
   achievements_ = std::move(achievements);
@@ -79,7 +69,7 @@ bool GameServicesStore::save(const std::vector<GameAchievement>& achievements,
 }
 
 bool GameServicesStore::report(const GameAchievement& achievement) {
-  if (!isWord(achievement.identifier)) return false;
+  if (!isRecordWord(achievement.identifier)) return false;
   std::vector<GameAchievement> next = achievements_;
   bool known = false;
   for (GameAchievement& a : next) {
@@ -94,7 +84,7 @@ bool GameServicesStore::report(const GameAchievement& achievement) {
 }
 
 bool GameServicesStore::addScore(const GameScore& score) {
-  if (!isWord(score.leaderboard) || !isWord(score.playerId)) return false;
+  if (!isRecordWord(score.leaderboard) || !isRecordWord(score.playerId)) return false;
   std::vector<GameScore> next = scores_;
   next.push_back(score);
   if (!save(achievements_, next)) return false;

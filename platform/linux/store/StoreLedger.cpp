@@ -6,26 +6,18 @@
 
 #include "base/Log.h"
 #include "platform/AtomicFile.h"
+#include "wrapper/RecordFile.h"
 
 namespace dfplatform {
 
 namespace {
-
-// Ids are single printable words; anything else in the file is damage.
-bool isWord(const std::string& text) {
-  if (text.empty() || text.size() > 256) return false;
-  for (unsigned char c : text) {
-    if (c < 0x21 || c > 0x7e) return false;
-  }
-  return true;
-}
 
 bool parseOpen(std::istringstream& fields, StoreTransaction* out) {
   int quantity = 0;
   int state = 0;
   std::string rest;
   if (!(fields >> out->transactionId >> out->productId >> quantity >> state) || (fields >> rest)) return false;
-  if (!isWord(out->transactionId) || !isWord(out->productId) || quantity < 1) return false;
+  if (!isRecordWord(out->transactionId) || !isRecordWord(out->productId) || quantity < 1) return false;
   if (state != StoreTransaction::kPurchased && state != StoreTransaction::kRestored) return false;
   out->quantity = quantity;
   out->state = state;
@@ -55,7 +47,7 @@ void StoreLedger::load() {
     } else if (kind == "owned") {
       std::string product;
       std::string rest;
-      damaged = !(fields >> product) || !isWord(product) || static_cast<bool>(fields >> rest);
+      damaged = !(fields >> product) || !isRecordWord(product) || static_cast<bool>(fields >> rest);
       if (!damaged) owned.push_back(product);
     } else {
       damaged = true;
@@ -65,9 +57,7 @@ void StoreLedger::load() {
   if (damaged) {
     // Half a ledger would redeliver some purchases and drop others; the file is kept for a
     // person to look at and the store starts over.
-    const std::string aside = path_ + ".bak";
-    std::rename(path_.c_str(), aside.c_str());
-    cocos2d::log("Store: %s is damaged; set aside as %s, the store starts empty", path_.c_str(), aside.c_str());
+    setAsideDamagedFile(path_, "Store");
     return;
   }
   open_ = std::move(open);
@@ -89,7 +79,7 @@ bool StoreLedger::save(const std::vector<StoreTransaction>& open, const std::vec
 }
 
 bool StoreLedger::addOpen(const StoreTransaction& transaction) {
-  if (!isWord(transaction.transactionId) || !isWord(transaction.productId)) {
+  if (!isRecordWord(transaction.transactionId) || !isRecordWord(transaction.productId)) {
     cocos2d::log("Store: refused a transaction whose ids are not printable words");
     return false;
   }
