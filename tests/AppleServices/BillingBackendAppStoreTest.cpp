@@ -138,6 +138,18 @@ TEST_F(BillingBackendAppStoreTest, TwoPurchasesOfOneProductAreHeldApartAndConsum
   EXPECT_TRUE(StorePaymentQueue::shared().openTransactions().empty());
 }
 
+TEST_F(BillingBackendAppStoreTest, ABackendReplacedWithoutDisposeHearsNothingMore) {
+  createStore(settings({kGold}));
+  step(4);
+  // Creating the module again drops the first backend without its dispose.
+  createStore(settings({kGold}));
+  step(4);
+  results();
+  BillingManager_requestPurchase(kStoreModule, kGold);
+  step(4);
+  EXPECT_EQ(results(), Strings{"success " + std::string(kGold) + " 1"});
+}
+
 TEST_F(BillingBackendAppStoreTest, EarlyPurchasesAreReportedOnceInArrivalOrderBeforeTheProducts) {
   launchController();
   using dfplatform::PaymentTransaction;

@@ -70,7 +70,7 @@ void AppController::addPaymentListener() {
 void AppController::removePaymentListener() {
   if (!observingPayments_) return;
   observingPayments_ = false;
-  StorePaymentQueue::shared().removeObserver(&listener_);
+  if (StorePaymentQueue* queue = StorePaymentQueue::sharedIfOpen()) queue->removeObserver(&listener_);
 }
 
 void AppController::PaymentListener::updatedTransactions(const std::vector<StoreTransaction>& transactions) {

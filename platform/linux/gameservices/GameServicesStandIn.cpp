@@ -20,6 +20,9 @@ std::unique_ptr<GameServicesStandIn>& sharedSlot() {
   return service;
 }
 
+// Outlives the slot at exit; main thread only.
+GameServicesStandIn* g_open = nullptr;
+
 uint32_t hashOf(const std::string& text) {
   uint32_t hash = 2166136261u;
   for (unsigned char c : text) hash = (hash ^ c) * 16777619u;
@@ -40,11 +43,17 @@ GameServicesStandIn& GameServicesStandIn::shared() {
   if (!slot) {
     slot = std::make_unique<GameServicesStandIn>(cocos2d::FileUtils::getInstance()->getWritablePath() +
                                                  "game_services.txt");
+    g_open = slot.get();
   }
   return *slot;
 }
 
-void GameServicesStandIn::resetShared() { sharedSlot().reset(); }
+void GameServicesStandIn::resetShared() {
+  g_open = nullptr;
+  sharedSlot().reset();
+}
+
+GameServicesStandIn* GameServicesStandIn::sharedIfOpen() { return g_open; }
 
 GameServicesStandIn::GameServicesStandIn(std::string path) : store_(std::move(path)) {
   const std::string name = StandInSettings::gameCenterPlayer();
@@ -53,6 +62,7 @@ GameServicesStandIn::GameServicesStandIn(std::string path) : store_(std::move(pa
 }
 
 GameServicesStandIn::~GameServicesStandIn() {
+  if (g_open == this) g_open = nullptr;
   {
     std::lock_guard<std::mutex> lock(mutex_);
     stopping_ = true;

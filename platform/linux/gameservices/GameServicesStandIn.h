@@ -31,9 +31,13 @@ class GameServicesStandIn {
   static GameServicesStandIn& shared();
   // Tests: the next shared() is a new start over the data directory.
   static void resetShared();
+  // The shared service, or null when none runs (before the first use, at exit).
+  static GameServicesStandIn* sharedIfOpen();
 
   explicit GameServicesStandIn(std::string path);
   ~GameServicesStandIn();
+  GameServicesStandIn(const GameServicesStandIn&) = delete;
+  GameServicesStandIn& operator=(const GameServicesStandIn&) = delete;
 
   // Thread-safe.
   GamePlayer localPlayer() const;

@@ -21,6 +21,9 @@ std::unique_ptr<StorePaymentQueue>& sharedSlot() {
   return queue;
 }
 
+// A plain pointer outlives the slot at exit, so late destructors can ask for it safely.
+StorePaymentQueue* g_open = nullptr;
+
 // "buy", "cancel", "defer" or a store code 1–5; anything else is refused as a cancel, so a
 // mistyped setting never takes money.
 StoreTransaction resolve(StoreTransaction transaction, const std::string& choice) {
@@ -51,13 +54,23 @@ StorePaymentQueue& StorePaymentQueue::shared() {
   if (!slot) {
     slot = std::make_unique<StorePaymentQueue>(cocos2d::FileUtils::getInstance()->getWritablePath() +
                                                "store_transactions.txt");
+    g_open = slot.get();
   }
   return *slot;
 }
 
-void StorePaymentQueue::resetShared() { sharedSlot().reset(); }
+void StorePaymentQueue::resetShared() {
+  g_open = nullptr;
+  sharedSlot().reset();
+}
+
+StorePaymentQueue* StorePaymentQueue::sharedIfOpen() { return g_open; }
 
 StorePaymentQueue::StorePaymentQueue(std::string ledgerPath) : ledger_(std::move(ledgerPath)) {}
+
+StorePaymentQueue::~StorePaymentQueue() {
+  if (g_open == this) g_open = nullptr;
+}
 
 bool StorePaymentQueue::canMakePayments() { return true; }
 

@@ -20,8 +20,14 @@ class StorePaymentQueue {
   static StorePaymentQueue& shared();
   // Tests: the next shared() reads the data directory afresh.
   static void resetShared();
+  // The shared queue, or null when none is open (before the first use, at exit); for leaving it
+  // from a destructor without opening one.
+  static StorePaymentQueue* sharedIfOpen();
 
   explicit StorePaymentQueue(std::string ledgerPath);
+  ~StorePaymentQueue();
+  StorePaymentQueue(const StorePaymentQueue&) = delete;
+  StorePaymentQueue& operator=(const StorePaymentQueue&) = delete;
 
   static bool canMakePayments();
 

@@ -37,8 +37,10 @@ BillingBackendAppStore::BillingBackendAppStore(const std::string& moduleId, cons
   }
 }
 
+// A backend dropped without dispose (a module created again) must not stay an observer.
 BillingBackendAppStore::~BillingBackendAppStore() {
-  if (mObserving) dfplatform::StorePaymentQueue::shared().removeObserver(this);
+  if (!mObserving) return;
+  if (dfplatform::StorePaymentQueue* queue = dfplatform::StorePaymentQueue::sharedIfOpen()) queue->removeObserver(this);
 }
 
 void BillingBackendAppStore::readItems(const BackendData& data, const std::string& prefix) {
@@ -105,7 +107,9 @@ void BillingBackendAppStore::setup() {
 
 void BillingBackendAppStore::dispose() {
   debugLog("dispose");
-  if (mObserving) dfplatform::StorePaymentQueue::shared().removeObserver(this);
+  if (mObserving) {
+    if (dfplatform::StorePaymentQueue* queue = dfplatform::StorePaymentQueue::sharedIfOpen()) queue->removeObserver(this);
+  }
   mObserving = false;
   mProductRequest.reset();
   mModuleIdentifier.clear();

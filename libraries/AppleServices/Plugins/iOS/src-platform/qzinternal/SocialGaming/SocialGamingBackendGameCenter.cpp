@@ -24,9 +24,8 @@ SocialGamingBackendGameCenter::SocialGamingBackendGameCenter(const std::string& 
   mData = data;
 }
 
-SocialGamingBackendGameCenter::~SocialGamingBackendGameCenter() {
-  if (mHandlerInstalled) GameServicesStandIn::shared().setAuthenticateHandler(nullptr);
-}
+// The service's handler holds this backend weakly, so nothing is left to undo here.
+SocialGamingBackendGameCenter::~SocialGamingBackendGameCenter() = default;
 
 // The helpers hold the backend, so they are made once it is shared, before anything can use them.
 void SocialGamingBackendGameCenter::makeHelpers() {
@@ -56,7 +55,12 @@ void SocialGamingBackendGameCenter::dispose() {
   if (mScoreHelper) mScoreHelper->dispose();
   mAchievementHelper.reset();
   mScoreHelper.reset();
-  if (mHandlerInstalled) GameServicesStandIn::shared().setAuthenticateHandler([](const dfplatform::AuthenticateEvent&) {});
+  if (mHandlerInstalled) {
+    if (GameServicesStandIn* service = GameServicesStandIn::sharedIfOpen()) {
+      service->setAuthenticateHandler([](const dfplatform::AuthenticateEvent&) {});
+    }
+    mHandlerInstalled = false;
+  }
 }
 
 void SocialGamingBackendGameCenter::reportSignedIn() {
