@@ -17,6 +17,7 @@ pkg_check_modules(GLESV2  REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(STB     REQUIRED IMPORTED_TARGET stb)
 pkg_check_modules(MINIZIP REQUIRED IMPORTED_TARGET minizip)
 pkg_check_modules(WEBP    REQUIRED IMPORTED_TARGET libwebp)
+pkg_check_modules(ICU     REQUIRED IMPORTED_TARGET icu-i18n icu-uc)
 
 find_program(TOLUAPP_EXECUTABLE NAMES tolua++5.1 tolua++ REQUIRED)
 find_library(TOLUAPP_LIBRARY NAMES tolua++5.1 tolua++ REQUIRED)

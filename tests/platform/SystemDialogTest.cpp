@@ -105,4 +105,26 @@ TEST_F(SystemDialogTest, StoredDefaultChoiceAnswersWhenTheScriptIsEmpty) {
   EXPECT_EQ(answers[1].arguments, std::vector<std::string>{"0"});
 }
 
+// The platform's own services ask through the same dialog and hear the answer themselves;
+// nothing goes to the framework.
+TEST_F(SystemDialogTest, AnAskedDialogAnswersItsCallbackOnly) {
+  struct Case {
+    const char* button1;
+    const char* button2;
+    const char* choice;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {{"Buy", "Cancel", "1", {"1"}}, {"Buy", "Cancel", "2", {"0"}}, {"Buy", "Cancel", "none", {}},
+                        {"", "", "1", {}}};
+  for (const Case& c : cases) {
+    std::vector<std::string> heard;
+    SystemDialog::scriptAnswers({c.choice});
+    SystemDialog::ask("Store", "Buy?", c.button1, c.button2, [&heard](const std::string& a) { heard.push_back(a); });
+    EXPECT_TRUE(heard.empty());
+    runFrame();
+    EXPECT_EQ(heard, c.expected) << c.button1 << " " << c.choice;
+    EXPECT_TRUE(answers.empty());
+  }
+}
+
 }  // namespace

@@ -1,13 +1,20 @@
 #include "qzinternal/BillingConnectorObjC.h"
 
+#include "qzinternal/manager/BillingManager/BillingManagerEntryFunctions.h"
 #include "qzutil/BillingManager.h"
 
 namespace qzinternal {
 
-// Unbound until the platform's store backend lands: the registration table then registers no
-// "appstore" type over it, "MyBilling" stays the dummy and purchases are unavailable.
 BillingBridge& BillingBridge::current() {
-  static BillingBridge table;
+  static BillingBridge table{&BillingManager_configure,
+                             &BillingManager_createModule,
+                             &BillingManager_initModule,
+                             &BillingManager_disposeModule,
+                             &BillingManager_requestInAppPurchaseAvailable,
+                             &BillingManager_requestItemInformation,
+                             &BillingManager_requestRestoreTransactions,
+                             &BillingManager_requestPurchase,
+                             &BillingManager_consumePurchase};
   return table;
 }
 

@@ -1,13 +1,15 @@
 #include "qzinternal/DialogConnectorObjC.h"
 
+#include "qzinternal/manager/DialogManager/DialogManagerEntryFunctions.h"
 #include "qzutil/DialogManager.h"
 
 namespace qzinternal {
 
-// Unbound until the platform's dialog bridge is built; the registration table then registers
-// no dialog type over it.
 DialogBridge& DialogBridge::current() {
-  static DialogBridge table;
+  static DialogBridge table{&DialogManager_configure,     &DialogManager_createModule,
+                            &DialogManager_initModule,    &DialogManager_disposeModule,
+                            &DialogManager_requestDialog, &DialogManager_checkShowDialog,
+                            &DialogManager_sendDialogButtonPressed};
   return table;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "qzinternal/manager/SocialGamingManager/SocialGamingManagerEntryFunctions.h"
 #include "qzutil/SocialGamingManager.h"
 
 namespace qzinternal {
@@ -16,11 +17,38 @@ int bridgeCount(T value) {
   return static_cast<int>(std::min<T>(value, static_cast<T>(INT_MAX)));
 }
 
+// The connector passes steps already clamped to the bridge's int.
+void setAchievementProgressEntry(const char* moduleId, const char* achievementId, uint32_t steps, bool force) {
+  SocialGamingManager_setAchievementProgress(moduleId, achievementId, static_cast<int>(steps), force);
+}
+
 }  // namespace
 
-// Unbound until the platform's social-gaming bridge is built.
 SocialGamingBridge& SocialGamingBridge::current() {
-  static SocialGamingBridge table;
+  static SocialGamingBridge table{&SocialGamingManager_configure,
+                                  &SocialGamingManager_createModule,
+                                  &SocialGamingManager_initModule,
+                                  &SocialGamingManager_disposeModule,
+                                  &SocialGamingManager_login,
+                                  &SocialGamingManager_logout,
+                                  &SocialGamingManager_requestImage,
+                                  &SocialGamingManager_sendScore,
+                                  &SocialGamingManager_requestScores,
+                                  &SocialGamingManager_showLeaderboard,
+                                  &SocialGamingManager_requestAchievements,
+                                  &SocialGamingManager_unlockAchievement,
+                                  &setAchievementProgressEntry,
+                                  &SocialGamingManager_showAchievements,
+                                  &SocialGamingManager_acceptRequest,
+                                  &SocialGamingManager_dismissRequest,
+                                  &SocialGamingManager_sendRequest,
+                                  &SocialGamingManager_getRequests,
+                                  &SocialGamingManager_showRequests,
+                                  &SocialGamingManager_showQuests,
+                                  &SocialGamingManager_loadQuests,
+                                  &SocialGamingManager_acceptQuest,
+                                  &SocialGamingManager_claimQuest,
+                                  &SocialGamingManager_sendQuestEvent};
   return table;
 }
 

@@ -1,6 +1,7 @@
 #include "qzutil/Framework.h"
 
 #include "base/Log.h"
+#include "qzinternal/SingletonRegistry.h"
 
 namespace qzutil {
 
@@ -19,6 +20,9 @@ void Framework::runOnGLThread(const Function& function) {
     cocos2d::log("Warning: %s", "runOnGLThread was given an empty function");
     return;
   }
+  // At exit the managers let go of their modules after these queues may be gone, and no frame
+  // would run what they post.
+  if (qzinternal::SingletonRegistry::isExiting()) return;
   std::lock_guard<std::mutex> lock(selectorBufferLock);
   selectorPushBuffer->push_back(function);
 }

@@ -4,6 +4,7 @@
 #include "base/Log.h"
 #include "controller/RootView.h"
 #include "platform/Application.h"
+#include "store/StorePaymentQueue.h"
 
 namespace dfplatform {
 
@@ -17,6 +18,7 @@ AppController::AppController(Hooks hooks, std::string paymentCachePath)
     : hooks_(std::move(hooks)), payments_(std::move(paymentCachePath)) {}
 
 AppController::~AppController() {
+  removePaymentListener();
   if (g_shared == this) g_shared = nullptr;
 }
 
@@ -26,7 +28,7 @@ bool AppController::didFinishLaunching(const Notification* launchNotification, c
                                        ApplicationFactory factory) {
   g_shared = this;
   notification_ = launchNotification ? std::make_unique<Notification>(*launchNotification) : nullptr;
-  observingPayments_ = true;
+  addPaymentListener();
   application_.reset(factory ? factory() : nullptr);
   if (!application_) {
     cocos2d::log("Error: the game made no application");
@@ -58,6 +60,27 @@ void AppController::screenSizeChanged(int width, int height) {
   if (application_ && cocos2d::Director::getInstance()->getOpenGLView()) {
     application_->applicationScreenSizeChanged(width, height);
   }
+}
+
+void AppController::addPaymentListener() {
+  observingPayments_ = true;
+  StorePaymentQueue::shared().addObserver(&listener_);
+}
+
+void AppController::removePaymentListener() {
+  if (!observingPayments_) return;
+  observingPayments_ = false;
+  if (StorePaymentQueue* queue = StorePaymentQueue::sharedIfOpen()) queue->removeObserver(&listener_);
+}
+
+void AppController::PaymentListener::updatedTransactions(const std::vector<StoreTransaction>& transactions) {
+  std::vector<PaymentTransaction> payments;
+  for (const StoreTransaction& transaction : transactions) {
+    const std::string id = transaction.transactionId;
+    payments.push_back({transaction.state, transaction.productId,
+                        [id]() { StorePaymentQueue::shared().finishTransaction(id); }});
+  }
+  owner_->paymentQueueUpdatedTransactions(payments);
 }
 
 void AppController::paymentQueueUpdatedTransactions(const std::vector<PaymentTransaction>& transactions) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "controller/PaymentCache.h"
+#include "store/StoreTransaction.h"
 #include "platform/Application.h"
 
 namespace cocos2d {
@@ -67,14 +68,27 @@ class AppController {
   const std::vector<std::string>& getCachedPayments() const { return payments_.ids(); }
   // The billing backend takes the ids over; the cache is empty afterwards.
   std::vector<std::string> takeCachedPayments() { return payments_.take(); }
-  void removePaymentListener() { observingPayments_ = false; }
+  // Joins the store's payment queue as its first observer; didFinishLaunching calls it.
+  void addPaymentListener();
+  void removePaymentListener();
   bool isPaymentObserver() const { return observingPayments_; }
 
   const Notification* getNotificationData() const { return notification_.get(); }
   cocos2d::Application* getApplication() const { return application_.get(); }
 
  private:
+  // Hands the store's updates to paymentQueueUpdatedTransactions, finishing through the queue.
+  class PaymentListener : public StoreObserver {
+   public:
+    explicit PaymentListener(AppController* owner) : owner_(owner) {}
+    void updatedTransactions(const std::vector<StoreTransaction>& transactions) override;
+
+   private:
+    AppController* owner_;
+  };
+
   Hooks hooks_;
+  PaymentListener listener_{this};
   PaymentCache payments_;
   bool observingPayments_ = false;
   std::unique_ptr<Notification> notification_;

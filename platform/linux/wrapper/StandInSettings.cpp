@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <cstring>
 
 #include "wrapper/UserDefaults.h"
@@ -22,6 +25,10 @@ std::string StandInSettings::key(Service service) {
       return "standin.share.fail";
     case Service::News:
       return "standin.news.fail";
+    case Service::Store:
+      return "standin.store.fail";
+    case Service::GameCenter:
+      return "standin.gamecenter.fail";
   }
   return "standin.unknown.fail";
 }
@@ -44,8 +51,33 @@ std::string StandInSettings::storeProductPage() {
   return UserDefaults::standard().getString("standin.store.product.page", "https://store.dunefront.invalid/app/");
 }
 
+std::string StandInSettings::storeReviewListPage() {
+  return UserDefaults::standard().getString("standin.store.review.list.page",
+                                            "https://store.dunefront.invalid/reviews/list/");
+}
+
 std::string StandInSettings::storeReviewPage() {
   return UserDefaults::standard().getString("standin.store.review.page", "https://store.dunefront.invalid/review/");
+}
+
+}  // namespace dfplatform
+
+namespace dfplatform {
+
+std::string StandInSettings::storeAnswer() { return UserDefaults::standard().getString("standin.store.answer", "buy"); }
+
+std::string StandInSettings::gameCenterPlayer() {
+  std::string name = UserDefaults::standard().getString("standin.gamecenter.player", "");
+  if (!name.empty()) return name;
+  if (const char* login = ::getlogin()) name = login;
+  if (name.empty()) {
+    if (const char* user = std::getenv("USER")) name = user;
+  }
+  return name.empty() ? "Player" : name;
+}
+
+bool StandInSettings::gameCenterAsksToSignIn() {
+  return UserDefaults::standard().getString("standin.gamecenter.signin", "silent") == "ask";
 }
 
 }  // namespace dfplatform

@@ -10,7 +10,7 @@ namespace dfplatform {
 // error paths run: "standin.<service>.fail" (bool) makes that service fail.
 class StandInSettings {
  public:
-  enum class Service { Dialog, Toast, Link, Gallery, Share, News };
+  enum class Service { Dialog, Toast, Link, Gallery, Share, News, Store, GameCenter };
 
   static bool fails(Service service);
   static void setFails(Service service, bool fail);
@@ -24,6 +24,16 @@ class StandInSettings {
   static std::string defaultNewsPage();
   static std::string storeProductPage();
   static std::string storeReviewPage();
+  // The older systems' review list ("standin.store.review.list.page").
+  static std::string storeReviewListPage();
+
+  // How the store stand-in answers a purchase with no window to ask in ("standin.store.answer"):
+  // "buy" (the default), "cancel", "defer", or a store error code from 1 to 5.
+  static std::string storeAnswer();
+  // The game-services stand-in's player ("standin.gamecenter.player"; default the login name)
+  // and whether it signs in silently or asks first ("standin.gamecenter.signin" = "ask").
+  static std::string gameCenterPlayer();
+  static bool gameCenterAsksToSignIn();
 
  private:
   static std::string key(Service service);

@@ -31,12 +31,22 @@ void SystemDialog::display(int receiver, int message, const std::string& title, 
                            const std::string& button1, const std::string& button2) {
   const std::vector<Button> buttons = buttonsFor(button1, button2);
   if (buttons.empty()) return;
-  WrapperHooks::later(
-      [receiver, message, title, text, buttons]() { present(receiver, message, title, text, buttons); });
+  WrapperHooks::later([receiver, message, title, text, buttons]() {
+    present(title, text, buttons, [receiver, message](const std::string& answer) {
+      WrapperHooks::answer({receiver, message, {answer}, {}});
+    });
+  });
 }
 
-void SystemDialog::present(int receiver, int message, const std::string& title, const std::string& text,
-                           const std::vector<Button>& buttons) {
+void SystemDialog::ask(const std::string& title, const std::string& text, const std::string& button1,
+                       const std::string& button2, Answered answered) {
+  const std::vector<Button> buttons = buttonsFor(button1, button2);
+  if (buttons.empty() || !answered) return;
+  WrapperHooks::later([title, text, buttons, answered]() { present(title, text, buttons, answered); });
+}
+
+void SystemDialog::present(const std::string& title, const std::string& text, const std::vector<Button>& buttons,
+                           const Answered& answered) {
   const Button* pressed = nullptr;
   if (StandInSettings::fails(StandInSettings::Service::Dialog)) {
     // A dialog that cannot be shown counts as dismissed: the cancel button answers.
@@ -50,7 +60,7 @@ void SystemDialog::present(int receiver, int message, const std::string& title, 
     if (!shown) pressed = scriptedPress(buttons);
   }
   if (!pressed) return;
-  WrapperHooks::answer({receiver, message, {pressed->answer}, {}});
+  answered(pressed->answer);
 }
 
 const SystemDialog::Button* SystemDialog::scriptedPress(const std::vector<Button>& buttons) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,9 +30,15 @@ class SystemDialog {
   static void display(int receiver, int message, const std::string& title, const std::string& text,
                       const std::string& button1, const std::string& button2);
 
+  // The same dialog for the platform's own services: answered gets "1" or "0" on the main
+  // thread once a button is pressed, and is never called for an unanswered dialog.
+  using Answered = std::function<void(const std::string& answer)>;
+  static void ask(const std::string& title, const std::string& text, const std::string& button1,
+                  const std::string& button2, Answered answered);
+
  private:
-  static void present(int receiver, int message, const std::string& title, const std::string& text,
-                      const std::vector<Button>& buttons);
+  static void present(const std::string& title, const std::string& text, const std::vector<Button>& buttons,
+                      const Answered& answered);
   static const Button* scriptedPress(const std::vector<Button>& buttons);
   static const Button* windowPress(const std::string& title, const std::string& text,
                                    const std::vector<Button>& buttons, bool* shown);

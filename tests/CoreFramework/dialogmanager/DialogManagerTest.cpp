@@ -103,9 +103,19 @@ TEST_F(DialogManagerTest, AMissAnswersFalseWithTheModuleErrorAndADummyNeverShows
   EXPECT_TRUE(bridge.calls().empty());
 }
 
+// The dialog manager's rows among the registered types; the other managers' rows come and go
+// with their own bridges.
+std::vector<std::string> dialogTypesAmong(const std::vector<std::string>& registered) {
+  std::vector<std::string> dialogs;
+  for (const std::string& type : registered) {
+    if (type == "info" || type == "rateme" || type == "metaconfig") dialogs.push_back(type);
+  }
+  return dialogs;
+}
+
 TEST_F(DialogManagerTest, TheShippedTypesMakeTheWrappersAroundTheirPlatformClassesAndThePool) {
-  EXPECT_EQ(qzinternal::registerBackendTypes(qzinternal::backendTypeRegistrations()),
-            (std::vector<std::string>{"unityads", "info", "rateme", "metaconfig", "system"}));
+  EXPECT_EQ(dialogTypesAmong(qzinternal::registerBackendTypes(qzinternal::backendTypeRegistrations())),
+            (std::vector<std::string>{"info", "rateme", "metaconfig"}));
   DialogManager* manager = startManager();
   EXPECT_EQ(manager->getModuleType("InfoDialog"), "info");
   EXPECT_EQ(manager->getModuleType("RateMe"), "rateme");
@@ -138,8 +148,8 @@ TEST_F(DialogManagerTest, TheShippedTypesMakeTheWrappersAroundTheirPlatformClass
 TEST_F(DialogManagerTest, WithoutABoundBridgeThePlatformTypesAreNotRegistered) {
   qzinternal::DialogBridge unbound;
   std::swap(unbound, qzinternal::DialogBridge::current());
-  EXPECT_EQ(qzinternal::registerBackendTypes(qzinternal::backendTypeRegistrations()),
-            (std::vector<std::string>{"unityads", "metaconfig", "system"}));
+  EXPECT_EQ(dialogTypesAmong(qzinternal::registerBackendTypes(qzinternal::backendTypeRegistrations())),
+            std::vector<std::string>{"metaconfig"});
   std::swap(unbound, qzinternal::DialogBridge::current());
 }
 

@@ -71,8 +71,8 @@ TEST(PluginConfigurationTest, ManagersReadTheirConfigurationWhenCreated) {
   EXPECT_EQ(settings.size(), 98u);
   EXPECT_EQ(settings.at("gamecenter.achievement.24.gameId"), constants::ACHIEVEMENT_GENERAL);
   manager->init();
-  EXPECT_EQ(manager->getModuleType("SocialGamingPlugin"), "dummy")
-      << "a type without a registered connector is served by the placeholder";
+  EXPECT_EQ(manager->getModuleType("SocialGamingPlugin"), "gamecenter")
+      << "the game centre's connector serves the configured type";
   qzutil::SocialGamingManager::purgeInstance();
   qzutil::PluginRegistry::unregisterPlugins();
 }

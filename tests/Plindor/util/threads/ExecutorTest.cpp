@@ -80,9 +80,10 @@ TEST(PlindorUtilExecutor, NextHandsOutWaitingTasksInOrder) {
 }
 
 TEST(PlindorUtilExecutor, NoTaskIsWaitingWhileTheLastOneRuns) {
-  Executor executor(1);
+  // The gates outlive the executor, whose destruction waits for the task still leaving them.
   Gate started;
   Gate release;
+  Executor executor(1);
   executor.add([&] {
     started.open();
     release.wait();

@@ -22,7 +22,9 @@ template <class Kind>
 class BackendBridge {
  public:
   static std::atomic<int> sNativeMessageReceiver;
-  static std::map<std::string, std::shared_ptr<Kind>> sBackends;
+  // Never destroyed: the managers are singletons let go at exit, after the statics of this
+  // file may already be gone, and their connectors still dispose their modules here.
+  static std::map<std::string, std::shared_ptr<Kind>>& sBackends;
 
   // A new receiver and an empty table. Backends still in the old table are disposed as
   // disposeModule would, so no store observer or controller hook outlives its backend.
@@ -120,6 +122,7 @@ class BackendBridge {
 template <class Kind>
 std::atomic<int> BackendBridge<Kind>::sNativeMessageReceiver{0};
 template <class Kind>
-std::map<std::string, std::shared_ptr<Kind>> BackendBridge<Kind>::sBackends;
+std::map<std::string, std::shared_ptr<Kind>>& BackendBridge<Kind>::sBackends =
+    *new std::map<std::string, std::shared_ptr<Kind>>();
 
 }  // namespace qzbridge

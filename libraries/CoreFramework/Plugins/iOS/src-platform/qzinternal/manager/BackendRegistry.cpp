@@ -3,7 +3,13 @@
 #include <map>
 #include <utility>
 
+#include "qzinternal/Billing/BillingBackendAppStore.h"
 #include "qzinternal/InterstitialBackendUnityAds.h"
+#include "qzinternal/SocialGaming/SocialGamingBackendGameCenter.h"
+#include "qzinternal/dialog/DialogBackendFacebookLike.h"
+#include "qzinternal/dialog/DialogBackendInfo.h"
+#include "qzinternal/dialog/DialogBackendPurchaseItem.h"
+#include "qzinternal/dialog/DialogBackendRateMe.h"
 #include "qzinternal/input/InputBackendSystem.h"
 
 namespace qzbridge {
@@ -36,6 +42,15 @@ std::shared_ptr<Backend> BackendRegistry::create(const std::string& className, c
 void registerBackendClasses() {
   BackendRegistry::registerClass(InterstitialBackendUnityAds::kClassName, &InterstitialBackendUnityAds::create);
   BackendRegistry::registerClass<InputBackendSystem>(InputBackendSystem::kClassName);
+  // The store.
+  BackendRegistry::registerClass<BillingBackendAppStore>("BillingBackendAppStore");
+  // The game centre.
+  BackendRegistry::registerClass<SocialGamingBackendGameCenter>("SocialGamingBackendGameCenter");
+  // The alert dialogs; one with a missing text is not made.
+  BackendRegistry::registerClass("DialogBackendInfo", &DialogBackendInfo::create);
+  BackendRegistry::registerClass("DialogBackendRateMe", &DialogBackendRateMe::create);
+  BackendRegistry::registerClass("DialogBackendFacebookLike", &DialogBackendFacebookLike::create);
+  BackendRegistry::registerClass("DialogBackendPurchaseItem", &DialogBackendPurchaseItem::create);
 }
 
 }  // namespace qzbridge
