@@ -152,12 +152,8 @@ const BindingRow kMissionRows[] = {
 
 // The further arguments of the two subtitle calls are accepted and ignored, whatever they are.
 const BindingRow kPopupRows[] = {
-    DF_ROW(preparePopupText, ""),
-    DF_ROW(addPopupTextParameter, "ss"),
-    DF_ROW(displayPopup, "sss"),
-    DF_ROW(displaySubtitle, "soo"),
-    DF_ROW(dismissSubtitle, "ooo"),
-    DF_ROW(displaySubtitleAutoWithCallback, "ss"),
+    DF_ROW(preparePopupText, ""),   DF_ROW(addPopupTextParameter, "ss"), DF_ROW(displayPopup, "sss"),
+    DF_ROW(displaySubtitle, "soo"), DF_ROW(dismissSubtitle, "ooo"),      DF_ROW(displaySubtitleAutoWithCallback, "ss"),
 };
 
 const BindingRow kMedalRows[] = {

@@ -30,8 +30,7 @@ MissionManager::~MissionManager() {
   for (auto& entry : missions_) entry.second->release();
 }
 
-ScriptMission* MissionManager::createMission(int id, bool isPrimary, const std::string& textKey,
-                                             int factionId) const {
+ScriptMission* MissionManager::createMission(int id, bool isPrimary, const std::string& textKey, int factionId) const {
   return ScriptMission::createByFactory(id, isPrimary, textKey, textParameters_.values(), factionId);
 }
 

@@ -246,7 +246,8 @@ bool ScriptManager::load(DataInputStream* in, int version) {
   }
 
   storedValues = std::move(values);
-  for (size_t i = 0; i < keys.size(); ++i) dictionary->setObject(read->getObjectAtIndex(static_cast<ssize_t>(i)), keys[i]);
+  for (size_t i = 0; i < keys.size(); ++i)
+    dictionary->setObject(read->getObjectAtIndex(static_cast<ssize_t>(i)), keys[i]);
   if (version >= 5) intArrays = std::move(lists);
   return true;
 }

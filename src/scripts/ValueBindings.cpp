@@ -43,9 +43,7 @@ bool firstElementsPass(lua_State* L, int table, Test test) {
 
 int tableLength(lua_State* L, int table) { return static_cast<int>(lua_objlen(L, table)); }
 
-int elementAsInt(lua_State* L) {
-  return isNumber(L, -1) ? cocos2d::luaNumberToInt(lua_tonumber(L, -1)) : 0;
-}
+int elementAsInt(lua_State* L) { return isNumber(L, -1) ? cocos2d::luaNumberToInt(lua_tonumber(L, -1)) : 0; }
 
 __Array* numberList(lua_State* L, int table) {
   __Array* list = __Array::create();

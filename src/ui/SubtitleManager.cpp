@@ -62,9 +62,9 @@ void SubtitleManager::dismissSubtitle() {
   Subtitle* subtitle = current_;
   subtitle->stopAllActions();
   subtitle->runAction(cocos2d::Sequence::createWithTwoActions(cocos2d::FadeOut::create(kDismissFade),
-                                                cocos2d::CallFunc::create([this, subtitle] {
-                                                  if (current_ == subtitle) removeCurrent();
-                                                })));
+                                                              cocos2d::CallFunc::create([this, subtitle] {
+                                                                if (current_ == subtitle) removeCurrent();
+                                                              })));
 }
 
 void SubtitleManager::removeCurrent() {

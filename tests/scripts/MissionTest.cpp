@@ -28,7 +28,7 @@ struct PartialXpCase {
 
 TEST(MissionPartialXp, CountsTheShareOfTheTargetInSinglePrecision) {
   const PartialXpCase cases[] = {
-      {4, 3, false, 75}, {4, 3, true, 25},   {0, 3, false, 100}, {-1, 3, false, 100},
+      {4, 3, false, 75},  {4, 3, true, 25},    {0, 3, false, 100}, {-1, 3, false, 100},
       {4, 6, false, 150}, {4, -2, false, -50}, {3, 1, false, 33},  {3, 1, true, 66},
   };
   for (const PartialXpCase& c : cases) {
@@ -83,9 +83,10 @@ class MissionMatch : public ScriptMatch {
 };
 
 TEST_F(MissionMatch, PrimaryEndsPlayTheirJinglesAndEverySetIsAnnounced) {
-  ASSERT_TRUE(start("ScriptManager:createMission(1, true, 'T_TEST_OBJECTIVE')\n"
-                    "ScriptManager:createMission(2, true, 'T_TEST_OBJECTIVE')\n"
-                    "ScriptManager:createMission(3, false, 'T_TEST_OBJECTIVE')"));
+  ASSERT_TRUE(
+      start("ScriptManager:createMission(1, true, 'T_TEST_OBJECTIVE')\n"
+            "ScriptManager:createMission(2, true, 'T_TEST_OBJECTIVE')\n"
+            "ScriptManager:createMission(3, false, 'T_TEST_OBJECTIVE')"));
   sound()->playBackgroundLoop("music_menu", false, 0.0f, -1);
   qzutil::AudioPlayer* menuLoop = sound()->getLoopPlayer();
 
@@ -127,9 +128,10 @@ TEST_F(MissionMatch, AFailedPrimaryPlaysTheLostJingleEveryTime) {
 }
 
 TEST_F(MissionMatch, StatusZeroIsSilentAndLeavesTheStartedCount) {
-  ASSERT_TRUE(start("ScriptManager:createMission(1, true, 'T_TEST_OBJECTIVE')\n"
-                    "ScriptManager:createMission(2, false, 'T_TEST_OBJECTIVE')\n"
-                    "ScriptManager:setMissionStatus(1, 1) ScriptManager:setMissionStatus(2, 1)"));
+  ASSERT_TRUE(
+      start("ScriptManager:createMission(1, true, 'T_TEST_OBJECTIVE')\n"
+            "ScriptManager:createMission(2, false, 'T_TEST_OBJECTIVE')\n"
+            "ScriptManager:setMissionStatus(1, 1) ScriptManager:setMissionStatus(2, 1)"));
   EXPECT_EQ(missions()->getCountStartedMissions(), 2);
   host()->setMissionStatus(2, ScriptMission::kNotStarted);
   EXPECT_EQ(missions()->getCountStartedMissions(), 1);
@@ -190,10 +192,11 @@ bool loadBlock(const std::string& bytes) {
 }
 
 TEST_F(MissionMatch, TheBlockRebuildsTheTextsInTheCurrentLanguage) {
-  ASSERT_TRUE(start("ScriptManager:addMissionTextParameter('NR', 9)\n"
-                    "ScriptManager:createMissionForFaction(1, true, 'T_TEST_LATER', 3)\n"
-                    "ScriptManager:createMission(2, false, 'T_TEST_OBJECTIVE')\n"
-                    "ScriptManager:setMissionStatus(2, 3) ScriptManager:setMissionInfinitCount(2, true)"));
+  ASSERT_TRUE(
+      start("ScriptManager:addMissionTextParameter('NR', 9)\n"
+            "ScriptManager:createMissionForFaction(1, true, 'T_TEST_LATER', 3)\n"
+            "ScriptManager:createMission(2, false, 'T_TEST_OBJECTIVE')\n"
+            "ScriptManager:setMissionStatus(2, 3) ScriptManager:setMissionInfinitCount(2, true)"));
   missions()->setMedalXPOverride(12);
   ASSERT_EQ(mission(1)->getMissionString(false), "T_TEST_LATER");
   const std::string bytes = savedBlock();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Popup.h"
+#include "ScopedLocale.h"
 #include "ScriptMatch.h"
 #include "2d/Label.h"
 #include "core/Context.h"
@@ -26,27 +27,7 @@
 
 namespace {
 
-// Sets the device language for one scope.
-class DeviceLanguage {
- public:
-  explicit DeviceLanguage(const char* locale) {
-    const char* saved = std::getenv("LC_ALL");
-    hadValue_ = saved != nullptr;
-    if (hadValue_) saved_ = saved;
-    ::setenv("LC_ALL", locale, 1);
-  }
-  ~DeviceLanguage() {
-    if (hadValue_) {
-      ::setenv("LC_ALL", saved_.c_str(), 1);
-    } else {
-      ::unsetenv("LC_ALL");
-    }
-  }
-
- private:
-  bool hadValue_ = false;
-  std::string saved_;
-};
+using dftest::ScopedLocale;
 
 TEST(ScriptPopupDisplayTime, FollowsTheTextsBytesWithinItsBounds) {
   struct Case {
@@ -59,7 +40,7 @@ TEST(ScriptPopupDisplayTime, FollowsTheTextsBytesWithinItsBounds) {
       {"zh_CN.UTF-8", 10, 5.0f}, {"zh_CN.UTF-8", 3, 2.0f},  {"zh_CN.UTF-8", 21, 10.0f},
   };
   for (const Case& c : cases) {
-    DeviceLanguage language(c.locale);
+    ScopedLocale language(c.locale);
     EXPECT_FLOAT_EQ(TextLengthCalculator::sharedInstance()->getDisplaytimeForString(std::string(c.bytes, 'a')),
                     c.seconds)
         << c.locale << " " << c.bytes;
@@ -71,9 +52,7 @@ class SubtitleShows : public IGameEventReceiver {
  public:
   SubtitleShows() { GameEventDispatcher::sharedInstance()->registerEventReceiver(this, EVENT_SUBTITLE_SHOW, 0); }
   ~SubtitleShows() override { GameEventDispatcher::sharedInstance()->unregisterEventReceiver(this); }
-  void handleEvent(const Message& message) override {
-    arguments.push_back({message.getArg1(), message.getArg2()});
-  }
+  void handleEvent(const Message& message) override { arguments.push_back({message.getArg1(), message.getArg2()}); }
   std::vector<std::pair<int, int>> arguments;
 };
 
@@ -91,10 +70,11 @@ class ScriptPopupMatch : public ScriptMatch {
     hud_->retain();
     run_->match()->getScene()->addChild(hud_);
     GameScene::globalHud_ = hud_;
-    ASSERT_TRUE(lua("function accepted() ScriptManager:storeValue('accepted', ScriptManager:getValue('accepted') + 2) end\n"
-                    "function cancelled() ScriptManager:storeValue('cancelled', 1) end\n"
-                    "function chained() ScriptManager:displayPopup('T_TEST_SHORT', 'accepted', '') end\n"
-                    "return 0") == 0);
+    ASSERT_TRUE(
+        lua("function accepted() ScriptManager:storeValue('accepted', ScriptManager:getValue('accepted') + 2) end\n"
+            "function cancelled() ScriptManager:storeValue('cancelled', 1) end\n"
+            "function chained() ScriptManager:displayPopup('T_TEST_SHORT', 'accepted', '') end\n"
+            "return 0") == 0);
   }
   void TearDown() override {
     context()->setInt("cutscene.mode", 0);
@@ -122,9 +102,10 @@ class ScriptPopupMatch : public ScriptMatch {
 };
 
 TEST_F(ScriptPopupMatch, EveryTextConsumesTheParametersAndTheScriptsNameWins) {
-  ASSERT_TRUE(start("ScriptManager:addPopupTextParameter('TOWN', 'Qasr')\n"
-                    "ScriptManager:addPopupTextParameter('PLAYERNAME', 'Rommel')\n"
-                    "ScriptManager:displaySubtitle('T_TEST_POPUP')"));
+  ASSERT_TRUE(
+      start("ScriptManager:addPopupTextParameter('TOWN', 'Qasr')\n"
+            "ScriptManager:addPopupTextParameter('PLAYERNAME', 'Rommel')\n"
+            "ScriptManager:displaySubtitle('T_TEST_POPUP')"));
   ASSERT_NE(shownSubtitle(), nullptr);
   EXPECT_EQ(shownSubtitle()->getString(), "Rommel the " + playerRank() + ": Qasr");
   EXPECT_TRUE(popups()->getTextParameters().empty());
@@ -153,7 +134,7 @@ TEST_F(ScriptPopupMatch, OnePopupAtATimeAndItsAnswerRunsTheFunction) {
     const char* accept;
     const char* cancel;
     bool ok;
-    int accepted;   // the value 'accepted' afterwards (-1: never stored)
+    int accepted;  // the value 'accepted' afterwards (-1: never stored)
     bool cancelled;
   };
   const Answer answers[] = {
@@ -226,8 +207,9 @@ TEST_F(ScriptPopupMatch, AKeptSubtitleIsAnnouncedOutsideCutScenesOnly) {
 
 TEST_F(ScriptPopupMatch, TimedSubtitlesShareTheDelaysNumbersAndRunTheirCallbackAtTheEnd) {
   const int first = host()->getSleepCounter();
-  ASSERT_TRUE(start("ScriptManager:sleep(30, '')\n"
-                    "ScriptManager:displaySubtitleAutoWithCallback('T_TEST_SHORT', 'cancelled')"));
+  ASSERT_TRUE(
+      start("ScriptManager:sleep(30, '')\n"
+            "ScriptManager:displaySubtitleAutoWithCallback('T_TEST_SHORT', 'cancelled')"));
   EXPECT_EQ(host()->getTasks().count("sleep_" + std::to_string(first)), 1u);
   EXPECT_EQ(host()->getTasks().count("sleep_" + std::to_string(first + 1)), 1u);
   ASSERT_NE(shownSubtitle(), nullptr);
@@ -240,8 +222,9 @@ TEST_F(ScriptPopupMatch, TimedSubtitlesShareTheDelaysNumbersAndRunTheirCallbackA
 }
 
 TEST_F(ScriptPopupMatch, ABlockingTimedSubtitleWaitsForItsTime) {
-  ASSERT_TRUE(start("ScriptManager:displaySubtitleAutoEx('T_TEST_SHORT', true)\n"
-                    "ScriptManager:storeValue('after', 1)"));
+  ASSERT_TRUE(
+      start("ScriptManager:displaySubtitleAutoEx('T_TEST_SHORT', true)\n"
+            "ScriptManager:storeValue('after', 1)"));
   EXPECT_EQ(host()->getValue("after"), -1);
   step(110);
   EXPECT_EQ(host()->getValue("after"), -1);

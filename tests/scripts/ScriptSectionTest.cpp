@@ -100,7 +100,8 @@ TEST_F(ScriptSection, APlayedMissionReadsIntoAFreshHostAsItWasWritten) {
   EXPECT_EQ(triggerBlock(), triggers);
   EXPECT_EQ(host()->getStoredValues(), values);
   EXPECT_EQ(host()->getIntArrays(), lists);
-  EXPECT_TRUE(holds("ScriptManager:readFromDict('names')[2] == 'south' and ScriptManager:readFromDict('sizes')[3] == 8"));
+  EXPECT_TRUE(
+      holds("ScriptManager:readFromDict('names')[2] == 'south' and ScriptManager:readFromDict('sizes')[3] == 8"));
   EXPECT_TRUE(holds("ScriptManager:readFromDict('seen')[1] == true and ScriptManager:readFromDict('wave') == 3"));
   EXPECT_EQ(section(), bytes);
   // The script's functions are back: the area trigger's function runs on the loaded objectives.
@@ -130,8 +131,8 @@ TEST_F(ScriptSection, ADamagedTriggerBlockFailsTheSection) {
   MissionManager::purgeInstance();
   // The objectives' block ends where the trigger count starts; cut inside the first trigger.
   DataOutputStream* missions = DataOutputStream::createInMemory();
-  ASSERT_TRUE(MissionManager::sharedInstance()->loadMissions(
-      DataInputStream::createWithData(bytes.data(), bytes.size()), 7));
+  ASSERT_TRUE(
+      MissionManager::sharedInstance()->loadMissions(DataInputStream::createWithData(bytes.data(), bytes.size()), 7));
   MissionManager::sharedInstance()->saveMissions(missions, 7);
   MissionManager::purgeInstance();
   const std::string cut = bytes.substr(0, missions->getBytes().size() + 10);

@@ -42,9 +42,9 @@ class ScriptValue : public ScriptMatch {
 };
 
 struct DictCase {
-  const char* value;       // Lua expression stored under "k"
-  const char* storedKey;   // null: nothing is stored
-  const char* readsBack;   // holds for r = readFromDict("k")
+  const char* value;      // Lua expression stored under "k"
+  const char* storedKey;  // null: nothing is stored
+  const char* readsBack;  // holds for r = readFromDict("k")
 };
 
 TEST_F(ScriptValue, StoreToDictPicksTheFirstKindThatFits) {
@@ -74,8 +74,8 @@ TEST_F(ScriptValue, StoreToDictPicksTheFirstKindThatFits) {
     } else {
       EXPECT_EQ(keys(), std::vector<std::string>{c.storedKey}) << c.value;
     }
-    EXPECT_TRUE(holds(std::string("(function() local r = ScriptManager:readFromDict('k') return ") + c.readsBack +
-                      " end)()"))
+    EXPECT_TRUE(
+        holds(std::string("(function() local r = ScriptManager:readFromDict('k') return ") + c.readsBack + " end)()"))
         << c.value;
   }
   // A missing value is no nil: nothing is stored.
@@ -93,8 +93,9 @@ TEST_F(ScriptValue, StoreToDictHandsBackAValueOnlyForTheSingleKinds) {
 }
 
 TEST_F(ScriptValue, KindsOfOneKeyLiveSideBySideAndTheTextAnswersFirst) {
-  ASSERT_TRUE(start("ScriptManager:storeToDict('k', 5) ScriptManager:storeToDict('k', {1, 2, 3})\n"
-                    "ScriptManager:storeToDict('k', 'text') ScriptManager:storeToDict(7, 'seven')"));
+  ASSERT_TRUE(
+      start("ScriptManager:storeToDict('k', 5) ScriptManager:storeToDict('k', {1, 2, 3})\n"
+            "ScriptManager:storeToDict('k', 'text') ScriptManager:storeToDict(7, 'seven')"));
   EXPECT_EQ(keys(), (std::vector<std::string>{"k_number", "k_numberArray", "k_string", "7_string"}));
   EXPECT_TRUE(holds("ScriptManager:readFromDict('k') == 'text' and ScriptManager:readFromDict(7) == 'seven'"));
   dictionary()->removeObjectForKey("k_string");
@@ -105,15 +106,17 @@ TEST_F(ScriptValue, KindsOfOneKeyLiveSideBySideAndTheTextAnswersFirst) {
 }
 
 TEST_F(ScriptValue, TheValueAndListStores) {
-  ASSERT_TRUE(start("ScriptManager:storeValue('v', 7) ScriptManager:storeValue('v', 7.8)\n"
-                    "ScriptManager:storeValue(nil, 3)\n"
-                    "ScriptManager:storeIntArray('l', 2, {4, 5.5, 'x'})"));
+  ASSERT_TRUE(
+      start("ScriptManager:storeValue('v', 7) ScriptManager:storeValue('v', 7.8)\n"
+            "ScriptManager:storeValue(nil, 3)\n"
+            "ScriptManager:storeIntArray('l', 2, {4, 5.5, 'x'})"));
   EXPECT_EQ(host()->getStoredValues(), (std::map<std::string, int>{{"", 3}, {"v", 7}}));
   EXPECT_EQ(host()->getIntArray("l"), (std::vector<int>{4, 5, 0}));
   EXPECT_TRUE(holds("ScriptManager:getValue('v') == 7 and ScriptManager:getValue('none') == -1"));
   EXPECT_TRUE(holds("(function() local t = ScriptManager:readIntArray('l') return #t == 3 and t[2] == 5 end)()"));
   EXPECT_TRUE(holds("#ScriptManager:readIntArray('none') == 0"));
-  ASSERT_TRUE(start("ScriptManager:deleteValue('v') ScriptManager:deleteValue('none') ScriptManager:deleteIntArray('l')"));
+  ASSERT_TRUE(
+      start("ScriptManager:deleteValue('v') ScriptManager:deleteValue('none') ScriptManager:deleteIntArray('l')"));
   EXPECT_TRUE(holds("ScriptManager:getValue('v') == -1 and #ScriptManager:readIntArray('l') == 0"));
 
   struct Refusal {
@@ -138,11 +141,12 @@ TEST_F(ScriptValue, TheValueAndListStores) {
 }
 
 TEST_F(ScriptValue, TheBlockReadsBackWhateverTheDictionaryOrder) {
-  ASSERT_TRUE(start("ScriptManager:storeToDict('t', 'text') ScriptManager:storeToDict('b', true)\n"
-                    "ScriptManager:storeToDict('n', -4) ScriptManager:storeToDict('s', {'a', 'b'})\n"
-                    "ScriptManager:storeToDict('l', {1, 2, 3}) ScriptManager:storeToDict('f', {false, true})\n"
-                    "ScriptManager:storeToDict('t', 'again')\n"
-                    "ScriptManager:storeValue('v', 9) ScriptManager:storeIntArray('arr', 2, {8, 9})"));
+  ASSERT_TRUE(
+      start("ScriptManager:storeToDict('t', 'text') ScriptManager:storeToDict('b', true)\n"
+            "ScriptManager:storeToDict('n', -4) ScriptManager:storeToDict('s', {'a', 'b'})\n"
+            "ScriptManager:storeToDict('l', {1, 2, 3}) ScriptManager:storeToDict('f', {false, true})\n"
+            "ScriptManager:storeToDict('t', 'again')\n"
+            "ScriptManager:storeValue('v', 9) ScriptManager:storeIntArray('arr', 2, {8, 9})"));
   const std::vector<std::string> order = keys();
   const std::string bytes = saved();
   EXPECT_TRUE(logHas("elements: 6"));
@@ -158,8 +162,9 @@ TEST_F(ScriptValue, TheBlockReadsBackWhateverTheDictionaryOrder) {
 }
 
 TEST_F(ScriptValue, OnlyVersionFiveAndLaterCarryTheListStore) {
-  ASSERT_TRUE(start("ScriptManager:storeValue('saved', 1) ScriptManager:storeIntArray('saved', 1, {1})\n"
-                    "ScriptManager:storeToDict('saved', 'x')"));
+  ASSERT_TRUE(
+      start("ScriptManager:storeValue('saved', 1) ScriptManager:storeIntArray('saved', 1, {1})\n"
+            "ScriptManager:storeToDict('saved', 'x')"));
   const std::string bytes = saved();
   struct Case {
     int version;
@@ -169,8 +174,9 @@ TEST_F(ScriptValue, OnlyVersionFiveAndLaterCarryTheListStore) {
   for (const Case& c : cases) {
     ASSERT_TRUE(restartHost("empty_mission.lua"));
     // What the script's start stored before the block is read.
-    ASSERT_TRUE(start("ScriptManager:storeValue('setUp', 2) ScriptManager:storeIntArray('setUp', 1, {2})\n"
-                      "ScriptManager:storeToDict('setUp', 'y')"));
+    ASSERT_TRUE(
+        start("ScriptManager:storeValue('setUp', 2) ScriptManager:storeIntArray('setUp', 1, {2})\n"
+              "ScriptManager:storeToDict('setUp', 'y')"));
     // A version-4 block ends after the dictionary.
     const std::string block = c.version >= 5 ? bytes : bytes.substr(0, bytes.size() - (4 + 4 + 5 + 4 + 4));
     ASSERT_TRUE(load(block, c.version)) << c.version;
@@ -183,8 +189,9 @@ TEST_F(ScriptValue, OnlyVersionFiveAndLaterCarryTheListStore) {
 }
 
 TEST_F(ScriptValue, ADamagedBlockLeavesTheStoresAsTheyWere) {
-  ASSERT_TRUE(start("ScriptManager:storeValue('v', 1) ScriptManager:storeToDict('s', {'a', 'b', 'c'})\n"
-                    "ScriptManager:storeIntArray('l', 1, {1})"));
+  ASSERT_TRUE(
+      start("ScriptManager:storeValue('v', 1) ScriptManager:storeToDict('s', {'a', 'b', 'c'})\n"
+            "ScriptManager:storeIntArray('l', 1, {1})"));
   const std::string good = saved();
   DataOutputStream* strange = DataOutputStream::createInMemory();
   strange->writeInt32(0);
@@ -199,12 +206,8 @@ TEST_F(ScriptValue, ADamagedBlockLeavesTheStoresAsTheyWere) {
   longList->writeInt32(1000000);
   longList->writeInt32(0);
   const std::string cases[] = {
-      good.substr(0, 2),
-      good.substr(0, good.size() - 1),
-      good.substr(0, good.size() - 9),
-      strange->getBytes(),
-      longList->getBytes(),
-      std::string("\x7f\xff\xff\xff", 4),
+      good.substr(0, 2),    good.substr(0, good.size() - 1),    good.substr(0, good.size() - 9), strange->getBytes(),
+      longList->getBytes(), std::string("\x7f\xff\xff\xff", 4),
   };
   ASSERT_TRUE(start("ScriptManager:storeValue('kept', 5) ScriptManager:storeIntArray('kept', 1, {5})"));
   const std::vector<std::string> before = keys();
