@@ -2,7 +2,10 @@
 
 #include <vector>
 
+#include "SharedData.h"
+#include "app/LevelView.h"
 #include "base/Director.h"
+#include "base/EventDispatcher.h"
 #include "gamedata/AchievementManager.h"
 #include "gamedata/CampaignData.h"
 #include "gamedata/LevelData.h"
@@ -23,11 +26,12 @@
 #include "qzutil/MoreGamesManager.h"
 #include "qzutil/PluginRegistry.h"
 #include "qzutil/SoundEngine.h"
-#include "scenes/StandInMatchScene.h"
+#include "scenes/GameScene.h"
 #include "scenes/StandInSplashScene.h"
 #include "sound/SoundSystem.h"
 #include "ui/NotificationManager.h"
 #include "ui/PauseOverlay.h"
+#include "util/LanguageConfig.h"
 
 int32_t AppDelegate::graphicsSet_ = 0;
 bool AppDelegate::applicationStarted_ = false;
@@ -83,6 +87,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     qzutil::Language::setup(&parser, "l10n", qzutil::Locale::getDefault());
   }
   qzutil::PluginRegistry::dumpRegistry();
+  fillSharedMenuData();
+  forwardWindowResizes();
   onExpansionFileAvailable("", "");
   return true;
 }
@@ -129,14 +135,14 @@ void AppDelegate::setUpScreenAndResources() {
 
 void AppDelegate::onPlayButtonClicked(const std::string&) {
   qzutil::CCSingleton<qzutil::MoreGamesManager, false>::purgeInstance();
-  if (const std::optional<int> level = dunefront::StandInMatchScene::getRequestedLevel()) {
-    // A level asked for on the command line opens its match view straight away.
-    if (dunefront::StandInMatchScene* view = dunefront::StandInMatchScene::create(*level)) {
-      cocos2d::Director::getInstance()->runWithScene(view);
+  if (const std::optional<int> level = dunefront::LevelView::getRequestedLevel()) {
+    // A level asked for on the command line opens its match straight away.
+    if (GameScene* match = dunefront::LevelView::open(*level)) {
+      cocos2d::Director::getInstance()->runWithScene(match);
       return;
     }
-    cocos2d::log("Error: the match view of level %d cannot be opened", *level);
-    dunefront::StandInMatchScene::setStartFailed(true);
+    cocos2d::log("Error: the match of level %d cannot be opened", *level);
+    dunefront::LevelView::setStartFailed(true);
     cocos2d::Director::getInstance()->end();
     return;
   }
@@ -188,6 +194,43 @@ void AppDelegate::applicationWillTerminate() {
   dunefront::PlayerProfile::purgeInstance();
   velmora::SoundSystem::purgeInstance();
   dunefront::AchievementManager::purgeInstance();
+  corvanta::SharedData::purgeInstance();
+}
+
+void AppDelegate::fillSharedMenuData() {
+  corvanta::SharedData* data = corvanta::SharedData::sharedInstance();
+  // There are no other games to advertise: the play-more page stays empty and is never added.
+  data->setPlayMoreData(corvanta::PlayMoreData());
+  corvanta::FactionData factions;
+  factions.firstNameKey = "T_MULTIPLAYER_ARMYNAME_L";
+  factions.secondNameKey = "T_MULTIPLAYER_ARMYNAME_X";
+  factions.tutorialNameKey = "T_TUTORIAL_NAME";
+  factions.firstFrame = "FactionL";
+  factions.secondFrame = "FactionX";
+  factions.firstCode = "L";
+  factions.secondCode = "X";
+  factions.firstFontSize = LanguageConfig::getFontSize(FONT_SIZE_1);
+  factions.secondFontSize = factions.firstFontSize;
+  data->setFactionData(factions);
+  corvanta::PopupData popups;
+  popups.leftNormalFrame = "ButtonRight1";
+  popups.leftPressedFrame = "ButtonRightPressed1";
+  popups.leftSelectedFrame = "ButtonRight1Select";
+  popups.rightNormalFrame = "ButtonLeft1";
+  popups.rightPressedFrame = "ButtonLeftPressed1";
+  popups.rightSelectedFrame = "ButtonLeft1Select";
+  data->setPopupData(popups);
+  data->setWatchAI(true);
+}
+
+void AppDelegate::forwardWindowResizes() {
+  cocos2d::EventDispatcher* events = cocos2d::Director::getInstance()->getEventDispatcher();
+  // Lives with the dispatcher; a second launch on the same engine only repeats a harmless
+  // re-centring.
+  events->addCustomEventListener(cocos2d::GLView::EVENT_WINDOW_RESIZED, [](cocos2d::EventCustom*) {
+    cocos2d::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(
+        qzutil::FrameworkConstants::WINDOW_RESIZE_EVENT);
+  });
 }
 
 bool AppDelegate::checkHDSupport(bool basicOnly) {

@@ -26,6 +26,11 @@ class AppDelegate : public cocos2d::Application, public qzutil::MoreGamesDelegat
   void onPlayButtonClicked(const std::string& moduleId) override;
 
   static bool checkHDSupport(bool basicOnly);
+  // What the shared menus need of this game: factions, popup button frames, the watch-AI switch.
+  // Once the language is known, before any menu opens.
+  static void fillSharedMenuData();
+  // The engine reports a new window size under its own name; popups listen for the framework's.
+  static void forwardWindowResizes();
   static unsigned long getMemorySize();
 
   // 0 for the standard sprite-sheet lists, 2 for the high-definition ones.

@@ -32,7 +32,7 @@
 #include "qzinternal/Platform.h"
 #include "qzutil/Framework.h"
 #include "renderer/FrameStats.h"
-#include "scenes/StandInMatchScene.h"
+#include "app/LevelView.h"
 #include "sound/SoundSystem.h"
 
 namespace dunefront {
@@ -155,8 +155,8 @@ int runGame(const CommandLine& options, const char* /*argv0*/) {
   cocos2d::AtomicFile::removeStaleTemporaries(dataDir);
   cocos2d::installCrashHandler(dataDir);
   if (run.seed) seedGenerators(*run.seed);
-  StandInMatchScene::setRequestedLevel(options.level);
-  StandInMatchScene::setStartFailed(false);
+  LevelView::setRequestedLevel(options.level);
+  LevelView::setStartFailed(false);
 
   const bool fixedStep = options.noGl || options.headless || options.dt.has_value();
   const float dt = static_cast<float>(options.dt.value_or(kDefaultStep));
@@ -225,7 +225,7 @@ int runGame(const CommandLine& options, const char* /*argv0*/) {
   }
 
   // The match view asked for could not be built: the run has already said why.
-  int exitCode = StandInMatchScene::startFailed() ? 1 : 0;
+  int exitCode = LevelView::startFailed() ? 1 : 0;
   // A capture of a level that never opened would show the wrong screen as if it were the level.
   if (!options.capturePath.empty() && exitCode == 0) {
     auto* sdlView = dynamic_cast<cocos2d::GLViewSDL*>(driver->view());

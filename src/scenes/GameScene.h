@@ -1,52 +1,113 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "2d/Scene.h"
+#include "base/EventKeyboard.h"
+#include "gameevents/IGameEventReceiver.h"
 #include "scenes/StartSettings.h"
 
+class CCPlayerList;
+class CounterAttackHandler;
+class GameEndHandler;
 class GlobalHud;
+class HexMap;
+class Lobby;
+class MPDestroyAllHandler;
+class NeutralHandler;
 class Player;
 class TurnHandler;
+class Unit;
+
+namespace cocos2d {
+class Event;
+class EventListenerKeyboard;
+}  // namespace cocos2d
 
 namespace qzutil {
 class TurnbasedMatch;
 }
 
-// The scene of a running match. Only what the game rules read of it so far: the HUD of the
-// match, its mode, its level, whether it is the tutorial, the start settings and the hooks that
-// save the match.
-class GameScene : public cocos2d::Scene {
+// The scene of a running match: builds it from a level, reacts to the match's events and keys,
+// offers its facts to the rest of the game and takes every per-match singleton down with it.
+class GameScene : public cocos2d::Scene, public IGameEventReceiver {
  public:
+  // Human or computer for a player entry; Default keeps the game's rule (index 0 and every side
+  // of a multiplayer mode human, the others computer).
+  enum class Side { Default, Human, Computer };
+  // Makes a computer player as Player::createWithFraction would; unset keeps the game's AiPlayer.
+  using ComputerMaker =
+      std::function<Player*(int factionId, int playerIndex, int gold, int startX, int startY, bool active)>;
+  // How the sides of a new match are made; the default is the game's own.
+  struct BuildOptions {
+    // By player-entry index; entries past the end are Default.
+    std::vector<Side> sides;
+    ComputerMaker makeComputer;
+  };
+
   // The HUD of the running match; null outside a match.
   static GlobalHud* globalHud_;
   static GlobalHud* getGlobalHud() { return globalHud_; }
 
-  // Autoreleased.
+  // A scene that builds no match: for the parts of the game that only ask a scene's facts.
   static GameScene* create();
+  // A new match of the level; null (with everything built so far taken down) when it cannot be
+  // built. Autoreleased.
+  static GameScene* createWithLevelId(int levelId, const StartSettings& settings, qzutil::TurnbasedMatch* match,
+                                      bool aiShow, Lobby* lobby, const BuildOptions& options = BuildOptions());
   ~GameScene() override;
+
+  bool initWithLevelId(int levelId, const StartSettings& settings, qzutil::TurnbasedMatch* match, bool aiShow,
+                       Lobby* lobby, const BuildOptions& options = BuildOptions());
+  // A fresh application context with the match's keys declared.
+  static void setupContext();
+  void setupGlobalHud();
+  void buildScene();
+  void initDefault();
+
+  void onEnter() override;
+  void onEnterTransitionDidFinish() override;
+  void onExit() override;
+  void update(float dt) override;
+  void handleEvent(const Message& message) override;
+  virtual void onKeyPressed(cocos2d::EventKeyboard::KeyCode code, cocos2d::Event* event);
+  virtual void onKeyReleased(cocos2d::EventKeyboard::KeyCode code, cocos2d::Event* event);
+  void keyBackClicked();
 
   // 0 single player, 2 pass-and-play, 3 online turn-based match, 6 lobby-based online mode.
   int getGameMode() const { return gameMode_; }
   void setGameMode(int mode) { gameMode_ = mode; }
+  bool isSingleplayerMode() const;
   bool isMultiplayerMode() const;
   const StartSettings& getStartSettings() const { return startSettings_; }
   void setStartSettings(const StartSettings& settings) { startSettings_ = settings; }
   // The local player (see Utility::getProfilePlayer).
   Player* getProfilePlayer() const;
-  // Writes the match's savegame; the stand-in writes nothing yet.
+  // Writes the match's savegame; nothing is written yet.
   virtual void saveGame() {}
-  // Copies the local player's gold and experience into the profile; the stand-in keeps none yet.
-  virtual void savePlayerStats() {}
+  // Copies the profile player's gold and experience into the profile and saves it.
+  virtual void savePlayerStats();
+  // The single-player end screen's profile update.
+  void saveNewXPAndGold(int xp, int gold);
   int getLevelId() const { return levelId_; }
   void setLevelId(int levelId) { levelId_ = levelId; }
   bool isTutorial() const { return tutorial_; }
   void setIsTutorial(bool tutorial) { tutorial_ = tutorial; }
-  // What the match's abilities have paid into the winner's pool.
-  void incPrizePool(float amount) { prizePool_ += amount; }
+  // What the match's purchases and damage have paid into the winner's pool; a rise is announced.
+  void incPrizePool(float amount);
   float getPrizePool() const { return prizePool_; }
   bool isPrizePoolClaimed() const { return prizePoolClaimed_; }
   void setPrizePoolClaimed() { prizePoolClaimed_ = true; }
+  // The experience gathered in this match.
+  int getXp() const { return battleXp_; }
+  void setXp(int xp) { battleXp_ = xp; }
+  void addXp(int xp) { battleXp_ += xp; }
+  // Of the profile player; 0 without one.
+  int getKills() const;
+  int getLocalGold() const;
+  bool isPaused() const { return paused_; }
   // The online match being played (held); null outside mode 3.
   qzutil::TurnbasedMatch* getTBMPMatchData() const { return tbmpMatch_; }
   void setTBMPMatchData(qzutil::TurnbasedMatch* match);
@@ -55,29 +116,82 @@ class GameScene : public cocos2d::Scene {
   // The participant id that won the online match; empty while it runs.
   const std::string& getWinningParticipantID() const { return winningParticipantId_; }
   void setWinningParticipantID(const std::string& participantId) { winningParticipantId_ = participantId; }
-  // The profile's experience in the modes that earn it (0, 3 and 6); 0 otherwise.
+  // The profile's gold in modes 0 and 3, its experience in modes 0, 3 and 6; 0 otherwise.
+  int loadGold() const;
   int loadXp() const;
-  // The battle XP gathered in this match.
-  int getXp() const { return battleXp_; }
-  void setXp(int xp) { battleXp_ = xp; }
-  void addXp(int amount) { battleXp_ += amount; }
-  // The match's turn cycle; null before the match is built and after it is taken down. Not
-  // held: whoever builds the match owns it and clears it here first.
+  // The match's turn cycle; null before the match is built and after it is taken down. A scene
+  // that builds its match holds it; one that does not is only told about it.
   TurnHandler* getTurnHandler() const { return turnHandler_; }
-  void setTurnHandler(TurnHandler* turnHandler) { turnHandler_ = turnHandler; }
+  void setTurnHandler(TurnHandler* turnHandler);
+  CounterAttackHandler* getCounterHandler() const { return counterAttackHandler_; }
+  HexMap* getMap() const { return map_; }
+  CCPlayerList* getPlayerList() const { return playerList_; }
+  // Null outside the multiplayer modes.
+  MPDestroyAllHandler* getDestroyAllHandler() const { return destroyAllHandler_; }
+  GameEndHandler* getGameEndHandler() const { return gameEndHandler_; }
+  NeutralHandler* getNeutralHandler() const { return neutralHandler_; }
+
+  // When the unit stands on a tile, the camera moves there.
+  void centerCamera(Unit* unit, float duration);
+  // A tap on the unit as the player would make it; a unit inside a transport passes the
+  // selection on to the next unit with attacks.
+  void selectUnit(Unit* unit);
+  void selectNextUnitWithAttack();
+  void selectNextBuilding();
+  void moveArrowInDirection(const cocos2d::Vec2& direction);
 
  protected:
-  GameScene() = default;
+  GameScene();
 
  private:
-  int gameMode_ = 0;
+  bool makePlayers(const BuildOptions& options);
+  bool makeMap();
+  bool makeHandlers();
+  void hangPlayersAndGiveGold();
+  void placeUnits();
+  void loadCargo();
+  void registerEvents();
+  void tearDown();
+  void endInteraction();
+  void onGameExit(int argument);
+  void onPause();
+  void onUnpause();
+  void onUnitDamaged(const Message& message);
+  bool keysHeldBack() const;
+  void releaseAction(int action);
+
   int levelId_ = 0;
+  int gameMode_ = 0;
   StartSettings startSettings_;
-  bool tutorial_ = false;
-  float prizePool_ = 0.0f;
-  bool prizePoolClaimed_ = false;
   qzutil::TurnbasedMatch* tbmpMatch_ = nullptr;
-  std::string winningParticipantId_;
+  Lobby* lobby_ = nullptr;
+  HexMap* map_ = nullptr;
+  CCPlayerList* playerList_ = nullptr;
+  MPDestroyAllHandler* destroyAllHandler_ = nullptr;
+  GameEndHandler* gameEndHandler_ = nullptr;
   TurnHandler* turnHandler_ = nullptr;
+  NeutralHandler* neutralHandler_ = nullptr;
+  CounterAttackHandler* counterAttackHandler_ = nullptr;
+  float prizePool_ = 0.0f;
+  int saveSlot_ = 0;
+  int savegameVersion_ = 7;
   int battleXp_ = 0;
+  std::string winningParticipantId_;
+  bool tutorial_ = false;
+  bool paused_ = false;
+  bool uiBlockPaused_ = false;
+  bool prizePoolClaimed_ = false;
+  bool zoomInHeld_ = false;
+  bool zoomOutHeld_ = false;
+  bool firstEntry_ = true;
+  cocos2d::EventListenerKeyboard* keyboardListener_ = nullptr;
+  bool cameraLeftHeld_ = false;
+  bool cameraRightHeld_ = false;
+  bool cameraUpHeld_ = false;
+  bool cameraDownHeld_ = false;
+  int buildingCycleIndex_ = -1;
+  int unitCycleIndex_ = -1;
+  // Set once a build has begun: only such a scene owns the match's singletons and takes them
+  // down; one made by create() leaves the running match alone.
+  bool ownsMatch_ = false;
 };

@@ -30,6 +30,8 @@ bool ScriptPopup::initScriptPopup(const std::string& text, cocos2d::Ref* target,
   popup = Popup::createWithNode(label);
   if (popup == nullptr) return false;
   popup->retain();
+  // The popup keeps no reference on its button target; the target lives as long as the popup.
+  if (target != nullptr) popup->setUserObject(target);
   popup->addOkButton(target, okSelector, true);
   popup->addCancelButton(target, cancelSelector, true);
   scriptAcceptFuncname = acceptFuncname;

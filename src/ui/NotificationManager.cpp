@@ -1,6 +1,6 @@
 #include "ui/NotificationManager.h"
 
-#include "Popup.h"
+#include "ui/popups/AchievementPopup.h"
 #include "actions/CallFunc.h"
 #include "actions/ColorActions.h"
 #include "actions/Sequence.h"

@@ -149,7 +149,7 @@ TEST_F(ScriptGameState, GoldAndExperienceGoToTheNamedPlayerOnly) {
     EXPECT_EQ(player(1)->getLocalGold() - before1, c.gold1);
   }
 
-  GameScene* scene = run_->match()->getScene();
+  GameScene* scene = run_->match();
   const int xp = scene->getXp();
   EXPECT_TRUE(start(call("gainXP(1, 50)")));
   EXPECT_EQ(scene->getXp(), xp);

@@ -75,8 +75,8 @@ TEST_F(ScriptHost, BadScriptsAreLoggedAndRefused) {
 TEST_F(ScriptHost, APopupPauseStopsTheHostsActionsWhileWaitsCountOn) {
   ASSERT_TRUE(startMatch("host_start.lua"));
   ScriptManager* host = ScriptManager::sharedInstance();
-  // The game scene forwards its entry.
-  host->onEnter();
+  // The game scene forwards its entry on the first frame, when it goes on stage.
+  step();
   bool slept = false;
   host->runAction(cocos2d::Sequence::create(cocos2d::DelayTime::create(0.5f),
                                             cocos2d::CallFunc::create([&slept] { slept = true; }), nullptr));
@@ -104,7 +104,7 @@ TEST_F(ScriptHost, AfterPurgeAFreshHostGetsAFreshState) {
   // A second creation keeps the host there is.
   ScriptManager::createInstanceWithGameScene(nullptr, false);
   EXPECT_EQ(ScriptManager::sharedInstance(), first);
-  EXPECT_EQ(first->getGameScene(), run_->match()->getScene());
+  EXPECT_EQ(first->getGameScene(), run_->match());
 
   first->getLuaEngine()->addHandle(7, first->getLuaEngine()->getLuaState());
   EXPECT_EQ(engine()->getWaitingThreads().size(), 2u);

@@ -16,7 +16,7 @@ e2e::MatchOptions ScriptMatch::humanAgainstComputer() {
   e2e::MatchOptions options;
   options.levelId = kLevel;
   options.gameMode = dunefront::GAME_MODE_SINGLE_PLAYER;
-  options.sides = {dunefront::MatchAssembly::Side::Human, dunefront::MatchAssembly::Side::Computer};
+  options.sides = {GameScene::Side::Human, GameScene::Side::Computer};
   return options;
 }
 
@@ -33,9 +33,15 @@ void ScriptMatch::TearDown() {
 
 bool ScriptMatch::startMatch(const std::string& script, const std::vector<dunefront::LevelDataTrigger>& triggers,
                              bool fromSavegame) {
-  // A second match in one test: the first one's host goes before its match.
+  // A second match in one test: the first one's host goes before its match, and the level is
+  // its own again, so the scene builds no host of the first one's script.
   ScriptManager::purgeInstance();
   run_.reset();
+  if (levelSaved_) {
+    dunefront::LevelData* level = dunefront::LevelData::getLevelDataById(kLevel);
+    level->scriptFilename = savedScript_;
+    level->triggerData = savedTriggers_;
+  }
   run_ = std::make_unique<e2e::MatchRun>(options_);
   if (!run_->start()) return false;
   cocos2d::FileUtils::getInstance()->addSearchPath(std::string(DF_TEST_SOURCE_DIR) + "/fixtures/");
@@ -63,7 +69,7 @@ bool ScriptMatch::setUpHost(const std::string& script, const std::vector<dunefro
   hostReady_ = false;
   // As the game scene does for a new match: the store from the level, then the host.
   if (!fromSavegame) TriggerManager::sharedInstance()->initWithLevelId(kLevel);
-  ScriptManager::createInstanceWithGameScene(run_->match()->getScene(), fromSavegame);
+  ScriptManager::createInstanceWithGameScene(run_->match(), fromSavegame);
   ScriptManager* host = ScriptManager::sharedInstance();
   if (host == nullptr) return false;
   // The set-up's answer is not kept by the host; it is read back from what it did.

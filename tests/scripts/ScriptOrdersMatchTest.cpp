@@ -34,7 +34,7 @@ class AttackLog : public IGameEventReceiver {
 class ScriptOrdersInMatch : public ScriptMatch {
  protected:
   void SetUp() override {
-    options_.sides = {dunefront::MatchAssembly::Side::Computer, dunefront::MatchAssembly::Side::Computer};
+    options_.sides = {GameScene::Side::Computer, GameScene::Side::Computer};
     // Side 0 gets no orders at all and stands still, so what side 1 attacks is its script's doing.
     options_.scriptOrderSides = {0, 1};
   }

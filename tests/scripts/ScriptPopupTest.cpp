@@ -65,11 +65,7 @@ class ScriptPopupMatch : public ScriptMatch {
     ASSERT_TRUE(hostReady());
     step(1);
     host()->onEnter();
-    // The game's HUD on the match's scene, as the game scene makes it.
-    hud_ = GlobalHud::createWithScene(context(), run_->match()->getScene());
-    hud_->retain();
-    run_->match()->getScene()->addChild(hud_);
-    GameScene::globalHud_ = hud_;
+    ASSERT_NE(GameScene::getGlobalHud(), nullptr);
     ASSERT_TRUE(
         lua("function accepted() ScriptManager:storeValue('accepted', ScriptManager:getValue('accepted') + 2) end\n"
             "function cancelled() ScriptManager:storeValue('cancelled', 1) end\n"
@@ -78,19 +74,13 @@ class ScriptPopupMatch : public ScriptMatch {
   }
   void TearDown() override {
     context()->setInt("cutscene.mode", 0);
-    if (hud_ != nullptr) {
-      GameScene::globalHud_ = nullptr;
-      hud_->removeFromParent();
-      hud_->release();
-    }
     ScriptMatch::TearDown();
   }
-  GlobalHud* hud_ = nullptr;
   static ScriptManager* host() { return ScriptManager::sharedInstance(); }
   static PopupManager* popups() { return PopupManager::sharedInstance(); }
   static Context* context() { return dunefront::Utility::getApplicationContext(); }
   static std::string textOf(ScriptPopup* popup) {
-    auto* label = dynamic_cast<cocos2d::Label*>(popup->getPopup()->getContent());
+    auto* label = dynamic_cast<cocos2d::Label*>(popup->getPopup()->getMainContentNode());
     return label != nullptr ? label->getString() : "<no label>";
   }
   static Subtitle* shownSubtitle() { return GameScene::getGlobalHud()->getSubtitleManager()->getCurrentSubtitle(); }
@@ -151,9 +141,9 @@ TEST_F(ScriptPopupMatch, OnePopupAtATimeAndItsAnswerRunsTheFunction) {
     EXPECT_EQ(open->getScriptAcceptFuncname(), a.accept) << "the second request was dropped";
     EXPECT_EQ(NotificationManager::sharedInstance()->getTopPopup(), open->getPopup());
     if (a.ok) {
-      open->getPopup()->pressOk();
+      open->getPopup()->onOkClicked(nullptr);
     } else {
-      open->getPopup()->pressCancel();
+      open->getPopup()->onCancelClicked(nullptr);
     }
     EXPECT_EQ(host()->getCurrentPopup(), nullptr);
     EXPECT_EQ(host()->getValue("accepted"), a.accepted);
@@ -161,7 +151,7 @@ TEST_F(ScriptPopupMatch, OnePopupAtATimeAndItsAnswerRunsTheFunction) {
   }
   // The answer's function may open the next popup at once.
   ASSERT_TRUE(start("ScriptManager:displayPopup('T_TEST_SHORT', 'chained', '')"));
-  host()->getCurrentPopup()->getPopup()->pressOk();
+  host()->getCurrentPopup()->getPopup()->onOkClicked(nullptr);
   ASSERT_NE(host()->getCurrentPopup(), nullptr);
   EXPECT_EQ(host()->getCurrentPopup()->getScriptAcceptFuncname(), "accepted");
 }
@@ -172,10 +162,12 @@ TEST_F(ScriptPopupMatch, APopupLeftOpenIsClosedWithItsHostAndALatePressDoesNothi
   popup->retain();
   ASSERT_NE(popup->getParent(), nullptr);
   ScriptManager::purgeInstance();
-  EXPECT_EQ(popup->getParent(), nullptr) << "the popup does not outlive the match's host";
+  EXPECT_TRUE(popup->isDismissing()) << "the popup does not outlive the match's host";
+  step(60);
+  EXPECT_EQ(popup->getParent(), nullptr);
   EXPECT_NE(NotificationManager::sharedInstance()->getTopPopup(), popup);
-  popup->pressOk();
-  popup->pressCancel();
+  popup->onOkClicked(nullptr);
+  popup->onCancelClicked(nullptr);
   popup->release();
   EXPECT_EQ(ScriptManager::sharedInstance(), nullptr);
 }

@@ -69,7 +69,7 @@ class ScriptSection : public ScriptMatch {
     ScriptPopup* briefing = host()->getCurrentPopup();
     ASSERT_NE(briefing, nullptr);
     EXPECT_EQ(briefing->getScriptAcceptFuncname(), "onBriefingAccepted");
-    briefing->getPopup()->pressOk();
+    briefing->getPopup()->onOkClicked(nullptr);
     EXPECT_EQ(host()->getCurrentPopup(), nullptr);
     EXPECT_TRUE(holds("ScriptManager:getValue('briefed') == 1"));
     ASSERT_EQ(host()->getTasks().count("sleep_0"), 1u);

@@ -440,9 +440,9 @@ TEST_F(TriggerDispatch, AbilityRecordsFireForTheirAbilityClass) {
   const int airstrike = ids[dunefront::ABILITY_AIRSTRIKE];
   const int radar = ids[dunefront::ABILITY_RADAR];
   const int spawn = ids[dunefront::ABILITY_UNIT_SPAWN];
-  GlobalHud* hud = GlobalHud::createWithScene(dunefront::Utility::getApplicationContext(), run_->match()->getScene());
-  hud->retain();
-  GameScene::globalHud_ = hud;
+  // The match's own HUD, with the ability menu its issue will give it.
+  GlobalHud* hud = GameScene::getGlobalHud();
+  ASSERT_NE(hud, nullptr);
   hud->setGlobalAbilityMenu(GlobalAbilitiesMenu::create());
 
   Unit* landed = unit(kInfantry);
@@ -476,8 +476,7 @@ TEST_F(TriggerDispatch, AbilityRecordsFireForTheirAbilityClass) {
               }),
               c.expected);
   }
-  GameScene::globalHud_ = nullptr;
-  hud->release();
+  hud->setGlobalAbilityMenu(nullptr);
 }
 
 }  // namespace

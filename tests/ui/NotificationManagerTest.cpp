@@ -6,7 +6,7 @@
 
 #include "2d/Scene.h"
 #include "OverlayJournal.h"
-#include "Popup.h"
+#include "ui/popups/AchievementPopup.h"
 #include "UiStage.h"
 #include "actions/ActionInterval.h"
 #include "actions/Repeat.h"
@@ -348,7 +348,9 @@ TEST_P(NotificationManagerTest, QueuedPopupsComeUpOneAtATime) {
 }
 
 TEST_P(NotificationManagerTest, AQueuedPopupWaitsForOneShownDirectly) {
+  ASSERT_TRUE(stage_->loadSheet("gfx/hud_Global"));
   Popup* a = Popup::createWithNode(cocos2d::Node::create());
+  ASSERT_NE(a, nullptr);
   BackKeyPopup* b = popup(true, "b");
   a->show(false);
   EXPECT_EQ(a->getParent(), manager) << "a popup shows on the manager";
@@ -359,6 +361,8 @@ TEST_P(NotificationManagerTest, AQueuedPopupWaitsForOneShownDirectly) {
   // Dismissing tells the manager, which brings up the next one.
   a->retain();
   a->dismiss();
+  EXPECT_EQ(a->getParent(), manager) << "while it closes";
+  stage_->step(20);
   EXPECT_EQ(a->getParent(), nullptr);
   a->release();
   EXPECT_EQ(b->getParent(), manager);
@@ -493,8 +497,10 @@ class NotificationManagerDrawTest : public NotificationManagerTest {
 
 TEST_P(NotificationManagerDrawTest, APopupStaysDrawnAndClickableAcrossASceneChange) {
   if (!stage_->hasGL()) GTEST_SKIP() << "no offscreen GL here";
+  ASSERT_TRUE(stage_->loadSheet("gfx/hud_Global"));
   stage_->addFixtureFrame("PopupButton", cocos2d::Size(80.0f, 40.0f), cocos2d::Color4B(20, 200, 40, 255));
   Popup* shown = Popup::createWithNode(cocos2d::Node::create());
+  ASSERT_NE(shown, nullptr);
   int clicks = 0;
   MenuButtonSprite* button =
       MenuButtonSprite::createWithFrame<MenuButtonSprite>("PopupButton", "", "", [&clicks](MenuButton*) { ++clicks; });

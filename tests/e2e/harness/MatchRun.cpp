@@ -7,6 +7,7 @@
 #include <ctime>
 #include <regex>
 
+#include "AppDelegate.h"
 #include "BackgroundMap/HexMap.h"
 #include "BackgroundMap/HexTile.h"
 #include "BackgroundMap/MatchPlayers.h"
@@ -37,14 +38,12 @@
 #include "platform/FileUtils.h"
 #include "record/ActionRecorder.h"
 #include "scenes/GameScene.h"
-#include "scenes/MatchAssembly.h"
+#include "scenes/MatchData.h"
 #include "ui/NotificationManager.h"
 
 namespace e2e {
 
 namespace {
-
-using dunefront::MatchAssembly;
 
 std::string resourceDir() { return dftest::resourceDir(); }
 
@@ -78,14 +77,14 @@ const GameEvent kWatched[] = {
     EVENT_CAPTURE_FINISHED};
 
 // The recorder takes a replay at -100. The run skips it only once every other receiver has taken
-// the start too: a skip runs the whole replay, to its finished event, within the call, and a
-// receiver reached after that would see the start after the end (the touch input would raise the
-// UI block for good) and set up for the replay (suppression and undiscovered units) too late.
+// the start too, as the game scene does: a skip runs the whole replay, to its finished event,
+// within the call, and a receiver reached after that would see the start after the end (the touch
+// input would raise the UI block for good) and set up for the replay (suppression and
+// undiscovered units) too late.
 constexpr int kReplayStartPriority = 10000;
 // Hashes are taken before any other receiver moves on from the turn.
 constexpr int kFirstPriority = -1000;
 constexpr float kComputerStartDelay = 1.0f;
-constexpr int kDrainLimit = 1000;
 
 }  // namespace
 
@@ -102,17 +101,18 @@ std::string TurnLine::text() const {
 MatchRun::MatchRun(const MatchOptions& options) : options_(options) {}
 
 MatchRun::~MatchRun() {
-  GameEventDispatcher* dispatcher = GameEventDispatcher::sharedInstance();
-  dispatcher->unregisterEventReceiver(this);
-  // A queued message keeps its player alive, and that player listening; it is delivered while
-  // its match still stands, not into the next one.
-  for (int guard = 0; match_ && guard < kDrainLimit && dispatcher->queuedMessageCount() > 0; ++guard) {
-    dispatcher->update(0);
-  }
+  GameEventDispatcher::sharedInstance()->unregisterEventReceiver(this);
   // Nobody closes the end-of-match popup here, as a person would: it holds the game-end handler
   // and with it the players, who would still hear the next match's events.
   if (NotificationManager::hasInstance()) NotificationManager::purgeInstance();
-  match_.reset();
+  if (match_ != nullptr) {
+    // The engine lets the scene go at the next frame; the scene takes its match down when the
+    // last hold on it goes, with the engine still there.
+    cocos2d::Director::getInstance()->replaceScene(cocos2d::Scene::create());
+    driver_->step();
+    match_->release();
+    match_ = nullptr;
+  }
   OrderEventHandler::purgeInstance();
   OrderScheduler::purgeInstance();
   SwitchManager::sharedInstance()->clear();
@@ -135,26 +135,33 @@ bool MatchRun::start() {
   savedAnimationSpeed_ = profile->getAnimationSpeed();
   profile->setAnimationSpeed(1.0f);
 
-  // The service managers read the shipped configuration, as after the game's start-up.
+  // The service managers read the shipped configuration and the menus know the game's frames,
+  // as after the game's start-up.
   qzinternal::installConfigurationReaders();
+  AppDelegate::fillSharedMenuData();
   dunefront::Utility::setRandomSeed(options_.seed);
   auto next = std::make_shared<unsigned long>(options_.seed);
   AiPlayer::setSeedSource([next] { return (*next)++; });
   SwitchManager::sharedInstance()->clear();
 
-  if (!MatchAssembly::loadLevel(options_.levelId)) return false;
-  MatchAssembly::Settings settings;
-  settings.levelId = options_.levelId;
-  settings.gameMode = options_.gameMode;
+  if (!dunefront::MatchData::loadLevel(options_.levelId)) return false;
+  StartSettings settings;
+  settings.mode = options_.gameMode;
   settings.faction = options_.faction;
-  settings.sides = options_.sides;
-  settings.makeComputer = [](int faction, int index, int gold, int x, int y, bool active) -> Player* {
-    return Player::createWithFraction<WatchingAiPlayer>(faction, index, gold, x, y, active);
-  };
-  match_ = MatchAssembly::build(settings);
-  if (!match_) return false;
+  settings.startGold = options_.startGold;
+  GameScene::BuildOptions build;
+  build.sides = options_.sides;
+  build.makeComputer = options_.makeComputer;
+  if (!build.makeComputer) {
+    build.makeComputer = [](int faction, int index, int gold, int x, int y, bool active) -> Player* {
+      return Player::createWithFraction<WatchingAiPlayer>(faction, index, gold, x, y, active);
+    };
+  }
+  match_ = GameScene::createWithLevelId(options_.levelId, settings, options_.match, false, nullptr, build);
+  if (match_ == nullptr) return false;
+  match_->retain();
   registerEvents();
-  cocos2d::Director::getInstance()->runWithScene(match_->getScene());
+  cocos2d::Director::getInstance()->runWithScene(match_);
   return true;
 }
 

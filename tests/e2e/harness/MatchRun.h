@@ -9,13 +9,17 @@
 #include "gamedata/GameMode.h"
 #include "MatchStateDiff.h"
 #include "gameevents/IGameEventReceiver.h"
-#include "scenes/MatchAssembly.h"
+#include "scenes/GameScene.h"
 
 namespace cocos2d {
 class HeadlessDriver;
 }
 
 class Player;
+
+namespace qzutil {
+class TurnbasedMatch;
+}
 
 namespace e2e {
 
@@ -24,9 +28,14 @@ struct MatchOptions {
   // The destroy-all rule that ends a match by its leaders plays only in the multiplayer modes.
   int gameMode = dunefront::GAME_MODE_PASS_AND_PLAY;
   // Computer sides watch each other's turns, so every turn with a visible action is replayed.
-  std::vector<dunefront::MatchAssembly::Side> sides = {dunefront::MatchAssembly::Side::Computer,
-                                                       dunefront::MatchAssembly::Side::Computer};
+  std::vector<GameScene::Side> sides = {GameScene::Side::Computer, GameScene::Side::Computer};
+  // Unset: computer sides that watch each other's turns.
+  GameScene::ComputerMaker makeComputer;
   int faction = 0;
+  // Each side's gold in pass-and-play.
+  int startGold = 0;
+  // The online match of mode 3 (not held); null refuses that mode.
+  qzutil::TurnbasedMatch* match = nullptr;
   unsigned long seed = 1;
   // Player turns, as a guard: a match that reaches it has not ended by the rules.
   int turnLimit = 60;
@@ -75,7 +84,8 @@ struct TurnLine {
 // part), starts side 0's computation a second after its turn starts (the turn cycle starts only
 // the other sides), presses the between-turns play button, and skips every replay at its start
 // (as the game scene does for completed online matches), so a replay runs within one call. Each
-// turn is hashed at its end and again when its replay has finished.
+// turn is hashed at its end and again when its replay has finished. The match is the game
+// scene's own, built from the level with computer sides that watch each other.
 class MatchRun : public IGameEventReceiver {
  public:
   explicit MatchRun(const MatchOptions& options);
@@ -84,6 +94,7 @@ class MatchRun : public IGameEventReceiver {
   MatchRun& operator=(const MatchRun&) = delete;
 
   // Loads the level and builds the match on a fresh headless engine; false when either failed.
+  // The scene runs on the engine until the run ends, which takes the match down with it.
   bool start();
   // Steps until the match ends, reaches the turn limit or stalls.
   void playToEnd();
@@ -112,7 +123,8 @@ class MatchRun : public IGameEventReceiver {
   // The log lines that report a fault: all but the components' traces of the tasks and
   // operations they handle ("<name> : <task or operation>").
   std::vector<std::string> errorLines() const;
-  dunefront::MatchAssembly* match() const { return match_.get(); }
+  // Null when the match was refused.
+  GameScene* match() const { return match_; }
   cocos2d::HeadlessDriver* driver() const { return driver_.get(); }
 
  private:
@@ -126,7 +138,7 @@ class MatchRun : public IGameEventReceiver {
 
   MatchOptions options_;
   std::unique_ptr<cocos2d::HeadlessDriver> driver_;
-  std::unique_ptr<dunefront::MatchAssembly> match_;
+  GameScene* match_ = nullptr;
   std::vector<std::string> savedSearchPaths_;
   float savedAnimationSpeed_ = 0;
   std::vector<TurnLine> lines_;

@@ -7,7 +7,6 @@
 
 #include "FakeMatchService.h"
 #include "LogCapture.h"
-#include "Popup.h"
 #include "RuleWorld.h"
 #include "TestPlayer.h"
 #include "2d/Label.h"
@@ -20,6 +19,7 @@
 #include "gameobjects/system/GameEndHandler.h"
 #include "platform/FileUtils.h"
 #include "qzutil/MultiplayerManager.h"
+#include "qzutil/SpriteSheetParser.h"
 #include "qzutil/TurnbasedMatch.h"
 #include "scenes/EndScene.h"
 #include "scenes/LoadingSceneGame.h"
@@ -28,6 +28,8 @@
 #include "scripts/MissionManager.h"
 #include "scripts/ScriptMission.h"
 #include "ui/NotificationManager.h"
+#include "ui/buttons/MenuButton.h"
+#include "ui/popups/Popup.h"
 
 namespace ruletest {
 namespace {
@@ -40,11 +42,14 @@ class GameEndHandlerTest : public RuleWorld {
  protected:
   void SetUp() override {
     RuleWorld::SetUp();
+    if (HasFatalFailure()) return;
+    // The popups' plate and buttons.
+    ASSERT_TRUE(qzutil::SpriteSheetParser::loadSpriteSheet("gfx/hud_Global", 0));
     handler_ = GameEndHandler::createWithPlayers(gameScene(), {player(0), player(1)});
     handler_->retain();
   }
   void TearDown() override {
-    handler_->release();
+    if (handler_) handler_->release();
     MissionManager::purgeInstance();
     RuleWorld::TearDown();
   }
@@ -59,6 +64,14 @@ class GameEndHandlerTest : public RuleWorld {
     stepSeconds(0.1f);
   }
   static Popup* shownPopup() { return NotificationManager::sharedInstance()->getTopPopup(); }
+  // A finger on the middle of the node, as a player taps it.
+  void touchAt(const cocos2d::Node* node, const cocos2d::Vec2& pointInNode) {
+    const cocos2d::Vec2 world = node->convertToWorldSpace(pointInNode);
+    const float height = cocos2d::Director::getInstance()->getWinSize().height;
+    const cocos2d::Vec2 at = driver()->viewToFrame(cocos2d::Vec2(world.x, height - world.y));
+    driver()->tap(at.x, at.y, 0);
+    stepSeconds(kFrameSeconds);
+  }
 
   GameEndHandler* handler_ = nullptr;
 };
@@ -115,11 +128,16 @@ TEST_F(GameEndHandlerTest, AGameEndedByTheScriptClosesTheOpenPopupASurrenderDoes
   for (const auto& c : cases) {
     SCOPED_TRACE(c.argument);
     Popup* open = Popup::createWithNode(cocos2d::Node::create());
+    ASSERT_NE(open, nullptr);
+    open->retain();
     open->show(false);
     context()->setInt("game.state", 1);
     send(Message(EVENT_GAME_OVER, c.argument, 0));
+    EXPECT_EQ(open->isDismissing(), c.dismissed);
+    stepSeconds(0.4f);
     EXPECT_EQ(open->getParent() == nullptr, c.dismissed);
     open->dismiss();
+    open->release();
     ASSERT_NE(dynamic_cast<EndScene*>(sceneAfter(1.2f)), nullptr);
     backToTheMatch();
   }
@@ -142,13 +160,14 @@ TEST_F(GameEndHandlerTest, PassAndPlayShowsTheResultAndRemovesTheLevelsSavegame)
     send(PlayerMessage(EVENT_GAME_OVER, 1, 0, c.winner));
     Popup* popup = shownPopup();
     ASSERT_NE(popup, nullptr);
-    auto* label = dynamic_cast<cocos2d::Label*>(popup->getContent());
+    auto* label = dynamic_cast<cocos2d::Label*>(popup->getCurrentContentNode());
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->getString(), c.text);
-    EXPECT_TRUE(popup->hasOkButton());
-    EXPECT_TRUE(popup->hasCancelButton());
+    EXPECT_EQ(popup->getLeftButtons().size(), 1u) << "ok";
+    EXPECT_EQ(popup->getRightButtons().size(), 1u) << "cancel";
     EXPECT_FALSE(Utility::isAnySavegameAvailable(kLevelId));
     popup->dismiss();
+    stepSeconds(0.4f);
   }
 }
 
@@ -161,7 +180,10 @@ TEST_F(GameEndHandlerTest, PassAndPlayButtonsRestartOrLeave) {
   setMode(2);
   send(PlayerMessage(EVENT_GAME_OVER, 1, 0, player(0)));
   ASSERT_NE(shownPopup(), nullptr);
-  shownPopup()->pressOk();
+  ASSERT_EQ(shownPopup()->getLeftButtons().size(), 1u);
+  MenuButton* ok = shownPopup()->getLeftButtons().front();
+  stepSeconds(0.5f);
+  touchAt(ok, cocos2d::Vec2(ok->getContentSize().width / 2.0f, ok->getContentSize().height / 2.0f));
   auto* loading = dynamic_cast<LoadingSceneGame*>(sceneAfter(1.2f));
   ASSERT_NE(loading, nullptr);
   EXPECT_EQ(loading->getLevelId(), kLevelId);

@@ -122,7 +122,10 @@ void TurnWorld::makePlayers(const std::vector<int>& factions, const std::vector<
 
 void TurnWorld::setMode(int mode, int startFaction) {
   scene_->setGameMode(mode);
-  scene_->setStartSettings({mode, startFaction, 0});
+  StartSettings settings;
+  settings.mode = mode;
+  settings.faction = startFaction;
+  scene_->setStartSettings(settings);
   context()->setInt("game.mode", mode);
   context()->setInt("ai.vs", mode == 0 ? 1 : 0);
 }

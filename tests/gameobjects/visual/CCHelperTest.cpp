@@ -5,6 +5,7 @@
 
 #include "2d/Sprite.h"
 #include "2d/SpriteFrame.h"
+#include "2d/SpriteFrameCache.h"
 #include "CC_Helper.h"
 #include "headless/HeadlessDriver.h"
 
@@ -41,6 +42,27 @@ TEST(CCHelperTest, ANewFrameKeepsBothFlipsAndNullChangesNothing) {
     EXPECT_EQ(sprite->isFlippedY(), c.flipY);
   }
   CC_Helper::setSpriteFrame(nullptr, tall);
+}
+
+TEST(CCHelperTest, AFrameByNameComesFromTheCacheAMissingNameChangesNothing) {
+  cocos2d::HeadlessDriver driver;
+  cocos2d::Texture2D* texture = cocos2d::Sprite::whiteTexture();
+  cocos2d::SpriteFrame* wide = cocos2d::SpriteFrame::createWithTexture(texture, cocos2d::Rect(0, 0, 2, 1));
+  cocos2d::SpriteFrame* tall = cocos2d::SpriteFrame::createWithTexture(texture, cocos2d::Rect(0, 0, 1, 2));
+  cocos2d::SpriteFrameCache::getInstance()->addSpriteFrame(tall, "HelperTall");
+  cocos2d::Sprite* sprite = cocos2d::Sprite::createWithSpriteFrame(wide);
+  sprite->setFlippedX(true);
+
+  CC_Helper::setSpriteFrame(sprite, std::string("NoSuchFrame"));
+  EXPECT_EQ(sprite->getSpriteFrame(), wide);
+  EXPECT_TRUE(sprite->isFlippedX());
+
+  CC_Helper::setSpriteFrame(sprite, std::string("HelperTall"));
+  EXPECT_EQ(sprite->getSpriteFrame(), tall);
+  EXPECT_TRUE(sprite->isFlippedX()) << "a flipped sprite stays flipped";
+  EXPECT_FALSE(sprite->isFlippedY());
+  CC_Helper::setSpriteFrame(nullptr, std::string("HelperTall"));
+  cocos2d::SpriteFrameCache::getInstance()->removeSpriteFrameByName("HelperTall");
 }
 
 }  // namespace

@@ -28,18 +28,16 @@ class ScriptTaskTimed : public ScriptTaskMatch {
   GlobalHud* hud_ = nullptr;
   static ScriptManager* host() { return ScriptManager::sharedInstance(); }
   static void send(const Message& message) { GameEventDispatcher::sharedInstance()->sendMessage(message); }
-  // The game's HUD with its ability menu, as the game scene makes it.
+  // The match's own HUD, with the ability menu its issue will give it.
   void makeHud() {
-    hud_ = GlobalHud::createWithScene(dunefront::Utility::getApplicationContext(), run_->match()->getScene());
-    hud_->retain();
-    GameScene::globalHud_ = hud_;
+    hud_ = GameScene::getGlobalHud();
+    ASSERT_NE(hud_, nullptr);
     hud_->setGlobalAbilityMenu(GlobalAbilitiesMenu::create());
   }
   void TearDown() override {
+    if (hud_ != nullptr) hud_->setGlobalAbilityMenu(nullptr);
+    hud_ = nullptr;
     ScriptTaskMatch::TearDown();
-    if (hud_ == nullptr) return;
-    GameScene::globalHud_ = nullptr;
-    hud_->release();
   }
   static void finished(int ability, int arg2, int arg3, int x, int y) {
     send(GlobalAbilityMessage(EVENT_GLOBAL_ABILITY_FINISHED, ability, 0, arg2, arg3, 0, x, y, nullptr));

@@ -99,8 +99,9 @@ void AbstractInterstitialBackend::generateSuccessCallback() {
 }
 
 bool AbstractInterstitialBackend::isInterstitialReady() {
-  std::atomic_thread_fence(std::memory_order_seq_cst);
-  const bool ready = mHasInterstitialReady.load(std::memory_order_relaxed) && hasInterstitialReady();
+  // A sequentially consistent load orders the answer as a full fence would, and ThreadSanitizer
+  // can follow it (it cannot follow a stand-alone fence).
+  const bool ready = mHasInterstitialReady.load(std::memory_order_seq_cst) && hasInterstitialReady();
   debugEntry("isInterstitialReady:", {std::string("    Has Interstitial: ") + (ready ? "YES" : "NO")});
   return ready;
 }

@@ -21,7 +21,7 @@ class AbstractInterstitialBackend : public InterstitialBackend,
   ~AbstractInterstitialBackend() override;
 
   void requestInterstitial() override;
-  // Answers on the caller's thread: after a full fence, whether this module holds a ready ad
+  // Answers on the caller's thread, with a sequentially consistent read, whether this module holds a ready ad
   // that its source still has.
   bool isInterstitialReady() override;
   void showInterstitial() override;

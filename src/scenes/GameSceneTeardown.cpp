@@ -1,8 +1,11 @@
-#include <vector>
-
 #include "2d/AnimationCache.h"
 #include "BackgroundMap/HexMap.h"
+#include "base/Director.h"
+#include "base/EventDispatcher.h"
+#include "base/EventListenerKeyboard.h"
+#include "base/Log.h"
 #include "core/Context.h"
+#include "gamedata/GameMode.h"
 #include "core/Integer.h"
 #include "gamedata/Utility.h"
 #include "gameevents/GameEventDispatcher.h"
@@ -13,21 +16,25 @@
 #include "gameobjects/player/NeutralHandler.h"
 #include "gameobjects/system/CounterAttackHandler.h"
 #include "gameobjects/system/GameEndHandler.h"
-#include "gameobjects/system/TurnHandler.h"
-#include "scripts/TriggerManager.h"
-#include "gameobjects/system/multiplayer/MPDestroyAllHandler.h"
 #include "gameobjects/system/SandstormHandler.h"
+#include "gameobjects/system/TurnHandler.h"
+#include "gameobjects/system/multiplayer/MPDestroyAllHandler.h"
 #include "gameobjects/units/Unit.h"
 #include "record/ActionRecorder.h"
 #include "scenes/GameScene.h"
-#include "scenes/MatchAssembly.h"
 #include "scripts/MissionManager.h"
+#include "scripts/ScriptManager.h"
+#include "scripts/TriggerManager.h"
+#include "ui/GlobalHud.h"
 #include "util/BlockButtonManager.h"
 #include "util/ResourceManager.h"
-
-namespace dunefront {
+#include "util/pricetag/PriceTagSystem.h"
 
 namespace {
+
+// Queued messages delivered at most this many rounds; a queue that keeps refilling itself is
+// left to the dispatcher.
+constexpr int kDeliveryRounds = 1000;
 
 template <class T>
 void releaseHeld(T*& held) {
@@ -36,16 +43,16 @@ void releaseHeld(T*& held) {
   held = nullptr;
 }
 
-void clearMatchKeys() {
-  Context* root = Utility::getApplicationContext();
+void clearMatchKeys(int gameMode) {
+  Context* root = dunefront::Utility::getApplicationContext();
   root->set("active.selection", nullptr);
   root->set("active.player", nullptr);
-  root->set("player.list", nullptr);
+  if (gameMode != dunefront::GAME_MODE_LOBBY_MULTIPLAYER) root->set("player.list", nullptr);
   root->set("aoe.combat", Integer::createWithValue(-1));
   root->set("aoe.initial.attacker", nullptr);
   root->set("aoe.counter.unit", nullptr);
   root->set("watching.player", nullptr);
-  Utility::purgeApplicationContext();
+  dunefront::Utility::purgeApplicationContext();
 }
 
 void disposeUnits() {
@@ -59,9 +66,26 @@ void disposeUnits() {
 
 }  // namespace
 
-// The game scene's order of destruction, for the parts this assembly built.
-void MatchAssembly::tearDown() {
+void GameScene::tearDown() {
+  GameEventDispatcher* dispatcher = GameEventDispatcher::sharedInstance();
+  if (ownsMatch_) {
+    // A queued message keeps its player alive and listening: it is delivered while its match
+    // still stands, not into the next one.
+    for (int round = 0; round < kDeliveryRounds && dispatcher->queuedMessageCount() > 0; ++round) {
+      dispatcher->update(0);
+    }
+  }
+  PriceTagSystem::purgeInstance();
+  dispatcher->unregisterEventReceiver(this);
+  // Input that a skipped computer turn switched off stays off no longer than the match.
+  cocos2d::Director::getInstance()->getEventDispatcher()->setEnabled(true);
+  if (!ownsMatch_) {
+    releaseHeld(keyboardListener_);
+    return;
+  }
+
   TouchTimer::installInScene(nullptr);
+  ScriptManager::purgeInstance();
   MissionManager::purgeInstance();
   TriggerManager::purgeInstance();
   if (ActionRecorder* recorder = ActionRecorder::sharedInstance()) recorder->removeFromParentAndCleanup(true);
@@ -69,34 +93,40 @@ void MatchAssembly::tearDown() {
   if (turnHandler_ != nullptr) turnHandler_->disable();
   if (destroyAllHandler_ != nullptr) destroyAllHandler_->disable();
 
-  releaseHeld(players_);
+  if (globalHud_ != nullptr && globalHud_->getGameScene() == this) {
+    globalHud_->removeFromParentAndCleanup(true);
+    releaseHeld(globalHud_);
+  }
+
+  releaseHeld(playerList_);
   releaseHeld(destroyAllHandler_);
   releaseHeld(gameEndHandler_);
-  if (scene_ != nullptr) scene_->setTurnHandler(nullptr);
   releaseHeld(turnHandler_);
   releaseHeld(neutralHandler_);
   releaseHeld(counterAttackHandler_);
-  clearMatchKeys();
+  clearMatchKeys(gameMode_);
 
   if (map_ != nullptr) {
+    cocos2d::log("Map not nullptr");
     map_->removeAllChildrenWithCleanup(false);
-    GameEventDispatcher::sharedInstance()->unregisterEventReceiver(map_);
+    dispatcher->unregisterEventReceiver(map_);
     map_->removeFromParentAndCleanup(false);
-    map_ = nullptr;
+    releaseHeld(map_);
   }
-  Utility::resetBlockCount();
+  dunefront::Utility::resetBlockCount();
   BaseInputComponent::disposeActiveTouches();
   cocos2d::AnimationCache::destroyInstance();
   velmora::ResourceManager::sharedInstance()->clearNonRequiredResources(false);
+  unscheduleUpdate();
+
   SandstormHandler::purgeInstance();
+  releaseHeld(keyboardListener_);
   GoldAnimation::purgeInstance();
+  disposeUnits();
+  // Units that go with their players ask for the recorder on their way out and make one anew
+  // after the match's went: that one must not listen into the next match.
+  ActionRecorder::purgeInstance();
+  removeAllChildrenWithCleanup(true);
   // The next match starts with no blocked buttons.
   BlockButtonManager::purgeInstance();
-  disposeUnits();
-  if (scene_ != nullptr) {
-    scene_->removeAllChildrenWithCleanup(true);
-    releaseHeld(scene_);
-  }
 }
-
-}  // namespace dunefront

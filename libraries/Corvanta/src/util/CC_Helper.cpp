@@ -1,6 +1,7 @@
 #include "CC_Helper.h"
 
 #include "2d/Sprite.h"
+#include "2d/SpriteFrameCache.h"
 
 void CC_Helper::setSpriteFrame(cocos2d::Sprite* sprite, cocos2d::SpriteFrame* frame) {
   if (!sprite) {
@@ -16,4 +17,8 @@ void CC_Helper::setSpriteFrame(cocos2d::Sprite* sprite, cocos2d::SpriteFrame* fr
   }
   sprite->setFlippedX(flippedX);
   sprite->setFlippedY(flippedY);
+}
+
+void CC_Helper::setSpriteFrame(cocos2d::Sprite* sprite, const std::string& frameName) {
+  setSpriteFrame(sprite, cocos2d::SpriteFrameCache::getInstance()->getSpriteFrameByName(frameName));
 }

@@ -18,13 +18,12 @@
 #include "gameobjects/units/UnitHiddenState.h"
 #include "record/ActionRecorder.h"
 #include "scenes/GameScene.h"
-#include "scenes/MatchAssembly.h"
+#include "ui/GlobalHud.h"
 #include "util/BlockButtonManager.h"
 
 namespace {
 
-using dunefront::MatchAssembly;
-using Side = MatchAssembly::Side;
+using Side = GameScene::Side;
 
 constexpr int kFirstContact = 90001;
 constexpr int kSupplyLines = 90003;
@@ -45,10 +44,10 @@ bool logHas(const e2e::MatchRun& run, const std::string& fragment) {
                      [&](const std::string& l) { return l.find(fragment) != std::string::npos; });
 }
 
-TEST(MatchAssemblyTest, PlacesEveryUnitOfTheLevelWithItsIdAndOwnerAndHidesTheEnemyInTheFog) {
+TEST(GameSceneAssemblyTest, PlacesEveryUnitOfTheLevelWithItsIdAndOwnerAndHidesTheEnemyInTheFog) {
   e2e::MatchRun run(optionsFor(kFirstContact, dunefront::GAME_MODE_SINGLE_PLAYER, {}));
   ASSERT_TRUE(run.start());
-  MatchAssembly* match = run.match();
+  GameScene* match = run.match();
   CCPlayerList* players = match->getPlayerList();
   // The third entry is the neutral side: it makes no player.
   ASSERT_EQ(players->count(), 2);
@@ -86,12 +85,12 @@ TEST(MatchAssemblyTest, PlacesEveryUnitOfTheLevelWithItsIdAndOwnerAndHidesTheEne
   EXPECT_EQ(app()->getInt("game.state"), 1);
   EXPECT_EQ(ActionRecorder::sharedInstance()->getSnapshot().size(), Unit::getUnitList().size())
       << "the first snapshot is taken after the units";
-  EXPECT_EQ(ActionRecorder::sharedInstance()->getParent(), match->getScene());
-  ASSERT_FALSE(match->getScene()->getChildren().empty());
-  EXPECT_EQ(match->getScene()->getChildren().front(), match->getMap());
+  EXPECT_EQ(ActionRecorder::sharedInstance()->getParent(), match);
+  ASSERT_FALSE(match->getChildren().empty());
+  EXPECT_EQ(match->getChildren().front(), match->getMap());
   EXPECT_FLOAT_EQ(match->getMap()->getScale(), 0.75f);
   for (Player* player : players->getPlayers()) {
-    EXPECT_EQ(player->getContext()->getParentContext(), match->getMap()->getContext());
+    EXPECT_EQ(player->getContext()->getParentContext(), GameScene::getGlobalHud()->getContext());
     EXPECT_EQ(player->getCurrentMap(), match->getMap());
   }
   EXPECT_EQ(dunefront::Utility::getUIBlockCount(), 0);
@@ -108,9 +107,9 @@ struct ModeCase {
   const char* firstName;
 };
 
-class MatchAssemblyModeTest : public ::testing::TestWithParam<ModeCase> {};
+class GameSceneModeTest : public ::testing::TestWithParam<ModeCase> {};
 
-TEST_P(MatchAssemblyModeTest, SidesRulesAndNamesFollowTheMode) {
+TEST_P(GameSceneModeTest, SidesRulesAndNamesFollowTheMode) {
   const ModeCase& c = GetParam();
   e2e::MatchRun run(optionsFor(kFirstContact, c.mode, c.sides));
   ASSERT_TRUE(run.start());
@@ -122,7 +121,7 @@ TEST_P(MatchAssemblyModeTest, SidesRulesAndNamesFollowTheMode) {
   EXPECT_NE(run.match()->getGameEndHandler(), nullptr);
   EXPECT_NE(run.match()->getTurnHandler(), nullptr);
   EXPECT_NE(run.match()->getNeutralHandler(), nullptr);
-  EXPECT_NE(run.match()->getCounterAttackHandler(), nullptr);
+  EXPECT_NE(run.match()->getCounterHandler(), nullptr);
   EXPECT_EQ(app()->getInt("game.mode"), c.mode);
   EXPECT_EQ(app()->getInt("ai.vs"), c.aiVs);
   EXPECT_EQ(app()->getInt("ai.show"), 0);
@@ -132,7 +131,7 @@ TEST_P(MatchAssemblyModeTest, SidesRulesAndNamesFollowTheMode) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Modes, MatchAssemblyModeTest,
+    Modes, GameSceneModeTest,
     ::testing::Values(ModeCase{"SinglePlayer", dunefront::GAME_MODE_SINGLE_PLAYER, {}, false, true, false, 1, nullptr},
                       ModeCase{
                           "PassAndPlay", dunefront::GAME_MODE_PASS_AND_PLAY, {}, false, false, true, 0, "PLAYER 1"},
@@ -154,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                                ""}),
     [](const ::testing::TestParamInfo<ModeCase>& info) { return std::string(info.param.name); });
 
-TEST(MatchAssemblyTest, LoadsTheLevelsCargoWithIdsAfterTheHighestPlacedId) {
+TEST(GameSceneAssemblyTest, LoadsTheLevelsCargoWithIdsAfterTheHighestPlacedId) {
   e2e::MatchRun run(optionsFor(kSupplyLines, dunefront::GAME_MODE_PASS_AND_PLAY, {}));
   ASSERT_TRUE(run.start());
   const dunefront::LevelData* level = dunefront::LevelData::getLevelDataById(kSupplyLines);
@@ -183,7 +182,7 @@ TEST(MatchAssemblyTest, LoadsTheLevelsCargoWithIdsAfterTheHighestPlacedId) {
   EXPECT_EQ(Unit::getCountUnitIDs(), highest + carriers);
 }
 
-TEST(MatchAssemblyTest, RefusesAnUnknownLevelAndAMissingFaction) {
+TEST(GameSceneAssemblyTest, RefusesAnUnknownLevelAndAMissingFaction) {
   {
     e2e::MatchRun run(optionsFor(424242, dunefront::GAME_MODE_PASS_AND_PLAY, {}));
     EXPECT_FALSE(run.start());
@@ -198,7 +197,7 @@ TEST(MatchAssemblyTest, RefusesAnUnknownLevelAndAMissingFaction) {
   EXPECT_TRUE(Unit::getUnitList().empty()) << "a refused build leaves no unit behind";
 }
 
-TEST(MatchAssemblyTest, ANewMatchStartsWithNoBlockedButtons) {
+TEST(GameSceneAssemblyTest, ANewMatchStartsWithNoBlockedButtons) {
   {
     e2e::MatchRun run(optionsFor(kFirstContact, dunefront::GAME_MODE_PASS_AND_PLAY, {}));
     ASSERT_TRUE(run.start());

@@ -1,6 +1,6 @@
-// The stand-in match view built in process, without GL: players in the context, the level's
-// units placed through the factory with their face directions, the ground at z -2, and the
-// refusal of an unknown level.
+// The match the command line's --level opens, built in process without GL: players in the
+// context, the level's units placed through the factory with their face directions, the ground
+// at z -2, the whole map in view, and the refusal of an unknown level.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,12 +20,13 @@
 #include "gameobjects/units/Unit.h"
 #include "platform/FileUtils.h"
 #include "scenes/GroundBaking.h"
-#include "scenes/StandInMatchScene.h"
+#include "app/LevelView.h"
+#include "scenes/GameScene.h"
 #include "sound/SoundSystem.h"
 
 namespace {
 
-class StandInMatchSceneTest : public ::testing::Test {
+class LevelViewTest : public ::testing::Test {
  protected:
   void SetUp() override {
     const char* res = std::getenv("DF_RES_DIR");
@@ -44,9 +45,9 @@ class StandInMatchSceneTest : public ::testing::Test {
   }
 };
 
-TEST_F(StandInMatchSceneTest, Level90001IsBuiltWithItsPlayersUnitsFogAndGround) {
+TEST_F(LevelViewTest, Level90001IsBuiltWithItsPlayersUnitsFogAndGround) {
   dftest::LogCapture log;
-  dunefront::StandInMatchScene* scene = dunefront::StandInMatchScene::create(90001);
+  GameScene* scene = dunefront::LevelView::open(90001);
   ASSERT_NE(scene, nullptr);
   HexMap* map = scene->getMap();
   ASSERT_NE(map, nullptr);
@@ -82,7 +83,7 @@ TEST_F(StandInMatchSceneTest, Level90001IsBuiltWithItsPlayersUnitsFogAndGround) 
 
 // The first view shows the whole map, turned as the screen shows it, centred in the window and as
 // large as fits: on every shipped level and on windows of 3:2, 16:9 and 2:3.
-TEST_F(StandInMatchSceneTest, TheFirstViewFitsAndCentresTheWholeMap) {
+TEST_F(LevelViewTest, TheFirstViewFitsAndCentresTheWholeMap) {
   struct Frame {
     float width, height;
   };
@@ -92,7 +93,7 @@ TEST_F(StandInMatchSceneTest, TheFirstViewFitsAndCentresTheWholeMap) {
       cocos2d::HeadlessDriver driver(frame.width, frame.height);
       driver.view()->setDesignResolutionSize(480, 320, cocos2d::ResolutionPolicy::FIXED_HEIGHT);
       const cocos2d::Size win = cocos2d::Director::getInstance()->getWinSize();
-      dunefront::StandInMatchScene* scene = dunefront::StandInMatchScene::create(levelId);
+      GameScene* scene = dunefront::LevelView::open(levelId);
       ASSERT_NE(scene, nullptr);
       HexMap* map = scene->getMap();
       const float e = map->getExtraTileHeight();
@@ -121,9 +122,9 @@ TEST_F(StandInMatchSceneTest, TheFirstViewFitsAndCentresTheWholeMap) {
   }
 }
 
-TEST_F(StandInMatchSceneTest, AnUnknownLevelIsRefusedWithALogLine) {
+TEST_F(LevelViewTest, AnUnknownLevelIsRefusedWithALogLine) {
   dftest::LogCapture log;
-  EXPECT_EQ(dunefront::StandInMatchScene::create(424242), nullptr);
+  EXPECT_EQ(dunefront::LevelView::open(424242), nullptr);
   EXPECT_TRUE(log.contains("there is no level 424242"));
 }
 

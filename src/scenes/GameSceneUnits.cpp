@@ -11,22 +11,20 @@
 #include "gameobjects/units/Unit.h"
 #include "gameobjects/units/UnitFactory.h"
 #include "gameobjects/units/UnitHiddenState.h"
-#include "scenes/MatchAssembly.h"
+#include "scenes/GameScene.h"
 
-namespace dunefront {
-
-void MatchAssembly::placeUnits(int levelId) {
+void GameScene::placeUnits() {
   Unit::resetUnitList();
   UnitFactory* factory = UnitFactory::sharedInstance();
   // The factory takes its record as mutable; the level's own stay as they were read.
-  std::vector<LevelDataUnit> entries = LevelData::getLevelDataById(levelId)->getUnitData();
+  std::vector<dunefront::LevelDataUnit> entries = dunefront::LevelData::getLevelDataById(levelId_)->getUnitData();
   int highestId = 0;
-  for (LevelDataUnit& entry : entries) {
+  for (dunefront::LevelDataUnit& entry : entries) {
     highestId = std::max(highestId, entry.unitId);
     Unit* unit = factory->createPlayerUnitWithUnitTemplate(entry.unitId, entry.templateId, entry.playerIndex, entry.x,
                                                            entry.y, entry.squadId, &entry);
     if (unit == nullptr) {
-      cocos2d::log("MatchAssembly: unit %d of level %d is left out", entry.unitId, levelId);
+      cocos2d::log("GameScene: unit %d of level %d is left out", entry.unitId, levelId_);
       continue;
     }
     // Every unit starts behind the fog; the first turn's fog pass shows what its side sees.
@@ -45,25 +43,28 @@ void MatchAssembly::placeUnits(int levelId) {
   AttackOrder::clearPrioritiesOrder();
 }
 
-void MatchAssembly::loadCargo(int levelId) {
+void GameScene::loadCargo() {
   UnitFactory* factory = UnitFactory::sharedInstance();
-  for (const LevelDataUnit& entry : LevelData::getLevelDataById(levelId)->getUnitData()) {
+  for (const dunefront::LevelDataUnit& entry : dunefront::LevelData::getLevelDataById(levelId_)->getUnitData()) {
     if (entry.carriedTemplateId == -1) continue;
     Unit* carrier = Unit::getUnitByID(entry.unitId);
     TransportComponent* transport = carrier ? carrier->getTransportComp() : nullptr;
-    if (transport == nullptr) {
-      cocos2d::log("MatchAssembly: unit %d of level %d cannot carry its cargo", entry.unitId, levelId);
+    if (transport == nullptr || !transport->canTransportUnit(entry.carriedTemplateId)) {
+      cocos2d::log("GameScene: unit %d of level %d cannot carry its cargo", entry.unitId, levelId_);
+      continue;
+    }
+    // A full transporter would hold more than it has room for.
+    if (!transport->hasSpace()) {
+      cocos2d::log("GameScene: unit %d of level %d has no room for its cargo", entry.unitId, levelId_);
       continue;
     }
     Unit* cargo = factory->createPlayerUnitWithUnitTemplate(Unit::getNextUnitID(), entry.carriedTemplateId,
                                                             entry.playerIndex, -1, -1, carrier->getSquadId(), nullptr);
     if (cargo == nullptr) {
-      cocos2d::log("MatchAssembly: the cargo of unit %d of level %d is left out", entry.unitId, levelId);
+      cocos2d::log("GameScene: the cargo of unit %d of level %d is left out", entry.unitId, levelId_);
       continue;
     }
     transport->loadUnit(cargo);
     cargo->setTransportingUnit(carrier, false);
   }
 }
-
-}  // namespace dunefront

@@ -1,0 +1,76 @@
+#include "util/AdBannerManager.h"
+
+#include "gamedata/Analytics.h"
+#include "gamedata/PlayerProfile.h"
+#include "qzutil/AdManager.h"
+#include "qzutil/BillingManager.h"
+#include "qzutil/FrameworkConstants.h"
+
+cocos2d::Size AdBannerManager::bannerSize_(0.0f, 0.0f);
+bool AdBannerManager::receivedAds_ = false;
+
+namespace {
+
+// Empty: the default module.
+const std::string kDefaultModule;
+
+// A test's banner in place of the ad manager's.
+AdBannerManager* measure = nullptr;
+
+bool playerHasAds() { return dunefront::PlayerProfile::sharedInstance()->hasAds(); }
+
+}  // namespace
+
+void AdBannerManager::init() { qzutil::AdManager::sharedInstance()->addDelegate(this, kDefaultModule); }
+
+void AdBannerManager::setInstance(AdBannerManager* manager) { measure = manager; }
+
+void AdBannerManager::requestAds(bool show) {
+  if (!playerHasAds()) return;
+  qzutil::AdManager::sharedInstance()->requestAd(kDefaultModule);
+  if (show) {
+    showBanner();
+  } else {
+    hideBanner();
+  }
+}
+
+void AdBannerManager::showBanner() {
+  if (measure) {
+    measure->show();
+    return;
+  }
+  if (!playerHasAds()) return;
+  qzutil::AdManager::sharedInstance()->setAdVisibility(true, kDefaultModule);
+}
+
+void AdBannerManager::hideBanner() {
+  if (measure) {
+    measure->hide();
+    return;
+  }
+  qzutil::AdManager::sharedInstance()->setAdVisibility(false, kDefaultModule);
+}
+
+cocos2d::Size AdBannerManager::getBannerSize() {
+  if (measure) return measure->bannerSize();
+  if (!playerHasAds()) return cocos2d::Size(0.0f, 0.0f);
+  if (bannerSize_.width == 0.0f && bannerSize_.height == 0.0f) {
+    bannerSize_ = qzutil::AdManager::sharedInstance()->getAdDimension(kDefaultModule);
+  }
+  return bannerSize_;
+}
+
+cocos2d::Size AdBannerManager::bannerSize() const { return cocos2d::Size(0.0f, 0.0f); }
+
+bool AdBannerManager::isBannerVisible() { return qzutil::AdManager::sharedInstance()->getAdVisibility(kDefaultModule); }
+
+void AdBannerManager::onAdReceived(const std::string&) { receivedAds_ = true; }
+
+void AdBannerManager::onRemoveAdButtonPressed(const std::string&) {
+  qzutil::AdManager::sharedInstance()->startRemoveAdButtonAnimation(kDefaultModule);
+  qzutil::BillingManager::sharedInstance()->requestPurchase(qzutil::FrameworkConstants::PURCHASE_ID_REMOVE_ADS,
+                                                            kDefaultModule);
+  // Logged at the press, as the shop logs its taps, before the store answers.
+  dunefront::Analytics::logInappPurchase(true, "Remove_Ads");
+}

@@ -1,0 +1,163 @@
+// The banner front over a recording banner module and the shipped billing configuration: what a
+// player with ads and one without get, the size cache, and the remove-ads press.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "RecordingBridge.h"
+#include "TempDir.h"
+#include "base/Director.h"
+#include "gamedata/Analytics.h"
+#include "gamedata/AnalyticsSink.h"
+#include "gamedata/PlayerProfile.h"
+#include "headless/HeadlessDriver.h"
+#include "platform/FileUtils.h"
+#include "qzinternal/AdBridge.h"
+#include "qzinternal/AdConnectorObjC.h"
+#include "qzinternal/BackendTypeRegistration.h"
+#include "qzinternal/BillingBridge.h"
+#include "qzinternal/ManagerConfiguration.h"
+#include "qzinternal/NativeMessageHandler.h"
+#include "qzinternal/PluginConfiguration.h"
+#include "qzutil/AdManager.h"
+#include "qzutil/BillingManager.h"
+#include "qzutil/FrameworkConstants.h"
+#include "util/AdBannerManager.h"
+
+namespace {
+
+class Parameters : public dunefront::AnalyticsSink {
+ public:
+  void enterView(const std::string&) override {}
+  void logEvent(const std::string& event, const std::string& parameter, int) override {
+    heard.push_back(event + " " + parameter);
+  }
+  std::vector<std::string> heard;
+};
+
+class AdBannerManagerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    driver_ = std::make_unique<cocos2d::HeadlessDriver>(480.0f, 320.0f, cocos2d::HeadlessDriver::DEFAULT_DT, false);
+    cocos2d::Director::getInstance()->setFrameworkUpdateHook(qzutil_process_framework_updates);
+    qzinternal::NativeMessageHandler::startup();
+    files_ = cocos2d::FileUtils::getInstance();
+    savedWritablePath_ = files_->getWritablePath();
+    files_->setWritablePath(writable_.path() + "/");
+    dunefront::PlayerProfile::purgeInstance();
+    dunefront::Analytics::setSink(&analytics_);
+  }
+  void TearDown() override {
+    dunefront::Analytics::setSink(nullptr);
+    // The ad manager holds the front as its delegate, so it goes first.
+    purge<qzutil::AdManager>();
+    purge<AdBannerManager>();
+    purge<qzutil::BillingManager>();
+    qzutil::AdManager::setConfigurationReader(nullptr);
+    qzinternal::installConfigurationReaders();
+    dunefront::PlayerProfile::purgeInstance();
+    driver_->step(2);
+    files_->setWritablePath(savedWritablePath_);
+    cocos2d::Director::getInstance()->setFrameworkUpdateHook(nullptr);
+    driver_.reset();
+  }
+  template <class Singleton>
+  static void purge() {
+    if (Singleton::hasInstance()) Singleton::purgeInstance();
+  }
+  // A banner module over the recording bridge, and the shipped store.
+  void withRecordedModules() {
+    bridge_.install<qzinternal::AdBridge>();
+    bridge_.install<qzinternal::BillingBridge>();
+    qzinternal::installConfigurationReaders();
+    std::vector<qzinternal::BackendTypeRegistration> rows;
+    for (const auto& row : qzinternal::backendTypeRegistrations()) {
+      if (row.backendType == "appstore") rows.push_back(row);
+    }
+    rows.push_back(
+        qzinternal::bridgeBackendType<qzutil::AdManager, qzinternal::AdConnectorObjC>("front.banner", "BannerTest"));
+    qzinternal::registerBackendTypes(rows);
+    qzutil::AdManager::setConfigurationReader(
+        [](qzutil::AdManager* m) { qzinternal::applyDeclarations(m, {{"MyAds", "front.banner", {}}}); });
+    qzutil::AdManager::sharedInstance()->init();
+    qzutil::BillingManager::sharedInstance()->init();
+    AdBannerManager::sharedInstance();
+    bridge_.clearCalls();
+  }
+  size_t heightQueries() const { return bridge_.lines("AdManager_getAdHeight").size(); }
+
+  std::unique_ptr<cocos2d::HeadlessDriver> driver_;
+  dftest::RecordingBridge bridge_;
+  dftest::TempDir writable_;
+  cocos2d::FileUtils* files_ = nullptr;
+  std::string savedWritablePath_;
+  Parameters analytics_;
+};
+
+TEST_F(AdBannerManagerTest, TheDummyBannerIsNeverShownAndMeasuresNothing) {
+  qzutil::AdManager::sharedInstance()->init();
+  AdBannerManager::sharedInstance();
+  for (int call = 0; call < 3; ++call) {
+    EXPECT_EQ(AdBannerManager::getBannerSize(), cocos2d::Size(0.0f, 0.0f));
+    EXPECT_FALSE(AdBannerManager::isBannerVisible());
+  }
+}
+
+TEST_F(AdBannerManagerTest, TheSizeIsAskedForUntilOneArrivesThenKept) {
+  withRecordedModules();
+  EXPECT_EQ(AdBannerManager::getBannerSize().height, 0.0f);
+  EXPECT_EQ(AdBannerManager::getBannerSize().height, 0.0f);
+  EXPECT_EQ(heightQueries(), 2u) << "a zero size is asked again";
+  bridge_.answer("AdManager_getAdHeight", 50);
+  bridge_.answer("AdManager_getAdWidth", 320);
+  const float height = AdBannerManager::getBannerSize().height;
+  EXPECT_GT(height, 0.0f);
+  EXPECT_EQ(AdBannerManager::getBannerSize().height, height);
+  EXPECT_EQ(heightQueries(), 3u) << "kept once it arrived";
+
+  // A player who bought the removal of ads gets no room for a banner, whatever was kept.
+  dunefront::PlayerProfile::sharedInstance()->setHasAds(false);
+  EXPECT_EQ(AdBannerManager::getBannerSize(), cocos2d::Size(0.0f, 0.0f));
+  dunefront::PlayerProfile::sharedInstance()->setHasAds(true);
+}
+
+TEST_F(AdBannerManagerTest, APlayerWithoutAdsGetsNoBannerButAHideStillGoesThrough) {
+  const struct {
+    bool hasAds;
+    bool visible;
+    size_t requests;
+  } cases[] = {{true, true, 1}, {false, false, 0}};
+  withRecordedModules();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.hasAds);
+    bridge_.clearCalls();
+    AdBannerManager::hideBanner();
+    dunefront::PlayerProfile::sharedInstance()->setHasAds(c.hasAds);
+    AdBannerManager::requestAds(true);
+    EXPECT_EQ(bridge_.lines("AdManager_requestAd").size(), c.requests);
+    EXPECT_EQ(AdBannerManager::isBannerVisible(), c.visible);
+    AdBannerManager::showBanner();
+    EXPECT_EQ(AdBannerManager::isBannerVisible(), c.visible);
+    AdBannerManager::hideBanner();
+    EXPECT_FALSE(AdBannerManager::isBannerVisible());
+    EXPECT_FALSE(bridge_.lines("AdManager_setAdVisiblity").empty()) << "the hide reaches the module";
+  }
+}
+
+TEST_F(AdBannerManagerTest, TheRemoveAdsPressBuysTheRemovalAndLogsItAtOnce) {
+  withRecordedModules();
+  bridge_.fire("BillingManager", qzinternal::kBillingInAppPurchaseAvailable, "MyBilling", {"1"});
+  driver_->step();
+  bridge_.clearCalls();
+  AdBannerManager::sharedInstance()->onRemoveAdButtonPressed("MyAds");
+  EXPECT_EQ(bridge_.lines("BillingManager_requestPurchase"),
+            std::vector<std::string>{"BillingManager_requestPurchase MyBilling " +
+                                     qzutil::FrameworkConstants::PURCHASE_ID_REMOVE_ADS});
+  EXPECT_EQ(bridge_.lines("AdManager_startRemoveAdButtonAnimation").size(), 1u);
+  ASSERT_EQ(analytics_.heard.size(), 1u);
+  EXPECT_NE(analytics_.heard[0].find("Remove_Ads"), std::string::npos) << analytics_.heard[0];
+}
+
+}  // namespace
