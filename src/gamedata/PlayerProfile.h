@@ -37,6 +37,8 @@ class PlayerProfile : public MySocialgamingDelegate {
 
   // The game's profile, loaded from the writable path on first use.
   static PlayerProfile* sharedInstance();
+  // Whether the profile has been loaded; asking does not load it.
+  static bool hasInstance() { return instance_ != nullptr; }
   // Saves the final state and drops the profile; the next sharedInstance() loads it again.
   static void purgeInstance();
 

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "scripts/GameStateBindings.h"
+#include "scripts/MissionBindings.h"
 #include "scripts/ObjectBindings.h"
 #include "scripts/TaskBindings.h"
 #include "scripts/TriggerBindings.h"
@@ -12,14 +13,19 @@ namespace dunefront {
 const std::vector<BindingRows>& bindingGroups() {
   // The ScriptManager groups of the later areas go in front of the object types.
   static const std::vector<BindingRows> groups = {
+      kMissionBindings,
       kGoldBindings,
       kFogBindings,
       kPlayerBindings,
       kRetainBindings,
       kTriggerBindings,
+      kPopupBindings,
       kSpawnBindings,
+      kValueBindings,
+      kMedalBindings,
       kPauseBindings,
       kTaskBindings,
+      kSubtitleTaskBindings,
       kOrderBindings,
       kBaseBindings,
       kUnitStateBindings,

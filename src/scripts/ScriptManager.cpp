@@ -13,8 +13,12 @@
 #include "lua/LuaEngine.h"
 #include "lua/LuaRandom.h"
 #include "platform/FileUtils.h"
+#include "Popup.h"
 #include "scenes/GameScene.h"
+#include "scripts/PopupManager.h"
+#include "scripts/PopupRelay.h"
 #include "scripts/ScriptBindingTable.h"
+#include "scripts/ScriptPopup.h"
 #include "scripts/TriggerType.h"
 #include "scripts/tasks/AbstractScriptTask.h"
 
@@ -105,6 +109,11 @@ ScriptManager::~ScriptManager() {
   tasks.clear();
   releaseAndClear(finger);
   releaseAndClear(fingerShadow);
+  // The notification manager would keep showing the popup after the match, and its buttons
+  // hold the relay: cut first, so a press during or after the dismissal reaches nothing.
+  if (popupRelay != nullptr) popupRelay->cut();
+  releaseAndClear(popupRelay);
+  if (currentPopup != nullptr) currentPopup->getPopup()->dismiss();
   releaseAndClear(currentPopup);
   if (luaEngine != nullptr) {
     cocos2d::Director::getInstance()->getScheduler()->unscheduleAllForTarget(luaEngine);
@@ -122,6 +131,8 @@ ScriptManager::~ScriptManager() {
 bool ScriptManager::initWithGameScene(GameScene* scene, bool fromSavegame) {
   hexMap = HexMap::currentMap;
   gameScene = scene;
+  // A parameter the last match left unused would show up in this match's first text.
+  PopupManager::sharedInstance()->preparePopupText();
   luaEngine = cocos2d::LuaEngine::getInstance();
   const int levelId = scene != nullptr ? scene->getLevelId() : -1;
   if (!luaEngine->resetState()) {

@@ -21,6 +21,10 @@ struct LevelDataTrigger;
 
 class AbstractScriptTask;
 class AiCallbackMessage;
+class DataInputStream;
+class DataOutputStream;
+class PopupRelay;
+class ScriptPopup;
 class AoeCombatMessage;
 class GameScene;
 class GlobalAbilityMessage;
@@ -157,6 +161,66 @@ class ScriptManager : public cocos2d::Node, public IGameEventReceiver {
   void attackUnitAOE(int unitId, int x, int y);
   bool hasSmoke(int x, int y) const;
 
+  // Missions (ScriptManagerMissions.cpp): thin operations on the map's objectives by id. An
+  // unknown id changes nothing and reads as -1.
+  bool createMission(int id, bool isPrimary, const std::string& textKey, int factionId);
+  void prepareMissionText();
+  void addMissionTextParameter(const std::string& name, const std::string& value);
+  int getMissionStatus(int id) const;
+  void setMissionStatus(int id, int status);
+  int getMissionProgress(int id) const;
+  void setMissionProgress(int id, int progress);
+  int getMaxMissionProgress(int id) const;
+  void setMaxMissionProgress(int id, int maxProgress);
+  void setMissionXp(int id, int xp);
+  void setMissionReverseCount(int id, bool reverse);
+  void setMissionInfinitCount(int id, bool infinite);
+  void removeMission(int id);
+  // Announces the objective again whatever its status, so the HUD shows its box.
+  void showMissionStatus(int id);
+
+  // Popups and subtitles (ScriptManagerPopups.cpp). One script popup at a time: a request while
+  // one is open is dropped.
+  void preparePopupText();
+  void addPopupTextParameter(const std::string& name, const std::string& value);
+  void displayPopup(const std::string& textKey, const std::string& acceptFuncname, const std::string& cancelFuncname);
+  void onPopupAccept();
+  void onPopupCancel();
+  ScriptPopup* getCurrentPopup() const { return currentPopup; }
+  void displaySubtitle(const std::string& textKey);
+  void dismissSubtitle();
+  // Shows the subtitle for its reading time under the timing task "sleep_<n>", then runs the
+  // callback or resumes the coroutine waiting on the handle.
+  void displaySubtitleAutoWithCallback(const std::string& textKey, const std::string& callbackName, int handle,
+                                       lua_State* luaState, bool blocking);
+  void onDisplaySubtitleWithCallbackFinished(int delayNumber);
+
+  // The script's stores (ScriptManagerValues.cpp).
+  void storeValue(const std::string& key, int value);
+  // -1 for an absent key.
+  int getValue(const std::string& key) const;
+  void deleteValue(const std::string& key);
+  void storeIntArray(const std::string& key, const std::vector<int>& values);
+  // Empty for an absent key.
+  std::vector<int> getIntArray(const std::string& key) const;
+  void deleteIntArray(const std::string& key);
+  cocos2d::__Dictionary* getDictionary() const { return dictionary; }
+  const std::map<std::string, int>& getStoredValues() const { return storedValues; }
+  const std::map<std::string, std::vector<int>>& getIntArrays() const { return intArrays; }
+  // The host's block of the script section.
+  void save(DataOutputStream* out) const;
+  // All or nothing: a block its bytes cannot hold is refused with a log line and the stores
+  // stay as they were. Before version 5 the list store is not part of the block.
+  bool load(DataInputStream* in, int version);
+
+  // The savegame's script section: the objectives, the triggers, then the host's block when a
+  // host exists (ScriptManagerSection.cpp). False (with a log line) when a value did not fit.
+  static bool saveScriptSection(DataOutputStream* out, int version);
+  // Reads the objectives and the triggers; for a level with a script it then sets up the host
+  // in its savegame mode and reads the host's block. False, with a log line, when a block is
+  // refused; the blocks read before it stay.
+  static bool loadScriptSection(DataInputStream* in, int version, GameScene* scene, bool levelHasScript);
+
   cocos2d::LuaEngine* getLuaEngine() const { return luaEngine; }
   GameScene* getGameScene() const { return gameScene; }
   HexMap* getHexMap() const { return hexMap; }
@@ -274,7 +338,9 @@ class ScriptManager : public cocos2d::Node, public IGameEventReceiver {
 
   cocos2d::LuaEngine* luaEngine = nullptr;
   GameScene* gameScene = nullptr;
-  cocos2d::Node* currentPopup = nullptr;
+  ScriptPopup* currentPopup = nullptr;
+  // The popup's buttons reach the host through it; the destructor cuts it.
+  PopupRelay* popupRelay = nullptr;
   std::string continueFunction;
   std::map<std::string, int> storedValues;
   std::map<std::string, std::vector<int>> intArrays;

@@ -3,6 +3,7 @@
 #include "actions/ActionInstant.h"
 #include "actions/ActionInterval.h"
 #include "actions/CallFunc.h"
+#include "actions/ColorActions.h"
 #include "actions/Sequence.h"
 #include "base/Director.h"
 #include "ui/Subtitle.h"
@@ -54,6 +55,16 @@ void SubtitleManager::showSubtitle(Subtitle* subtitle, float duration, float del
 
 void SubtitleManager::showSubtitle(const std::string& text, int subtitleType, float duration, float delay) {
   showSubtitle(Subtitle::createWithText(text, subtitleType, true, kFontSize, false, 0.0f), duration, delay);
+}
+
+void SubtitleManager::dismissSubtitle() {
+  if (!current_) return;
+  Subtitle* subtitle = current_;
+  subtitle->stopAllActions();
+  subtitle->runAction(cocos2d::Sequence::createWithTwoActions(cocos2d::FadeOut::create(kDismissFade),
+                                                              cocos2d::CallFunc::create([this, subtitle] {
+                                                                if (current_ == subtitle) removeCurrent();
+                                                              })));
 }
 
 void SubtitleManager::removeCurrent() {

@@ -18,6 +18,9 @@ class SubtitleManager : public cocos2d::Node {
   void showSubtitle(Subtitle* subtitle, float duration, float delay);
   // The same for a plain line of text of the given subtitle type.
   void showSubtitle(const std::string& text, int subtitleType, float duration, float delay);
+  // Fades the current subtitle out, then removes it; nothing when none is shown.
+  void dismissSubtitle();
+  static constexpr float kDismissFade = 0.5f;
   // Null when none is shown.
   Subtitle* getCurrentSubtitle() const { return current_; }
 

@@ -70,7 +70,7 @@ class ScriptBinding : public ScriptMatch {
 TEST_F(ScriptBinding, TheTableRegistersTheObjectTypesInOrder) {
   size_t rows = 0;
   for (const BindingRows& group : dunefront::bindingGroups()) rows += group.count;
-  EXPECT_EQ(rows, 172u);
+  EXPECT_EQ(rows, 203u);
   const char* const classes[] = {"ScriptManager", "HexTile", "GameObject", "Unit", "OrderMessageData", "Array"};
   ASSERT_EQ(dunefront::scriptClasses().size(), std::size(classes));
   for (size_t i = 0; i < std::size(classes); ++i) EXPECT_STREQ(dunefront::scriptClasses()[i].name, classes[i]);
@@ -93,17 +93,22 @@ TEST_F(ScriptBinding, EveryRowRefusesAWrongArgumentWithItsText) {
 
       const char first = row.args[0];
       std::string call;
+      // Where the wrong value goes: the first argument, or the first one beyond a list of
+      // lenient optional arguments, which take anything.
+      int wrongAt = 2;
       if (first != '\0' && first != 'o') {
         call = callOf(row, wrongValueFor(first));
       } else if (row.extras == BindingExtras::Refused) {
-        call = callOf(row, "{}");
+        std::string values;
+        for (const char* letter = row.args; *letter == 'o'; ++letter, ++wrongAt) values += "{}, ";
+        call = callOf(row, values + "{}");
       }
       ASSERT_FALSE(call.empty()) << row.name;
       const size_t before = logSize();
       EXPECT_FALSE(start(call)) << call;
       EXPECT_GT(logSize(), before);
-      EXPECT_TRUE(logHas(text + "\n     argument #2 is 'table'") || logHas(text + "\n     argument #2 is 'number'"))
-          << call;
+      const std::string at = "\n     argument #" + std::to_string(wrongAt) + " is ";
+      EXPECT_TRUE(logHas(text + at + "'table'") || logHas(text + at + "'number'")) << call;
     }
   }
 }

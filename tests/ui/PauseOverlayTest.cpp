@@ -9,6 +9,7 @@
 #include "2d/Sprite.h"
 #include "ButtonJournal.h"
 #include "OverlayJournal.h"
+#include "ScopedLocale.h"
 #include "UiStage.h"
 #include "base/Director.h"
 #include "base/EventDispatcher.h"
@@ -23,6 +24,7 @@
 
 namespace {
 
+using dftest::ScopedLocale;
 using uitest::Journal;
 
 struct FrameSize {
@@ -33,30 +35,6 @@ struct FrameSize {
 std::string frameName(const ::testing::TestParamInfo<FrameSize>& info) {
   return std::to_string(static_cast<int>(info.param.width)) + "x" + std::to_string(static_cast<int>(info.param.height));
 }
-
-// The device language for one test, put back afterwards.
-class ScopedLocale {
- public:
-  explicit ScopedLocale(const char* locale) {
-    const char* saved = std::getenv("LC_ALL");
-    hadValue_ = saved != nullptr;
-    if (hadValue_) saved_ = saved;
-    ::setenv("LC_ALL", locale, 1);
-  }
-  ~ScopedLocale() {
-    if (hadValue_) {
-      ::setenv("LC_ALL", saved_.c_str(), 1);
-    } else {
-      ::unsetenv("LC_ALL");
-    }
-  }
-  ScopedLocale(const ScopedLocale&) = delete;
-  ScopedLocale& operator=(const ScopedLocale&) = delete;
-
- private:
-  bool hadValue_ = false;
-  std::string saved_;
-};
 
 class PauseOverlayTest : public ::testing::TestWithParam<FrameSize> {
  protected:
