@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/Log.h"
+#include "qzinternal/MetaPool.h"
 #include "qzinternal/NativeMessageHandler.h"
 #include "qzutil/Convert.h"
 #include "qzutil/DialogManager.h"
@@ -46,10 +47,8 @@ bool DialogBackendMetaConfig::create() {
   ownerLifetime_ = manager->lifetimeToken();
 
   const auto settings = manager->getBackendData(getModuleIdentifier());
-  std::vector<int32_t> weights;
-  for (int i = 0;; ++i) {
-    const std::string member = setting(settings, "backend." + qzutil::toString(i));
-    if (member.empty()) break;
+  std::vector<int> weights;
+  for (const std::string& member : metapool::listedModules(settings)) {
     if (member == getModuleIdentifier()) {
       cocos2d::log("Warning: Dialog pool %s lists itself and skips that entry", member.c_str());
       continue;
@@ -61,17 +60,9 @@ bool DialogBackendMetaConfig::create() {
     manager->addDelegate(this, member);
   }
 
-  for (size_t k = 0; k < memberModules_.size(); ++k) {
-    for (int32_t n = 0; n < weights[k]; ++n) poolList_.push_back(memberModules_[k]);
-  }
+  poolList_ = metapool::buildPool(memberModules_, weights);
   if (poolList_.empty()) return false;
-
-  std::mt19937& source = shuffleSource();
-  const size_t count = poolList_.size();
-  for (size_t i = 0; i + 1 < count; ++i) {
-    const size_t j = std::uniform_int_distribution<size_t>(0, count - 1 - i)(source);
-    if (j != 0) std::swap(poolList_[i], poolList_[i + j]);
-  }
+  metapool::shuffle(poolList_, shuffleSource());
   cursor_ = 0;
   currentModule_ = poolList_.front();
   const std::set<std::string> distinct(poolList_.begin(), poolList_.end());

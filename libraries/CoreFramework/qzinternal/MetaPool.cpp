@@ -49,8 +49,9 @@ std::vector<std::string> buildPool(const std::vector<std::string>& modules, cons
   return pool;
 }
 
-void shuffle(std::vector<std::string>& pool) {
-  std::mt19937& source = shuffleSource();
+void shuffle(std::vector<std::string>& pool) { shuffle(pool, shuffleSource()); }
+
+void shuffle(std::vector<std::string>& pool, std::mt19937& source) {
   const size_t count = pool.size();
   for (size_t i = 0; i + 1 < count; ++i) {
     const size_t j = std::uniform_int_distribution<size_t>(0, count - 1 - i)(source);

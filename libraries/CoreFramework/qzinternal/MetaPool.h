@@ -27,6 +27,8 @@ std::vector<std::string> buildPool(const std::vector<std::string>& modules, cons
 // A uniform shuffle from a generator of its own with a fixed seed: the same order on every
 // start, and apart from the game's random numbers, on which replays depend.
 void shuffle(std::vector<std::string>& pool);
+// The same shuffle drawing from the given generator (a pool that keeps a sequence of its own).
+void shuffle(std::vector<std::string>& pool, std::mt19937& source);
 
 // Reads a meta module's members from its settings, leaves out dummies and (with a warning) names
 // without a module, which could never answer and would hold the pool's turn for good, makes

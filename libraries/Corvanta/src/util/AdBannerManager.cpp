@@ -15,7 +15,7 @@ namespace {
 const std::string kDefaultModule;
 
 // A test's banner in place of the ad manager's.
-AdBannerManager* measure = nullptr;
+AdBannerManager* standIn = nullptr;
 
 bool playerHasAds() { return dunefront::PlayerProfile::sharedInstance()->hasAds(); }
 
@@ -23,7 +23,7 @@ bool playerHasAds() { return dunefront::PlayerProfile::sharedInstance()->hasAds(
 
 void AdBannerManager::init() { qzutil::AdManager::sharedInstance()->addDelegate(this, kDefaultModule); }
 
-void AdBannerManager::setInstance(AdBannerManager* manager) { measure = manager; }
+void AdBannerManager::setInstance(AdBannerManager* manager) { standIn = manager; }
 
 void AdBannerManager::requestAds(bool show) {
   if (!playerHasAds()) return;
@@ -36,8 +36,8 @@ void AdBannerManager::requestAds(bool show) {
 }
 
 void AdBannerManager::showBanner() {
-  if (measure) {
-    measure->show();
+  if (standIn) {
+    standIn->show();
     return;
   }
   if (!playerHasAds()) return;
@@ -45,15 +45,15 @@ void AdBannerManager::showBanner() {
 }
 
 void AdBannerManager::hideBanner() {
-  if (measure) {
-    measure->hide();
+  if (standIn) {
+    standIn->hide();
     return;
   }
   qzutil::AdManager::sharedInstance()->setAdVisibility(false, kDefaultModule);
 }
 
 cocos2d::Size AdBannerManager::getBannerSize() {
-  if (measure) return measure->bannerSize();
+  if (standIn) return standIn->bannerSize();
   if (!playerHasAds()) return cocos2d::Size(0.0f, 0.0f);
   if (bannerSize_.width == 0.0f && bannerSize_.height == 0.0f) {
     bannerSize_ = qzutil::AdManager::sharedInstance()->getAdDimension(kDefaultModule);
