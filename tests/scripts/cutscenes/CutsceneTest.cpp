@@ -243,8 +243,9 @@ TEST_F(Cutscene, AComputerTurnSkipsTheSceneAndKeepsTheSpeed) {
   // The skip's own setting stays for the computer's turn.
   EXPECT_EQ(animationSpeed(), 0.0f);
   EXPECT_TRUE(host()->getRestoreAnimationSpeed());
-  // On the computer's turn every later task ends as it starts; only the wait takes its time.
+  // On the computer's turn every later task ends as it starts; only the waits take their time.
   ASSERT_TRUE(stepUntilSaid("after", 600));
+  ASSERT_TRUE(stepUntilSaid("subtitle done", 600));
   EXPECT_TRUE(host()->getTasks().empty());
 }
 
