@@ -142,6 +142,18 @@ TEST_F(Finger, AHiddenFingerFadesOutAndOnlyAMoveBringsItBack) {
   EXPECT_EQ(host()->getFingerShadow()->getPosition(), map_->getPixelCoordinates(5, 6));
 }
 
+// The finger's loops call back into the host: a host that goes takes its finger along, so no
+// tap runs on a host that is gone.
+TEST_F(Finger, AHostThatGoesTakesItsTappingFingerAlong) {
+  lua("ScriptManager:showFingerAtTile(4, 6, 0) ScriptManager:loopFingerClicks(0)");
+  advance(0.5f);
+  ScriptManager::purgeInstance();
+  advance(3.0f);
+  EXPECT_EQ(spritesOf("Finger", false), 0);
+  EXPECT_EQ(spritesOf("fingerShadow", false), 0);
+  EXPECT_EQ(spritesOf("ring1", false), 0);
+}
+
 TEST_F(Finger, TheHostHidesTheFingerWhenAReplayOrACutSceneStarts) {
   for (GameEvent event : {EVENT_REPLAY_START, EVENT_CUTSCENE_STARTED}) {
     lua("ScriptManager:showFingerAtUnit(3, 0)");
