@@ -56,7 +56,7 @@ int callBinding(lua_State* L) {
   const auto* row = static_cast<const BindingRow*>(lua_touserdata(L, lua_upvalueindex(1)));
   char text[kTextSize];
   tolua_Error error;
-  if (!testArguments(L, *row, &error)) {
+  if (row->call != BindingCall::Unchecked && !testArguments(L, *row, &error)) {
     std::snprintf(text, sizeof text, "#ferror in function '%s'.", row->errorName);
     tolua_error(L, text, &error);
     return 0;

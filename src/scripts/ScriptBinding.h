@@ -28,6 +28,8 @@ enum class BindingCall {
   // Called as value:name(...): position 1 is the object, and a value whose object is gone raises
   // "invalid 'self' in function '<errorName>'".
   Method,
+  // Called like a class function, but nothing is tested: placeholders that take anything.
+  Unchecked,
 };
 
 enum class BindingExtras { Refused, Ignored };

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "scripts/GameStateBindings.h"
+#include "scripts/InterfaceBindings.h"
 #include "scripts/MissionBindings.h"
 #include "scripts/ObjectBindings.h"
 #include "scripts/TaskBindings.h"
@@ -13,13 +14,18 @@ namespace dunefront {
 const std::vector<BindingRows>& bindingGroups() {
   // The ScriptManager groups of the later areas go in front of the object types.
   static const std::vector<BindingRows> groups = {
+      kGameEndBindings,
       kMissionBindings,
       kGoldBindings,
       kFogBindings,
+      kCutsceneBindings,
       kPlayerBindings,
-      kRetainBindings,
-      kTriggerBindings,
+      kButtonBlockBindings,
       kPopupBindings,
+      kHudBindings,
+      kRetainBindings,
+      kTappableTileBindings,
+      kTriggerBindings,
       kSpawnBindings,
       kValueBindings,
       kMedalBindings,
@@ -29,6 +35,7 @@ const std::vector<BindingRows>& bindingGroups() {
       kOrderBindings,
       kBaseBindings,
       kUnitStateBindings,
+      kControllerBindings,
       kHexTileBindings,
       kUnitBindings,
       kOrderMessageDataBindings,

@@ -107,6 +107,12 @@ ScriptManager::~ScriptManager() {
   GameEventDispatcher::sharedInstance()->unregisterEventReceiver(this);
   for (auto& task : tasks) task.second->release();
   tasks.clear();
+  // The finger's actions call back into the host: they go with it, and so do the sprites.
+  for (cocos2d::Node* sprite : {finger, fingerShadow}) {
+    if (sprite == nullptr) continue;
+    sprite->stopAllActions();
+    sprite->removeFromParentAndCleanup(true);
+  }
   releaseAndClear(finger);
   releaseAndClear(fingerShadow);
   // The notification manager would keep showing the popup after the match, and its buttons

@@ -73,10 +73,77 @@ class ScriptManager : public cocos2d::Node, public IGameEventReceiver {
   // takes the other events.
   void handleEvent(const Message& message) override;
 
-  // Finishes running script tasks and resumes time waits at once, so scripted sequences do not
-  // play out during the computer's turn.
+  // Cut scenes and input (ScriptManagerCutscenes.cpp). A cut scene holds one count of the UI
+  // block from its start to its stop; repeated starts or stops change nothing.
+  static void startCutscene();
+  static void stopCutscene();
+  // Finishes every running script task and time wait at once, so the script runs through the
+  // whole sequence; the script's own stopCutscene, reached on the way, ends the cut scene.
   void skipCutscene();
+  // Runs the function now, or keeps it for the end of the running skip (the last one kept wins).
+  void continueAfterCutscene(const std::string& functionName);
+  // Now when it is that player's turn, else right after the turn-start triggers of its next turn.
+  void callFunctionForPlayer(int playerIndex, const std::string& functionName);
+  // Nests through the UI block count; each true needs its false.
+  void blockUI(bool block);
+  // Hold or release one count of the UI block count, never more than one.
+  void blockInputOnce();
+  void unblockInputOnce();
+  bool isInputBlockedOnce() const { return inputBlockedOnce; }
+  bool getRestoreAnimationSpeed() const { return restoreAnimationSpeed; }
+  const std::string& getContinueFunction() const { return continueFunction; }
+
+  // The tutorial finger and its shadow on the map (ScriptManagerFinger.cpp). Unknown units do
+  // nothing; the operations that need both sprites do nothing without them.
+  static constexpr int kFingerLayer = 27;
+  static constexpr int kFingerShadowLayer = 8;
+  static constexpr int kFingerIdleTag = 5;
+  static constexpr int kFingerTapLoopTag = 4;
+  void showFingerAtTile(int x, int y, float delay);
+  void showFingerAtUnit(int unitId, float delay);
+  void moveFingerToTile(int x, int y);
+  void moveFingerToUnit(int unitId);
+  void clickFinger();
+  void loopFingerClicks(float pause);
+  void stopFingerClicks();
+  // Fades a fresh copy of each sprite out in its place and drops the sprites.
   void hideFinger();
+  void startFingerAnimation();
+  cocos2d::Node* getFinger() const { return finger; }
+  cocos2d::Node* getFingerShadow() const { return fingerShadow; }
+
+  // The HUD and the match's buttons and abilities (ScriptManagerInterface.cpp). Unknown ids
+  // change nothing.
+  void blockInteractionButton(int tag);
+  void unblockInteractionButton(int tag);
+  // Clicks every interaction button of the HUD whose tag matches; a toggle already on stays on.
+  void activateInteractionButton(int tag);
+  // Takes away the switch components' state 8 on the unit.
+  void activateSwitchButton(int unitId);
+  void blockGlobalAbilityButton(int abilityId);
+  void unblockGlobalAbilityButton(int abilityId);
+  void enableGlobalAbilityButton(int abilityId);
+  void disableGlobalAbilityButton(int abilityId);
+  void startHighlightingGlobalAbilityButton(int abilityId);
+  void stopHighlightingGlobalAbilityButton(int abilityId);
+  void setMaxUsesGlobalAbility(int abilityId, int uses);
+  void setCurrentCooldownGlobalAbility(int abilityId, int turns);
+  void setMaxCooldownGlobalAbility(int abilityId, int turns);
+  void setCostGrowthRateGlobalAbility(int abilityId, int rate);
+  void setCostGlobalAbility(int abilityId, int cost);
+  void setUseCntGlobalAbility(int abilityId, int count);
+  void blockGlobalAbilityMenu();
+  void unblockGlobalAbilityMenu();
+  void enableGlobalAbilityMenu();
+  void disableGlobalAbilityMenu();
+  void startHighlightingGlobalAbilityMenu();
+  void stopHighlightingGlobalAbilityMenu();
+  void openGlobalAbilityMenu();
+  void closeGlobalAbilityMenu();
+  // Opens nothing: what a shop opened from a script should do is not settled.
+  void openShop();
+  void removeReinforcementsFromBase(int unitId, int templateId);
+  void addReinforcementsToBase(int unitId, int templateId);
 
   // The match's state as the scripts change it (ScriptManagerGameState.cpp). Ids and indexes
   // that name nothing change nothing.
@@ -341,6 +408,7 @@ class ScriptManager : public cocos2d::Node, public IGameEventReceiver {
   ScriptPopup* currentPopup = nullptr;
   // The popup's buttons reach the host through it; the destructor cuts it.
   PopupRelay* popupRelay = nullptr;
+  // The function continueAfterCutscene keeps for the end of the running skip; empty when none.
   std::string continueFunction;
   std::map<std::string, int> storedValues;
   std::map<std::string, std::vector<int>> intArrays;

@@ -99,15 +99,6 @@ void ScriptManager::triggerPass(Visit visit) {
   release();
 }
 
-void ScriptManager::skipCutscene() {
-  // StandIn: the cut-scene feature fills this in (finish the running script tasks, resume
-  // the time waits at once).
-}
-
-void ScriptManager::hideFinger() {
-  // StandIn: the tutorial finger's feature fills this in.
-}
-
 void ScriptManager::dispatchTriggers(const Message& message) {
   const GameEvent event = message.getEventID();
   switch (event) {

@@ -1,5 +1,6 @@
 #include "ui/GlobalAbilitiesMenu.h"
 
+#include "actions/Actions.h"
 #include "gamedata/Utility.h"
 #include "gameobjects/system/GlobalAbilityManager.h"
 #include "gameobjects/system/abilities/AbstractGlobalAbility.h"
@@ -23,6 +24,9 @@ bool GlobalAbilitiesMenu::init() {
   manager_ = GlobalAbilityManager::create(hud != nullptr ? hud->getGameScene() : nullptr, this);
   if (manager_ == nullptr) return false;
   manager_->retain();
+  highlight_ = cocos2d::Node::create();
+  highlight_->setOpacity(0);
+  addChild(highlight_, -1);
   arrangeButtons(manager_->getGlobalAbilities(), manager_->getGlobalAbilitiesOrder());
   return true;
 }
@@ -54,4 +58,66 @@ void GlobalAbilitiesMenu::arrangeButtons(const std::map<int, AbstractGlobalAbili
     button->setPosition(cocos2d::Vec2(x, 0.0f));
     x += kButtonSpacing;
   }
+}
+
+namespace {
+
+constexpr int kSlideTag = 71;
+constexpr int kHighlightTag = 72;
+constexpr float kSlideSeconds = 0.5f;
+// Far enough below its place that the strip is off screen.
+constexpr float kSlideDistance = 200.0f;
+
+}  // namespace
+
+void GlobalAbilitiesMenu::slideTo(bool shown, float seconds) {
+  if (!slid_) {
+    shownPosition_ = getPosition();
+    slid_ = true;
+  }
+  shown_ = shown;
+  const cocos2d::Vec2 target = shown ? shownPosition_ : shownPosition_ - cocos2d::Vec2(0.0f, kSlideDistance);
+  stopActionByTag(kSlideTag);
+  if (seconds <= 0.0f) {
+    setPosition(target);
+    return;
+  }
+  cocos2d::Action* slide = cocos2d::MoveTo::create(seconds, target);
+  slide->setTag(kSlideTag);
+  runAction(slide);
+}
+
+void GlobalAbilitiesMenu::setEnabled(bool enabled, bool apply) {
+  disabled_ = !enabled;
+  if (!apply) return;
+  if (enabled) {
+    showGlobalAbilitesMenu();
+  } else {
+    hideGlobalAbilitesMenu(true);
+  }
+}
+
+void GlobalAbilitiesMenu::showGlobalAbilitesMenu() {
+  if (disabled_ || blocked_) return;
+  slideTo(true, kSlideSeconds);
+}
+
+void GlobalAbilitiesMenu::hideGlobalAbilitesMenu(bool animated) {
+  if (blocked_) return;
+  slideTo(false, animated ? kSlideSeconds : 0.0f);
+}
+
+void GlobalAbilitiesMenu::setHighlighted(bool highlighted) {
+  highlighted_ = highlighted;
+  if (highlight_ == nullptr) return;
+  highlight_->stopActionByTag(kHighlightTag);
+  cocos2d::Action* action = nullptr;
+  if (highlighted) {
+    action = cocos2d::RepeatForever::create(cocos2d::Sequence::createWithTwoActions(
+        cocos2d::FadeTo::create(1.0f, 255), cocos2d::FadeTo::create(1.0f, 0)));
+  } else {
+    action = cocos2d::FadeTo::create(0.3f, 0);
+  }
+  action->setTag(kHighlightTag);
+  highlight_->runAction(action);
 }

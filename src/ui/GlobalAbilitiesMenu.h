@@ -23,9 +23,23 @@ class GlobalAbilitiesMenu : public cocos2d::Node {
 
   // The panel, in view coordinates.
   void setPanelRect(const cocos2d::Rect& rect) { panel_ = rect; }
+  // While blocked the menu neither slides in nor out.
   void setBlocked(bool blocked) { blocked_ = blocked; }
+  bool isBlocked() const { return blocked_; }
   void setDisabled(bool disabled) { disabled_ = disabled; }
   bool isEnabled() const { return !disabled_; }
+  // Stores the flag; with apply the menu also slides in (enabled) or out.
+  void setEnabled(bool enabled, bool apply);
+  // Slides in over 0.5 s unless disabled or blocked.
+  void showGlobalAbilitesMenu();
+  // Slides out (over 0.5 s when animated) unless blocked.
+  void hideGlobalAbilitesMenu(bool animated);
+  // Where the menu is, or is sliding to.
+  bool isShown() const { return shown_; }
+  // A repeating pulse on the menu's highlight, or its fade-out.
+  void setHighlighted(bool highlighted);
+  bool isHighlighted() const { return highlighted_; }
+  cocos2d::Node* getHighlight() const { return highlight_; }
 
   // Puts the buttons of the enabled abilities in a row, in the table's order; the others' buttons
   // stay children but hidden.
@@ -38,6 +52,14 @@ class GlobalAbilitiesMenu : public cocos2d::Node {
  private:
   GlobalAbilityManager* manager_ = nullptr;
   cocos2d::Rect panel_;
+  void slideTo(bool shown, float seconds);
+
+  cocos2d::Node* highlight_ = nullptr;
+  // The position the menu shows at, taken at its first slide.
+  cocos2d::Vec2 shownPosition_;
+  bool slid_ = false;
+  bool shown_ = true;
+  bool highlighted_ = false;
   bool blocked_ = false;
   bool disabled_ = false;
 };

@@ -23,6 +23,7 @@
 #include "gameobjects/units/Unit.h"
 #include "pathfinder/PathFinder.h"
 #include "record/ActionRecorder.h"
+#include "scripts/ScriptManager.h"
 
 namespace {
 
@@ -155,8 +156,9 @@ void DetectMineComponent::calculateDetectionRangeTiles() {
 
 bool DetectMineComponent::skipsCycles() const {
   Player* player = unit_->getPlayer();
+  const ScriptManager* script = ScriptManager::sharedInstance();
   return (player && player->getIsAI()) || ActionRecorder::sharedInstance()->isSkipping() ||
-         unit_->getContext()->getInt("cutscene.mode") != 0;
+         (script != nullptr && script->isSkippingCutscene());
 }
 
 void DetectMineComponent::find(HexTile* tile) {

@@ -16,6 +16,7 @@
 #include "WatchingAiPlayer.h"
 #include "base/AutoreleasePool.h"
 #include "base/Director.h"
+#include "platform/GLView.h"
 #include "base/Scheduler.h"
 #include "core/Context.h"
 #include "gamedata/PlayerProfile.h"
@@ -118,6 +119,7 @@ MatchRun::~MatchRun() {
   SwitchManager::sharedInstance()->clear();
   cocos2d::PoolManager::getInstance()->getCurrentPool()->clear();
   if (driver_) {
+    if (options_.hd) cocos2d::Director::getInstance()->setContentScaleFactor(1.0f);
     cocos2d::FileUtils::getInstance()->setSearchPaths(savedSearchPaths_);
     dunefront::PlayerProfile::sharedInstance()->setAnimationSpeed(savedAnimationSpeed_);
   }
@@ -126,10 +128,24 @@ MatchRun::~MatchRun() {
 }
 
 bool MatchRun::start() {
-  driver_ = std::make_unique<cocos2d::HeadlessDriver>(480.0f, 320.0f, cocos2d::HeadlessDriver::DEFAULT_DT, true);
+  driver_ = options_.view != nullptr
+                ? std::make_unique<cocos2d::HeadlessDriver>(options_.view, cocos2d::HeadlessDriver::DEFAULT_DT, true)
+                : std::make_unique<cocos2d::HeadlessDriver>(480.0f, 320.0f, cocos2d::HeadlessDriver::DEFAULT_DT, true);
   cocos2d::FileUtils* files = cocos2d::FileUtils::getInstance();
   savedSearchPaths_ = files->getSearchPaths();
-  files->setSearchPaths({resourceDir() + "/", resourceDir() + "/shared/"});
+  const std::string root = resourceDir() + "/";
+  cocos2d::Director* director = cocos2d::Director::getInstance();
+  if (options_.hd) {
+    // The game's order: the HD folders before the resource root.
+    files->setSearchPaths({root + "shared/", root + "shared/gfx-hd/", root + "gfx-hd/", root});
+    director->setContentScaleFactor(2.0f);
+  } else {
+    files->setSearchPaths({root, root + "shared/"});
+  }
+  if (options_.view != nullptr) {
+    options_.view->setDesignResolutionSize(480.0f, 320.0f, cocos2d::ResolutionPolicy::FIXED_HEIGHT);
+    director->setProjection(cocos2d::Director::Projection::_2D);
+  }
   // Instant mode: the computer's turns and the time between them play without animation.
   dunefront::PlayerProfile* profile = dunefront::PlayerProfile::sharedInstance();
   savedAnimationSpeed_ = profile->getAnimationSpeed();

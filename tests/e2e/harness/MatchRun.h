@@ -12,6 +12,7 @@
 #include "scenes/GameScene.h"
 
 namespace cocos2d {
+class GLView;
 class HeadlessDriver;
 }
 
@@ -46,6 +47,10 @@ struct MatchOptions {
   std::set<int> scriptOrderSides;
   // The replay of this turn count starts from a random state moved on by one draw; -1 for none.
   int disturbedReplay = -1;
+  // When set, every frame is drawn into this window (not held); headless at 480 x 320 otherwise.
+  cocos2d::GLView* view = nullptr;
+  // The HD art and content scale 2, as the game sets up a frame of 640 pixels or more in height.
+  bool hd = false;
 };
 
 // One player turn as the match played it.

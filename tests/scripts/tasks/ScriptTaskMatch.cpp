@@ -10,7 +10,7 @@
 #include "scripts/ScriptManager.h"
 
 void ScriptTaskMatch::SetUp() {
-  ASSERT_TRUE(startMatch("tasks.lua"));
+  ASSERT_TRUE(startMatch(missionScript()));
   ASSERT_TRUE(hostReady());
   // The match's scene goes on stage at the first frame; the host enters with it, as the game
   // scene forwards its own entry.

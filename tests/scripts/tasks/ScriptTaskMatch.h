@@ -26,6 +26,8 @@ class ScriptTaskMatch : public ScriptMatch {
  protected:
   void SetUp() override;
   void TearDown() override;
+  // The mission the match runs, a name below the fixtures of the test's own folder.
+  virtual std::string missionScript() const { return "tasks.lua"; }
 
   static Unit* unit(int id);
   // The lines the script said while `act` ran, without the "script: " prefix.
