@@ -298,7 +298,12 @@ void DailyRewardNode::giveBackClaim() {
   doubleButton_->setIsEnabled(false);
   doubleButton_->setColor(kWaitingButton);
   addWaitingDots();
-  scheduleRequest();
+  // The network may have loaded the next video while the failed one was up.
+  if (LibraryDelegate::sharedInstance()->isAdColonyDailyRewardInterstitialReady()) {
+    onRewardedInterstitialReceived(VIDEO_MODULE, 0);
+  } else {
+    scheduleRequest();
+  }
 }
 
 void DailyRewardNode::onRewardedInterstitialReceived(const std::string& moduleId, int) {
