@@ -47,11 +47,6 @@ bool pulses(cocos2d::Sprite* tile) {
   return gold && gold->getNumberOfRunningActions() > 0;
 }
 
-void tapCentre(RewardStage& stage, cocos2d::Node* button) {
-  const cocos2d::Size size = button->getContentSize();
-  stage.ui().tap(button, {size.width / 2.0f, size.height / 2.0f});
-}
-
 TEST(DailyRewardTest, TheOfferedDayFollowsTheLastClaimOnTheLocalCalendar) {
   rewardtest::ScopedTimeZone zone(kBerlin);
   const struct {
@@ -93,7 +88,7 @@ TEST(DailyRewardTest, TheOfferedDayFollowsTheLastClaimOnTheLocalCalendar) {
     }
 
     stage.seconds(0.6f);
-    tapCentre(stage, node->getClaimButton());
+    stage.tapCentre(node->getClaimButton());
     const int amount = 50 * c.offered;
     EXPECT_EQ(profile()->getGold(), goldBefore + amount);
     EXPECT_EQ(profile()->getLastDailyRewardDay(), c.offered);
@@ -138,7 +133,7 @@ TEST(DailyRewardTest, ADamagedDayInTheProfileFileStartsTheWeekAgain) {
   EXPECT_EQ(node->getCurrentDay(), 1);
   EXPECT_TRUE(stage.ui().driver().logContains("off the week"));
   stage.seconds(0.6f);
-  tapCentre(stage, node->getClaimButton());
+  stage.tapCentre(node->getClaimButton());
   EXPECT_EQ(profile()->getGold(), 50);
   EXPECT_EQ(stage.savedProfile().getLastDailyRewardDay(), 1);
 }
@@ -164,7 +159,7 @@ TEST(DailyRewardTest, TheConfiguredAmountsArePaidAndAMissingOneFallsBackToTheDef
     auto* node = DailyRewardNode::create(nullptr, nullptr);
     stage.showLarge(node);
     stage.seconds(0.6f);
-    tapCentre(stage, node->getClaimButton());
+    stage.tapCentre(node->getClaimButton());
     EXPECT_EQ(profile()->getGold(), c.paid);
     EXPECT_EQ(stage.savedProfile().getGold(), c.paid);
   }
@@ -195,8 +190,8 @@ TEST(DailyRewardTest, ThePaymentRunsOnceAndThePopupClosesAfterItsDelayWithTheRem
   Popup* popup = stage.showLarge(node);
   stage.seconds(0.6f);
   EXPECT_TRUE(dfplatform::LocalNotifications::scheduled().empty());
-  tapCentre(stage, node->getClaimButton());
-  tapCentre(stage, node->getClaimButton());
+  stage.tapCentre(node->getClaimButton());
+  stage.tapCentre(node->getClaimButton());
   node->startGoldAnimation(true);
   EXPECT_EQ(profile()->getGold(), 50) << "one payment, not doubled";
   EXPECT_FALSE(node->getClaimButton()->getIsEnabled());
@@ -222,7 +217,7 @@ TEST(DailyRewardTest, OutsideAPopupClosingDoesNothing) {
   auto* node = DailyRewardNode::create(&opener, Opener::firstSelector());
   holder->addChild(node);
   stage.ui().step();
-  tapCentre(stage, node->getClaimButton());
+  stage.tapCentre(node->getClaimButton());
   EXPECT_EQ(profile()->getGold(), 50);
   stage.seconds(3.5f);
   EXPECT_EQ(opener.firsts, 0);

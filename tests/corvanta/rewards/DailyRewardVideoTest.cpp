@@ -20,11 +20,6 @@ using rewardtest::RewardStage;
 
 dunefront::PlayerProfile* profile() { return dunefront::PlayerProfile::sharedInstance(); }
 
-void tapCentre(RewardStage& stage, cocos2d::Node* button) {
-  const cocos2d::Size size = button->getContentSize();
-  stage.ui().tap(button, {size.width / 2.0f, size.height / 2.0f});
-}
-
 bool hasWaitingDots(DailyRewardNode* node) {
   return node->getDoubleButton()->getChildByTag(DailyRewardNode::TAG_FIRST_DOT) != nullptr;
 }
@@ -62,7 +57,7 @@ TEST(DailyRewardVideoTest, AnArrivedVideoDoublesTheDaysGold) {
   EXPECT_EQ(node->getDoubleButton()->getColor(), cocos2d::Color3B::WHITE);
   EXPECT_FALSE(hasWaitingDots(node));
 
-  tapCentre(stage, node->getDoubleButton());
+  stage.tapCentre(node->getDoubleButton());
   EXPECT_TRUE(node->isShowingVideo());
   EXPECT_FALSE(node->getClaimButton()->getIsEnabled());
   EXPECT_FALSE(node->getDoubleButton()->getIsEnabled());
@@ -89,7 +84,7 @@ TEST(DailyRewardVideoTest, AFinishAfterTheClaimPaysNothingMore) {
   DailyRewardNode* node = openOnDayThree(stage, &opener);
   stage.seconds(3.5f);
   ASSERT_TRUE(node->getDoubleButton()->getIsEnabled());
-  tapCentre(stage, node->getClaimButton());
+  stage.tapCentre(node->getClaimButton());
   EXPECT_EQ(profile()->getGold(), 150);
   EXPECT_FALSE(node->getDoubleButton()->getIsEnabled());
   qzutil::InterstitialManager::postMessage(qzutil::InterstitialManager::kMessageRewardedFinished,
@@ -120,7 +115,7 @@ TEST(DailyRewardVideoTest, WhileNoVideoArrivesTheRequestsKeepTheirPace) {
     EXPECT_FALSE(node->getDoubleButton()->getIsEnabled());
     EXPECT_TRUE(hasWaitingDots(node));
     ASSERT_TRUE(node->getClaimButton()->getIsEnabled()) << "the claim never waits for a video";
-    tapCentre(stage, node->getClaimButton());
+    stage.tapCentre(node->getClaimButton());
     EXPECT_EQ(profile()->getGold(), 150);
   }
 }
@@ -141,7 +136,7 @@ TEST(DailyRewardVideoTest, AStartedVideoThatNeverPaysGivesTheClaimBack) {
     DailyRewardNode* node = openOnDayThree(stage, nullptr);
     stage.seconds(3.5f);
     ASSERT_TRUE(node->getDoubleButton()->getIsEnabled());
-    tapCentre(stage, node->getDoubleButton());
+    stage.tapCentre(node->getDoubleButton());
     stage.seconds(0.2f);
     ASSERT_FALSE(node->getClaimButton()->getIsEnabled());
     if (c.dismissed) {
@@ -157,7 +152,7 @@ TEST(DailyRewardVideoTest, AStartedVideoThatNeverPaysGivesTheClaimBack) {
     EXPECT_EQ(profile()->getGold(), 0);
     stage.seconds(3.5f);
     EXPECT_TRUE(node->getDoubleButton()->getIsEnabled()) << "the next video is offered";
-    tapCentre(stage, node->getClaimButton());
+    stage.tapCentre(node->getClaimButton());
     EXPECT_EQ(profile()->getGold(), 150);
   }
 }

@@ -7,6 +7,7 @@
 #include "AppDelegate.h"
 #include "SharedData.h"
 #include "ads/AdsStandIn.h"
+#include "2d/Node.h"
 #include "base/Director.h"
 #include "core/Context.h"
 #include "gamedata/AchievementManager.h"
@@ -25,6 +26,9 @@
 #include "qzutil/DialogManager.h"
 #include "qzutil/Framework.h"
 #include "qzutil/InterstitialManager.h"
+#include "qzutil/Language.h"
+#include "qzutil/LanguageParserOSXStrings.h"
+#include "qzutil/Locale.h"
 #include "ui/NotificationManager.h"
 #include "ui/PauseOverlay.h"
 #include "ui/popups/Popup.h"
@@ -82,6 +86,10 @@ int64_t localTime(int year, int month, int day, int hour, int minute) {
 
 RewardStage::RewardStage(float width, float height, bool offscreenGL)
     : ui_(std::make_unique<dftest::UiStage>(width, height, offscreenGL)) {
+  {
+    qzutil::LanguageParserOSXStrings parser;
+    qzutil::Language::setup(&parser, "l10n", qzutil::Locale::ENGLISH);
+  }
   ui_->loadSheet("gfx/hud_Global");
   ui_->loadSheet("gfx/playMore");
   AppDelegate::fillSharedMenuData();
@@ -126,10 +134,16 @@ RewardStage::~RewardStage() {
   cocos2d::Director::getInstance()->setFrameworkUpdateHook(nullptr);
   ui_.reset();
   corvanta::SharedData::purgeInstance();
+  qzutil::Language::setup(nullptr, "", qzutil::Locale::ENGLISH);
 }
 
 void RewardStage::seconds(float s) {
   ui_->step(static_cast<int>(std::ceil(s / cocos2d::HeadlessDriver::DEFAULT_DT)));
+}
+
+void RewardStage::tapCentre(const cocos2d::Node* button) {
+  const cocos2d::Size size = button->getContentSize();
+  ui_->tap(button, {size.width / 2.0f, size.height / 2.0f});
 }
 
 void RewardStage::startVideo(const std::string& load, const std::string& show) {

@@ -55,6 +55,8 @@ class RewardStage {
 
   dftest::UiStage& ui() { return *ui_; }
   void seconds(float s);
+  // A tap in the middle of a button, where a player would put a finger.
+  void tapCentre(const cocos2d::Node* button);
 
   // The profile's clock; the profile itself is the game's shared one.
   int64_t now = 1700000000;
