@@ -47,6 +47,9 @@ TEST(DailyRewardVideoTest, AnArrivedVideoDoublesTheDaysGold) {
   EXPECT_FALSE(node->getDoubleButton()->getIsEnabled());
   EXPECT_TRUE(hasWaitingDots(node));
   EXPECT_EQ(node->getClaimButton()->getAnchorPoint(), cocos2d::Vec2(1.0f, 0.0f));
+  EXPECT_LE(node->getDoubleButton()->getBoundingBox().getMaxX(), node->getClaimButton()->getBoundingBox().getMinX())
+      << "side by side, not over each other";
+  EXPECT_LE(node->getClaimButton()->getBoundingBox().getMaxX(), node->getContentSize().width);
 
   stage.seconds(2.9f);
   EXPECT_EQ(RewardStage::dailyRequests(), 0) << "the first request waits 3 s";

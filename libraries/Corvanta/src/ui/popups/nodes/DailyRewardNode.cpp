@@ -49,9 +49,9 @@ cocos2d::Label* label(const std::string& key, FontSize size, const cocos2d::Size
   return popupcontent::makeText(qzutil::Language::getString(key), size, dimensions, h, v);
 }
 
-// A caption that would stick out of its button is set smaller instead.
-void fitToWidth(cocos2d::Label* text, float width) {
-  const float current = text->getContentSize().width;
+// A caption that would not fit its button on one line is set smaller instead of wrapping.
+void fitToWidth(cocos2d::Label* text, float width, FontSize size) {
+  const float current = popupcontent::makeText(text->getString(), size, cocos2d::Size::ZERO)->getContentSize().width;
   if (current <= width || current <= 0.0f) return;
   cocos2d::TTFConfig config = text->getTTFConfig();
   if (config.fontFilePath.empty()) {
@@ -61,6 +61,15 @@ void fitToWidth(cocos2d::Label* text, float width) {
   config.fontSize *= width / current;
   text->setTTFConfig(config);
 }
+
+float frameWidth(const char* name) {
+  cocos2d::SpriteFrame* frame = cocos2d::SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
+  return frame ? frame->getOriginalSize().width : 0.0f;
+}
+
+// The room a button's caption leaves for the button's own parts: 35 points, or more when the
+// sheet's edges are wider, so the two buttons side by side never overlap.
+float buttonParts(int edges) { return std::max(35.0f, static_cast<float>(edges) * frameWidth(kGreenFrames[2]) + 4.0f); }
 
 bool isDailyVideo(const std::string& moduleId) { return moduleId == DailyRewardNode::VIDEO_MODULE; }
 
@@ -108,10 +117,11 @@ bool DailyRewardNode::initNode(cocos2d::Ref* target, cocos2d::SEL_CallFunc selec
     buildDoubling(half, tileWidth);
   }
 
+  const float claimRoom = static_cast<float>(static_cast<int>(static_cast<float>(half) - buttonParts(2)));
   cocos2d::Label* claimLabel =
-      label("T_SHOP_GETIT", FONT_SIZE_24, cocos2d::Size(static_cast<float>(half - 35), 0.0f),
-            cocos2d::TextHAlignment::CENTER, cocos2d::TextVAlignment::CENTER);
-  fitToWidth(claimLabel, static_cast<float>(half - 35));
+      label("T_SHOP_GETIT", FONT_SIZE_24, cocos2d::Size(claimRoom, 0.0f), cocos2d::TextHAlignment::CENTER,
+            cocos2d::TextVAlignment::CENTER);
+  fitToWidth(claimLabel, claimRoom, FONT_SIZE_24);
   claimButton_ = MenuButtonSpriteWithLabel::createWithFrameAndLabel<MenuButtonSpriteWithLabel>(
       kGreenFrames[0], kGreenFrames[1], kGreenFrames[2], kGreenFrames[3], kGreenFrames[4], kGreenFrames[5],
       claimLabel, [this](MenuButton* button) { onClaimRewardClicked(button); }, cocos2d::Size::ZERO);
@@ -227,10 +237,10 @@ void DailyRewardNode::buildTiles() {
 void DailyRewardNode::buildDoubling(int half, int) {
   cocos2d::SpriteFrame* icon = cocos2d::SpriteFrameCache::getInstance()->getSpriteFrameByName("AdColonyIcon");
   const float iconWidth = icon ? icon->getOriginalSize().width : 0.0f;
-  const float room = static_cast<float>(static_cast<int>(static_cast<float>(half) - (iconWidth + 35.0f)));
+  const float room = static_cast<float>(static_cast<int>(static_cast<float>(half) - (iconWidth + buttonParts(3))));
   cocos2d::Label* text = label("T_DAILY_REWARD_DOUBLE", FONT_SIZE_23, cocos2d::Size(room, 0.0f),
                                cocos2d::TextHAlignment::CENTER, cocos2d::TextVAlignment::CENTER);
-  fitToWidth(text, room);
+  fitToWidth(text, room, FONT_SIZE_23);
   doubleButton_ = MenuButtonSpriteWithLabelAndIcon::createWithFrameAndLabelAndIcon<MenuButtonSpriteWithLabelAndIcon>(
       kGreenFrames[0], kGreenFrames[1], kGreenFrames[2], kGreenFrames[3], kGreenFrames[4], kGreenFrames[5], text,
       "AdColonyIcon", MenuButtonSpriteWithLabelAndIcon::ICON_LEFT,
