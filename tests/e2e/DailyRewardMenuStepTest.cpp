@@ -108,7 +108,7 @@ TEST_P(DailyRewardMenuStepTest, ThePlayerClaimsTheDayAndTheGoldIsSaved) {
   EXPECT_FALSE(NotificationManager::sharedInstance()->hasActivePopups()) << "not twice a day";
 }
 
-INSTANTIATE_TEST_SUITE_P(Frames, DailyRewardMenuStepTest,
-                         ::testing::Values(FrameSize{480, 320}, FrameSize{960, 640}), dftest::FrameSizeName());
+INSTANTIATE_TEST_SUITE_P(Frames, DailyRewardMenuStepTest, ::testing::Values(FrameSize{480, 320}, FrameSize{960, 640}),
+                         dftest::FrameSizeName());
 
 }  // namespace

@@ -32,9 +32,9 @@ TEST(AnalyticsConsentTest, EitherButtonAnswersAndCloses) {
     SCOPED_TRACE(c.what);
     RewardStage stage;
     Opener opener;
-    auto* node = AnalyticsNode::create(c.withOpener ? &opener : nullptr,
-                                       c.withCallbacks ? Opener::firstSelector() : nullptr,
-                                       c.withCallbacks ? Opener::secondSelector() : nullptr);
+    auto* node =
+        AnalyticsNode::create(c.withOpener ? &opener : nullptr, c.withCallbacks ? Opener::firstSelector() : nullptr,
+                              c.withCallbacks ? Opener::secondSelector() : nullptr);
     Popup* popup = stage.showLarge(node);
     stage.seconds(0.6f);
     ASSERT_EQ(node->getButtons().size(), 2u);

@@ -42,8 +42,7 @@ namespace rewardtest {
 
 namespace {
 
-const char* const kStandInKeys[] = {"standin.ads.fail", "standin.ads.load", "standin.ads.latency",
-                                    "standin.ads.show"};
+const char* const kStandInKeys[] = {"standin.ads.fail", "standin.ads.load", "standin.ads.latency", "standin.ads.show"};
 
 using RequestFunction = void (*)(const char*);
 RequestFunction gPlatformRequest = nullptr;
@@ -137,9 +136,7 @@ RewardStage::~RewardStage() {
   qzutil::Language::setup(nullptr, "", qzutil::Locale::ENGLISH);
 }
 
-void RewardStage::seconds(float s) {
-  ui_->step(static_cast<int>(std::ceil(s / cocos2d::HeadlessDriver::DEFAULT_DT)));
-}
+void RewardStage::seconds(float s) { ui_->step(static_cast<int>(std::ceil(s / cocos2d::HeadlessDriver::DEFAULT_DT))); }
 
 void RewardStage::tapCentre(const cocos2d::Node* button) {
   const cocos2d::Size size = button->getContentSize();

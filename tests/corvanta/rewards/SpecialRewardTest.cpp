@@ -27,17 +27,10 @@ TEST_F(SpecialRewardTest, TheMakerOrAnExactModelQualifies) {
     const char* model;
     bool qualifies;
   } cases[] = {
-      {"Sony Mobile", "x86_64", true},
-      {"sony", "anything", true},
-      {"SONY", "x86_64", false},
-      {"Linux", "C6903", true},
-      {"Linux", "SO-01e", true},
-      {"Linux", "SO-01E", false},
-      {"Linux", "so-01e", false},
-      {"Linux", "S0-03C", true},
-      {"Linux", "SO-03C", false},
-      {"Linux", "C690", false},
-      {"Linux", "", false},
+      {"Sony Mobile", "x86_64", true}, {"sony", "anything", true}, {"SONY", "x86_64", false},
+      {"Linux", "C6903", true},        {"Linux", "SO-01e", true},  {"Linux", "SO-01E", false},
+      {"Linux", "so-01e", false},      {"Linux", "S0-03C", true},  {"Linux", "SO-03C", false},
+      {"Linux", "C690", false},        {"Linux", "", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.vendor) + " / " + c.model);

@@ -14,11 +14,11 @@ namespace {
 // A round button with its icon set in from the left edge, drawn a quarter larger.
 MenuButton* iconButton(const char* frame, const char* icon, float iconX, MenuButton::Callback onClick) {
   const std::string base(frame);
-  auto* button = MenuButtonSprite::createWithFrame<MenuButtonSprite>(base, base + "Pressed", base + "Select",
-                                                                    std::move(onClick));
+  auto* button =
+      MenuButtonSprite::createWithFrame<MenuButtonSprite>(base, base + "Pressed", base + "Select", std::move(onClick));
   const std::string iconName(icon);
-  if (SpriteFrameComponent* component =
-          SpriteFrameComponent::createFromSpriteFrameName(button, 0, iconName, iconName + "Pressed", iconName + "Pressed")) {
+  if (SpriteFrameComponent* component = SpriteFrameComponent::createFromSpriteFrameName(
+          button, 0, iconName, iconName + "Pressed", iconName + "Pressed")) {
     button->addButtonComponent(component);
     if (cocos2d::Sprite* sprite = component->getSprite()) {
       sprite->setAnchorPoint(cocos2d::Vec2(0.5f, 0.5f));
@@ -46,16 +46,16 @@ bool AnalyticsNode::init(cocos2d::Ref* target, cocos2d::SEL_CallFunc accept, coc
   target_ = target;
   accept_ = accept;
   decline_ = decline;
-  cocos2d::Label* title =
-      popupcontent::makeText(qzutil::Language::getString("T_GOOGLE_ANALYTICS_TITLE"), FONT_SIZE_29, cocos2d::Size::ZERO);
+  cocos2d::Label* title = popupcontent::makeText(qzutil::Language::getString("T_GOOGLE_ANALYTICS_TITLE"), FONT_SIZE_29,
+                                                 cocos2d::Size::ZERO);
   cocos2d::Label* text = popupcontent::makeText(qzutil::Language::getString("T_GOOGLE_ANALYTICS_TEXT"), FONT_SIZE_30,
                                                 cocos2d::Size(280.0f, 0.0f));
   // The green button with the confirm mark is the one that says no: the answers stay where
   // players of earlier editions learnt them.
-  declineButton_ = iconButton("ButtonMiddleGreen", "IconConfirm", 26.0f,
-                              [this](MenuButton* button) { onAnalyticsCancel(button); });
-  acceptButton_ = iconButton("ButtonMiddle", "IconCancel", 27.0f,
-                             [this](MenuButton* button) { onAnalyticsAccept(button); });
+  declineButton_ =
+      iconButton("ButtonMiddleGreen", "IconConfirm", 26.0f, [this](MenuButton* button) { onAnalyticsCancel(button); });
+  acceptButton_ =
+      iconButton("ButtonMiddle", "IconCancel", 27.0f, [this](MenuButton* button) { onAnalyticsAccept(button); });
 
   const float width = title->getContentSize().width + 20.0f;
   const float height = title->getContentSize().height +

@@ -114,17 +114,16 @@ bool DailyRewardNode::initNode(cocos2d::Ref* target, cocos2d::SEL_CallFunc selec
     hint = label("T_DAILY_REWARD_WATCH_FOR_DOUBLE", FONT_SIZE_21,
                  cocos2d::Size(static_cast<float>(DAYS * tileWidth), 0.0f));
     addChild(hint);
-    buildDoubling(half, tileWidth);
+    buildDoubling(half);
   }
 
   const float claimRoom = static_cast<float>(static_cast<int>(static_cast<float>(half) - buttonParts(2)));
-  cocos2d::Label* claimLabel =
-      label("T_SHOP_GETIT", FONT_SIZE_24, cocos2d::Size(claimRoom, 0.0f), cocos2d::TextHAlignment::CENTER,
-            cocos2d::TextVAlignment::CENTER);
+  cocos2d::Label* claimLabel = label("T_SHOP_GETIT", FONT_SIZE_24, cocos2d::Size(claimRoom, 0.0f),
+                                     cocos2d::TextHAlignment::CENTER, cocos2d::TextVAlignment::CENTER);
   fitToWidth(claimLabel, claimRoom, FONT_SIZE_24);
   claimButton_ = MenuButtonSpriteWithLabel::createWithFrameAndLabel<MenuButtonSpriteWithLabel>(
-      kGreenFrames[0], kGreenFrames[1], kGreenFrames[2], kGreenFrames[3], kGreenFrames[4], kGreenFrames[5],
-      claimLabel, [this](MenuButton* button) { onClaimRewardClicked(button); }, cocos2d::Size::ZERO);
+      kGreenFrames[0], kGreenFrames[1], kGreenFrames[2], kGreenFrames[3], kGreenFrames[4], kGreenFrames[5], claimLabel,
+      [this](MenuButton* button) { onClaimRewardClicked(button); }, cocos2d::Size::ZERO);
 
   const int extra = hint ? static_cast<int>(hint->getContentSize().height + 10.0f) : 0;
   const int rowHeight = static_cast<int>(dayTiles_.back()->getContentSize().height);
@@ -234,7 +233,7 @@ void DailyRewardNode::buildTiles() {
   }
 }
 
-void DailyRewardNode::buildDoubling(int half, int) {
+void DailyRewardNode::buildDoubling(int half) {
   cocos2d::SpriteFrame* icon = cocos2d::SpriteFrameCache::getInstance()->getSpriteFrameByName("AdColonyIcon");
   const float iconWidth = icon ? icon->getOriginalSize().width : 0.0f;
   const float room = static_cast<float>(static_cast<int>(static_cast<float>(half) - (iconWidth + buttonParts(3))));
@@ -259,9 +258,9 @@ void DailyRewardNode::addWaitingDots() {
     dot->setPosition(button.width / 2.0f - step + static_cast<float>(i) * step, button.height / 2.0f);
     dot->setOpacity(0);
     doubleButton_->addChild(dot);
-    dot->runAction(cocos2d::Sequence::create(
-        cocos2d::DelayTime::create(0.25f * static_cast<float>(i)),
-        cocos2d::CallFunc::create([this, dot] { startProgressAnimation(dot); }), nullptr));
+    dot->runAction(cocos2d::Sequence::create(cocos2d::DelayTime::create(0.25f * static_cast<float>(i)),
+                                             cocos2d::CallFunc::create([this, dot] { startProgressAnimation(dot); }),
+                                             nullptr));
   }
 }
 
@@ -418,8 +417,8 @@ void DailyRewardNode::startGoldAnimation(bool doubled) {
   cocos2d::Sprite* gold = spriteOfFrameOrEmpty("DailyGold", kOwner);
   gold->setPosition(goldAt);
   gold->setScale(0.25f);
-  gold->runAction(cocos2d::Spawn::create(cocos2d::ScaleTo::create(0.18f, 1.0f), cocos2d::MoveTo::create(0.18f, centre),
-                                         nullptr));
+  gold->runAction(
+      cocos2d::Spawn::create(cocos2d::ScaleTo::create(0.18f, 1.0f), cocos2d::MoveTo::create(0.18f, centre), nullptr));
   if (NumberLabel* number = NumberLabel::create("gfx/numbersOutlinedBig.PNG", ":")) {
     number->setValue(amount);
     number->setAnchorPoint(cocos2d::Vec2(0.5f, 1.0f));
@@ -439,11 +438,10 @@ void DailyRewardNode::startGoldAnimation(bool doubled) {
     spark->setScale(0.0f);
     spark->setVisible(false);
     spark->runAction(cocos2d::Sequence::create(
-        cocos2d::DelayTime::create(0.18f), cocos2d::Show::create(),
-        cocos2d::CallFunc::create([spark, wait = s.wait] {
-          spark->runAction(cocos2d::RepeatForever::create(cocos2d::Sequence::create(
-              cocos2d::DelayTime::create(wait), cocos2d::ScaleTo::create(0.25f, 1.0f),
-              cocos2d::ScaleTo::create(0.25f, 0.0f), nullptr)));
+        cocos2d::DelayTime::create(0.18f), cocos2d::Show::create(), cocos2d::CallFunc::create([spark, wait = s.wait] {
+          spark->runAction(cocos2d::RepeatForever::create(
+              cocos2d::Sequence::create(cocos2d::DelayTime::create(wait), cocos2d::ScaleTo::create(0.25f, 1.0f),
+                                        cocos2d::ScaleTo::create(0.25f, 0.0f), nullptr)));
         }),
         nullptr));
     gold->addChild(spark);

@@ -64,7 +64,7 @@ class DailyRewardNode : public cocos2d::Node, public MyInterstitialDelegate {
  private:
   void chooseCurrentDay();
   void buildTiles();
-  void buildDoubling(int half, int tileWidth);
+  void buildDoubling(int half);
   void addWaitingDots();
   void scheduleRequest();
   void watchShow();

@@ -47,9 +47,9 @@ bool RewardedInterstitialNode::initWithReward(int, float seconds) {
   cocos2d::Sprite* bottom = spriteOfFrameOrEmpty("WatchVideoPlate3", kOwner);
   cocos2d::Sprite* bar = spriteOfFrameOrEmpty("WatchVideoBarEmpty", kOwner);
   cocos2d::Sprite* icon = spriteOfFrameOrEmpty("IconGoldFreeButton", kOwner);
-  watchButton_ = MenuButtonSprite::createWithFrame<MenuButtonSprite>(
-      "ButtonGreen", "ButtonGreenPressed", "ButtonGreenPressed",
-      [this](MenuButton* button) { onWatchVideoClicked(button); });
+  watchButton_ =
+      MenuButtonSprite::createWithFrame<MenuButtonSprite>("ButtonGreen", "ButtonGreenPressed", "ButtonGreenPressed",
+                                                          [this](MenuButton* button) { onWatchVideoClicked(button); });
   const cocos2d::Size buttonSize = watchButton_->getContentSize();
   const float textWidth = static_cast<float>(static_cast<int>(top->getContentSize().width - buttonSize.width -
                                                               (icon->getContentSize().width - 10.0f) - 16.0f - 2.0f));

@@ -23,10 +23,10 @@ bool SpecialRewardsNode::initNode(cocos2d::Ref* target, cocos2d::SEL_CallFunc se
   target_ = target;
   selector_ = selector;
   const std::string key = SpecialRewards::getRewardTextKey();
-  cocos2d::Label* header = popupcontent::makeText(qzutil::Language::getString(key + "_01"), FONT_SIZE_11,
-                                                  cocos2d::Size(240.0f, 0.0f));
-  cocos2d::Label* text = popupcontent::makeText(qzutil::Language::getString(key + "_02"), FONT_SIZE_30,
-                                                cocos2d::Size(230.0f, 0.0f));
+  cocos2d::Label* header =
+      popupcontent::makeText(qzutil::Language::getString(key + "_01"), FONT_SIZE_11, cocos2d::Size(240.0f, 0.0f));
+  cocos2d::Label* text =
+      popupcontent::makeText(qzutil::Language::getString(key + "_02"), FONT_SIZE_30, cocos2d::Size(230.0f, 0.0f));
   const std::string gold = std::to_string(SpecialRewards::getPlayerGoldReward());
   cocos2d::Label* caption = popupcontent::makeText(
       qzutil::Language::getStringWithParams("T_XPERIA_REWARDS_POPUP_BUTTON", "GOLD", gold.c_str(), nullptr),
@@ -37,7 +37,8 @@ bool SpecialRewardsNode::initNode(cocos2d::Ref* target, cocos2d::SEL_CallFunc se
       MenuButtonSpriteWithLabelAndIcon::ICON_LEFT, [this](MenuButton* button) { onRewardClicked(button); });
 
   const float width = header->getContentSize().width + 20.0f;
-  const float height = header->getContentSize().height + static_cast<float>(static_cast<int>(text->getContentSize().height + 10.0f)) +
+  const float height = header->getContentSize().height +
+                       static_cast<float>(static_cast<int>(text->getContentSize().height + 10.0f)) +
                        button_->getContentSize().height;
   setContentSize(cocos2d::Size(width, height));
   popupcontent::placeHeaderAndText(header, text, getContentSize());
