@@ -10,6 +10,7 @@ namespace cocos2d {
 class Label;
 class Node;
 }  // namespace cocos2d
+class MenuButton;
 
 // What the small reward and consent contents share: their texts and the way they close.
 namespace popupcontent {
@@ -28,5 +29,10 @@ void closeEnclosingPopup(cocos2d::Node* content);
 // Header and text stacked from the top of a node of the given size: the header 5 points above
 // the top edge, the text below it.
 void placeHeaderAndText(cocos2d::Label* header, cocos2d::Label* text, const cocos2d::Size& node);
+
+// A header, a text below it and a centred button at the bottom edge: sizes the content to them
+// (the header's width plus a margin) and adds all three.
+void layOutHeaderTextAndButton(cocos2d::Node* content, cocos2d::Label* header, cocos2d::Label* text,
+                               MenuButton* button);
 
 }  // namespace popupcontent

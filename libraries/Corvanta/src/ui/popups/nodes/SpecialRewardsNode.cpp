@@ -36,19 +36,7 @@ bool SpecialRewardsNode::initNode(cocos2d::Ref* target, cocos2d::SEL_CallFunc se
       "ButtonLongEdgeLeftPressed", "ButtonLongBodyPressed", caption, "GoldIcon",
       MenuButtonSpriteWithLabelAndIcon::ICON_LEFT, [this](MenuButton* button) { onRewardClicked(button); });
 
-  const float width = header->getContentSize().width + 20.0f;
-  const float height = header->getContentSize().height +
-                       static_cast<float>(static_cast<int>(text->getContentSize().height + 10.0f)) +
-                       button_->getContentSize().height;
-  setContentSize(cocos2d::Size(width, height));
-  popupcontent::placeHeaderAndText(header, text, getContentSize());
-  button_->setAnchorPoint(cocos2d::Vec2(0.5f, 0.0f));
-  button_->setPosition(width / 2.0f, -3.0f);
-  button_->setIgnoresBlockedUI(true);
-  button_->setTouchPriority(popupcontent::BUTTON_PRIORITY);
-  addChild(header);
-  addChild(text);
-  addChild(button_);
+  popupcontent::layOutHeaderTextAndButton(this, header, text, button_);
   return true;
 }
 
