@@ -29,6 +29,8 @@ std::string StandInSettings::key(Service service) {
       return "standin.store.fail";
     case Service::GameCenter:
       return "standin.gamecenter.fail";
+    case Service::Multiplayer:
+      return "standin.multiplayer.fail";
   }
   return "standin.unknown.fail";
 }

@@ -10,7 +10,7 @@ namespace dfplatform {
 // error paths run: "standin.<service>.fail" (bool) makes that service fail.
 class StandInSettings {
  public:
-  enum class Service { Dialog, Toast, Link, Gallery, Share, News, Store, GameCenter };
+  enum class Service { Dialog, Toast, Link, Gallery, Share, News, Store, GameCenter, Multiplayer };
 
   static bool fails(Service service);
   static void setFails(Service service, bool fail);
