@@ -82,4 +82,8 @@ bool StandInSettings::gameCenterAsksToSignIn() {
   return UserDefaults::standard().getString("standin.gamecenter.signin", "silent") == "ask";
 }
 
+bool StandInSettings::usesLocalMatches() {
+  return UserDefaults::standard().getString("standin.multiplayer.service", "") == "localmatch";
+}
+
 }  // namespace dfplatform

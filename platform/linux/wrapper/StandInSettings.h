@@ -34,6 +34,9 @@ class StandInSettings {
   // and whether it signs in silently or asks first ("standin.gamecenter.signin" = "ask").
   static std::string gameCenterPlayer();
   static bool gameCenterAsksToSignIn();
+  // Whether the match manager's module runs over the local match service instead of staying
+  // the shipped dummy ("standin.multiplayer.service" = "localmatch").
+  static bool usesLocalMatches();
 
  private:
   static std::string key(Service service);

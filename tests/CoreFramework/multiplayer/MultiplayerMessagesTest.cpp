@@ -5,6 +5,7 @@
 #include "MultiplayerFixture.h"
 #include "qzutil/MultiplayerParticipant.h"
 #include "qzutil/TurnbasedMatch.h"
+#include "wrapper/UserDefaults.h"
 
 namespace dftest {
 namespace {
@@ -242,6 +243,13 @@ TEST_F(MultiplayerMessagesTest, UninitialisedAnswers) {
   EXPECT_EQ(m->getReceiverId(), 0);
   EXPECT_TRUE(requests().empty());
   EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(MultiplayerMessagesTest, ASettingPutsTheLocalServiceBehindTheShippedModule) {
+  dfplatform::UserDefaults::standard().setString("standin.multiplayer.service", "localmatch");
+  qzinternal::installConfigurationReaders();
+  EXPECT_EQ(manager()->getModuleType("MultiplayerPlugin"), "localmatch");
+  dfplatform::UserDefaults::standard().remove("standin.multiplayer.service");
 }
 
 TEST_F(MultiplayerMessagesTest, TheShippedDummyAnswersEmpty) {
