@@ -19,6 +19,7 @@ struct InterstitialBridge;
 struct VirtualCurrencyBridge;
 struct MoreGamesBridge;
 struct MultiplayerBridge;
+struct CloudStorageBridge;
 struct SocialGamingBridge;
 }  // namespace qzinternal
 
@@ -35,6 +36,7 @@ void fillRecording(qzinternal::InterstitialBridge& table);
 void fillRecording(qzinternal::VirtualCurrencyBridge& table);
 void fillRecording(qzinternal::MoreGamesBridge& table);
 void fillRecording(qzinternal::MultiplayerBridge& table);
+void fillRecording(qzinternal::CloudStorageBridge& table);
 void fillRecording(qzinternal::SocialGamingBridge& table);
 
 // One call a connector made into a bridge: the entry function's name, the module id (its first

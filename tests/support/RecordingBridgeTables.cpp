@@ -12,6 +12,7 @@
 #include "qzinternal/VirtualCurrencyBridge.h"
 #include "qzinternal/MoreGamesBridge.h"
 #include "qzinternal/MultiplayerBridge.h"
+#include "qzinternal/CloudStorageBridge.h"
 #include "qzinternal/SocialGamingBridge.h"
 
 namespace dftest {
@@ -77,6 +78,21 @@ void fillRecording(qzinternal::ExpansionFileBridge& table) {
   using T = qzinternal::ExpansionFileBridge;
   bindLifecycle(table, "ExpansionFileManager");
   RecordingBridge::bind<&T::checkForExpansionFiles>(table, "ExpansionFileManager_checkForExpansionFiles");
+}
+
+void fillRecording(qzinternal::CloudStorageBridge& table) {
+  using T = qzinternal::CloudStorageBridge;
+  bindLifecycle(table, "CloudStorageManager");
+  RecordingBridge::bind<&T::login>(table, "CloudStorageManager_login");
+  RecordingBridge::bind<&T::logout>(table, "CloudStorageManager_logout");
+  RecordingBridge::bind<&T::isCloudStorageAvailable>(table, "CloudStorageManager_isCloudStorageAvailable");
+  RecordingBridge::bind<&T::showSnapshots>(table, "CloudStorageManager_showSnapshots");
+  RecordingBridge::bind<&T::loadSnapshots>(table, "CloudStorageManager_loadSnapshots");
+  RecordingBridge::bind<&T::openSnapshot>(table, "CloudStorageManager_openSnapshot");
+  RecordingBridge::bind<&T::saveSnapshot>(table, "CloudStorageManager_saveSnapshot");
+  RecordingBridge::bind<&T::deleteSnapshot>(table, "CloudStorageManager_deleteSnapshot");
+  RecordingBridge::bind<&T::resolveSnapshotConflict>(table, "CloudStorageManager_resolveSnapshotConflict");
+  RecordingBridge::bind<&T::requestCoverImage>(table, "CloudStorageManager_requestCoverImage");
 }
 
 void fillRecording(qzinternal::MultiplayerBridge& table) {
