@@ -97,7 +97,8 @@ void SubtitleManager::showSubtitle(const std::string& text, SubtitleType type, f
 
 void SubtitleManager::showSubtitle(Subtitle* subtitle, float showTime, float delay) {
   if (!subtitle) return;
-  // Held for the call: removing the current subtitle may drop the last other reference to it.
+  // The current subtitle's reference, taken first: removing the one before may drop the last
+  // other reference to this one.
   subtitle->retain();
   if (current_ && current_->getType() == SUBTITLE_TYPE_TOOLTIP && subtitle->getType() != SUBTITLE_TYPE_TOOLTIP &&
       current_->getTag() != kDismissingTag) {
@@ -133,7 +134,6 @@ void SubtitleManager::showSubtitle(Subtitle* subtitle, float showTime, float del
   }
   subtitles_.push_back(subtitle);
   subtitle->retain();
-  subtitle->release();
 }
 
 void SubtitleManager::dropDetached() {
