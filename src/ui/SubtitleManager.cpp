@@ -119,7 +119,10 @@ void SubtitleManager::showSubtitle(Subtitle* subtitle, float showTime, float del
   } else {
     subtitle->runAction(cocos2d::Sequence::create(
         cocos2d::DelayTime::create(delay), cocos2d::FadeTo::create(kFadeIn, 255), cocos2d::DelayTime::create(showTime),
-        cocos2d::FadeTo::create(kFadeOut, 0), cocos2d::CallFunc::create([this] { removeSubtitle(); }), nullptr));
+        cocos2d::FadeTo::create(kFadeOut, 0), cocos2d::CallFunc::create([this, subtitle] {
+          if (current_ == subtitle) removeSubtitle();
+        }),
+        nullptr));
   }
 
   dropDetached();
@@ -156,10 +159,13 @@ void SubtitleManager::dropDetached() {
 
 void SubtitleManager::dismissSubtitle() {
   if (current_ && current_->getTag() != kDismissingTag) {
-    current_->setTag(kDismissingTag);
-    current_->stopAllActions();
-    current_->runAction(cocos2d::Sequence::createWithTwoActions(
-        cocos2d::FadeTo::create(kDismissFade, 0), cocos2d::CallFunc::create([this] { removeSubtitle(); })));
+    Subtitle* fading = current_;
+    fading->setTag(kDismissingTag);
+    fading->stopAllActions();
+    fading->runAction(cocos2d::Sequence::createWithTwoActions(cocos2d::FadeTo::create(kDismissFade, 0),
+                                                              cocos2d::CallFunc::create([this, fading] {
+                                                                if (current_ == fading) removeSubtitle();
+                                                              })));
   }
   if (pending_) {
     InteractionButtonTooltip* tooltip = pending_;
