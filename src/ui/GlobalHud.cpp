@@ -3,7 +3,11 @@
 #include "core/Context.h"
 #include "gamedata/Utility.h"
 #include "record/ActionRecorder.h"
+#include "2d/SpriteFrame.h"
+#include "2d/SpriteFrameCache.h"
+#include "base/Director.h"
 #include "ui/GlobalAbilitiesMenu.h"
+#include "ui/MissionNode.h"
 #include "ui/SubtitleManager.h"
 
 GlobalHud* GlobalHud::createWithScene(Context* parent, GameScene* scene) {
@@ -13,6 +17,15 @@ GlobalHud* GlobalHud::createWithScene(Context* parent, GameScene* scene) {
     return nullptr;
   }
   hud->gameScene_ = scene;
+  hud->subtitleManager_ = SubtitleManager::create(hud);
+  hud->subtitleManager_->retain();
+  // Below the menu button: its frame at the top left, under the 31-point banner allowance.
+  if (MissionNode* missions = MissionNode::create()) {
+    cocos2d::SpriteFrame* button = cocos2d::SpriteFrameCache::getInstance()->getSpriteFrameByName("ButtonLeft1");
+    const float buttonHeight = button ? button->getOriginalSize().height : 0.0f;
+    missions->setPosition(0.0f, cocos2d::Director::getInstance()->getWinSize().height - 31.0f - buttonHeight);
+    hud->addChild(missions);
+  }
   hud->autorelease();
   return hud;
 }
@@ -29,15 +42,7 @@ void GlobalHud::setGlobalAbilityMenu(GlobalAbilitiesMenu* menu) {
   globalAbilityMenu_ = menu;
 }
 
-SubtitleManager* GlobalHud::getSubtitleManager() {
-  if (!subtitleManager_) {
-    // Held as well as shown, so a HUD that clears its children keeps a valid manager.
-    subtitleManager_ = SubtitleManager::create();
-    subtitleManager_->retain();
-    addChild(subtitleManager_);
-  }
-  return subtitleManager_;
-}
+SubtitleManager* GlobalHud::getSubtitleManager() { return subtitleManager_; }
 
 bool GlobalHud::isCutScene() const {
   Context* context = dunefront::Utility::getApplicationContext();

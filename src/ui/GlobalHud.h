@@ -17,7 +17,7 @@ class GlobalHud : public GameObject {
   // Null until the HUD has one; the HUD keeps the menu alive.
   GlobalAbilitiesMenu* getGlobalAbilityMenu() const { return globalAbilityMenu_; }
   void setGlobalAbilityMenu(GlobalAbilitiesMenu* menu);
-  // The HUD's subtitle line, made on first use.
+  // The HUD's subtitles, made with the HUD.
   SubtitleManager* getSubtitleManager();
   // A cutscene or a replayed turn holds the player's own controls back.
   bool isCutScene() const;
