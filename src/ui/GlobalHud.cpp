@@ -7,6 +7,7 @@
 #include "2d/SpriteFrameCache.h"
 #include "base/Director.h"
 #include "ui/GlobalAbilitiesMenu.h"
+#include "ui/InteractionBar.h"
 #include "ui/MissionNode.h"
 #include "ui/SubtitleManager.h"
 
@@ -32,6 +33,7 @@ GlobalHud* GlobalHud::createWithScene(Context* parent, GameScene* scene) {
 
 GlobalHud::~GlobalHud() {
   setGlobalAbilityMenu(nullptr);
+  setInteractionBar(nullptr);
   if (subtitleManager_) subtitleManager_->release();
 }
 
@@ -40,6 +42,19 @@ void GlobalHud::setGlobalAbilityMenu(GlobalAbilitiesMenu* menu) {
   if (menu != nullptr) menu->retain();
   if (globalAbilityMenu_ != nullptr) globalAbilityMenu_->release();
   globalAbilityMenu_ = menu;
+}
+
+void GlobalHud::setInteractionBar(InteractionBar* bar) {
+  if (bar == interactionBar_) return;
+  if (bar != nullptr) {
+    bar->retain();
+    addChild(bar);
+  }
+  if (interactionBar_ != nullptr) {
+    interactionBar_->removeFromParent();
+    interactionBar_->release();
+  }
+  interactionBar_ = bar;
 }
 
 SubtitleManager* GlobalHud::getSubtitleManager() { return subtitleManager_; }

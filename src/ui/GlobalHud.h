@@ -4,6 +4,7 @@
 
 class GameScene;
 class GlobalAbilitiesMenu;
+class InteractionBar;
 class SubtitleManager;
 
 // The in-game HUD of a match. Its context sits between the match's players and the application,
@@ -17,6 +18,9 @@ class GlobalHud : public GameObject {
   // Null until the HUD has one; the HUD keeps the menu alive.
   GlobalAbilitiesMenu* getGlobalAbilityMenu() const { return globalAbilityMenu_; }
   void setGlobalAbilityMenu(GlobalAbilitiesMenu* menu);
+  // The selected unit's order buttons; null until the HUD has a bar. The HUD shows and keeps it.
+  InteractionBar* getInteractionBar() const { return interactionBar_; }
+  void setInteractionBar(InteractionBar* bar);
   // The HUD's subtitles, made with the HUD.
   SubtitleManager* getSubtitleManager();
   // A cutscene or a replayed turn holds the player's own controls back.
@@ -30,5 +34,6 @@ class GlobalHud : public GameObject {
  private:
   GameScene* gameScene_ = nullptr;
   GlobalAbilitiesMenu* globalAbilityMenu_ = nullptr;
+  InteractionBar* interactionBar_ = nullptr;
   SubtitleManager* subtitleManager_ = nullptr;
 };
