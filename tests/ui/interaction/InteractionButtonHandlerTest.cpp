@@ -19,9 +19,12 @@
 #include "gameevents/UnitMessage.h"
 #include "gameobjects/units/Unit.h"
 #include "record/ActionRecorder.h"
+#include "scenes/GameScene.h"
+#include "scripts/ScriptManager.h"
 #include "ui/IconSelectionBar.h"
 #include "ui/InteractionBar.h"
 #include "ui/buttons/MenuButton.h"
+#include "ui/buttons/MenuButtonToggleSprite.h"
 #include "ui/buttons/interactionButtons/InteractionButton.h"
 #include "util/InteractionButtonHandler.h"
 
@@ -208,9 +211,45 @@ TEST_F(InteractionButtonHandlerTest, OneInstanceUntilPurgedAndAModeSwitchOfItsOw
   handler->changeInteractionButtonModeTo(true, nullptr, 18, true);
   EXPECT_EQ(journal.entries, (Strings{"u 131 18", "u 132 18", "event 81 u"}));
   EXPECT_EQ(mode(unit), -1);
+  // Whoever still holds the handler after the match's exit finds no HUD there.
+  handler->retain();
   InteractionButtonHandler::purgeInstance();
   EXPECT_EQ(InteractionButtonHandler::sharedInstance(), nullptr);
+  EXPECT_EQ(handler->getGlobalHud(), nullptr);
+  handler->release();
   InteractionButtonHandler::purgeInstance();
+}
+
+TEST_F(InteractionButtonHandlerTest, PopupsHideAndRestoreTheBarOutsideTutorials) {
+  Unit* unit = selectedOwnUnit("u", 3, 3);
+  ASSERT_NE(unit, nullptr);
+  for (bool tutorial : {false, true}) {
+    gameScene->setIsTutorial(tutorial);
+    bar->showForUnit(unit);
+    send(Message(EVENT_POPUP_SHOWN, 0, 0));
+    EXPECT_EQ(barShown(), tutorial) << tutorial;
+    bar->hide();
+    send(Message(EVENT_POPUP_DISMISSED, 0, 0));
+    EXPECT_EQ(barShown(), !tutorial) << tutorial;
+  }
+  gameScene->setIsTutorial(false);
+}
+
+TEST_F(InteractionButtonHandlerTest, TheScriptPressesTheBarsButtonsOfATag) {
+  Unit* unit = selectedOwnUnit("u", 3, 3);
+  ASSERT_NE(unit, nullptr);
+  ScriptManager::createInstanceWithGameScene(gameScene, false);
+  ASSERT_NE(ScriptManager::sharedInstance(), nullptr);
+  const auto isOn = [&](int index) {
+    return static_cast<MenuButtonToggleSprite*>(bar->getInteractionButtons()[index]->getButton())->isActive();
+  };
+  ScriptManager::sharedInstance()->activateInteractionButton(11);
+  EXPECT_TRUE(isOn(1));
+  ScriptManager::sharedInstance()->activateInteractionButton(11);
+  EXPECT_TRUE(isOn(1)) << "a button already on stays on";
+  EXPECT_FALSE(isOn(0));
+  EXPECT_FALSE(isOn(2));
+  ScriptManager::purgeInstance();
 }
 
 }  // namespace

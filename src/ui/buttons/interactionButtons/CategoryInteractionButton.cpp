@@ -24,20 +24,14 @@ void CategoryInteractionButton::flipCategory() {
 }
 
 void CategoryInteractionButton::onInteractionButtonClicked(MenuButton*) {
-  resetGroupeButtons();
-  if (!passesPressCheck(true)) return;
+  if (!beginPlainClick()) return;
   flipCategory();
   runAction(pressAction());
 }
 
 void CategoryInteractionButton::onToggleInteractionButtonClicked(MenuButton* button) {
-  resetGroupeButtons();
-  auto* toggle = dynamic_cast<MenuButtonToggleSprite*>(button);
+  MenuButtonToggleSprite* toggle = beginToggleClick(button);
   if (toggle == nullptr) return;
-  if (!passesPressCheck(toggle->isActive())) {
-    reset(true);
-    return;
-  }
   flipCategory();
   runAction(toggle->isActive() ? switchOnAction() : switchOffAction());
 }

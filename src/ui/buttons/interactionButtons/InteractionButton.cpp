@@ -140,21 +140,29 @@ void InteractionButton::adjustForUnit(Unit* unit) {
   if (dressRule_) dressRule_(this, unit);
 }
 
-void InteractionButton::onInteractionButtonClicked(MenuButton*) {
+bool InteractionButton::beginPlainClick() {
   resetGroupeButtons();
-  if (!passesPressCheck(true)) return;
-  runAction(pressAction_);
+  return !pressCheck_ || pressCheck_(this, true);
+}
+
+MenuButtonToggleSprite* InteractionButton::beginToggleClick(MenuButton* button) {
+  resetGroupeButtons();
+  auto* toggle = dynamic_cast<MenuButtonToggleSprite*>(button);
+  if (toggle == nullptr) return nullptr;
+  if (pressCheck_ && !pressCheck_(this, toggle->isActive())) {
+    reset(true);
+    return nullptr;
+  }
+  return toggle;
+}
+
+void InteractionButton::onInteractionButtonClicked(MenuButton*) {
+  if (beginPlainClick()) runAction(pressAction_);
 }
 
 void InteractionButton::onToggleInteractionButtonClicked(MenuButton* button) {
-  resetGroupeButtons();
-  auto* toggle = dynamic_cast<MenuButtonToggleSprite*>(button);
-  if (toggle == nullptr) return;
-  if (!passesPressCheck(toggle->isActive())) {
-    reset(true);
-    return;
-  }
-  runAction(toggle->isActive() ? switchOnAction_ : switchOffAction_);
+  MenuButtonToggleSprite* toggle = beginToggleClick(button);
+  if (toggle != nullptr) runAction(toggle->isActive() ? switchOnAction_ : switchOffAction_);
 }
 
 void InteractionButton::addResetEvent(GameEvent event, int priority, bool quiet) {

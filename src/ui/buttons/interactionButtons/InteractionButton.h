@@ -17,6 +17,7 @@ class EventListenerKeyboard;
 
 class InteractionButtonGroupe;
 class MenuButton;
+class MenuButtonToggleSprite;
 class Unit;
 
 // One order button of the selected unit. It wraps a MenuButton that the interaction bar lays out
@@ -96,8 +97,11 @@ class InteractionButton : public IGameEventReceiver, public std::enable_shared_f
   void keyDown(cocos2d::EventKeyboard::KeyCode code, cocos2d::Event* event);
 
  protected:
-  bool hasPressCheck() const { return static_cast<bool>(pressCheck_); }
-  bool passesPressCheck(bool state) { return !pressCheck_ || pressCheck_(this, state); }
+  // The common start of a click: the group is reset, then the press check asked. False (and,
+  // for a toggle, the sprite quietly back off) when the click goes no further.
+  bool beginPlainClick();
+  // The toggle that was clicked, or null when the click goes no further.
+  MenuButtonToggleSprite* beginToggleClick(MenuButton* button);
   void runAction(const ActionCallback& action) {
     if (action) action(this);
   }
