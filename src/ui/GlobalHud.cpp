@@ -219,8 +219,8 @@ void GlobalHud::setupResourceBar(const std::shared_ptr<GlobalHudHandler>& handle
   const int mode = gameScene_ != nullptr ? gameScene_->getGameMode() : 0;
   const bool tutorial = gameScene_ != nullptr && gameScene_->isTutorial();
   qzutil::InterstitialManager* ads = qzutil::InterstitialManager::sharedInstance();
-  const bool unityAds = ads != nullptr && ads->getModuleType("UnityAdsRewardedInterstitial") == "unityads";
-  const bool freeGold = unityAds && mode != 2 && !tutorial;
+  const std::string moduleType = ads != nullptr ? ads->getModuleType("UnityAdsRewardedInterstitial") : "null";
+  const bool freeGold = includesFreeGold(moduleType, mode, tutorial);
   const bool prizePool = mode == 3;
   std::weak_ptr<GlobalHudHandler> weak = handler;
   auto bind = [weak](void (GlobalHudHandler::*tap)(TouchNode*)) {
@@ -241,6 +241,10 @@ void GlobalHud::setupResourceBar(const std::shared_ptr<GlobalHudHandler>& handle
   resourceBar_->setPrizePool(static_cast<int>(pool + 0.5f), false);
   resourceBar_->updateRessourceBar();
   addChild(resourceBar_);
+}
+
+bool GlobalHud::includesFreeGold(const std::string& moduleType, int gameMode, bool tutorial) {
+  return moduleType == "unityads" && gameMode != 2 && !tutorial;
 }
 
 void GlobalHud::setGlobalAbilityMenu(GlobalAbilitiesMenu* menu) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "gameobjects/GameObject.h"
 
@@ -116,6 +117,10 @@ class GlobalHud : public GameObject {
   virtual bool getPopupFinishedDisplaying() { return popupFinishedDisplaying_; }
   virtual void resizeScreen();
   virtual void orientationChange(cocos2d::EventCustom* event);
+
+  // The free-gold item needs the rewarded videos of that one module, and no pass-and-play match
+  // or tutorial.
+  static bool includesFreeGold(const std::string& moduleType, int gameMode, bool tutorial);
 
   GlobalAbilitiesMenu* getGlobalAbilityMenu() const { return globalAbilityMenu_; }
   // For the parts that stand a match up without the full HUD; the HUD keeps the menu alive.
