@@ -7,6 +7,8 @@
 #include "gameevents/PlayerMessage.h"
 #include "gameevents/TwoPlayerMessage.h"
 #include "ui/RessourceBar.h"
+#include "ui/NotificationManager.h"
+#include "ui/popups/PausePopup.h"
 #include "ui/ReplayCutsceneLayer.h"
 #include "2d/LayerColor.h"
 #include "2d/Sprite.h"
@@ -255,4 +257,52 @@ TEST_F(HudControllerTest, HumanTurnShowsTheControls) {
   send(EVENT_POPUP_DISMISSED);
   seconds(0.6f);
   EXPECT_TRUE(shownAndEnabled(hud_->getEndTurnButton()));
+}
+
+namespace {
+
+// What the pause menu's exit tells the match, in order.
+struct ExitSpy : IGameEventReceiver {
+  ExitSpy() {
+    for (GameEvent event : {EVENT_POPUP_DISMISSED, EVENT_GAME_EXIT}) {
+      GameEventDispatcher::sharedInstance()->registerEventReceiver(this, event, 0);
+    }
+  }
+  ~ExitSpy() override { GameEventDispatcher::sharedInstance()->unregisterEventReceiver(this); }
+  void handleEvent(const Message& message) override {
+    seen.push_back(std::to_string(message.getEventID()) + ":" + std::to_string(message.getArg1()));
+  }
+  std::vector<std::string> seen;
+};
+
+}  // namespace
+
+TEST_F(HudControllerTest, PauseOpensTheMenuUnlessHeldBack) {
+  // The popup's plate and buttons.
+  ASSERT_TRUE(stage_->loadSheet("gfx/hud_Global"));
+  NotificationManager* notifications = NotificationManager::sharedInstance();
+  MenuButton* menu = hud_->getMenuButton();
+  dunefront::Utility::incrementBlockCount();
+  handler_->onPauseClicked(menu);
+  dunefront::Utility::decrementBlockCount();
+  menu->setIsEnabled(false);
+  handler_->onPauseClicked(menu);
+  EXPECT_EQ(notifications->getTopPopup(), nullptr);
+
+  menu->setIsEnabled(true);
+  handler_->onPauseClicked(menu);
+  auto* pause = dynamic_cast<PausePopup*>(notifications->getTopPopup());
+  ASSERT_NE(pause, nullptr);
+  EXPECT_FALSE(menu->getIsEnabled());
+  // A second press while the menu is up opens nothing more.
+  menu->setIsEnabled(true);
+  handler_->onPauseClicked(menu);
+  EXPECT_EQ(notifications->getTopPopup(), pause);
+
+  ExitSpy spy;
+  pause->onExitConfirm(nullptr);
+  ASSERT_GE(spy.seen.size(), 2u);
+  EXPECT_EQ(spy.seen.front(), std::to_string(EVENT_POPUP_DISMISSED) + ":0");
+  EXPECT_EQ(spy.seen.back(), std::to_string(EVENT_GAME_EXIT) + ":1");
+  seconds(1.0f);
 }
