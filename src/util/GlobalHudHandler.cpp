@@ -98,8 +98,10 @@ Player* GlobalHudHandler::activePlayer() const {
 void GlobalHudHandler::enableInput() { cocos2d::Director::getInstance()->getEventDispatcher()->setEnabled(true); }
 
 void GlobalHudHandler::handleEvent(const Message& message) {
-  if (hud_ == nullptr) return;
   const GameEvent event = message.getEventID();
+  // The end of the match and the exit give back input a skipped computer turn switched off.
+  if (event == EVENT_GAME_EXIT || event == EVENT_GAME_OVER) enableInput();
+  if (hud_ == nullptr) return;
   switch (event) {
     case EVENT_GAME_STARTED:
       onGameStarted();
@@ -138,7 +140,6 @@ void GlobalHudHandler::handleEvent(const Message& message) {
       onGameOver();
       return;
     case EVENT_GAME_EXIT:
-      enableInput();
       return;
     case EVENT_GOLD_CHANGED:
       onGold(message, false);
@@ -352,7 +353,6 @@ void GlobalHudHandler::onSelectionChanged(const Message& message) {
 }
 
 void GlobalHudHandler::onGameOver() {
-  enableInput();
   if (gameOver_) return;
   dunefront::Utility::incrementBlockCount();
   hud_->hideMenuButton(true);
