@@ -195,6 +195,11 @@ class WheelTest : public HudControllerTest {
     journal_->init();
     return journal_;
   }
+  // The controller holds the HUD: both go before the stage does.
+  void TearDown() override {
+    journal_.reset();
+    HudControllerTest::TearDown();
+  }
   std::shared_ptr<ZoomJournal> journal_;
 };
 
