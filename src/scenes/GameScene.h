@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@ class CCPlayerList;
 class CounterAttackHandler;
 class GameEndHandler;
 class GlobalHud;
+class GlobalHudHandler;
 class HexMap;
 class Lobby;
 class MPDestroyAllHandler;
@@ -50,6 +52,8 @@ class GameScene : public cocos2d::Scene, public IGameEventReceiver {
   // The HUD of the running match; null outside a match.
   static GlobalHud* globalHud_;
   static GlobalHud* getGlobalHud() { return globalHud_; }
+  // The HUD's controller; empty before the HUD is made and after the match is taken down.
+  std::shared_ptr<GlobalHudHandler> getGlobalHudHandler() const { return globalHudHandler_; }
 
   // A scene that builds no match: for the parts of the game that only ask a scene's facts.
   static GameScene* create();
@@ -158,6 +162,8 @@ class GameScene : public cocos2d::Scene, public IGameEventReceiver {
   void onUnpause();
   void onUnitDamaged(const Message& message);
   bool keysHeldBack() const;
+  // Key action 0: presses the skip button that applies, else ends the turn; true when it skipped.
+  bool endTurnOrSkip();
   void releaseAction(int action);
 
   int levelId_ = 0;
@@ -172,6 +178,7 @@ class GameScene : public cocos2d::Scene, public IGameEventReceiver {
   TurnHandler* turnHandler_ = nullptr;
   NeutralHandler* neutralHandler_ = nullptr;
   CounterAttackHandler* counterAttackHandler_ = nullptr;
+  std::shared_ptr<GlobalHudHandler> globalHudHandler_;
   float prizePool_ = 0.0f;
   int saveSlot_ = 0;
   int savegameVersion_ = 7;

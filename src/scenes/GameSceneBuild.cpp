@@ -26,6 +26,8 @@
 #include "scenes/GameScene.h"
 #include "scripts/ScriptManager.h"
 #include "scripts/TriggerManager.h"
+#include "platforms/mobile/ui/GlobalHudHandlerMobile.h"
+#include "platforms/mobile/ui/GlobalHudMobile.h"
 #include "ui/GlobalHud.h"
 #include "util/LibraryDelegate.h"
 
@@ -150,8 +152,13 @@ bool GameScene::makeHandlers() {
 
 void GameScene::setupGlobalHud() {
   if (globalHud_ != nullptr) return;
-  GlobalHud* hud = GlobalHud::createWithScene(map_->getContext(), this);
+  // The controller first: the HUD binds its buttons to it while it builds them.
+  globalHudHandler_ = GlobalHudHandlerMobile::create();
+  GlobalHud* hud = globalHudHandler_ != nullptr
+                       ? GlobalHudMobile::createWithContext(this, map_->getContext(), globalHudHandler_)
+                       : nullptr;
   if (hud == nullptr) {
+    globalHudHandler_.reset();
     cocos2d::log("GameScene: the HUD of level %d cannot be made", levelId_);
     return;
   }

@@ -24,6 +24,7 @@
 #include "ui/InteractionBar.h"
 #include "ui/buttons/MenuButton.h"
 #include "ui/buttons/interactionButtons/InteractionButton.h"
+#include "util/GlobalHudHandler.h"
 
 namespace {
 
@@ -130,7 +131,8 @@ InteractionBar* InteractionButtonHandler::getInteractionBar() const {
 }
 
 bool InteractionButtonHandler::inReplay() const {
-  return hud_ != nullptr ? hud_->isReplay() : ActionRecorder::sharedInstance()->isReplaying();
+  std::shared_ptr<GlobalHudHandler> controller = hud_ != nullptr ? hud_->getGlobalHudHandler() : nullptr;
+  return controller != nullptr ? controller->isReplay() : ActionRecorder::sharedInstance()->isReplaying();
 }
 
 bool InteractionButtonHandler::inTutorial() const {

@@ -69,7 +69,7 @@ TEST_F(InteractionButtonHandlerTest, EndsOfActionsRefreshTheRightUnit) {
        combat(EVENT_COMBAT_FINISHED, selected, enemy), {}},
       {"not the owner's turn", [&] { root->set(Context::CONTEXT_KEY_ACTIVE_PLAYER, player(1)); },
        combat(EVENT_COMBAT_FINISHED, selected, enemy), {}},
-      {"a combat during a replay", [] { ActionRecorder::sharedInstance()->setReplaying(true); },
+      {"a combat during a replay", [&] { setReplay(true); },
        combat(EVENT_COMBAT_FINISHED, selected, enemy), {}},
       {"a combat of two others refreshes the passive only if selected", nullptr,
        combat(EVENT_COMBAT_FINISHED, other, enemy), {}},
@@ -96,7 +96,7 @@ TEST_F(InteractionButtonHandlerTest, EndsOfActionsRefreshTheRightUnit) {
     journal.entries.clear();
     c.act();
     EXPECT_EQ(journal.startingWith("event 82"), c.shownFor) << c.name;
-    ActionRecorder::sharedInstance()->setReplaying(false);
+    setReplay(false);
     selected->setCurrentHealth(health, false);
   }
 }
@@ -119,7 +119,7 @@ TEST_F(InteractionButtonHandlerTest, SelectionsAndMovementsShowAndHideTheBar) {
   ASSERT_EQ(selection(), nullptr);
   EXPECT_FALSE(barShown());
 
-  ActionRecorder::sharedInstance()->setReplaying(true);
+  setReplay(true);
   journal.entries.clear();
   tapTile(3, 3);
   drainEvents();

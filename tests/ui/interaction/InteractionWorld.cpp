@@ -4,7 +4,11 @@
 
 #include "UiStage.h"
 #include "BackgroundMap/HexMap.h"
+#include "base/Director.h"
+#include "base/EventDispatcher.h"
 #include "core/Context.h"
+#include "gameevents/GameEventDispatcher.h"
+#include "gameevents/Message.h"
 #include "gamedata/tasks/TaskData.h"
 #include "gamedata/PlayerProfile.h"
 #include "gamedata/Utility.h"
@@ -18,6 +22,7 @@
 #include "ui/buttons/MenuButtonSprite.h"
 #include "ui/buttons/MenuButtonToggleSprite.h"
 #include "ui/buttons/interactionButtons/InteractionButton.h"
+#include "util/GlobalHudHandler.h"
 #include "util/InteractionButtonHandler.h"
 
 namespace {
@@ -33,14 +38,16 @@ void InteractionWorld::SetUp() {
   dftest::addPlainFrame("BigWing", cocos2d::Size(kWingWidth, 40));
   gameScene = GameScene::create();
   gameScene->retain();
-  hud = GlobalHud::createWithScene(context(), gameScene);
+  controller = GlobalHudHandler::create();
+  hud = GlobalHud::createWithContext(gameScene, context(), controller);
+  ASSERT_NE(hud, nullptr);
   hud->retain();
   GameScene::globalHud_ = hud;
   scene()->addChild(hud);
-  bar = InteractionBar::create(kBarY);
+  bar = hud->getInteractionBar();
   ASSERT_NE(bar, nullptr);
-  hud->setInteractionBar(bar);
-  handler = InteractionButtonHandler::create(hud);
+  handler = InteractionButtonHandler::sharedInstance();
+  ASSERT_NE(handler, nullptr);
   journal.listen({EVENT_INTERACTION_BUTTON_SELECTED, EVENT_INTERACTION_BUTTON_DESELECTED, EVENT_INTERACTION_BAR_SHOWN});
 }
 
@@ -48,6 +55,7 @@ void InteractionWorld::TearDown() {
   journal.detach();
   InteractionButtonHandler::purgeInstance();
   ActionRecorder::sharedInstance()->setReplaying(false);
+  cocos2d::Director::getInstance()->getEventDispatcher()->setEnabled(true);
   if (Context* root = dunefront::Utility::getApplicationContext()) root->setInt("cutscene.mode", 0);
   dunefront::PlayerProfile::sharedInstance()->getKeyBindings().setDefault();
   if (hud != nullptr) {
@@ -55,6 +63,7 @@ void InteractionWorld::TearDown() {
     hud->release();
   }
   GameScene::globalHud_ = nullptr;
+  controller.reset();
   if (gameScene != nullptr) gameScene->release();
   SelectionWorld::TearDown();
 }
@@ -92,6 +101,12 @@ Unit* InteractionWorld::selectedOwnUnit(const std::string& name, int x, int y) {
   tapTile(x, y);
   drainEvents();
   return selection() == unit ? unit : nullptr;
+}
+
+void InteractionWorld::setReplay(bool replay) {
+  if (ActionRecorder::sharedInstance()->isReplaying() == replay) return;
+  ActionRecorder::sharedInstance()->setReplaying(replay);
+  GameEventDispatcher::sharedInstance()->sendMessage(Message(replay ? EVENT_REPLAY_START : EVENT_REPLAY_FINISHED, 0, 0));
 }
 
 void InteractionWorld::tapOutsideMap() {

@@ -9,14 +9,15 @@
 
 class GameScene;
 class GlobalHud;
+class GlobalHudHandler;
 class InteractionBar;
 class InteractionButton;
 class InteractionButtonHandler;
 class MenuButton;
 class Unit;
 
-// The units of level 90001 on their map with a match HUD around them: the HUD running in the
-// scene, its interaction bar and the interaction button handler. Buttons are hand-made on real
+// The units of level 90001 on their map with a match HUD around them: the full HUD with its
+// controller running in the scene, its interaction bar and the interaction button handler it made. Buttons are hand-made on real
 // toggle and plain buttons of icon size W = 40; the wings are narrowed to 60 points, so that the
 // bar may grow to 1.3 x 320 - 2 x 60 = 296 points. The journal records the watched units' mode
 // tasks and the interaction events in one order.
@@ -24,7 +25,6 @@ class InteractionWorld : public SelectionWorld {
  protected:
   static constexpr float kIconWidth = 40.0f;
   static constexpr float kWingWidth = 60.0f;
-  static constexpr int kBarY = 30;
 
   void SetUp() override;
   void TearDown() override;
@@ -37,6 +37,8 @@ class InteractionWorld : public SelectionWorld {
   // A unit of player 0 that is selected through a tap on its tile, watched as name.
   Unit* selectedOwnUnit(const std::string& name, int x = 3, int y = 3);
   void watch(Unit* unit, const std::string& name);
+  // A recorded turn played back, as the HUD's controller and the recorder see it.
+  void setReplay(bool replay);
   // A tap beside the map, which the selected unit takes as its deselection.
   void tapOutsideMap();
   int mode(Unit* unit) const;
@@ -46,6 +48,7 @@ class InteractionWorld : public SelectionWorld {
 
   battlefield::TaskJournal journal;
   GameScene* gameScene = nullptr;
+  std::shared_ptr<GlobalHudHandler> controller;
   GlobalHud* hud = nullptr;
   InteractionBar* bar = nullptr;
   InteractionButtonHandler* handler = nullptr;
