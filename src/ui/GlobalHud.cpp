@@ -18,6 +18,7 @@
 #include "scenes/GameScene.h"
 #include "gameobjects/system/GlobalAbilityManager.h"
 #include "ui/GlobalAbilitiesMenu.h"
+#include "ui/InteractionBar.h"
 #include "ui/MissionNode.h"
 #include "ui/ReplayCutsceneLayer.h"
 #include "ui/RessourceBar.h"
