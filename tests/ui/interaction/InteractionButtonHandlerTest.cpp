@@ -21,7 +21,9 @@
 #include "record/ActionRecorder.h"
 #include "scenes/GameScene.h"
 #include "scripts/ScriptManager.h"
+#include "ui/GlobalHud.h"
 #include "ui/IconSelectionBar.h"
+#include "ui/SubtitleManager.h"
 #include "ui/InteractionBar.h"
 #include "ui/buttons/MenuButton.h"
 #include "ui/buttons/MenuButtonToggleSprite.h"
@@ -197,6 +199,20 @@ TEST_F(InteractionButtonHandlerTest, AHighlightSurvivesTheLayoutAndEndsAtScaleOn
   tapOutsideMap();
   send(Message(EVENT_INTERACTION_BUTTON_HIGHLIGHT_START, 11, 0));
   EXPECT_EQ(button->getActionByTag(InteractionButtonHandler::kHighlightActionTag), nullptr);
+}
+
+TEST_F(InteractionButtonHandlerTest, ASelectionChangeEndsTheHighlightOfTheExplainedButton) {
+  Unit* first = selectedOwnUnit("first", 3, 3);
+  ASSERT_NE(first, nullptr);
+  MenuButton* explained = bar->getInteractionButtons()[1]->getButton();
+  MenuButton* other = bar->getInteractionButtons()[2]->getButton();
+  send(Message(EVENT_INTERACTION_BUTTON_HIGHLIGHT_START, 11, 0));
+  send(Message(EVENT_INTERACTION_BUTTON_HIGHLIGHT_START, 12, 0));
+  hud->getSubtitleManager()->showTooltip("Fortify", 11, first->getID());
+  send(UnitMessage(EVENT_SELECTION_CHANGED, 0, 0, first));
+  EXPECT_EQ(explained->getActionByTag(InteractionButtonHandler::kHighlightActionTag), nullptr);
+  EXPECT_NE(other->getActionByTag(InteractionButtonHandler::kHighlightActionTag), nullptr)
+      << "a button no tooltip explains goes on pulsing";
 }
 
 TEST_F(InteractionButtonHandlerTest, OneInstanceUntilPurgedAndAModeSwitchOfItsOwn) {
