@@ -116,8 +116,7 @@ void IconScrollLayer::moveToItem(cocos2d::Node* node) {
   const float endExcess = node->getPositionX() + halfWidth + gap + x - viewWidth;
   if (endExcess > 0.0f) x -= endExcess;
   contentNode_->stopActionByTag(kMoveToItemTag);
-  cocos2d::Action* move =
-      cocos2d::MoveTo::create(kMoveToItemSeconds, cocos2d::Vec2(x, contentNode_->getPositionY()));
+  cocos2d::Action* move = cocos2d::MoveTo::create(kMoveToItemSeconds, cocos2d::Vec2(x, contentNode_->getPositionY()));
   move->setTag(kMoveToItemTag);
   contentNode_->runAction(move);
 }

@@ -18,8 +18,8 @@ constexpr float kArrowHeight = 0.4f;
 float windowWidth() { return cocos2d::Director::getInstance()->getWinSize().width; }
 
 MenuButton* makeArrow(MenuButton::Callback onClick) {
-  MenuButton* arrow = MenuButtonSprite::createWithFrame<MenuButtonSprite>("WingArrow", "WingArrow", "WingArrow",
-                                                                           std::move(onClick));
+  MenuButton* arrow =
+      MenuButtonSprite::createWithFrame<MenuButtonSprite>("WingArrow", "WingArrow", "WingArrow", std::move(onClick));
   arrow->setTouchPriority(kArrowTouchPriority);
   // A wider target than the arrow shows: it sits at the very edge of the bar.
   const cocos2d::Size size = arrow->getContentSize();
@@ -30,8 +30,8 @@ MenuButton* makeArrow(MenuButton::Callback onClick) {
 
 }  // namespace
 
-IconSelectionBar* IconSelectionBar::create(cocos2d::Size viewSize, CCScrollDirection direction, bool clip,
-                                           int spacing, cocos2d::Vec2 offset, cocos2d::Size extraSize) {
+IconSelectionBar* IconSelectionBar::create(cocos2d::Size viewSize, CCScrollDirection direction, bool clip, int spacing,
+                                           cocos2d::Vec2 offset, cocos2d::Size extraSize) {
   auto* bar = new IconSelectionBar(viewSize, direction, clip, spacing, offset, extraSize);
   if (!bar->init()) {
     delete bar;
@@ -152,8 +152,7 @@ void IconSelectionBar::updateArrows(bool show) {
   const float window = windowWidth();
   const float y = kArrowHeight * layer_->getContentSize().height;
   leftArrow_->setPosition(0.5f * (window - viewSize_.width) - kArrowSpacing * leftArrow_->getContentSize().width, y);
-  rightArrow_->setPosition(0.5f * (window + viewSize_.width) + kArrowSpacing * rightArrow_->getContentSize().width,
-                           y);
+  rightArrow_->setPosition(0.5f * (window + viewSize_.width) + kArrowSpacing * rightArrow_->getContentSize().width, y);
 }
 
 void IconSelectionBar::resizeScreen() {

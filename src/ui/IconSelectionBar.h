@@ -50,7 +50,11 @@ class IconSelectionBar : public cocos2d::Node {
  private:
   IconSelectionBar(cocos2d::Size viewSize, CCScrollDirection direction, bool clip, int spacing, cocos2d::Vec2 offset,
                    cocos2d::Size extraSize)
-      : viewSize_(viewSize), direction_(direction), clip_(clip), spacing_(spacing), offset_(offset),
+      : viewSize_(viewSize),
+        direction_(direction),
+        clip_(clip),
+        spacing_(spacing),
+        offset_(offset),
         extraSize_(extraSize) {}
   void dropLayer();
 

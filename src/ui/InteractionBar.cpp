@@ -82,9 +82,9 @@ bool InteractionBar::initWithY(int y) {
   const cocos2d::Size view(getContentSize().width, middle_->getContentSize().height * kRowHeightFactor);
   scrollingRow_ = IconSelectionBar::create(view, kCCScrollDirectionHorizontal, false, kIconSpacing, kRowOffset,
                                            cocos2d::Size::ZERO);
-  staticRow_ = IconSelectionBar::create(cocos2d::Size(view.width - kStaticViewShorter, view.height),
-                                        kCCScrollDirectionHorizontal, false, kIconSpacing, kRowOffset,
-                                        cocos2d::Size::ZERO);
+  staticRow_ =
+      IconSelectionBar::create(cocos2d::Size(view.width - kStaticViewShorter, view.height),
+                               kCCScrollDirectionHorizontal, false, kIconSpacing, kRowOffset, cocos2d::Size::ZERO);
   if (scrollingRow_ == nullptr || staticRow_ == nullptr) return false;
   const std::pair<IconSelectionBar*, int> rows[] = {{scrollingRow_, kScrollingRowZ}, {staticRow_, kStaticRowZ}};
   for (const auto& row : rows) {
@@ -180,9 +180,8 @@ void InteractionBar::showForUnit(Unit* unit) {
   Context* application = dunefront::Utility::getApplicationContext();
   const bool cutscene = application != nullptr && application->getInt("cutscene.mode") == 1;
   const bool foreign =
-      currentUnit_ != nullptr &&
-      (application == nullptr ||
-       static_cast<cocos2d::Ref*>(currentUnit_->getPlayer()) != application->get(Context::CONTEXT_KEY_WATCHING_PLAYER));
+      currentUnit_ != nullptr && (application == nullptr || static_cast<cocos2d::Ref*>(currentUnit_->getPlayer()) !=
+                                                                application->get(Context::CONTEXT_KEY_WATCHING_PLAYER));
   if (count < 1 || cutscene || foreign) {
     hide();
     return;
@@ -215,9 +214,8 @@ void InteractionBar::showForUnit(Unit* unit) {
   const float edge = static_cast<float>(kIconSpacing);
   const int scrollingSlots = scrollingButtons.empty() ? 0 : count;
   const float scrollingWidth = std::min(static_cast<float>(scrollingSlots) * slot + edge, maxWidth);
-  const float staticOffset = staticButtons.size() == 1
-                                 ? std::trunc(w + s + kSingleStaticExtra)
-                                 : (w + s) * static_cast<float>(staticButtons.size());
+  const float staticOffset = staticButtons.size() == 1 ? std::trunc(w + s + kSingleStaticExtra)
+                                                       : (w + s) * static_cast<float>(staticButtons.size());
   const float staticWidth = std::min(static_cast<float>(staticButtons.size()) * slot + edge, maxWidth);
 
   fillRow(scrollingRow_, scrollingButtons,
@@ -248,8 +246,8 @@ void InteractionBar::hide() {
     wing->stopAllActions();
     wing->runAction(cocos2d::Sequence::create(eased(cocos2d::ScaleTo::create(kSlideSeconds, 0.0f, 1.0f)),
                                               cocos2d::Hide::create(), nullptr));
-    wing->runAction(eased(
-        cocos2d::MoveTo::create(kSlideSeconds, cocos2d::Vec2(middle_->getPositionX(), wing->getPositionY()))));
+    wing->runAction(
+        eased(cocos2d::MoveTo::create(kSlideSeconds, cocos2d::Vec2(middle_->getPositionX(), wing->getPositionY()))));
   }
   middle_->stopAllActions();
   middle_->runAction(cocos2d::Sequence::create(eased(cocos2d::ScaleTo::create(kSlideSeconds, 0.0f, 1.0f)),

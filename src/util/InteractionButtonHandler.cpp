@@ -371,8 +371,8 @@ void InteractionButtonHandler::changeInteractionButtonModeTo(bool enable, Unit* 
       TaskData(enable ? OBJECT_TASK_ENABLE_INTERACTION_MODE : OBJECT_TASK_DISABLE_INTERACTION_MODE, mode, 0));
   unit->getContext()->setInt(kInteractionModeKey, enable ? mode : -1);
   if (sendEvent) {
-    GameEventDispatcher::sharedInstance()->sendMessage(UnitMessage(
-        enable ? EVENT_INTERACTION_BUTTON_SELECTED : EVENT_INTERACTION_BUTTON_DESELECTED, mode, 0, unit));
+    GameEventDispatcher::sharedInstance()->sendMessage(
+        UnitMessage(enable ? EVENT_INTERACTION_BUTTON_SELECTED : EVENT_INTERACTION_BUTTON_DESELECTED, mode, 0, unit));
   }
   unit->release();
 }

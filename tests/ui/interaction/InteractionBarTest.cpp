@@ -191,9 +191,8 @@ TEST_F(InteractionBarTest, ScrollStepsStayWithinTheRowAndNeedItems) {
   EXPECT_FLOAT_EQ(contentX(), 296.0f - 374.0f) << "held at the end";
 
   cocos2d::Node* none = nullptr;
-  IconScrollLayer* empty = IconScrollLayer::createWithItems(cocos2d::Size(100, 40), kCCScrollDirectionHorizontal,
-                                                            false, 6, 0, &none, cocos2d::Vec2(6, -5),
-                                                            cocos2d::Size::ZERO);
+  IconScrollLayer* empty = IconScrollLayer::createWithItems(cocos2d::Size(100, 40), kCCScrollDirectionHorizontal, false,
+                                                            6, 0, &none, cocos2d::Vec2(6, -5), cocos2d::Size::ZERO);
   scene()->addChild(empty);
   empty->moveLeft(0.3f);
   empty->moveRight(-1.0f);

@@ -63,34 +63,35 @@ TEST_F(InteractionButtonHandlerTest, EndsOfActionsRefreshTheRightUnit) {
   auto area = [](Unit* attacker, std::vector<Unit*> hit) {
     return [=] { send(AoeCombatMessage(EVENT_AOE_COMBAT_FINISHED, attacker, hit, nullptr)); };
   };
-  const Case cases[] = {
-      {"combat of the selected unit", nullptr, combat(EVENT_COMBAT_FINISHED, selected, enemy), {"event 82 sel"}},
-      {"capture by the selected unit", nullptr, combat(EVENT_CAPTURE_FINISHED, selected, enemy), {"event 82 sel"}},
-      {"the selected unit was attacked", nullptr, combat(EVENT_COMBAT_FINISHED, enemy, selected), {"event 82 sel"}},
-      {"the selected unit attacked and fell", [&] { selected->setCurrentHealth(0, false); },
-       combat(EVENT_COMBAT_FINISHED, selected, enemy), {}},
-      {"not the owner's turn", [&] { root->set(Context::CONTEXT_KEY_ACTIVE_PLAYER, player(1)); },
-       combat(EVENT_COMBAT_FINISHED, selected, enemy), {}},
-      {"a combat during a replay", [&] { setReplay(true); },
-       combat(EVENT_COMBAT_FINISHED, selected, enemy), {}},
-      {"a combat of two others refreshes the passive only if selected", nullptr,
-       combat(EVENT_COMBAT_FINISHED, other, enemy), {}},
-      {"area attack by the selected unit, outside its turn",
-       [&] { root->set(Context::CONTEXT_KEY_ACTIVE_PLAYER, player(1)); }, area(selected, {enemy}), {"event 82 sel"}},
-      {"area attack that hit the selected unit", nullptr, area(enemy, {other, selected}), {"event 82 sel"}},
-      {"area attack that killed the selected unit", [&] { selected->setCurrentHealth(0, false); }, area(enemy, {selected}),
-       {}},
-      {"movement finished of the selected unit", nullptr,
-       [&] { send(UnitMessage(EVENT_MOVEMENT_FINISHED, 0, 0, selected)); }, {"event 82 sel"}},
-      {"movement finished of another unit", nullptr, [&] { send(UnitMessage(EVENT_MOVEMENT_FINISHED, 0, 0, other)); },
-       {}},
-      {"supply finished with meta 1", nullptr,
-       [&] { send(UnitInteractionMessage(EVENT_SUPPLY_FINISHED, selected, other, 1)); }, {"event 82 sel"}},
-      {"supply finished with meta 0", nullptr,
-       [&] { send(UnitInteractionMessage(EVENT_SUPPLY_FINISHED, selected, other, 0)); }, {}},
-      {"an update for another unit than the selected", nullptr,
-       [&] { send(UnitMessage(EVENT_INTERACTION_BUTTONS_UPDATE, 0, 0, other)); }, {}},
+  auto unitEvent = [](GameEvent e, Unit* u) { return [=] { send(UnitMessage(e, 0, 0, u)); }; };
+  auto supply = [&](int meta) {
+    return [=] { send(UnitInteractionMessage(EVENT_SUPPLY_FINISHED, selected, other, meta)); };
   };
+  const std::function<void()> fell = [&] { selected->setCurrentHealth(0, false); };
+  const std::function<void()> enemyTurn = [&] { root->set(Context::CONTEXT_KEY_ACTIVE_PLAYER, player(1)); };
+  const std::function<void()> replay = [&] { setReplay(true); };
+  const Strings sel = {"event 82 sel"};
+  // clang-format off
+  const Case cases[] = {
+      {"combat of the selected unit",          nullptr,   combat(EVENT_COMBAT_FINISHED, selected, enemy),  sel},
+      {"capture by the selected unit",         nullptr,   combat(EVENT_CAPTURE_FINISHED, selected, enemy), sel},
+      {"the selected unit was attacked",       nullptr,   combat(EVENT_COMBAT_FINISHED, enemy, selected),  sel},
+      {"the selected unit attacked and fell",  fell,      combat(EVENT_COMBAT_FINISHED, selected, enemy),  {}},
+      {"not the owner's turn",                 enemyTurn, combat(EVENT_COMBAT_FINISHED, selected, enemy),  {}},
+      {"a combat during a replay",             replay,    combat(EVENT_COMBAT_FINISHED, selected, enemy),  {}},
+      {"a combat of two others",               nullptr,   combat(EVENT_COMBAT_FINISHED, other, enemy),     {}},
+      {"area attack by the selected unit, outside its turn",
+                                               enemyTurn, area(selected, {enemy}),                         sel},
+      {"area attack that hit the selected unit", nullptr, area(enemy, {other, selected}),                  sel},
+      {"area attack that killed it",           fell,      area(enemy, {selected}),                         {}},
+      {"movement finished of the selected unit", nullptr, unitEvent(EVENT_MOVEMENT_FINISHED, selected),    sel},
+      {"movement finished of another unit",    nullptr,   unitEvent(EVENT_MOVEMENT_FINISHED, other),       {}},
+      {"supply finished with meta 1",          nullptr,   supply(1),                                       sel},
+      {"supply finished with meta 0",          nullptr,   supply(0),                                       {}},
+      {"an update for another unit than the selected",
+                                               nullptr,   unitEvent(EVENT_INTERACTION_BUTTONS_UPDATE, other), {}},
+  };
+  // clang-format on
   const int health = selected->getCurrentHealth();
   for (const Case& c : cases) {
     root->set(Context::CONTEXT_KEY_ACTIVE_PLAYER, player(0));

@@ -44,43 +44,44 @@ TEST_F(InteractionButtonTest, ClicksVetoesAndResetsOfOneButton) {
     bool on;
     int mode;
   };
-  auto tap = [](InteractionButton& b) { b.getButton()->onClicked(); };
-  const Case cases[] = {
-      {"tap switches the unit into the mode", true, true, true, nullptr, tap, {"u 131 11", "event 80 u"}, true,
-       kFortify},
-      {"tap again switches it out", true, true, true, tap, tap, {"u 132 11", "event 81 u"}, false, -1},
-      {"refused activation", true, false, true, nullptr, tap, {}, false, 5},
-      {"refused deactivation", true, true, false, tap, tap, {}, false, kFortify},
-      {"quiet reset of an active toggle", true, true, true, tap, [](InteractionButton& b) { b.reset(true); }, {},
-       false, kFortify},
-      {"loud reset of an active toggle", true, true, true, tap, [](InteractionButton& b) { b.reset(false); },
-       {"u 132 11", "event 81 u"}, false, -1},
-      {"quiet activate runs nothing", true, true, true, nullptr, [](InteractionButton& b) { b.activate(true); }, {},
-       true, 5},
-      {"activate of an active toggle", true, true, true, tap, [](InteractionButton& b) { b.activate(false); }, {},
-       true, kFortify},
-      {"plain click", false, true, true, nullptr, tap, {"u 131 11", "event 80 u"}, false, kFortify},
-      {"refused plain click", false, false, true, nullptr, tap, {}, false, 5},
-      {"plain button ignores resets and quiet activation", false, true, true, nullptr,
-       [](InteractionButton& b) {
-         b.reset(false);
-         b.reset(true);
-         b.activate(true);
-       },
-       {}, false, 5},
-      {"loud activate of a plain button presses it", false, true, true, nullptr,
-       [](InteractionButton& b) { b.activate(false); }, {"u 131 11", "event 80 u"}, false, kFortify},
+  using Act = std::function<void(InteractionButton&)>;
+  const Act tap = [](InteractionButton& b) { b.getButton()->onClicked(); };
+  const Act quietReset = [](InteractionButton& b) { b.reset(true); };
+  const Act loudReset = [](InteractionButton& b) { b.reset(false); };
+  const Act quietActivate = [](InteractionButton& b) { b.activate(true); };
+  const Act loudActivate = [](InteractionButton& b) { b.activate(false); };
+  const Act everyQuietPath = [](InteractionButton& b) {
+    b.reset(false);
+    b.reset(true);
+    b.activate(true);
   };
+  const Strings on = {"u 131 11", "event 80 u"};
+  const Strings off = {"u 132 11", "event 81 u"};
+  // clang-format off
+  const Case cases[] = {
+      {"tap switches the unit into the mode",        true,  true,  true,  nullptr, tap,            on,  true,  kFortify},
+      {"tap again switches it out",                  true,  true,  true,  tap,     tap,            off, false, -1},
+      {"refused activation",                         true,  false, true,  nullptr, tap,            {},  false, 5},
+      {"refused deactivation",                       true,  true,  false, tap,     tap,            {},  false, kFortify},
+      {"quiet reset of an active toggle",            true,  true,  true,  tap,     quietReset,     {},  false, kFortify},
+      {"loud reset of an active toggle",             true,  true,  true,  tap,     loudReset,      off, false, -1},
+      {"quiet activate runs nothing",                true,  true,  true,  nullptr, quietActivate,  {},  true,  5},
+      {"activate of an active toggle",               true,  true,  true,  tap,     loudActivate,   {},  true,  kFortify},
+      {"plain click",                                false, true,  true,  nullptr, tap,            on,  false, kFortify},
+      {"refused plain click",                        false, false, true,  nullptr, tap,            {},  false, 5},
+      {"plain button ignores resets and quiet ones", false, true,  true,  nullptr, everyQuietPath, {},  false, 5},
+      {"loud activate of a plain button presses it", false, true,  true,  nullptr, loudActivate,   on,  false, kFortify},
+  };
+  // clang-format on
   Unit* unit = selectedOwnUnit("u");
   ASSERT_NE(unit, nullptr);
   for (const Case& c : cases) {
     std::shared_ptr<InteractionButton> button = c.isToggle ? toggle(20, kFortify) : plain(20, kFortify);
     if (!c.allowOn || !c.allowOff) {
-      const bool on = c.allowOn, off = c.allowOff;
+      const bool allowOn = c.allowOn, allowOff = c.allowOff;
       const bool isToggle = c.isToggle;
-      button->setCheckCanInteractCallback([=](InteractionButton*, bool state) {
-        return isToggle ? (state ? on : off) : on;
-      });
+      button->setCheckCanInteractCallback(
+          [=](InteractionButton*, bool state) { return isToggle ? (state ? allowOn : allowOff) : allowOn; });
     }
     if (c.before) c.before(*button);
     if (!c.before) unit->getContext()->setInt("unit.interactionmode", 5);

@@ -90,8 +90,9 @@ void InteractionWorld::giveBar(const std::vector<std::shared_ptr<InteractionButt
 }
 
 void InteractionWorld::watch(Unit* unit, const std::string& name) {
-  journal.watch(unit, name, {OBJECT_TASK_ENABLE_INTERACTION_MODE, OBJECT_TASK_DISABLE_INTERACTION_MODE,
-                             TASK_INTERACTION_BAR_SHOWN});
+  journal.watch(
+      unit, name,
+      {OBJECT_TASK_ENABLE_INTERACTION_MODE, OBJECT_TASK_DISABLE_INTERACTION_MODE, TASK_INTERACTION_BAR_SHOWN});
 }
 
 Unit* InteractionWorld::selectedOwnUnit(const std::string& name, int x, int y) {
@@ -106,7 +107,8 @@ Unit* InteractionWorld::selectedOwnUnit(const std::string& name, int x, int y) {
 void InteractionWorld::setReplay(bool replay) {
   if (ActionRecorder::sharedInstance()->isReplaying() == replay) return;
   ActionRecorder::sharedInstance()->setReplaying(replay);
-  GameEventDispatcher::sharedInstance()->sendMessage(Message(replay ? EVENT_REPLAY_START : EVENT_REPLAY_FINISHED, 0, 0));
+  GameEventDispatcher::sharedInstance()->sendMessage(
+      Message(replay ? EVENT_REPLAY_START : EVENT_REPLAY_FINISHED, 0, 0));
 }
 
 void InteractionWorld::tapOutsideMap() {

@@ -17,10 +17,10 @@ class MenuButton;
 class Unit;
 
 // The units of level 90001 on their map with a match HUD around them: the full HUD with its
-// controller running in the scene, its interaction bar and the interaction button handler it made. Buttons are hand-made on real
-// toggle and plain buttons of icon size W = 40; the wings are narrowed to 60 points, so that the
-// bar may grow to 1.3 x 320 - 2 x 60 = 296 points. The journal records the watched units' mode
-// tasks and the interaction events in one order.
+// controller running in the scene, its interaction bar and the interaction button handler it made. Buttons are
+// hand-made on real toggle and plain buttons of icon size W = 40; the wings are narrowed to 60 points, so that the bar
+// may grow to 1.3 x 320 - 2 x 60 = 296 points. The journal records the watched units' mode tasks and the interaction
+// events in one order.
 class InteractionWorld : public SelectionWorld {
  protected:
   static constexpr float kIconWidth = 40.0f;

@@ -147,7 +147,8 @@ MenuButtonToggleSprite* AbstractGlobalAbility::createAbilityToggleButton(const s
 }
 
 MenuButtonToggleSprite* AbstractGlobalAbility::getToggleButton() const {
-  return interactionButton_ != nullptr ? dynamic_cast<MenuButtonToggleSprite*>(interactionButton_->getButton()) : nullptr;
+  if (interactionButton_ == nullptr) return nullptr;
+  return dynamic_cast<MenuButtonToggleSprite*>(interactionButton_->getButton());
 }
 
 void AbstractGlobalAbility::handleEvent(const Message& message) {

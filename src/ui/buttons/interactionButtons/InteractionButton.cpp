@@ -77,8 +77,8 @@ bool InteractionButton::init(MenuButton* button) {
 
 void InteractionButton::switchSelectedUnitMode(bool enable) {
   Context* application = dunefront::Utility::getApplicationContext();
-  auto* unit = application != nullptr ? dynamic_cast<Unit*>(application->get(Context::CONTEXT_KEY_ACTIVE_SELECTION))
-                                      : nullptr;
+  auto* unit =
+      application != nullptr ? dynamic_cast<Unit*>(application->get(Context::CONTEXT_KEY_ACTIVE_SELECTION)) : nullptr;
   if (unit == nullptr) return;
   // Held: the task may end the unit's selection, and the event still names it.
   unit->retain();
@@ -87,8 +87,8 @@ void InteractionButton::switchSelectedUnitMode(bool enable) {
   unit->scheduleTask(
       TaskData(enable ? OBJECT_TASK_ENABLE_INTERACTION_MODE : OBJECT_TASK_DISABLE_INTERACTION_MODE, arg1, arg2));
   unit->getContext()->setInt(kInteractionModeKey, enable ? arg1 : -1);
-  GameEventDispatcher::sharedInstance()->sendMessage(UnitMessage(
-      enable ? EVENT_INTERACTION_BUTTON_SELECTED : EVENT_INTERACTION_BUTTON_DESELECTED, arg1, arg2, unit));
+  GameEventDispatcher::sharedInstance()->sendMessage(
+      UnitMessage(enable ? EVENT_INTERACTION_BUTTON_SELECTED : EVENT_INTERACTION_BUTTON_DESELECTED, arg1, arg2, unit));
   unit->release();
 }
 
