@@ -27,6 +27,7 @@
 #include "scripts/TriggerManager.h"
 #include "ui/GlobalHud.h"
 #include "util/BlockButtonManager.h"
+#include "util/InteractionButtonHandler.h"
 #include "util/ResourceManager.h"
 #include "util/pricetag/PriceTagSystem.h"
 
@@ -129,4 +130,5 @@ void GameScene::tearDown() {
   removeAllChildrenWithCleanup(true);
   // The next match starts with no blocked buttons.
   BlockButtonManager::purgeInstance();
+  InteractionButtonHandler::purgeInstance();
 }
