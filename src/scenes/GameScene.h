@@ -108,7 +108,8 @@ class GameScene : public cocos2d::Scene, public IGameEventReceiver {
   // no file.
   virtual bool saveGame();
   // Sections 1 to 19 in the layouts of the version; false (logged) when a writer refused a value.
-  bool writeSaveGameData(DataOutputStream* out, int version);
+  // With sectionEnds, the stream position after each section written (19 when all were).
+  bool writeSaveGameData(DataOutputStream* out, int version, std::vector<int>* sectionEnds = nullptr);
   // The file a single-player or pass-and-play match of the level writes in the slot.
   static std::string getSavegamePath(int levelId, int slot);
   int getSavegameVersion() const { return savegameVersion_; }

@@ -84,7 +84,7 @@ savegame::Smoke smoke(const HexMap& map) {
 
 }  // namespace
 
-bool GameScene::writeSaveGameData(DataOutputStream* out, int version) {
+bool GameScene::writeSaveGameData(DataOutputStream* out, int version, std::vector<int>* sectionEnds) {
   if (out == nullptr || map_ == nullptr || playerList_ == nullptr || turnHandler_ == nullptr) {
     cocos2d::log("Error: savegame not written: level %d has no running match", levelId_);
     return false;
@@ -92,6 +92,9 @@ bool GameScene::writeSaveGameData(DataOutputStream* out, int version) {
   const bool online = gameMode_ == dunefront::GAME_MODE_ONLINE_TURN_BASED;
   const std::vector<Player*>& players = playerList_->getPlayers();
   std::string error;
+  auto ended = [out, sectionEnds] {
+    if (sectionEnds != nullptr) sectionEnds->push_back(out->getPosition());
+  };
   auto refuse = [this, &error](int section, const char* name) {
     cocos2d::log("Error: savegame of level %d not written: section %d (%s): %s", levelId_, section, name,
                  error.empty() ? "a value does not fit its field" : error.c_str());
@@ -102,7 +105,9 @@ bool GameScene::writeSaveGameData(DataOutputStream* out, int version) {
   header.version = version;
   header.levelId = levelId_;
   if (!writeRecord(*out, header, error)) return refuse(1, "header");
+  ended();
   if (!startSettings_.write(out, version)) return refuse(2, "start settings");
+  ended();
 
   savegame::MatchSummary summary;
   summary.online = online;
@@ -111,6 +116,7 @@ bool GameScene::writeSaveGameData(DataOutputStream* out, int version) {
   summary.prizePool = prizePool_;
   summary.prizePoolClaimed = prizePoolClaimed_ ? 1 : 0;
   if (!writeRecord(*out, summary, error)) return refuse(3, "match summary");
+  ended();
 
   out->writeInt32(static_cast<int>(players.size()));
   AiPlayer* lastComputer = nullptr;
@@ -119,7 +125,9 @@ bool GameScene::writeSaveGameData(DataOutputStream* out, int version) {
     player->write(*out, version);
     if (player->getIsAI()) lastComputer = dynamic_cast<AiPlayer*>(player);
   }
+  ended();
   turnHandler_->write(*out);
+  ended();
 
   // A copy: a component's save task may change the registry.
   const Unit::UnitList units = Unit::getUnitList();
@@ -130,33 +138,47 @@ bool GameScene::writeSaveGameData(DataOutputStream* out, int version) {
         entry.second != nullptr ? entry.second->toSerializable() : SerializableUnit::destroyedId(entry.first);
     if (!record.write(*out, version)) return refuse(6, "units");
   }
+  ended();
 
   if (lastComputer != nullptr) {
     lastComputer->writOrderData(*out, version);
     lastComputer->writeSquadData(*out, version);
   }
+  ended();
   if (!ScriptManager::saveScriptSection(out, version)) return refuse(8, "missions, triggers and script");
+  ended();
   if (!ActionRecorder::sharedInstance()->write(*out, version)) return refuse(9, "recorder");
+  ended();
   if (!writeRecord(*out, inactiveComponents(), error)) return refuse(10, "inactive components");
+  ended();
   DecoySection::write(*map_, *out);
+  ended();
   if (!writeRecord(*out, smoke(*map_), error)) return refuse(12, "smoke");
+  ended();
   SandstormHandler::sharedInstance()->writeSection(*out);
+  ended();
   if (!writeRecord(*out, savegame::BattleXp{battleXp_}, error)) return refuse(14, "battle XP");
+  ended();
   if (!writeRecord(*out, savegame::ButtonTags{BlockButtonManager::sharedInstance()->getBlockedButtonTags()}, error)) {
     return refuse(15, "blocked buttons");
   }
+  ended();
   InteractionButtonHandler* buttons = InteractionButtonHandler::sharedInstance();
   savegame::ButtonTags disabled;
   if (buttons != nullptr) disabled.tags = buttons->getDisabledInteractionButtonTags();
   if (!writeRecord(*out, disabled, error)) return refuse(16, "disabled buttons");
+  ended();
   DiscoverySection::write(*map_, *out);
+  ended();
   if (!writeRecord(*out, savegame::RandomSeed{dunefront::Utility::getRandomSeed()}, error)) {
     return refuse(18, "random seed");
   }
+  ended();
   SwitchManager::sharedInstance()->saveList(out);
   if (out->hasFailed()) {
     error = "the stream failed";
     return refuse(19, "switches");
   }
+  ended();
   return true;
 }

@@ -11,7 +11,7 @@ bool StartSettings::write(DataOutputStream* out, int /*version*/) const {
   SavegameFieldWriter writer(*out);
   StartSettings copy = *this;
   copy.fields(writer);
-  if (writer.failed()) cocos2d::log("Error: start settings not saved: %s", writer.error().c_str());
+  if (writer.failed()) cocos2d::log("StartSettings: %s", writer.error().c_str());
   return !writer.failed();
 }
 

@@ -18,6 +18,7 @@
 #include "base/Director.h"
 #include "base/Scheduler.h"
 #include "core/Context.h"
+#include "core/DataInputStream.h"
 #include "gamedata/PlayerProfile.h"
 #include "qzinternal/ManagerConfiguration.h"
 #include "gamedata/Utility.h"
@@ -157,7 +158,16 @@ bool MatchRun::start() {
       return Player::createWithFraction<WatchingAiPlayer>(faction, index, gold, x, y, active);
     };
   }
-  match_ = GameScene::createWithLevelId(options_.levelId, settings, options_.match, false, nullptr, build);
+  if (!options_.resume) {
+    match_ = GameScene::createWithLevelId(options_.levelId, settings, options_.match, false, nullptr, build);
+  } else {
+    build.readComputer = [](DataInputStream& in, int version) -> Player* {
+      return Player::createFromSavegame<WatchingAiPlayer>(in, version);
+    };
+    match_ = options_.gameMode == dunefront::GAME_MODE_ONLINE_TURN_BASED
+                 ? GameScene::createWithTBMPSavegame(options_.match, build)
+                 : GameScene::createWithSavegame(options_.levelId, 0, false, build);
+  }
   if (match_ == nullptr) return false;
   match_->retain();
   registerEvents();

@@ -46,6 +46,9 @@ struct MatchOptions {
   std::set<int> scriptOrderSides;
   // The replay of this turn count starts from a random state moved on by one draw; -1 for none.
   int disturbedReplay = -1;
+  // Resume the level's savegame in slot 0 (the online match's turn data in mode 3) instead of
+  // starting the level; its computer sides are read as sides that watch each other.
+  bool resume = false;
 };
 
 // One player turn as the match played it.
