@@ -159,6 +159,17 @@ TEST_F(SavegameRoundTrip, AMatchSavedWhileItRunsComesBackAsItWasLeft) {
     // An id handed out to a unit that is gone.
     reservedId = Unit::getNextUnitID();
     Unit::nullUnitInUnitList(reservedId);
+    // The wreck the gone unit left.
+    DecoyData wreck;
+    wreck.frameName = "decoy_wreck";
+    wreck.unitId = reservedId;
+    wreck.templateId = kInfantry;
+    wreck.faceDirection = 2;
+    wreck.x = 40.0f;
+    wreck.y = 60.0f;
+    const size_t decoys = map->getDecoyData().size();
+    map->addDecoySpriteFromData(wreck);
+    ASSERT_EQ(map->getDecoyData().size(), decoys + 1);
     map->getTile(9, 6)->setSmokeTurnCount(2);
     map->getTile(0, 0)->setDiscoveryState(3);
     scene->setXp(55);
