@@ -161,7 +161,7 @@ TEST_F(SavegameRoundTrip, AMatchSavedWhileItRunsComesBackAsItWasLeft) {
     Unit::nullUnitInUnitList(reservedId);
     // The wreck the gone unit left.
     DecoyData wreck;
-    wreck.frameName = "decoy_wreck";
+    wreck.frameName = "L_InfantryMG_Wreck";
     wreck.unitId = reservedId;
     wreck.templateId = kInfantry;
     wreck.faceDirection = 2;
