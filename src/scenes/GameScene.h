@@ -103,10 +103,11 @@ class GameScene : public cocos2d::Scene, public IGameEventReceiver {
   void setStartSettings(const StartSettings& settings) { startSettings_ = settings; }
   // The local player (see Utility::getProfilePlayer).
   Player* getProfilePlayer() const;
-  // Writes the match's savegame or turn-data file; the old file stays whole unless the whole match
-  // was written. False (one "Error:" line) when nothing was replaced; true also when the mode keeps
-  // no file.
-  virtual bool saveGame();
+  // Writes the match's savegame or turn-data file (saveMatch).
+  virtual void saveGame();
+  // The old file stays whole unless the whole match was written. False (one "Error:" line) when
+  // nothing was replaced; true also when the mode keeps no file.
+  bool saveMatch();
   // Sections 1 to 19 in the layouts of the version; false (logged) when a writer refused a value.
   // With sectionEnds, the stream position after each section written (19 when all were).
   bool writeSaveGameData(DataOutputStream* out, int version, std::vector<int>* sectionEnds = nullptr);

@@ -35,7 +35,9 @@ std::string GameScene::getSavegamePath(int levelId, int slot) {
   return files->getSuitableFOpen(files->getWritablePath() + dunefront::Utility::getSavegameName(levelId, slot));
 }
 
-bool GameScene::saveGame() {
+void GameScene::saveGame() { saveMatch(); }
+
+bool GameScene::saveMatch() {
   if (tutorial_) return true;
   switch (gameMode_) {
     case dunefront::GAME_MODE_SINGLE_PLAYER:

@@ -90,7 +90,7 @@ TEST_F(OnlineSavegame, TheFileCarriesNoNameAndTheNamesStayAlsoAfterAFailedWrite)
   ASSERT_TRUE(run.start());
   const std::string unknown = qzutil::Language::getString("T_MULTIPLAYER_PLAYER_UNKNOWN");
   ASSERT_FALSE(unknown.empty());
-  ASSERT_TRUE(run.match()->saveGame());
+  ASSERT_TRUE(run.match()->saveMatch());
   const std::string bytes = dftest::readFile(file());
   EXPECT_EQ(bytes.find("Rival"), std::string::npos);
   EXPECT_EQ(bytes.find("\x02Me"), std::string::npos);
@@ -100,7 +100,7 @@ TEST_F(OnlineSavegame, TheFileCarriesNoNameAndTheNamesStayAlsoAfterAFailedWrite)
   CCPlayerList* players = run.match()->getPlayerList();
   for (const bool fails : {false, true}) {
     if (fails) cocos2d::AtomicFile::injectFailureAfter(10);
-    EXPECT_EQ(run.match()->saveGame(), !fails);
+    EXPECT_EQ(run.match()->saveMatch(), !fails);
     EXPECT_EQ(players->getPlayer(0)->getUnitName(), "Rival");
     EXPECT_EQ(players->getPlayer(1)->getUnitName(), "Me");
   }
@@ -171,7 +171,7 @@ TEST_F(OnlineSavegame, AnOlderSendersLayoutIsKeptOnlyWhileTheFileIsSmall) {
       e2e::MatchRun run(options(true));
       ASSERT_TRUE(run.start()) << ::testing::PrintToString(run.errorLines());
       EXPECT_EQ(run.match()->getSavegameVersion(), c.version);
-      ASSERT_TRUE(run.match()->saveGame());
+      ASSERT_TRUE(run.match()->saveMatch());
       const std::string back = dftest::readFile(file());
       EXPECT_EQ(versionOf(back), c.writtenBack);
       DataOutputStream* out = DataOutputStream::createInMemory();

@@ -112,7 +112,7 @@ class SavegameRoundTrip : public ::testing::Test {
   Seen save(GameScene* scene) {
     Seen seen;
     GameScene::setSaveObserver([&seen](GameScene* saved, const std::string&) { seen = look(saved); });
-    EXPECT_TRUE(scene->saveGame());
+    EXPECT_TRUE(scene->saveMatch());
     GameScene::setSaveObserver(nullptr);
     return seen;
   }
@@ -219,7 +219,7 @@ TEST_F(SavegameRoundTrip, TheScriptHostIsMadeWhileReadingAndOnlyForAScriptedLeve
     {
       e2e::MatchRun run(scenetest::optionsFor(levelId, dunefront::GAME_MODE_PASS_AND_PLAY, {}));
       ASSERT_TRUE(run.start());
-      ASSERT_TRUE(run.match()->saveGame());
+      ASSERT_TRUE(run.match()->saveMatch());
     }
     e2e::MatchRun run(savetest::resumed(scenetest::optionsFor(levelId, dunefront::GAME_MODE_PASS_AND_PLAY, {})));
     const Seen resumed = resume(run);

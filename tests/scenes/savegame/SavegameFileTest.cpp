@@ -60,11 +60,11 @@ class SavegameFile : public ::testing::Test {
 TEST_F(SavegameFile, ASinglePlayerMatchOfLevel12AlwaysSavesToItsOneSlot) {
   e2e::MatchRun run(scenetest::optionsFor(kLevel12, dunefront::GAME_MODE_SINGLE_PLAYER, {Side::Human}));
   ASSERT_TRUE(run.start());
-  ASSERT_TRUE(run.match()->saveGame());
+  ASSERT_TRUE(run.match()->saveMatch());
   EXPECT_EQ(filesIn(dir_.path()), std::set<std::string>{"level12-0.sav"});
   const std::string first = dftest::readFile(dir_.path() + "/level12-0.sav");
   run.match()->setXp(321);
-  ASSERT_TRUE(run.match()->saveGame());
+  ASSERT_TRUE(run.match()->saveMatch());
   EXPECT_EQ(filesIn(dir_.path()), std::set<std::string>{"level12-0.sav"}) << "the second save overwrote the first";
   const std::string second = dftest::readFile(dir_.path() + "/level12-0.sav");
   EXPECT_NE(first, second);
@@ -80,7 +80,7 @@ TEST_F(SavegameFile, TutorialsAndTheLobbyModeKeepNoFile) {
     e2e::MatchRun run(scenetest::optionsFor(kLevel12, dunefront::GAME_MODE_SINGLE_PLAYER, {Side::Human}));
     ASSERT_TRUE(run.start());
     prepare(run.match());
-    EXPECT_TRUE(run.match()->saveGame());
+    EXPECT_TRUE(run.match()->saveMatch());
     EXPECT_TRUE(filesIn(dir_.path()).empty());
   }
 }
@@ -115,14 +115,14 @@ TEST_F(SavegameFile, AFailedSaveLogsOneErrorKeepsThePreviousFileAndTheMatchPlays
     SCOPED_TRACE(c.name);
     e2e::MatchRun run(savetest::computerMatch(kFirstContact, dunefront::GAME_MODE_PASS_AND_PLAY));
     ASSERT_TRUE(run.start());
-    ASSERT_TRUE(run.match()->saveGame());
+    ASSERT_TRUE(run.match()->saveMatch());
     const std::string path = dir_.path() + "/level90001-0.sav";
     const std::string before = dftest::readFile(path);
     ASSERT_FALSE(before.empty());
     run.match()->setXp(77);
     dftest::LogCapture log;
     c.spoil(run.match());
-    EXPECT_FALSE(run.match()->saveGame());
+    EXPECT_FALSE(run.match()->saveMatch());
     c.mend(run.match());
     EXPECT_EQ(errorLines(log), 1);
     EXPECT_EQ(dftest::readFile(path), before);
