@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <regex>
 
 #include "AppDelegate.h"
@@ -12,6 +13,7 @@
 #include "BackgroundMap/HexTile.h"
 #include "BackgroundMap/MatchPlayers.h"
 #include "MatchStateHash.h"
+#include "TempDir.h"
 #include "TreePaths.h"
 #include "WatchingAiPlayer.h"
 #include "base/AutoreleasePool.h"
@@ -118,6 +120,10 @@ MatchRun::~MatchRun() {
   OrderScheduler::purgeInstance();
   SwitchManager::sharedInstance()->clear();
   cocos2d::PoolManager::getInstance()->getCurrentPool()->clear();
+  if (scratch_) {
+    cocos2d::FileUtils::getInstance()->setWritablePath(savedWritablePath_);
+    scratch_.reset();
+  }
   if (driver_) {
     cocos2d::FileUtils::getInstance()->setSearchPaths(savedSearchPaths_);
     dunefront::PlayerProfile::sharedInstance()->setAnimationSpeed(savedAnimationSpeed_);
@@ -130,6 +136,14 @@ bool MatchRun::start() {
   driver_ = std::make_unique<cocos2d::HeadlessDriver>(480.0f, 320.0f, cocos2d::HeadlessDriver::DEFAULT_DT, true);
   cocos2d::FileUtils* files = cocos2d::FileUtils::getInstance();
   savedSearchPaths_ = files->getSearchPaths();
+  // Matches save at every turn end: a test that chose a scratch folder keeps it, any other run
+  // gets one of its own, so no run writes into the user's data.
+  const std::string writable = files->getWritablePath();
+  if (writable.rfind(std::filesystem::temp_directory_path().string(), 0) != 0) {
+    scratch_ = std::make_unique<dftest::TempDir>();
+    savedWritablePath_ = writable;
+    files->setWritablePath(scratch_->path() + "/");
+  }
   files->setSearchPaths({resourceDir() + "/", resourceDir() + "/shared/"});
   // Instant mode: the computer's turns and the time between them play without animation.
   dunefront::PlayerProfile* profile = dunefront::PlayerProfile::sharedInstance();
@@ -235,9 +249,11 @@ const std::vector<std::string>& MatchRun::logLines() const {
 
 std::vector<std::string> MatchRun::errorLines() const {
   static const std::regex trace("^[A-Za-z]+ : [A-Za-z_]+$");
+  // A finished match takes its savegame with it, and says so.
+  static const std::regex savegameGone("^Utility::removeSavegame\\(.*\\)$");
   std::vector<std::string> errors;
   for (const std::string& line : logLines()) {
-    if (!std::regex_match(line, trace)) errors.push_back(line);
+    if (!std::regex_match(line, trace) && !std::regex_match(line, savegameGone)) errors.push_back(line);
   }
   return errors;
 }

@@ -15,6 +15,10 @@ namespace cocos2d {
 class HeadlessDriver;
 }
 
+namespace dftest {
+class TempDir;
+}
+
 class Player;
 
 namespace qzutil {
@@ -124,7 +128,8 @@ class MatchRun : public IGameEventReceiver {
   double replaySeconds() const { return replaySeconds_; }
   const std::vector<std::string>& logLines() const;
   // The log lines that report a fault: all but the components' traces of the tasks and
-  // operations they handle ("<name> : <task or operation>").
+  // operations they handle ("<name> : <task or operation>") and the removal of a finished
+  // match's savegame.
   std::vector<std::string> errorLines() const;
   // Null when the match was refused.
   GameScene* match() const { return match_; }
@@ -143,6 +148,8 @@ class MatchRun : public IGameEventReceiver {
   std::unique_ptr<cocos2d::HeadlessDriver> driver_;
   GameScene* match_ = nullptr;
   std::vector<std::string> savedSearchPaths_;
+  std::unique_ptr<dftest::TempDir> scratch_;
+  std::string savedWritablePath_;
   float savedAnimationSpeed_ = 0;
   std::vector<TurnLine> lines_;
   TurnLine current_;
