@@ -18,6 +18,7 @@
 #include "gameevents/GameEventDispatcher.h"
 #include "gameevents/IGameEventReceiver.h"
 #include "gameevents/Message.h"
+#include "headless/HeadlessDriver.h"
 #include "lua/LuaRandom.h"
 #include "platform/AtomicFile.h"
 #include "platform/FileUtils.h"
@@ -196,4 +197,45 @@ TEST(SavegameExact, DISABLED_ResumesTheSavegameOfItsDirectory) {
   const std::vector<std::string> lines = resumedLines(dftest::readFile(savePath()));
   std::ofstream out(std::string(dir) + "/lines.txt");
   for (const std::string& line : lines) out << line << '\n';
+}
+
+TEST(SavegameExact, APauseExitSaveOfAPersonsTurnLoadsAsSaved) {
+  dftest::TempDir dir;
+  WritableDir writable(dir.path());
+  e2e::MatchOptions options = match(false);
+  options.sides = {GameScene::Side::Human, GameScene::Side::Computer};
+  Save saved;
+  {
+    GameScene::setSaveObserver([&saved](GameScene* scene, const std::string& path) {
+      saved = {dftest::readFile(path), e2e::matchStateHash(scene->getMap())};
+    });
+    e2e::MatchRun run(options);
+    ASSERT_TRUE(run.start());
+    // The person's turn has started; the pause menu's confirmed exit saves the match.
+    for (int i = 0; i < 120; ++i) run.driver()->step();
+    GameEventDispatcher::sharedInstance()->sendMessage(Message(EVENT_GAME_EXIT, 1, 0));
+    GameScene::setSaveObserver(nullptr);
+  }
+  ASSERT_FALSE(saved.bytes.empty());
+  ASSERT_TRUE(cocos2d::AtomicFile::write(savePath(), saved.bytes));
+  uint64_t hash = 0;
+  Rewrite rewrite;
+  {
+    AtStart probe([&](GameScene* scene) {
+      hash = e2e::matchStateHash(scene->getMap());
+      DataOutputStream* out = DataOutputStream::createInMemory();
+      EXPECT_TRUE(scene->writeSaveGameData(out, 7, &rewrite.ends));
+      rewrite.bytes = out->getBytes();
+    });
+    e2e::MatchOptions resumed = options;
+    resumed.resume = true;
+    e2e::MatchRun run(resumed);
+    ASSERT_TRUE(run.start());
+  }
+  EXPECT_EQ(hash, saved.hash);
+  ASSERT_EQ(rewrite.ends.size(), 19u);
+  const size_t players = static_cast<size_t>(rewrite.ends[2]);
+  EXPECT_EQ(rewrite.bytes.substr(0, players), saved.bytes.substr(0, players)) << "sections 1 to 3";
+  const size_t tail = rewrite.bytes.size() - static_cast<size_t>(rewrite.ends[10]);
+  EXPECT_EQ(rewrite.bytes.substr(rewrite.bytes.size() - tail), saved.bytes.substr(saved.bytes.size() - tail));
 }
