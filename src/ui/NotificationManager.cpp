@@ -1,6 +1,7 @@
 #include "ui/NotificationManager.h"
 
 #include "ui/popups/AchievementPopup.h"
+#include "ui/popups/Popup.h"
 #include "actions/CallFunc.h"
 #include "actions/ColorActions.h"
 #include "actions/Sequence.h"
