@@ -116,11 +116,13 @@ void PausePopup::setConfirmation(const std::string& key, const cocos2d::Size& di
 }
 
 void PausePopup::onMenuClicked(MenuButton* button) {
+  if (leaving_) return;
   if (button != nullptr) button->setIsEnabled(false);
   setConfirmation("T_CONFIRM_EXIT", labelDimensions_, &PausePopup::onExitConfirm);
 }
 
 void PausePopup::onOptionsClicked(MenuButton* button) {
+  if (leaving_) return;
   if (button != nullptr) button->setIsEnabled(false);
   settingsNode_ = BasicSettingsNode::create(true);
   replaceContentNode(settingsNode_);
@@ -129,6 +131,7 @@ void PausePopup::onOptionsClicked(MenuButton* button) {
 }
 
 void PausePopup::onSurrenderClicked(MenuButton* button) {
+  if (leaving_) return;
   if (button != nullptr) button->setIsEnabled(false);
   GameScene* scene = runningGameScene();
   const bool online = scene != nullptr && scene->getGameMode() == dunefront::GAME_MODE_ONLINE_TURN_BASED;
