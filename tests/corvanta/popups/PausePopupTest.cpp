@@ -320,8 +320,9 @@ TEST_P(PausePopupTest, ExitFromAnOnlineMatchSendsTheTurnUnlessTheMatchIsOver) {
     SCOPED_TRACE(c.what);
     battlefield::FakeMatchService service;
     GameScene* battle = enterBattle(3);
+    // Looked at after the menus replaced it.
+    battle->retain();
     battle->setTBMPMatchData(battlefield::FakeMatchService::describeMatch(kMatchId, {"me", "rival"}, 1, c.gameState));
-    if (turnHandler_ != nullptr) turnHandler_->release();
     turnHandler_ = TurnHandler::createWithPlayers(battle, {});
     turnHandler_->retain();
     battle->setTurnHandler(turnHandler_);
@@ -340,6 +341,11 @@ TEST_P(PausePopupTest, ExitFromAnOnlineMatchSendsTheTurnUnlessTheMatchIsOver) {
     frames(60);
     EXPECT_NE(dynamic_cast<LoadingSceneMenu*>(running()), nullptr);
     battle->setTurnHandler(nullptr);
+    // Off the match service's delegate list before the scene it points at goes.
+    turnHandler_->disable();
+    turnHandler_->release();
+    turnHandler_ = nullptr;
+    battle->release();
     dunefront::Utility::removeTBMPSavegame(kMatchId);
   }
 }
