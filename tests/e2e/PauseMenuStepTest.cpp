@@ -1,8 +1,13 @@
 // A person pauses a match on the shipped level: the HUD's pause button opens the menu, the
 // options page's music slider is dragged, back to the main page, then out of the battle to the
 // menus' loading scene; a second match is given up and goes down the game-over path.
+//
+// Headless in the suite. With DF_PAUSE_CAPTURE naming a folder the same input plays in a window
+// (480x320, or 960x640 with DF_PAUSE_CAPTURE_HD=1) and each page is saved there as a PNG:
+//   DF_PAUSE_CAPTURE=/tmp/pause SDL_VIDEODRIVER=x11 xvfb-run match_e2e_tests --gtest_filter='PauseMenu*'
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -27,6 +32,7 @@
 #include "ui/buttons/MenuButton.h"
 #include "ui/popups/PausePopup.h"
 #include "ui/popups/nodes/BasicSettingsNode.h"
+#include "platform/sdl/GLViewSDL.h"
 
 namespace {
 
@@ -53,6 +59,17 @@ class PauseMenuStepTest : public ::testing::Test {
     options.levelId = 90001;
     options.gameMode = dunefront::GAME_MODE_SINGLE_PLAYER;
     options.sides = {GameScene::Side::Human, GameScene::Side::Computer};
+    if (const char* folder = std::getenv("DF_PAUSE_CAPTURE")) {
+      captureFolder_ = folder;
+      const char* hd = std::getenv("DF_PAUSE_CAPTURE_HD");
+      options.hd = hd != nullptr && std::string(hd) == "1";
+      window_ = cocos2d::GLViewSDL::create("pause step", options.hd ? 960 : 480, options.hd ? 640 : 320,
+                                           cocos2d::GLViewSDL::Mode::WINDOW);
+      ASSERT_NE(window_, nullptr);
+      // A window's swap leaves nothing to read back.
+      window_->setKeepLastFrame(true);
+      options.view = window_;
+    }
     run_ = std::make_unique<e2e::MatchRun>(options);
     ASSERT_TRUE(run_->start());
     ASSERT_TRUE(qzutil::SpriteSheetParser::loadSpriteSheet("gfx/hud_Global", 0));
@@ -60,6 +77,14 @@ class PauseMenuStepTest : public ::testing::Test {
     seconds(1.0f);
   }
   void TearDown() override { run_.reset(); }
+
+  // In a window only: the page as drawn now.
+  void capture(const std::string& page) {
+    if (window_ == nullptr) return;
+    const std::string size = std::to_string(static_cast<int>(window_->getFrameSize().width)) + "x" +
+                             std::to_string(static_cast<int>(window_->getFrameSize().height));
+    EXPECT_TRUE(window_->saveLastFrame(captureFolder_ + "/pause-step-" + page + "-" + size + ".png"));
+  }
 
   cocos2d::HeadlessDriver* driver() const { return run_->driver(); }
   void seconds(float s) { driver()->step(static_cast<int>(s / cocos2d::HeadlessDriver::DEFAULT_DT + 0.5f)); }
@@ -89,12 +114,16 @@ class PauseMenuStepTest : public ::testing::Test {
   }
 
   std::unique_ptr<e2e::MatchRun> run_;
+  cocos2d::GLViewSDL* window_ = nullptr;
+  std::string captureFolder_;
 };
 
 TEST_F(PauseMenuStepTest, OptionsThenExitLeadToTheMenus) {
   PausePopup* popup = pause();
   ASSERT_NE(popup, nullptr);
+  capture("main");
   pressLeft(popup, 1);
+  capture("options");
   auto* settings = dynamic_cast<BasicSettingsNode*>(popup->getCurrentContentNode());
   ASSERT_NE(settings, nullptr);
   ASSERT_FALSE(settings->getSliders().empty());
@@ -123,6 +152,7 @@ TEST_F(PauseMenuStepTest, OptionsThenExitLeadToTheMenus) {
 
   EndSpy spy;
   pressLeft(popup, 0);
+  capture("exit");
   pressLeft(popup, 0);
   seconds(0.5f);
   auto* menu = dynamic_cast<LoadingSceneMenu*>(cocos2d::Director::getInstance()->getRunningScene());
