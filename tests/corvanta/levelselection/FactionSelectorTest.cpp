@@ -183,8 +183,10 @@ TEST_P(FactionSelectorTest, DisablingTakesTheListenerAwayAndEnablingAddsItOnce) 
   stage.ui().touchBegan(selector, selector->getSelectionRect()->getPosition());
   EXPECT_TRUE(selector->isDragging());
   stage.ui().touchEnded(selector, selector->getSelectionRect()->getPosition());
+  selector->retain();
   selector->removeFromParent();
   EXPECT_FALSE(selector->hasTouchListener());
+  selector->release();
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, FactionSelectorTest,
