@@ -117,27 +117,28 @@ TEST_P(LevelPopupTest, TheMainPageButtonsReportOrOpenTheSettingsByModeAndSavegam
 }
 
 TEST_P(LevelPopupTest, StartSettingsFollowTheModeAndTheFirstSide) {
-  ASSERT_NE(show(levelstage::LEVEL_PLAIN, GAME_MODE_SINGLE_PLAYER), nullptr);
-  StartSettings single = popup->getStartSettings();
-  EXPECT_EQ(single.mode, 0);
-  EXPECT_EQ(single.settingsFlag, 0);
-  EXPECT_EQ(single.faction, 1);
-  EXPECT_EQ(single.startGold, 0);
-  popup->release();
-  ASSERT_NE(show(levelstage::LEVEL_VERSUS, GAME_MODE_PASS_AND_PLAY), nullptr);
-  StartSettings pass = popup->getStartSettings();
-  EXPECT_EQ(pass.mode, 2);
-  EXPECT_EQ(pass.settingsFlag, 1);
-  EXPECT_EQ(pass.faction, 2);
-  // The default 2600 sits between two steps of 500 and is shown rounded.
-  EXPECT_EQ(pass.startGold, 2500);
-  popup->release();
-  ASSERT_NE(show(levelstage::LEVEL_VERSUS, GAME_MODE_ONLINE_TURN_BASED), nullptr);
-  StartSettings online = popup->getStartSettings();
-  EXPECT_EQ(online.mode, 3);
-  EXPECT_EQ(online.settingsFlag, 1);
-  // Online money is the level's default as it stands.
-  EXPECT_EQ(online.startGold, 2600);
+  struct Case {
+    int levelId;
+    dunefront::GameMode mode;
+    int flag, faction, gold;
+  };
+  const Case cases[] = {
+      {levelstage::LEVEL_PLAIN, GAME_MODE_SINGLE_PLAYER, 0, 1, 0},
+      // The default 2600 sits between two steps of 500 and starts rounded.
+      {levelstage::LEVEL_VERSUS, GAME_MODE_PASS_AND_PLAY, 1, 2, 2500},
+      // Online money is the level's default as it stands.
+      {levelstage::LEVEL_VERSUS, GAME_MODE_ONLINE_TURN_BASED, 1, 2, 2600},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "mode " << c.mode);
+    if (popup != nullptr) popup->release();
+    ASSERT_NE(show(c.levelId, c.mode), nullptr);
+    const StartSettings settings = popup->getStartSettings();
+    EXPECT_EQ(settings.mode, c.mode);
+    EXPECT_EQ(settings.settingsFlag, c.flag);
+    EXPECT_EQ(settings.faction, c.faction);
+    EXPECT_EQ(settings.startGold, c.gold);
+  }
 }
 
 TEST_P(LevelPopupTest, SliderPositionsBecomeGoldInStepsOf500WithinTheLevelsBounds) {

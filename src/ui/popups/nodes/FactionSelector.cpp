@@ -14,12 +14,12 @@
 #include "base/EventListenerTouchOneByOne.h"
 #include "base/Log.h"
 #include "base/Touch.h"
-#include "cocos2dextensions/CustomLabel.h"
 #include "gamedata/LevelData.h"
 #include "gamedata/Utility.h"
 #include "platforms/mobile/menulevelselection/levelselection/LevelPopup.h"
 #include "qzutil/Language.h"
 #include "ui/buttons/MenuButtonToggleSprite.h"
+#include "ui/popups/nodes/PopupContentParts.h"
 #include "util/LanguageConfig.h"
 
 namespace {
@@ -34,9 +34,8 @@ bool byFactionId(const dunefront::LevelDataPlayer& a, const dunefront::LevelData
 }
 
 cocos2d::Label* text(const std::string& content, FontSize size) {
-  return CustomLabel::createCustomLabel(content, LanguageConfig::getFontName(FONT_TYPE_BOLD),
-                                        static_cast<float>(LanguageConfig::getFontSize(size)), cocos2d::Size::ZERO,
-                                        cocos2d::TextHAlignment::CENTER, cocos2d::TextVAlignment::CENTER);
+  return popupcontent::makeText(content, size, cocos2d::Size::ZERO, cocos2d::TextHAlignment::CENTER,
+                                cocos2d::TextVAlignment::CENTER);
 }
 
 }  // namespace

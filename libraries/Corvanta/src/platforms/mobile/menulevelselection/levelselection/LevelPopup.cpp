@@ -9,7 +9,6 @@
 #include "actions/Actions.h"
 #include "base/Log.h"
 #include "cocos2dextensions/AutoScrollNode.h"
-#include "cocos2dextensions/CustomLabel.h"
 #include "gamedata/CampaignData.h"
 #include "gamedata/LevelData.h"
 #include "gamedata/PlayerProfile.h"
@@ -20,6 +19,7 @@
 #include "ui/buttons/components/SpriteFrameComponent.h"
 #include "ui/popups/Popup.h"
 #include "ui/popups/nodes/FactionSelector.h"
+#include "ui/popups/nodes/PopupContentParts.h"
 #include "util/LanguageConfig.h"
 
 namespace {
@@ -28,9 +28,8 @@ constexpr float kPageSwitchDelay = 0.1f;
 constexpr float kGoldStep = 500.0f;
 
 cocos2d::Label* text(const std::string& content, FontSize size, const cocos2d::Size& dimensions) {
-  cocos2d::Label* label = CustomLabel::createCustomLabel(
-      content, LanguageConfig::getFontName(FONT_TYPE_BOLD), static_cast<float>(LanguageConfig::getFontSize(size)),
-      dimensions, cocos2d::TextHAlignment::LEFT, cocos2d::TextVAlignment::TOP);
+  cocos2d::Label* label =
+      popupcontent::makeText(content, size, dimensions, cocos2d::TextHAlignment::LEFT, cocos2d::TextVAlignment::TOP);
   if (label != nullptr) label->setColor(Popup::TEXT_COLOR_DEFAULT);
   return label;
 }
