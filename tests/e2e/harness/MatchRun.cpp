@@ -19,6 +19,7 @@
 #include "platform/GLView.h"
 #include "base/Scheduler.h"
 #include "core/Context.h"
+#include "gamedata/LevelData.h"
 #include "gamedata/PlayerProfile.h"
 #include "qzinternal/ManagerConfiguration.h"
 #include "gamedata/Utility.h"
@@ -38,6 +39,9 @@
 #include "headless/HeadlessDriver.h"
 #include "platform/FileUtils.h"
 #include "record/ActionRecorder.h"
+#include "scripts/ScriptManager.h"
+#include "scripts/ScriptPopup.h"
+#include "ui/popups/Popup.h"
 #include "scenes/GameScene.h"
 #include "scenes/MatchData.h"
 #include "ui/NotificationManager.h"
@@ -114,6 +118,11 @@ MatchRun::~MatchRun() {
     match_->release();
     match_ = nullptr;
   }
+  if (!clearedScript_.empty()) {
+    if (dunefront::LevelData* level = dunefront::LevelData::getLevelDataById(options_.levelId)) {
+      level->scriptFilename = clearedScript_;
+    }
+  }
   OrderEventHandler::purgeInstance();
   OrderScheduler::purgeInstance();
   SwitchManager::sharedInstance()->clear();
@@ -161,6 +170,13 @@ bool MatchRun::start() {
   SwitchManager::sharedInstance()->clear();
 
   if (!dunefront::MatchData::loadLevel(options_.levelId)) return false;
+  if (!options_.mission) {
+    dunefront::LevelData* level = dunefront::LevelData::getLevelDataById(options_.levelId);
+    if (level != nullptr && !level->scriptFilename.empty()) {
+      clearedScript_ = level->scriptFilename;
+      level->scriptFilename.clear();
+    }
+  }
   StartSettings settings;
   settings.mode = options_.gameMode;
   settings.faction = options_.faction;
@@ -192,6 +208,7 @@ void MatchRun::step() {
   TurnHandler* turns = match_->getTurnHandler();
   // The between-turns play button of pass-and-play, pressed as soon as it takes taps.
   if (turns->isPlayButtonActive()) turns->onSwitchPlayerButtonClicked();
+  if (options_.answerPopups) answerPopup();
   driver_->step();
   if (turnRunning_) ++current_.frames;
 }
@@ -317,10 +334,15 @@ void MatchRun::handleEvent(const Message& message) {
   }
 }
 
+void MatchRun::answerPopup() {
+  ScriptManager* host = ScriptManager::sharedInstance();
+  ScriptPopup* open = host != nullptr ? host->getCurrentPopup() : nullptr;
+  if (open != nullptr && open->getPopup() != nullptr) open->getPopup()->onOkClicked(nullptr);
+}
+
 void MatchRun::giveOrders(int squadId) {
-  // Each side's first squad attacks the opponent's headquarters, the whole map in reach, as a
-  // mission script's order would; an open order is left to run on.
-  if (squadId != 0) return;
+  // Every squad of a side the run plays attacks the opponent's headquarters, the whole map in
+  // reach, as a mission script's order would; an open order is left to run on.
   AiPlayer* side = activeComputer();
   SquadData* squad = side != nullptr && side->getAiData() ? side->getAiData()->getSquadData(squadId) : nullptr;
   if (side == nullptr || options_.scriptOrderSides.count(side->getPlayerIndex()) != 0) return;

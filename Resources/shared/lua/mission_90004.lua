@@ -1,0 +1,53 @@
+require "lua.missionlib"
+-- Dust and Shadows: find the enemy headquarters hidden behind the palms, destroy it, and hold out
+-- for twelve of your turns. A sandstorm sits on the dune disc between the lines and drifts.
+
+local HQ, ENEMY_HQ = 1, 2
+local HOLD_TURNS = 12
+local DUNES_X, DUNES_Y, DUNES_RADIUS = 7, 5, 2
+
+function startMission()
+  missionlib.setUp(90004, 25, {
+    {id = 1, primary = true, key = "T_M90004_OBJ_1", xp = 100},
+    {id = 2, primary = true, key = "T_M90004_OBJ_2", xp = 250},
+    {id = 3, primary = false, key = "T_M90004_OBJ_3", xp = 120, max = HOLD_TURNS, reverse = true},
+  })
+  ScriptManager:addOnUnitSightedTrigger(missionlib.COMPUTER, missionlib.COMPUTER_HQ, -1, false, "onHeadquartersSighted", "sighted")
+  missionlib.store("storm", ScriptManager:spawnSandstorm(DUNES_X, DUNES_Y, DUNES_RADIUS))
+  ScriptManager:setSquadFortifyCount(1, 2)
+  missionlib.playOpening(DUNES_X, DUNES_Y)
+end
+
+function onHeadquartersSighted(unit)
+  ScriptManager:removeTrigger("sighted")
+  missionlib.complete(1)
+  ScriptManager:revealFogOfWar(14, 6, 2, true)
+  ScriptManager:showMarkerAt(14, 6)
+  ScriptManager:displaySubtitleAutoWithCallback("T_M90004_SUB_2", "")
+end
+
+-- The storm drifts a tile north or south each round, back and forth over the dunes.
+function missionTurnStarted(side, turn, round)
+  if side ~= missionlib.HUMAN then return end
+  if round >= 2 then missionlib.countDown(3) end
+  local storm = missionlib.value("storm", -1)
+  if storm >= 0 then
+    local y = DUNES_Y + (round % 2)
+    ScriptManager:moveSandstorm(storm, DUNES_X, y)
+  end
+end
+
+-- A headquarters destroyed has been found, even if no one saw it first.
+function onHeadquartersDestroyed(unit)
+  if unit ~= nil and unit:getTemplateId() == missionlib.COMPUTER_HQ then missionlib.complete(1) end
+  missionlib.headquartersDestroyed(unit, 2)
+end
+
+-- Squad 0 armour attacks; squad 1 snipers, guns and infantry dig in round the headquarters.
+function missionOrders(squad)
+  if squad == 0 then
+    ScriptManager:addOrder(0, 1, 6, HQ, missionlib.WHOLE_MAP, missionlib.ORDER_ATTACK)
+  elseif squad == 1 then
+    ScriptManager:addOrder(1, 14, 6, ENEMY_HQ, 3, missionlib.ORDER_DEFEND)
+  end
+end
