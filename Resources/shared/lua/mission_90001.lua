@@ -39,7 +39,7 @@ function missionResumed()
   missionlib.guide.resume()
 end
 
-function onTownEntered(unit)
+function onTownEntered(x, y, squad, unitId)
   ScriptManager:removeTrigger("town")
   ScriptManager:hideMarkerAt(TOWN_X, TOWN_Y)
   missionlib.complete(1)

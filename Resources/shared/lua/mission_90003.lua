@@ -27,9 +27,9 @@ function startMission()
 end
 
 -- A truck counts once, however often it comes back.
-function onAtDepot(unit)
+function onAtDepot(x, y, squad, id)
+  local unit = Unit:getUnitById(id)
   if unit == nil or unit:getTemplateId() ~= SUPPLY_TRUCK then return end
-  local id = unit:getId()
   local delivered = ScriptManager:readIntArray("depot.trucks")
   for _, seen in ipairs(delivered) do
     if seen == id then return end

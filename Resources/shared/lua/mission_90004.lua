@@ -1,6 +1,6 @@
 require "lua.missionlib"
 -- Dust and Shadows: find the enemy headquarters hidden behind the palms, destroy it, and hold out
--- for twelve of your turns. A sandstorm sits on the dune disc between the lines and drifts.
+-- for twelve of your turns. The dune disc between the lines lies open to view from the start.
 
 local HQ, ENEMY_HQ = 1, 2
 local HOLD_TURNS = 12
@@ -13,31 +13,24 @@ function startMission()
     {id = 3, primary = false, key = "T_M90004_OBJ_3", xp = 120, max = HOLD_TURNS, reverse = true},
   })
   ScriptManager:addOnUnitSightedTrigger(missionlib.COMPUTER, missionlib.COMPUTER_HQ, -1, false, "onHeadquartersSighted", "sighted")
-  missionlib.store("storm", ScriptManager:spawnSandstorm(DUNES_X, DUNES_Y, DUNES_RADIUS))
+  -- Before the first turn, so that turn starts with the dunes in view.
+  ScriptManager:revealFogOfWar(DUNES_X, DUNES_Y, DUNES_RADIUS + 1, true)
   ScriptManager:setSquadFortifyCount(1, 2)
   missionlib.playOpening(DUNES_X, DUNES_Y)
 end
 
-function onHeadquartersSighted(unit)
+-- Only the objective and a subtitle: what the sides see stays as the turn's own actions left it,
+-- so the turn replays as it was played.
+function onHeadquartersSighted(spotter, sighted)
   ScriptManager:removeTrigger("sighted")
   missionlib.complete(1)
-  ScriptManager:revealFogOfWar(14, 6, 2, true)
-  ScriptManager:showMarkerAt(14, 6)
   ScriptManager:displaySubtitleAutoWithCallback("T_M90004_SUB_2", "")
 end
 
--- The storm drifts a tile north or south each round, back and forth over the dunes.
 function missionTurnStarted(side, turn, round)
-  if side ~= missionlib.HUMAN then return end
-  if round >= 2 then missionlib.countDown(3) end
-  local storm = missionlib.value("storm", -1)
-  if storm >= 0 then
-    local y = DUNES_Y + (round % 2)
-    ScriptManager:moveSandstorm(storm, DUNES_X, y)
-  end
+  if side == missionlib.HUMAN and round >= 2 then missionlib.countDown(3) end
 end
 
--- A headquarters destroyed has been found, even if no one saw it first.
 function onHeadquartersDestroyed(unit)
   if unit ~= nil and unit:getTemplateId() == missionlib.COMPUTER_HQ then missionlib.complete(1) end
   missionlib.headquartersDestroyed(unit, 2)
