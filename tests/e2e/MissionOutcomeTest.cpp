@@ -7,21 +7,15 @@
 
 #include "BackgroundMap/HexMap.h"
 #include "MatchRun.h"
+#include "MissionPlay.h"
 #include "MatchStateHash.h"
-#include "TreePaths.h"
-#include "platform/FileUtils.h"
 #include "gamedata/Utility.h"
 #include "gameobjects/units/Unit.h"
 #include "gameobjects/units/UnitFactory.h"
-#include "headless/HeadlessDriver.h"
 #include "lua/LuaEngine.h"
 #include "scripts/MissionManager.h"
 #include "scripts/ScriptManager.h"
 #include "scripts/ScriptMission.h"
-#include "scripts/ScriptPopup.h"
-#include "qzutil/Language.h"
-#include "qzutil/LanguageParserOSXStrings.h"
-#include "ui/popups/Popup.h"
 
 namespace {
 
@@ -50,43 +44,9 @@ constexpr int kHeadquarters = 1;
 
 int enemyHeadquarters(int level) { return level == 90001 ? 8 : 2; }
 
-class MissionOutcomeTest : public testing::TestWithParam<Mission> {
+class MissionOutcomeTest : public MissionPlay, public testing::WithParamInterface<Mission> {
  protected:
-  // The English texts, as the game's start-up reads them.
-  static void SetUpTestSuite() {
-    cocos2d::FileUtils* files = cocos2d::FileUtils::getInstance();
-    const std::vector<std::string> saved = files->getSearchPaths();
-    files->setSearchPaths({dftest::resourceDir() + "/"});
-    qzutil::LanguageParserOSXStrings parser;
-    qzutil::Language::setup(&parser, "l10n", qzutil::Locale::ENGLISH);
-    files->setSearchPaths(saved);
-  }
-  static void TearDownTestSuite() { qzutil::Language::setup(nullptr, "", qzutil::Locale::ENGLISH); }
-
-  void SetUp() override {
-    e2e::MatchOptions options;
-    options.levelId = GetParam().level;
-    options.gameMode = dunefront::GAME_MODE_SINGLE_PLAYER;
-    options.sides = {GameScene::Side::Human, GameScene::Side::Computer};
-    options.mission = true;
-    options.scriptOrderSides = {1};
-    run_ = std::make_unique<e2e::MatchRun>(options);
-    ASSERT_TRUE(run_->start());
-    ASSERT_NE(ScriptManager::sharedInstance(), nullptr);
-  }
-
-  // Steps until the briefing has been answered (the opening is over) or frames run out.
-  void playOpening(int frames = 600) {
-    for (int i = 0; i < frames && ScriptManager::sharedInstance()->getValue("ml.briefed") != 1; ++i) answerAndStep();
-  }
-
-  void answerAndStep(int frames = 1) {
-    for (int i = 0; i < frames; ++i) {
-      ScriptManager* host = ScriptManager::sharedInstance();
-      if (host != nullptr && host->getCurrentPopup() != nullptr) host->getCurrentPopup()->getPopup()->onOkClicked(nullptr);
-      run_->driver()->step();
-    }
-  }
+  void SetUp() override { ASSERT_TRUE(startMission(GetParam().level)); }
 
   void moveUnit(const Move& move) {
     // A drive longer than one turn's reach, made in one go.
@@ -94,14 +54,14 @@ class MissionOutcomeTest : public testing::TestWithParam<Mission> {
     cocos2d::LuaEngine::getInstance()->executeString("Unit:getUnitById(" + id + "):setActionPoints(60) " +
                                                      "ScriptManager:moveUnitEx(" + id + ", " + std::to_string(move.x) +
                                                      ", " + std::to_string(move.y) + ", false)");
-    answerAndStep(120);
+    step(120);
   }
 
   void destroy(int unitId) {
     Unit* unit = Unit::getUnitByID(unitId);
     ASSERT_NE(unit, nullptr) << "unit " << unitId;
     UnitFactory::sharedInstance()->destroyUnit(unit);
-    answerAndStep(10);
+    step(10);
   }
 
   static std::vector<int> statuses() {
@@ -117,8 +77,6 @@ class MissionOutcomeTest : public testing::TestWithParam<Mission> {
     }
     return xp;
   }
-
-  std::unique_ptr<e2e::MatchRun> run_;
 };
 
 TEST_P(MissionOutcomeTest, ObjectivesShowTheirTextsAndTheOpeningLeavesTheInterfaceFree) {
@@ -148,8 +106,7 @@ TEST_P(MissionOutcomeTest, AnOpeningSkippedLeavesWhatOnePlayedThroughLeaves) {
   const std::vector<int> playedStatuses = statuses();
   const int playedBlocks = dunefront::Utility::getUIBlockCount();
 
-  run_.reset();
-  SetUp();
+  ASSERT_TRUE(startMission(GetParam().level));
   ScriptManager::sharedInstance()->skipCutscene();
   playOpening();
   EXPECT_EQ(e2e::matchStateHash(e2e::captureMatchState(run_->match()->getMap())), played);
@@ -163,7 +120,7 @@ TEST_P(MissionOutcomeTest, DestroyingTheEnemyHeadquartersWinsOnceTheOtherPrimari
   for (const Move& move : GetParam().moves) moveUnit(move);
   EXPECT_FALSE(run_->gameOver()) << "won before the headquarters fell";
   destroy(enemyHeadquarters(GetParam().level));
-  answerAndStep(30);
+  step(30);
   EXPECT_TRUE(run_->gameOver());
   EXPECT_EQ(earnedXp(), GetParam().victoryXp);
   const std::vector<std::string> errors = run_->errorLines();
@@ -179,7 +136,7 @@ TEST_P(MissionOutcomeTest, DestroyingTheEnemyHeadquartersWinsOnceTheOtherPrimari
 TEST_P(MissionOutcomeTest, LosingTheHeadquartersFailsEveryOpenObjective) {
   playOpening();
   destroy(kHeadquarters);
-  answerAndStep(30);
+  step(30);
   EXPECT_TRUE(run_->gameOver());
   for (int status : statuses()) EXPECT_EQ(status, 2);
   EXPECT_EQ(earnedXp(), 0);

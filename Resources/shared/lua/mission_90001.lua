@@ -24,9 +24,9 @@ end
 function guideSteps()
   return {
     {kind = "select", unit = TANK, popup = "T_M90001_POPUP_2"},
-    {kind = "move", unit = TANK, x = 8, y = 6, popup = "T_M90001_POPUP_3"},
+    {kind = "move", unit = TANK, x = 8, y = 5, popup = "T_M90001_POPUP_3"},
     {kind = "attack", unit = TANK, target = 16, popup = "T_M90001_POPUP_4"},
-    {kind = "buy", base = HQ, popup = "T_M90001_POPUP_5"},
+    {kind = "buy", base = HQ, gold = 300, popup = "T_M90001_POPUP_5"},
     {kind = "endTurn", popup = "T_M90001_POPUP_6"},
   }
 end

@@ -5,7 +5,8 @@
 --   {kind = "select", unit = id}                   the unit selected
 --   {kind = "move", unit = id, x = x, y = y}       the unit moved onto the tile
 --   {kind = "attack", unit = id, target = id}      the unit has attacked
---   {kind = "buy", base = id, button = tag}        a unit bought at the base
+--   {kind = "buy", base = id, button = tag, gold = n}  a unit bought at the base (n gold given
+--                                                  once for it)
 --   {kind = "endTurn"}                             the turn ended
 -- and may name popup, the text of its popup. The step number is stored ("ml.guide": 0 before
 -- the guide starts, -1 when it is over) and its trigger travels in the savegame; a resumed match
@@ -69,7 +70,17 @@ local function arm(i)
   elseif kind == "buy" then
     local x, y = unitTile(step.base)
     if x == nil then return G.finish() end
+    -- The base and the tiles round it, where the bought unit is placed.
     ScriptManager:disableAllTilesExcept(x, y)
+    for dy = -1, 1 do
+      for dx = -1, 1 do
+        if x + dx >= 0 and y + dy >= 0 then ScriptManager:enableAdditionalTile(x + dx, y + dy) end
+      end
+    end
+    if step.gold ~= nil and missionlib.value("ml.guide.gold", 0) == 0 then
+      missionlib.store("ml.guide.gold", 1)
+      ScriptManager:gainGold(missionlib.HUMAN, step.gold)
+    end
     if step.button ~= nil then
       ScriptManager:enableInteractionButton(step.button)
       ScriptManager:startHighlightingInteractionButton(step.button)
