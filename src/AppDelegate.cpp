@@ -31,6 +31,7 @@
 #include "sound/SoundSystem.h"
 #include "ui/NotificationManager.h"
 #include "ui/PauseOverlay.h"
+#include "util/DeepLinkHandler.h"
 #include "util/LanguageConfig.h"
 
 int32_t AppDelegate::graphicsSet_ = 0;
@@ -188,6 +189,7 @@ void AppDelegate::applicationWillEnterForeground() {
 }
 
 void AppDelegate::applicationWillTerminate() {
+  DeepLinkHandler::purgeInstance();
   dunefront::LevelData::releaseLevelData();
   dunefront::CampaignData::releaseCampaignData();
   dunefront::Utility::purgeApplicationContext();

@@ -2,6 +2,7 @@
 #include "qzutil/AdManager.h"
 #include "qzutil/AnalyticsManager.h"
 #include "qzutil/BillingManager.h"
+#include "qzutil/CloudStorageManager.h"
 #include "qzutil/DialogManager.h"
 #include "qzutil/ExpansionFileManager.h"
 #include "qzutil/InputManager.h"
@@ -25,6 +26,10 @@ void readAnalyticsManagerConfiguration(qzutil::AnalyticsManager* manager) {
 
 void readMultiplayerManagerConfiguration(qzutil::MultiplayerManager* manager) {
   applyDeclarations(manager, multiplayerManagerDeclarations());
+}
+
+void readCloudStorageManagerConfiguration(qzutil::CloudStorageManager* manager) {
+  applyDeclarations(manager, cloudStorageManagerDeclarations());
 }
 
 void readMoreGamesManagerConfiguration(qzutil::MoreGamesManager* manager) {
@@ -60,6 +65,7 @@ void installConfigurationReaders() {
   qzutil::AdManager::setConfigurationReader(&readAdManagerConfiguration);
   qzutil::AnalyticsManager::setConfigurationReader(&readAnalyticsManagerConfiguration);
   qzutil::MultiplayerManager::setConfigurationReader(&readMultiplayerManagerConfiguration);
+  qzutil::CloudStorageManager::setConfigurationReader(&readCloudStorageManagerConfiguration);
   qzutil::MoreGamesManager::setConfigurationReader(&readMoreGamesManagerConfiguration);
   qzutil::ExpansionFileManager::setConfigurationReader(&readExpansionFileManagerConfiguration);
   qzutil::DialogManager::setConfigurationReader(&readDialogManagerConfiguration);

@@ -1,6 +1,7 @@
 #include "BuildSettings.h"
 #include "qzinternal/AchievementTable.h"
 #include "qzinternal/ManagerConfiguration.h"
+#include "wrapper/StandInSettings.h"
 
 namespace qzinternal {
 
@@ -79,7 +80,12 @@ ManagerDeclarations billingManagerDeclarations() {
   return {store};
 }
 
-ManagerDeclarations multiplayerManagerDeclarations() { return {dummy("MultiplayerPlugin")}; }
+// A person may play online matches on this machine: a setting puts the local match service
+// behind the module, which is otherwise a dummy.
+ManagerDeclarations multiplayerManagerDeclarations() {
+  if (dfplatform::StandInSettings::usesLocalMatches()) return {{"MultiplayerPlugin", "localmatch", {}}};
+  return {dummy("MultiplayerPlugin")};
+}
 
 ManagerDeclarations cloudStorageManagerDeclarations() { return {dummy("CloudStoragePlugin")}; }
 

@@ -7,6 +7,7 @@
 #include "qzinternal/InputConnectorObjC.h"
 #include "qzinternal/InterstitialConnectorObjC.h"
 #include "qzinternal/ManagerConfiguration.h"
+#include "qzinternal/MultiplayerConnectorObjC.h"
 #include "qzinternal/RateMeDialog.h"
 #include "qzinternal/SocialGamingConnectorObjC.h"
 #include "qzinternal/manager/BackendRegistry.h"
@@ -14,6 +15,7 @@
 #include "qzutil/DialogManager.h"
 #include "qzutil/InputManager.h"
 #include "qzutil/InterstitialManager.h"
+#include "qzutil/MultiplayerManager.h"
 #include "qzutil/PluginRegistry.h"
 #include "qzutil/SocialGamingManager.h"
 
@@ -61,6 +63,8 @@ std::vector<BackendTypeRegistration> backendTypeRegistrations() {
             return new DialogBackendMetaConfig(moduleId, type);
           }),
       bridgeBackendType<qzutil::InputManager, InputConnectorObjC>("system", "InputBackendSystem"),
+      bridgeBackendType<qzutil::MultiplayerManager, MultiplayerConnectorObjC>("localmatch",
+                                                                              "MultiplayerBackendLocal"),
   };
 }
 

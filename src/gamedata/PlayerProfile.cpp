@@ -327,7 +327,10 @@ void PlayerProfile::updateSavegameID() {
 bool PlayerProfile::getShowDailyRewardPopup() const {
   const int64_t now = nowSeconds();
   if (now <= lastDailyRewardTime_) return false;
-  return localTime(now).tm_mday != localTime(lastDailyRewardTime_).tm_mday;
+  // The whole local date counts: a player back on the same day of a later month is due too.
+  const std::tm today = localTime(now);
+  const std::tm claimed = localTime(lastDailyRewardTime_);
+  return today.tm_year != claimed.tm_year || today.tm_yday != claimed.tm_yday;
 }
 
 bool PlayerProfile::getIsFollowingRewardDay() const {

@@ -26,6 +26,8 @@
 #include "scenes/GameScene.h"
 #include "scripts/ScriptManager.h"
 #include "scripts/TriggerManager.h"
+#include "platforms/mobile/ui/GlobalHudHandlerMobile.h"
+#include "platforms/mobile/ui/GlobalHudMobile.h"
 #include "ui/GlobalHud.h"
 #include "util/LibraryDelegate.h"
 
@@ -126,7 +128,7 @@ bool GameScene::makeMap() {
   return true;
 }
 
-bool GameScene::makeHandlers() {
+bool GameScene::makeHandlers(DataInputStream* turns) {
   const std::vector<Player*>& players = playerList_->getPlayers();
   if (isMultiplayerMode()) {
     destroyAllHandler_ = MPDestroyAllHandler::createWithPlayers(this, players);
@@ -141,6 +143,7 @@ bool GameScene::makeHandlers() {
     cocos2d::log("GameScene: the turn cycle of level %d cannot be made", levelId_);
     return false;
   }
+  if (turns != nullptr && !turnHandler_->read(*turns, savegameVersion_)) return false;
   neutralHandler_ = NeutralHandler::create();
   neutralHandler_->retain();
   counterAttackHandler_ = CounterAttackHandler::create();
@@ -150,8 +153,13 @@ bool GameScene::makeHandlers() {
 
 void GameScene::setupGlobalHud() {
   if (globalHud_ != nullptr) return;
-  GlobalHud* hud = GlobalHud::createWithScene(map_->getContext(), this);
+  // The controller first: the HUD binds its buttons to it while it builds them.
+  globalHudHandler_ = GlobalHudHandlerMobile::create();
+  GlobalHud* hud = globalHudHandler_ != nullptr
+                       ? GlobalHudMobile::createWithContext(this, map_->getContext(), globalHudHandler_)
+                       : nullptr;
   if (hud == nullptr) {
+    globalHudHandler_.reset();
     cocos2d::log("GameScene: the HUD of level %d cannot be made", levelId_);
     return;
   }

@@ -9,15 +9,19 @@
 #include "gamedata/tasks/TaskData.h"
 #include "gameobjects/player/Player.h"
 #include "gameobjects/units/Unit.h"
+#include "record/ActionRecorder.h"
 #include "scenes/GameScene.h"
 #include "ui/GlobalHud.h"
 #include "ui/NotificationManager.h"
+#include "util/GlobalHudHandler.h"
 
 namespace {
 
 // Camera steps in points per frame, before the profile's camera speed scales them.
 constexpr float kCameraBaseStep = 5.0f;
 constexpr float kCameraSpeedStep = 10.0f;
+// A held zoom key scales the map by this share per frame.
+constexpr float kKeyZoomStep = 0.02f;
 
 Unit* selectedUnit() {
   return dynamic_cast<Unit*>(dunefront::Utility::getApplicationContext()->get("active.selection"));
@@ -83,8 +87,34 @@ void GameScene::onKeyPressed(cocos2d::EventKeyboard::KeyCode code, cocos2d::Even
 
 void GameScene::onKeyReleased(cocos2d::EventKeyboard::KeyCode code, cocos2d::Event*) {
   const int keyCode = static_cast<int>(code);
-  releaseAction(dunefront::PlayerProfile::sharedInstance()->getKeyBindings().getActionFor(keyCode));
-  if (code == cocos2d::EventKeyboard::KeyCode::KEY_BACK) keyBackClicked();
+  const int action = dunefront::PlayerProfile::sharedInstance()->getKeyBindings().getActionFor(keyCode);
+  // A key that has just pressed a skip button does not also open the pause menu.
+  if (action == dunefront::KEY_ACTION_END_TURN && endTurnOrSkip()) return;
+  releaseAction(action);
+  GlobalHud* hud = getGlobalHud();
+  if (code == cocos2d::EventKeyboard::KeyCode::KEY_BACK && (hud == nullptr || hud->getPopupFinishedDisplaying())) {
+    keyBackClicked();
+  }
+}
+
+bool GameScene::endTurnOrSkip() {
+  GlobalHud* hud = getGlobalHud();
+  if (tutorial_ || paused_ || hud == nullptr) return false;
+  if (hud->isSkipCutsceneButtonEnabled()) {
+    hud->performSkipCutsceneButtonClick();
+    return true;
+  }
+  if (ActionRecorder::sharedInstance()->isReplaying()) {
+    hud->performSkipReplayButtonClick();
+    return true;
+  }
+  if (globalHudHandler_ == nullptr) return false;
+  if (computerHasTheTurn()) {
+    globalHudHandler_->onSkipAiTurnClicked(nullptr);
+  } else if (!dunefront::Utility::isUIBlocked()) {
+    globalHudHandler_->onEndTurnClicked(nullptr);
+  }
+  return false;
 }
 
 void GameScene::releaseAction(int action) {
@@ -139,8 +169,17 @@ void GameScene::releaseAction(int action) {
 void GameScene::keyBackClicked() {
   if (!isRunning()) return;
   if (NotificationManager::sharedInstance()->handleBackKey()) return;
-  // The skip buttons and the pause menu it opens belong to the HUD's controller, which takes the
-  // key from here once it exists.
+  GlobalHud* hud = getGlobalHud();
+  if (hud == nullptr) return;
+  if (dunefront::Utility::isUIBlocked() && !dunefront::Utility::profilePlayerWatching()) {
+    if (hud->isSkipCutsceneButtonEnabled()) {
+      hud->performSkipCutsceneButtonClick();
+    } else if (ActionRecorder::sharedInstance()->isReplaying()) {
+      hud->performSkipReplayButtonClick();
+    }
+    return;
+  }
+  if (!computerHasTheTurn() && globalHudHandler_ != nullptr) globalHudHandler_->onPauseClicked(hud->getMenuButton());
 }
 
 void GameScene::update(float) {
@@ -151,6 +190,12 @@ void GameScene::update(float) {
   if (cameraUpHeld_) direction.y = -1;
   if (cameraDownHeld_) direction.y = 1;
   if (direction != cocos2d::Vec2::ZERO) moveArrowInDirection(direction);
+  if (globalHudHandler_ == nullptr) return;
+  if (zoomInHeld_) {
+    globalHudHandler_->zoomIn(kKeyZoomStep);
+  } else if (zoomOutHeld_) {
+    globalHudHandler_->zoomOut(kKeyZoomStep);
+  }
 }
 
 void GameScene::moveArrowInDirection(const cocos2d::Vec2& direction) {

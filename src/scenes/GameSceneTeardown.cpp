@@ -26,7 +26,9 @@
 #include "scripts/ScriptManager.h"
 #include "scripts/TriggerManager.h"
 #include "ui/GlobalHud.h"
+#include "util/GlobalHudHandler.h"
 #include "util/BlockButtonManager.h"
+#include "util/InteractionButtonHandler.h"
 #include "util/ResourceManager.h"
 #include "util/pricetag/PriceTagSystem.h"
 
@@ -90,6 +92,7 @@ void GameScene::tearDown() {
   TriggerManager::purgeInstance();
   if (ActionRecorder* recorder = ActionRecorder::sharedInstance()) recorder->removeFromParentAndCleanup(true);
   ActionRecorder::purgeInstance();
+  InteractionButtonHandler::purgeInstance();
   if (turnHandler_ != nullptr) turnHandler_->disable();
   if (destroyAllHandler_ != nullptr) destroyAllHandler_->disable();
 
@@ -129,4 +132,6 @@ void GameScene::tearDown() {
   removeAllChildrenWithCleanup(true);
   // The next match starts with no blocked buttons.
   BlockButtonManager::purgeInstance();
+  // Last: the controller holds the HUD, which goes with it.
+  globalHudHandler_.reset();
 }

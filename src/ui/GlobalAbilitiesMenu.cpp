@@ -9,7 +9,13 @@
 #include "ui/buttons/MenuButtonToggleSprite.h"
 
 GlobalAbilitiesMenu* GlobalAbilitiesMenu::create() {
+  GlobalHud* hud = GameScene::getGlobalHud();
+  return create(hud != nullptr ? hud->getGameScene() : nullptr);
+}
+
+GlobalAbilitiesMenu* GlobalAbilitiesMenu::create(GameScene* scene) {
   auto* menu = new GlobalAbilitiesMenu();
+  menu->scene_ = scene;
   if (!menu->init()) {
     delete menu;
     return nullptr;
@@ -20,8 +26,7 @@ GlobalAbilitiesMenu* GlobalAbilitiesMenu::create() {
 
 bool GlobalAbilitiesMenu::init() {
   if (!cocos2d::Node::init()) return false;
-  GlobalHud* hud = GameScene::getGlobalHud();
-  manager_ = GlobalAbilityManager::create(hud != nullptr ? hud->getGameScene() : nullptr, this);
+  manager_ = GlobalAbilityManager::create(scene_, this);
   if (manager_ == nullptr) return false;
   manager_->retain();
   highlight_ = cocos2d::Node::create();

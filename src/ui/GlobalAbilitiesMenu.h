@@ -7,13 +7,17 @@
 #include "math/Rect.h"
 
 class AbstractGlobalAbility;
+class GameScene;
 class GlobalAbilityManager;
 
 // The HUD's menu of global abilities. Only what the map input reads of it so far: whether a
 // point lies on its panel, and its manager.
 class GlobalAbilitiesMenu : public cocos2d::Node {
  public:
+  // For the running match's scene.
   static GlobalAbilitiesMenu* create();
+  // For a scene whose HUD is still being made.
+  static GlobalAbilitiesMenu* create(GameScene* scene);
   ~GlobalAbilitiesMenu() override;
 
   // A point in view coordinates; false while the UI is blocked or the menu is hidden,
@@ -50,6 +54,7 @@ class GlobalAbilitiesMenu : public cocos2d::Node {
   bool init() override;
 
  private:
+  GameScene* scene_ = nullptr;
   GlobalAbilityManager* manager_ = nullptr;
   cocos2d::Rect panel_;
   void slideTo(bool shown, float seconds);

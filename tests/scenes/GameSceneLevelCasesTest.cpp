@@ -149,9 +149,8 @@ class GameSceneOnlineStart : public GameSceneLevelCases {
   void SetUp() override {
     GameSceneLevelCases::SetUp();
     dunefront::PlayerProfile::sharedInstance()->onLoginSuccess("me");
-    auto* manager = qzutil::MultiplayerManager::sharedInstance();
-    manager->addParticipant(qzutil::MultiplayerParticipant::create("m1", "", "me", "Me", ""), "me");
-    manager->addParticipant(qzutil::MultiplayerParticipant::create("m1", "", "rival", "Rival", ""), "rival");
+    battlefield::FakeMatchService::describeParticipant("m1", "me", "me", "Me");
+    battlefield::FakeMatchService::describeParticipant("m1", "rival", "rival", "Rival");
   }
   void TearDown() override {
     dunefront::PlayerProfile::sharedInstance()->onLogout();
@@ -162,7 +161,7 @@ class GameSceneOnlineStart : public GameSceneLevelCases {
 };
 
 TEST_F(GameSceneOnlineStart, TheSideWhoseTurnItIsStartsWithItsParticipantAndTheProfilesGold) {
-  qzutil::TurnbasedMatch* match = qzutil::TurnbasedMatch::create("m1", {"me", "rival"}, "me", "rival", 1);
+  qzutil::TurnbasedMatch* match = battlefield::FakeMatchService::describeMatch("m1", {"me", "rival"}, 0, 1);
   e2e::MatchOptions options = scenetest::optionsFor(kTwoSides, dunefront::GAME_MODE_ONLINE_TURN_BASED, {});
   options.match = match;
   options.faction = kArmyX;
@@ -181,9 +180,10 @@ TEST_F(GameSceneOnlineStart, TheSideWhoseTurnItIsStartsWithItsParticipantAndTheP
 }
 
 TEST_F(GameSceneOnlineStart, ADeviceWithoutTheTurnIsRefusedBeforeAnyContextKey) {
-  for (const char* active : {"rival", "stranger"}) {
+  // The rival on turn, and an index naming nobody.
+  for (int active : {1, 5}) {
     SCOPED_TRACE(active);
-    qzutil::TurnbasedMatch* match = qzutil::TurnbasedMatch::create("m1", {"me", "rival"}, active, "me", 1);
+    qzutil::TurnbasedMatch* match = battlefield::FakeMatchService::describeMatch("m1", {"me", "rival"}, active, 1);
     e2e::MatchOptions options = scenetest::optionsFor(kTwoSides, dunefront::GAME_MODE_ONLINE_TURN_BASED, {});
     options.match = match;
     e2e::MatchRun run(options);

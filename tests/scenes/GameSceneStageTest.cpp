@@ -7,7 +7,8 @@
 #include "SceneLevels.h"
 #include "base/Director.h"
 #include "base/EventDispatcher.h"
-#include "base/EventListenerKeyboard.h"
+#include "base/EventKeyboard.h"
+#include "gamedata/KeyBindings.h"
 #include "gamedata/PlayerProfile.h"
 #include "gamedata/Utility.h"
 #include "headless/HeadlessDriver.h"
@@ -17,9 +18,18 @@
 
 namespace {
 
+// Whether the scene hears the keyboard: its grid key flips the grid (and is flipped back). Other
+// listeners, such as the abilities' keys, do not count.
 bool keyboardListens() {
-  return cocos2d::Director::getInstance()->getEventDispatcher()->hasEventListener(
-      cocos2d::EventListenerKeyboard::LISTENER_ID);
+  dunefront::PlayerProfile* profile = dunefront::PlayerProfile::sharedInstance();
+  const auto code = static_cast<cocos2d::EventKeyboard::KeyCode>(
+      profile->getKeyBindings().getKeyFor(dunefront::KEY_ACTION_GRID));
+  const bool before = profile->getShowGrid();
+  cocos2d::EventKeyboard release(code, false);
+  cocos2d::Director::getInstance()->getEventDispatcher()->dispatchEvent(&release);
+  const bool heard = profile->getShowGrid() != before;
+  profile->setShowGrid(before);
+  return heard;
 }
 
 TEST(GameSceneStage, LeavingAndReenteringTheStageKeepsTheUiBlockAndTheKeyboardInStep) {

@@ -18,6 +18,8 @@ struct InputBridge;
 struct InterstitialBridge;
 struct VirtualCurrencyBridge;
 struct MoreGamesBridge;
+struct MultiplayerBridge;
+struct CloudStorageBridge;
 struct SocialGamingBridge;
 }  // namespace qzinternal
 
@@ -33,6 +35,8 @@ void fillRecording(qzinternal::InputBridge& table);
 void fillRecording(qzinternal::InterstitialBridge& table);
 void fillRecording(qzinternal::VirtualCurrencyBridge& table);
 void fillRecording(qzinternal::MoreGamesBridge& table);
+void fillRecording(qzinternal::MultiplayerBridge& table);
+void fillRecording(qzinternal::CloudStorageBridge& table);
 void fillRecording(qzinternal::SocialGamingBridge& table);
 
 // One call a connector made into a bridge: the entry function's name, the module id (its first

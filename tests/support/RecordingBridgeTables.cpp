@@ -11,6 +11,8 @@
 #include "qzinternal/InterstitialBridge.h"
 #include "qzinternal/VirtualCurrencyBridge.h"
 #include "qzinternal/MoreGamesBridge.h"
+#include "qzinternal/MultiplayerBridge.h"
+#include "qzinternal/CloudStorageBridge.h"
 #include "qzinternal/SocialGamingBridge.h"
 
 namespace dftest {
@@ -76,6 +78,40 @@ void fillRecording(qzinternal::ExpansionFileBridge& table) {
   using T = qzinternal::ExpansionFileBridge;
   bindLifecycle(table, "ExpansionFileManager");
   RecordingBridge::bind<&T::checkForExpansionFiles>(table, "ExpansionFileManager_checkForExpansionFiles");
+}
+
+void fillRecording(qzinternal::CloudStorageBridge& table) {
+  using T = qzinternal::CloudStorageBridge;
+  bindLifecycle(table, "CloudStorageManager");
+  RecordingBridge::bind<&T::login>(table, "CloudStorageManager_login");
+  RecordingBridge::bind<&T::logout>(table, "CloudStorageManager_logout");
+  RecordingBridge::bind<&T::isCloudStorageAvailable>(table, "CloudStorageManager_isCloudStorageAvailable");
+  RecordingBridge::bind<&T::showSnapshots>(table, "CloudStorageManager_showSnapshots");
+  RecordingBridge::bind<&T::loadSnapshots>(table, "CloudStorageManager_loadSnapshots");
+  RecordingBridge::bind<&T::openSnapshot>(table, "CloudStorageManager_openSnapshot");
+  RecordingBridge::bind<&T::saveSnapshot>(table, "CloudStorageManager_saveSnapshot");
+  RecordingBridge::bind<&T::deleteSnapshot>(table, "CloudStorageManager_deleteSnapshot");
+  RecordingBridge::bind<&T::resolveSnapshotConflict>(table, "CloudStorageManager_resolveSnapshotConflict");
+  RecordingBridge::bind<&T::requestCoverImage>(table, "CloudStorageManager_requestCoverImage");
+}
+
+void fillRecording(qzinternal::MultiplayerBridge& table) {
+  using T = qzinternal::MultiplayerBridge;
+  bindLifecycle(table, "MultiplayerManager");
+  RecordingBridge::bind<&T::login>(table, "MultiplayerManager_login");
+  RecordingBridge::bind<&T::logout>(table, "MultiplayerManager_logout");
+  RecordingBridge::bind<&T::startTurnBasedGame>(table, "MultiplayerManager_startTurnBasedGame");
+  RecordingBridge::bind<&T::checkGames>(table, "MultiplayerManager_checkGames");
+  RecordingBridge::bind<&T::requestResumableMatches>(table, "MultiplayerManager_requestResumableMatches");
+  RecordingBridge::bind<&T::sendTurnData>(table, "MultiplayerManager_sendTurnData");
+  RecordingBridge::bind<&T::requestAvatar>(table, "MultiplayerManager_requestAvatar");
+  RecordingBridge::bind<&T::canRematch>(table, "MultiplayerManager_canRematch");
+  RecordingBridge::bind<&T::requestRematch>(table, "MultiplayerManager_requestRematch");
+  RecordingBridge::bind<&T::finishTurnBasedGame>(table, "MultiplayerManager_finishTurnBasedGame");
+  RecordingBridge::bind<&T::leaveTurnBasedGame>(table, "MultiplayerManager_leaveTurnBasedGame");
+  RecordingBridge::bind<&T::cancelTurnBasedGame>(table, "MultiplayerManager_cancelTurnBasedGame");
+  RecordingBridge::bind<&T::getParticipantStatus>(table, "MultiplayerManager_getParticipantStatus");
+  RecordingBridge::bind<&T::getPendingMatch>(table, "MultiplayerManager_getPendingMatch");
 }
 
 void fillRecording(qzinternal::MoreGamesBridge& table) {

@@ -13,7 +13,7 @@ void registerPlugins();
 
 // The backend types this target registers, in this order: "gamecenter" (social gaming),
 // "unityads" (interstitial), "appstore" (billing), "info", "rateme", "metaconfig" (dialog),
-// "system" (input). A type is entered with its connector; until then its modules get the
+// "system" (input), "localmatch" (multiplayer, the match service of this machine). A type is entered with its connector; until then its modules get the
 // manager's dummy connector, as every unregistered type does.
 std::vector<BackendTypeRegistration> backendTypeRegistrations();
 

@@ -29,6 +29,8 @@ std::string StandInSettings::key(Service service) {
       return "standin.store.fail";
     case Service::GameCenter:
       return "standin.gamecenter.fail";
+    case Service::Multiplayer:
+      return "standin.multiplayer.fail";
   }
   return "standin.unknown.fail";
 }
@@ -78,6 +80,10 @@ std::string StandInSettings::gameCenterPlayer() {
 
 bool StandInSettings::gameCenterAsksToSignIn() {
   return UserDefaults::standard().getString("standin.gamecenter.signin", "silent") == "ask";
+}
+
+bool StandInSettings::usesLocalMatches() {
+  return UserDefaults::standard().getString("standin.multiplayer.service", "") == "localmatch";
 }
 
 }  // namespace dfplatform

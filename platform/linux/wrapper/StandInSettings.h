@@ -10,7 +10,7 @@ namespace dfplatform {
 // error paths run: "standin.<service>.fail" (bool) makes that service fail.
 class StandInSettings {
  public:
-  enum class Service { Dialog, Toast, Link, Gallery, Share, News, Store, GameCenter };
+  enum class Service { Dialog, Toast, Link, Gallery, Share, News, Store, GameCenter, Multiplayer };
 
   static bool fails(Service service);
   static void setFails(Service service, bool fail);
@@ -34,6 +34,9 @@ class StandInSettings {
   // and whether it signs in silently or asks first ("standin.gamecenter.signin" = "ask").
   static std::string gameCenterPlayer();
   static bool gameCenterAsksToSignIn();
+  // Whether the match manager's module runs over the local match service instead of staying
+  // the shipped dummy ("standin.multiplayer.service" = "localmatch").
+  static bool usesLocalMatches();
 
  private:
   static std::string key(Service service);

@@ -146,15 +146,15 @@ class MatchListener : public qzutil::MultiplayerDelegate {
   std::vector<std::string> heard;
 };
 
-// The landed match manager knows its players from its own records; the login of a known player
-// succeeds and an unknown one fails, both through the bridge's callbacks.
+// The match manager knows its players from the participant records the bridge sends; the login
+// of a described player succeeds and an unknown one fails, all through the bridge's callbacks.
 TEST_F(BridgesRoundTripTest, TheMultiplayerBridgeReportsLoginsToTheMatchManager) {
   qzutil::MultiplayerManager* manager = qzutil::MultiplayerManager::sharedInstance();
   manager->init();
   MatchListener listener;
   manager->addDelegate(&listener, "");
-  manager->addParticipant(qzutil::MultiplayerParticipant::create("", "", "me", "Erwin", ""), "");
   MultiplayerManager_configure(manager->getReceiverId());
+  qzbridge::MultiplayerManager::createMultiplayerParticipant("Local", "m1", "me", "p1", "Erwin", "");
   qzbridge::MultiplayerManager::fireOnLoginSuccess("Local", "stranger");
   qzbridge::MultiplayerManager::fireOnLoginSuccess("Local", "me");
   qzbridge::MultiplayerManager::fireOnLogoutSuccess("Local");

@@ -67,8 +67,8 @@ class UnboundTable {
 };
 
 TEST(BackendTypeRegistrationTest, TheTargetsTableKeepsTheShippedOrder) {
-  const std::vector<std::string> order = {"gamecenter", "unityads",   "appstore", "info",
-                                          "rateme",     "metaconfig", "system"};
+  const std::vector<std::string> order = {"gamecenter", "unityads", "appstore", "info",
+                                          "rateme",     "metaconfig", "system", "localmatch"};
   auto next = order.begin();
   for (const qzinternal::BackendTypeRegistration& row : qzinternal::backendTypeRegistrations()) {
     next = std::find(next, order.end(), row.backendType);

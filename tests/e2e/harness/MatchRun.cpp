@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <regex>
 
 #include "AppDelegate.h"
@@ -12,6 +13,7 @@
 #include "BackgroundMap/HexTile.h"
 #include "BackgroundMap/MatchPlayers.h"
 #include "MatchStateHash.h"
+#include "TempDir.h"
 #include "TreePaths.h"
 #include "WatchingAiPlayer.h"
 #include "base/AutoreleasePool.h"
@@ -20,6 +22,7 @@
 #include "base/Scheduler.h"
 #include "core/Context.h"
 #include "gamedata/LevelData.h"
+#include "core/DataInputStream.h"
 #include "gamedata/PlayerProfile.h"
 #include "qzinternal/ManagerConfiguration.h"
 #include "gamedata/Utility.h"
@@ -127,6 +130,10 @@ MatchRun::~MatchRun() {
   OrderScheduler::purgeInstance();
   SwitchManager::sharedInstance()->clear();
   cocos2d::PoolManager::getInstance()->getCurrentPool()->clear();
+  if (scratch_) {
+    cocos2d::FileUtils::getInstance()->setWritablePath(savedWritablePath_);
+    scratch_.reset();
+  }
   if (driver_) {
     if (options_.hd) cocos2d::Director::getInstance()->setContentScaleFactor(1.0f);
     cocos2d::FileUtils::getInstance()->setSearchPaths(savedSearchPaths_);
@@ -154,6 +161,14 @@ bool MatchRun::start() {
   if (options_.view != nullptr) {
     options_.view->setDesignResolutionSize(480.0f, 320.0f, cocos2d::ResolutionPolicy::FIXED_HEIGHT);
     director->setProjection(cocos2d::Director::Projection::_2D);
+  }
+  // Matches save at every turn end: a test that chose a scratch folder keeps it, any other run
+  // gets one of its own, so no run writes into the user's data.
+  const std::string writable = files->getWritablePath();
+  if (writable.rfind(std::filesystem::temp_directory_path().string(), 0) != 0) {
+    scratch_ = std::make_unique<dftest::TempDir>();
+    savedWritablePath_ = writable;
+    files->setWritablePath(scratch_->path() + "/");
   }
   // Instant mode: the computer's turns and the time between them play without animation.
   dunefront::PlayerProfile* profile = dunefront::PlayerProfile::sharedInstance();
@@ -189,7 +204,16 @@ bool MatchRun::start() {
       return Player::createWithFraction<WatchingAiPlayer>(faction, index, gold, x, y, active);
     };
   }
-  match_ = GameScene::createWithLevelId(options_.levelId, settings, options_.match, false, nullptr, build);
+  if (!options_.resume) {
+    match_ = GameScene::createWithLevelId(options_.levelId, settings, options_.match, false, nullptr, build);
+  } else {
+    build.readComputer = [](DataInputStream& in, int version) -> Player* {
+      return Player::createFromSavegame<WatchingAiPlayer>(in, version);
+    };
+    match_ = options_.gameMode == dunefront::GAME_MODE_ONLINE_TURN_BASED
+                 ? GameScene::createWithTBMPSavegame(options_.match, build)
+                 : GameScene::createWithSavegame(options_.levelId, 0, false, build);
+  }
   if (match_ == nullptr) return false;
   match_->retain();
   registerEvents();
@@ -258,9 +282,16 @@ const std::vector<std::string>& MatchRun::logLines() const {
 
 std::vector<std::string> MatchRun::errorLines() const {
   static const std::regex trace("^[A-Za-z]+ : [A-Za-z_]+$");
+  // A finished match takes its savegame with it, and says so.
+  static const std::regex savegameGone("^Utility::removeSavegame\\(.*\\)$");
+  // A mission's savegame section counts its dictionary entries as it is written.
+  static const std::regex scriptSection("^elements: [0-9]+$");
   std::vector<std::string> errors;
   for (const std::string& line : logLines()) {
-    if (!std::regex_match(line, trace)) errors.push_back(line);
+    if (std::regex_match(line, trace) || std::regex_match(line, savegameGone) || std::regex_match(line, scriptSection)) {
+      continue;
+    }
+    errors.push_back(line);
   }
   return errors;
 }

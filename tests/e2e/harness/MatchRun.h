@@ -16,6 +16,10 @@ class GLView;
 class HeadlessDriver;
 }
 
+namespace dftest {
+class TempDir;
+}
+
 class Player;
 
 namespace qzutil {
@@ -56,6 +60,9 @@ struct MatchOptions {
   cocos2d::GLView* view = nullptr;
   // The HD art and content scale 2, as the game sets up a frame of 640 pixels or more in height.
   bool hd = false;
+  // Resume the level's savegame in slot 0 (the online match's turn data in mode 3) instead of
+  // starting the level; its computer sides are read as sides that watch each other.
+  bool resume = false;
 };
 
 // One player turn as the match played it.
@@ -132,7 +139,8 @@ class MatchRun : public IGameEventReceiver {
   double replaySeconds() const { return replaySeconds_; }
   const std::vector<std::string>& logLines() const;
   // The log lines that report a fault: all but the components' traces of the tasks and
-  // operations they handle ("<name> : <task or operation>").
+  // operations they handle ("<name> : <task or operation>"), the removal of a finished
+  // match's savegame and the count a mission's savegame section gives of its dictionary.
   std::vector<std::string> errorLines() const;
   // Null when the match was refused.
   GameScene* match() const { return match_; }
@@ -154,6 +162,8 @@ class MatchRun : public IGameEventReceiver {
   std::vector<std::string> savedSearchPaths_;
   // The level's script name while the run keeps it cleared; empty when it was not touched.
   std::string clearedScript_;
+  std::unique_ptr<dftest::TempDir> scratch_;
+  std::string savedWritablePath_;
   float savedAnimationSpeed_ = 0;
   std::vector<TurnLine> lines_;
   TurnLine current_;

@@ -120,7 +120,10 @@ TEST_F(PlayerProfileTest, DailyRewardFollowsTheLocalCalendar) {
       {"late next day", localTime(2026, 3, 9, 8, 0), localTime(2026, 3, 10, 23, 30), true, true},
       {"two calendar days later", localTime(2026, 3, 9, 12, 0), localTime(2026, 3, 11, 0, 30), true, false},
       {"same day", localTime(2026, 3, 9, 8, 0), localTime(2026, 3, 9, 22, 0), false, true},
-      {"a month later, same day of month", localTime(2026, 3, 9, 8, 0), localTime(2026, 4, 9, 9, 0), false, false},
+      {"a month later, same day of month", localTime(2026, 3, 9, 8, 0), localTime(2026, 4, 9, 9, 0), true, false},
+      {"a year later, same date", localTime(2026, 3, 9, 8, 0), localTime(2027, 3, 9, 9, 0), true, false},
+      {"new year's eve, then new year's day", localTime(2026, 12, 31, 23, 0), localTime(2027, 1, 1, 0, 5), true,
+       true},
       {"clock went backwards", localTime(2026, 3, 9, 8, 0), localTime(2026, 3, 8, 8, 0), false, false},
   };
   for (const auto& c : cases) {

@@ -24,11 +24,13 @@
 #include "gameobjects/system/GlobalAbilityManager.h"
 #include "gameobjects/system/abilities/DropUnitAbility.h"
 #include "gameobjects/units/Unit.h"
+#include "qzutil/Language.h"
 #include "qzutil/Rand.h"
 #include "record/ActionRecorder.h"
 #include "scenes/GameScene.h"
 #include "ui/GlobalAbilitiesMenu.h"
 #include "ui/GlobalHud.h"
+#include "ui/SubtitleManager.h"
 #include "spine/CCSpineSkeletonNode.h"
 #include "ui/buttons/MenuButtonToggleSprite.h"
 #include "ui/buttons/interactionButtons/InteractionButton.h"
@@ -126,12 +128,31 @@ class DropUnitAbilityTest : public battlefield::UnitWorld {
     drainEvents();
   }
   static int priceOf(int templateId) { return dunefront::UnitData::get(templateId)->price; }
+  // A HUD for the refusal notices, as the match has one.
+  void installHud() {
+    hud_ = GlobalHud::createWithScene(context(), scene_);
+    hud_->retain();
+    GameScene::globalHud_ = hud_;
+  }
+  void removeHud() {
+    GameScene::globalHud_ = nullptr;
+    hud_->release();
+    hud_ = nullptr;
+  }
+  // The text of the HUD's current notice, "" for none.
+  std::string notice() const {
+    Subtitle* current = hud_->getSubtitleManager()->getCurrentSubtitle();
+    if (current == nullptr) return "";
+    EXPECT_EQ(current->getType(), SUBTITLE_TYPE_DEFAULT);
+    return current->getString();
+  }
 
   std::vector<dunefront::AbilityData> saved_;
   GameScene* scene_ = nullptr;
   GlobalAbilityManager* manager_ = nullptr;
   DropUnitAbility* drop_ = nullptr;
   HexTile* centre_ = nullptr;
+  GlobalHud* hud_ = nullptr;
   Events events_;
 };
 
@@ -177,9 +198,12 @@ TEST_F(DropUnitAbilityTest, ReinforcementRefusedOverTheUnitLimitOrWithoutGold) {
   EXPECT_EQ(drop_->getParam1(), kInfantry) << "no limit in single player";
   infantry->onClicked();
   scene_->setGameMode(dunefront::GAME_MODE_PASS_AND_PLAY);
+  installHud();
   infantry->onClicked();
   EXPECT_FALSE(infantry->isActive());
   EXPECT_EQ(drop_->getParam1(), -1);
+  EXPECT_EQ(notice(), qzutil::Language::getString("T_MULTIPLAYER_LIMIT_REACHED"));
+  removeHud();
 }
 
 TEST_F(DropUnitAbilityTest, TapAThenBThenBConfirmsAndPaysUnitAndSurcharge) {
@@ -387,7 +411,10 @@ TEST_F(DropUnitAbilityTest, NoLandingTileOnTheMapRefusesTheConfirmation) {
   dunefront::sAbilityData[0].targetTileList = all;
   const uint64_t seed = Utility::getRandom()->getCurrentSeed();
   const int gold = player(0)->getCombinedGold();
+  installHud();
   EXPECT_TRUE(drop_->handleTargetSelection(centre_));
+  EXPECT_EQ(notice(), qzutil::Language::getString("T_TILE_INVALID"));
+  removeHud();
   EXPECT_FALSE(drop_->isRunning());
   EXPECT_EQ(drop_->getMarkedTile(), nullptr);
   EXPECT_EQ(events_.count(EVENT_GLOBAL_ABILITY_TARGETED), 0);

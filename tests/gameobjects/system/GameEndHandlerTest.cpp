@@ -204,10 +204,9 @@ class OnlineGameEndTest : public GameEndHandlerTest {
     dunefront::PlayerProfile::sharedInstance()->onLoginSuccess("me");
     player(0)->setTBMPParticipantId("me");
     player(1)->setTBMPParticipantId("rival");
-    auto* manager = qzutil::MultiplayerManager::sharedInstance();
-    manager->addParticipant(qzutil::MultiplayerParticipant::create("m1", "", "me", "Me", ""), "me");
-    manager->addParticipant(qzutil::MultiplayerParticipant::create("m1", "", "rival", "Rival", ""), "rival");
-    gameScene()->setTBMPMatchData(qzutil::TurnbasedMatch::create("m1", {"ghost", "me", "rival"}, "me", "rival", 1));
+    FakeMatchService::describeParticipant("m1", "me", "me", "Me");
+    FakeMatchService::describeParticipant("m1", "rival", "rival", "Rival");
+    gameScene()->setTBMPMatchData(FakeMatchService::describeMatch("m1", {"ghost", "me", "rival"}, 1, 1));
   }
   void TearDown() override {
     Utility::removeTBMPSavegame("m1");

@@ -36,7 +36,7 @@ TEST(OnlineMatchServiceTest, AnswersReachTheDelegatesOnTheNextFrame) {
   cocos2d::HeadlessDriver driver;
   FakeMatchService service;
   auto* manager = qzutil::MultiplayerManager::sharedInstance();
-  manager->addMatch(qzutil::TurnbasedMatch::create("known", {"a", "b"}, "a", "b", 4));
+  FakeMatchService::describeMatch("known", {"a", "b"}, 0, 4);
   AnswerLog log;
   manager->addDelegate(&log, "");
   const char bytes[] = "xyz";

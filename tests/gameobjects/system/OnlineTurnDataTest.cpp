@@ -34,7 +34,7 @@ class OnlineTurnDataTest : public TurnWorld {
     dunefront::PlayerProfile::sharedInstance()->onLoginSuccess("me");
     player(0)->setTBMPParticipantId("me");
     player(1)->setTBMPParticipantId("rival");
-    scene()->setTBMPMatchData(qzutil::TurnbasedMatch::create(kMatchId, {"me", "rival"}, "me", "rival", 1));
+    scene()->setTBMPMatchData(FakeMatchService::describeMatch(kMatchId, {"me", "rival"}, 0, 1));
     makeHandler();
     startGame();
     std::ofstream(matchFile(), std::ios::binary) << "turn data";

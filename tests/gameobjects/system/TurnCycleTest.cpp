@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "FakeMatchService.h"
 #include "TaskJournal.h"
 #include "TestPlayer.h"
 #include "TurnWorld.h"
@@ -88,7 +89,7 @@ TEST_F(TurnCycleTest, GameStartActivatesTheFirstSideGivesEveryUnitItsTurnAndQueu
 TEST_F(TurnCycleTest, ACompletedOnlineMatchStartsNoTurn) {
   makePlayers({0, 1});
   setMode(3);
-  scene()->setTBMPMatchData(qzutil::TurnbasedMatch::create("done", {"a", "b"}, "a", "b", 2));
+  scene()->setTBMPMatchData(battlefield::FakeMatchService::describeMatch("done", {"a", "b"}, 0, 2));
   makeHandler();
   startGame(1);
   stepFrames(2);

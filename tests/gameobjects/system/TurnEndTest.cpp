@@ -141,7 +141,7 @@ TEST_F(TurnEndTest, ThePlayButtonLeadsByModeToTheSwitchTheLobbySwitchOrTheMenu) 
     std::unique_ptr<battlefield::FakeMatchService> service;
     if (mode == 3) {
       service = std::make_unique<battlefield::FakeMatchService>();
-      scene()->setTBMPMatchData(qzutil::TurnbasedMatch::create("m", {"a", "b"}, "a", "b", 1));
+      scene()->setTBMPMatchData(battlefield::FakeMatchService::describeMatch("m", {"a", "b"}, 0, 1));
     }
     makePlayers({0, 1});
     setMode(mode);

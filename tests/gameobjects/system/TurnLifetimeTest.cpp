@@ -57,7 +57,7 @@ TEST_F(TurnLifetimeTest, ASwitchWaitingOnTheOverlayDiesWithTheHandler) {
 TEST_F(TurnLifetimeTest, ASwitchAndASendTimeoutWaitingAtTheSchedulerDieWithTheHandler) {
   Service service(Service::Answer::kSilence);
   std::ofstream(dunefront::Utility::getTBMPSavegameFilepath("m1"), std::ios::binary) << "turn";
-  scene()->setTBMPMatchData(qzutil::TurnbasedMatch::create("m1", {"a", "b"}, "a", "b", 1));
+  scene()->setTBMPMatchData(Service::describeMatch("m1", {"a", "b"}, 0, 1));
   makePlayers({0, 1});
   setMode(3);
   makeHandler();

@@ -44,7 +44,7 @@ TEST_F(TurnOnlineTest, AMatchLoadedAfterTheSendersTurnSwitchesOnceToTheLocalSide
     player(0)->setTBMPParticipantId(c.senderIsCurrent ? "sender" : "local");
     player(1)->setTBMPParticipantId(c.senderIsCurrent ? "local" : "sender");
     scene()->setTBMPMatchData(
-        qzutil::TurnbasedMatch::create("m7", {"sender", "local"}, "sender", "local", c.gameState));
+        battlefield::FakeMatchService::describeMatch("m7", {"sender", "local"}, 0, c.gameState));
     makeHandler();
     startGame(1);
     log.entries.clear();
@@ -61,7 +61,7 @@ TEST_F(TurnOnlineTest, AConfirmationForAnotherMatchLeavesTheWaitingSendAlone) {
   battlefield::FakeMatchService service(battlefield::FakeMatchService::Answer::kSilence);
   const std::string ours = dunefront::Utility::getTBMPSavegameFilepath("ours");
   std::ofstream(ours, std::ios::binary) << "turn";
-  scene()->setTBMPMatchData(qzutil::TurnbasedMatch::create("ours", {"a", "b"}, "a", "b", 1));
+  scene()->setTBMPMatchData(battlefield::FakeMatchService::describeMatch("ours", {"a", "b"}, 0, 1));
   makePlayers({0, 1});
   setMode(3);
   makeHandler();
@@ -69,7 +69,7 @@ TEST_F(TurnOnlineTest, AConfirmationForAnotherMatchLeavesTheWaitingSendAlone) {
   endTurn();
   stepFrames(2);
   ASSERT_TRUE(handler()->isSendPending());
-  handler()->onTurnDataSent("fakematch", qzutil::TurnbasedMatch::create("other", {"c", "d"}, "c", "d", 1));
+  handler()->onTurnDataSent("fakematch", battlefield::FakeMatchService::describeMatch("other", {"c", "d"}, 0, 1));
   EXPECT_TRUE(handler()->isSendPending());
   EXPECT_FALSE(handler()->isPlayButtonActive());
   EXPECT_TRUE(cocos2d::FileUtils::getInstance()->isFileExist(ours));

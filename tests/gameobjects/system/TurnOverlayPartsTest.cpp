@@ -6,7 +6,9 @@
 #include "TestPlayer.h"
 #include "TurnWorld.h"
 #include "gameobjects/system/TurnHandler.h"
+#include "gamedata/Utility.h"
 #include "ui/FullscreenOverlay.h"
+#include "ui/GlobalHud.h"
 #include "ui/Subtitle.h"
 #include "ui/SubtitleManager.h"
 #include "ui/buttons/MenuButtonSprite.h"
@@ -32,8 +34,10 @@ TEST_F(TurnOverlayPartsTest, ATapAnywhereOnTheOverlayPressesTheOfferedPlayButton
 }
 
 TEST_F(TurnOverlayPartsTest, TheSubtitleLineShowsOneAtATimeForItsDurationAfterItsDelay) {
-  SubtitleManager* line = SubtitleManager::create();
-  scene()->addChild(line);
+  GlobalHud* hud = GlobalHud::createWithScene(dunefront::Utility::getApplicationContext(), scene());
+  ASSERT_NE(hud, nullptr);
+  scene()->addChild(hud);
+  SubtitleManager* line = hud->getSubtitleManager();
   Subtitle* lasting = Subtitle::createWithText("first", 0, true, 14.0f, false, 0.0f);
   Subtitle* timed = Subtitle::createWithText("second", 2, true, 14.0f, false, 0.0f);
   // Held by the test, so their state can be read once the line has let them go.
@@ -45,10 +49,10 @@ TEST_F(TurnOverlayPartsTest, TheSubtitleLineShowsOneAtATimeForItsDurationAfterIt
 
   line->showSubtitle(timed, 1.0f, 0.5f);
   EXPECT_EQ(lasting->getParent(), nullptr);
-  EXPECT_FALSE(timed->isVisible());
-  stepSeconds(0.6f);
-  EXPECT_TRUE(timed->isVisible());
-  stepSeconds(1.0f);
+  EXPECT_EQ(timed->getOpacity(), 0) << "hidden through its delay";
+  stepSeconds(0.8f);
+  EXPECT_EQ(timed->getOpacity(), 255) << "faded in after the delay";
+  stepSeconds(1.3f);
   EXPECT_EQ(line->getCurrentSubtitle(), nullptr);
   EXPECT_EQ(timed->getParent(), nullptr);
   lasting->release();

@@ -1,5 +1,6 @@
 #include "FakeMatchService.h"
 
+#include <cstring>
 #include <memory>
 
 #include "base/Director.h"
@@ -26,8 +27,9 @@ class FakeMatchConnector : public qzinternal::MultiplayerBackendDummy {
     FakeMatchService::sentTurns().push_back({matchId, participantId, std::string(data, size)});
     if (currentAnswer() == FakeMatchService::Answer::kSilence) return;
     const int message = currentAnswer() == FakeMatchService::Answer::kSuccess
-                            ? qzutil::MultiplayerManager::kTurnDataSent
-                            : qzutil::MultiplayerManager::kTurnDataFailed;
+                            ? qzutil::MultiplayerManager::kSendTurndataSuccess
+                            : qzutil::MultiplayerManager::kSendTurndataFailure;
+    if (message == qzutil::MultiplayerManager::kSendTurndataSuccess) record(matchId, data, size);
     answer(message, matchId);
   }
 
@@ -37,9 +39,12 @@ class FakeMatchConnector : public qzinternal::MultiplayerBackendDummy {
     for (auto* result : results) finished.results.emplace_back(result->getParticipantId(), result->getResult());
     FakeMatchService::finishedMatches().push_back(std::move(finished));
     if (currentAnswer() == FakeMatchService::Answer::kSilence) return;
-    answer(currentAnswer() == FakeMatchService::Answer::kSuccess ? qzutil::MultiplayerManager::kMatchFinished
-                                                                 : qzutil::MultiplayerManager::kMatchFinishFailed,
-           matchId);
+    if (currentAnswer() == FakeMatchService::Answer::kSuccess) {
+      record(matchId, data, size);
+      answer(qzutil::MultiplayerManager::kFinishMatchSuccess, matchId);
+    } else {
+      answer(qzutil::MultiplayerManager::kFinishMatchFailure, matchId);
+    }
   }
 
  private:
@@ -47,6 +52,20 @@ class FakeMatchConnector : public qzinternal::MultiplayerBackendDummy {
     const int receiver = qzutil::MultiplayerManager::sharedInstance()->getReceiverId();
     qzinternal::NativeMessageHandler::fireNativeCallback(receiver, message, getModuleIdentifier(), {matchId}, 0,
                                                          nullptr);
+  }
+  // The match as the service now holds it: what it knew of it, with the data just handed over.
+  void record(const std::string& matchId, const char* data, unsigned long size) {
+    std::vector<std::string> texts{matchId, "0", "1", "0"};
+    if (const qzutil::TurnbasedMatch* known = qzutil::MultiplayerManager::sharedInstance()->getMatch(matchId)) {
+      texts = {matchId, std::to_string(known->getActiveParticipantIndex()), std::to_string(known->getGameState()),
+               "0"};
+      texts.insert(texts.end(), known->getParticipantsIDs().begin(), known->getParticipantsIDs().end());
+    }
+    char* copy = new char[size > 0 ? size : 1];
+    if (size > 0) std::memcpy(copy, data, size);
+    const int receiver = qzutil::MultiplayerManager::sharedInstance()->getReceiverId();
+    qzinternal::NativeMessageHandler::fireNativeCallback(receiver, qzutil::MultiplayerManager::kCreateTurnbasedMatch,
+                                                         getModuleIdentifier(), texts, size, copy);
   }
 };
 
@@ -76,6 +95,28 @@ FakeMatchService::~FakeMatchService() {
 }
 
 void FakeMatchService::setAnswer(Answer answer) { currentAnswer() = answer; }
+
+qzutil::TurnbasedMatch* FakeMatchService::describeMatch(const std::string& matchId,
+                                                        const std::vector<std::string>& participantIds,
+                                                        int activeIndex, int gameState, const std::string& data) {
+  std::vector<std::string> texts{matchId, std::to_string(activeIndex), std::to_string(gameState), "0"};
+  texts.insert(texts.end(), participantIds.begin(), participantIds.end());
+  char* bytes = nullptr;
+  if (!data.empty()) {
+    bytes = new char[data.size()];
+    std::memcpy(bytes, data.data(), data.size());
+  }
+  auto* manager = qzutil::MultiplayerManager::sharedInstance();
+  manager->onNativeCallback(qzutil::MultiplayerManager::kCreateTurnbasedMatch, "", texts, data.size(), bytes);
+  return manager->getMatch(matchId);
+}
+
+void FakeMatchService::describeParticipant(const std::string& matchId, const std::string& playerId,
+                                           const std::string& participantId, const std::string& playerName) {
+  qzutil::MultiplayerManager::sharedInstance()->onNativeCallback(
+      qzutil::MultiplayerManager::kCreateMultiplayerParticipant, "",
+      {matchId, playerId, participantId, playerName, ""}, 0, nullptr);
+}
 
 std::vector<FakeMatchService::SentTurn>& FakeMatchService::sentTurns() {
   static std::vector<SentTurn> sent;

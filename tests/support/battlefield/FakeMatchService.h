@@ -4,12 +4,17 @@
 #include <utility>
 #include <vector>
 
+namespace qzutil {
+class TurnbasedMatch;
+}  // namespace qzutil
+
 namespace battlefield {
 
 // The match service's connector for tests: it keeps what the game sends and, for a sent turn,
 // answers with the chosen outcome through the native message queue, so the answer reaches the
 // game at the head of the next frame like a real service's would. While it exists it is the
-// only module of the multiplayer manager.
+// only module of the multiplayer manager. A success names its match, so the match's record
+// (the same participants, the sent data) goes before it.
 class FakeMatchService {
  public:
   enum class Answer { kSuccess, kFailure, kSilence };
@@ -32,6 +37,13 @@ class FakeMatchService {
   FakeMatchService& operator=(const FakeMatchService&) = delete;
 
   static void setAnswer(Answer answer);
+  // The service describing a match (its record, updated in place when known) or a participant,
+  // handed straight to the manager as the service's messages would be.
+  static qzutil::TurnbasedMatch* describeMatch(const std::string& matchId,
+                                               const std::vector<std::string>& participantIds, int activeIndex,
+                                               int gameState, const std::string& data = "");
+  static void describeParticipant(const std::string& matchId, const std::string& playerId,
+                                  const std::string& participantId, const std::string& playerName);
   static std::vector<SentTurn>& sentTurns();
   static std::vector<FinishedMatch>& finishedMatches();
 };

@@ -35,7 +35,10 @@
 #include "record/ActionRecorder.h"
 #include "scenes/GameScene.h"
 #include "sound/SoundSystem.h"
+#include "qzutil/Language.h"
 #include "spine/CCSpineSkeletonNode.h"
+#include "ui/GlobalHud.h"
+#include "ui/SubtitleManager.h"
 #include "2d/Sprite.h"
 #include "ui/buttons/MenuButtonToggleSprite.h"
 #include "ui/buttons/components/BlockGameButtonComponent.h"
@@ -61,9 +64,15 @@ bool isWater(const HexTile* tile) { return tile->getTileData() != nullptr && til
 
 void send(const Message& message) { GameEventDispatcher::sharedInstance()->sendMessage(message); }
 
+// A refusal notice in the HUD's subtitle bubble for two seconds.
 void showSubtitle(const char* key) {
-  // The HUD's subtitle line is not drawn yet; the line says what the player would read.
-  cocos2d::log("Drop ability: %s", key);
+  GlobalHud* hud = GameScene::getGlobalHud();
+  SubtitleManager* subtitles = hud ? hud->getSubtitleManager() : nullptr;
+  if (!subtitles) {
+    cocos2d::log("Drop ability: %s", key);
+    return;
+  }
+  subtitles->showSubtitle(qzutil::Language::getString(key), SUBTITLE_TYPE_DEFAULT, 2.0f, 0.0f);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "qzinternal/dialog/DialogBackendPurchaseItem.h"
 #include "qzinternal/dialog/DialogBackendRateMe.h"
 #include "qzinternal/input/InputBackendSystem.h"
+#include "qzinternal/manager/MultiplayerManager/MultiplayerBackendLocal.h"
 
 namespace qzbridge {
 namespace {
@@ -51,6 +52,8 @@ void registerBackendClasses() {
   BackendRegistry::registerClass("DialogBackendRateMe", &DialogBackendRateMe::create);
   BackendRegistry::registerClass("DialogBackendFacebookLike", &DialogBackendFacebookLike::create);
   BackendRegistry::registerClass("DialogBackendPurchaseItem", &DialogBackendPurchaseItem::create);
+  // The match service of this machine.
+  BackendRegistry::registerClass<MultiplayerBackendLocal>(MultiplayerBackendLocal::kClassName);
 }
 
 }  // namespace qzbridge
