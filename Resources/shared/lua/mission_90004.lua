@@ -15,7 +15,6 @@ function startMission()
   ScriptManager:addOnUnitSightedTrigger(missionlib.COMPUTER, missionlib.COMPUTER_HQ, -1, false, "onHeadquartersSighted", "sighted")
   -- Before the first turn, so that turn starts with the dunes in view.
   ScriptManager:revealFogOfWar(DUNES_X, DUNES_Y, DUNES_RADIUS + 1, true)
-  ScriptManager:setSquadFortifyCount(1, 2)
   missionlib.playOpening(DUNES_X, DUNES_Y)
 end
 
@@ -36,7 +35,7 @@ function onHeadquartersDestroyed(unit)
   missionlib.headquartersDestroyed(unit, 2)
 end
 
--- Squad 0 armour attacks; squad 1 snipers, guns and infantry dig in round the headquarters.
+-- Squad 0 armour attacks; squad 1 snipers, guns and infantry hold the headquarters.
 function missionOrders(squad)
   if squad == 0 then
     ScriptManager:addOrder(0, 1, 6, HQ, missionlib.WHOLE_MAP, missionlib.ORDER_ATTACK)
