@@ -18,7 +18,7 @@ class MissionPlay : public testing::Test {
   // Steps frames, answering each popup with OK first when `answer` is set.
   void step(int frames = 1, bool answer = true);
   // Steps until the briefing has been answered (the opening is over) or frames run out.
-  void playOpening(int frames = 600);
+  void playOpening(int frames = 1500);
 
   std::unique_ptr<e2e::MatchRun> run_;
 };

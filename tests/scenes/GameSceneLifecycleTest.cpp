@@ -146,6 +146,7 @@ TEST_F(GameSceneLifecycle, AMatchPlayedOrJustBuiltLeavesNothingBehind) {
     {
       e2e::MatchOptions options = scenetest::optionsFor(kFirstContact, dunefront::GAME_MODE_PASS_AND_PLAY);
       options.sides = {Side::Computer, Side::Computer};
+      options.mission = true;
       e2e::MatchRun run(options);
       ASSERT_TRUE(run.start());
       EXPECT_EQ(ScriptManager::sharedInstance() != nullptr, c.script[0] != 0);

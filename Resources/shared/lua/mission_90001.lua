@@ -18,7 +18,7 @@ function startMission()
   ScriptManager:addOnMovedToTileTrigger(TOWN_X, TOWN_Y, missionlib.HUMAN, -1, 1, false, "onTownEntered", "town")
   ScriptManager:addOnUnitDestroyedTrigger(missionlib.HUMAN, -1, LEADER, "onLeaderLost", "leader")
   ScriptManager:showMarkerAt(TOWN_X, TOWN_Y)
-  missionlib.playOpening(TOWN_X, TOWN_Y)
+  missionlib.playOpening(TOWN_X, TOWN_Y, 2, 6)
 end
 
 function guideSteps()

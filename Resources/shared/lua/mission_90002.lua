@@ -21,7 +21,7 @@ function startMission()
   ScriptManager:setAiAttackPriority(OWN_AIRFIELD, 5, false)
   ScriptManager:setSquadCamouCount(1, 2)
   ScriptManager:setSquadFortifyCount(1, 3)
-  missionlib.playOpening(20, 15)
+  missionlib.playOpening(20, 15, 2, 15)
 end
 
 function missionTurnStarted(side, turn, round)

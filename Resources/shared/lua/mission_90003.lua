@@ -23,7 +23,7 @@ function startMission()
   ScriptManager:addOnUnitUnloadedTrigger(missionlib.HUMAN, -1, -1, "onFirstUnload", "unload")
   ScriptManager:addOnUnitSuppliedTrigger(missionlib.HUMAN, -1, -1, "onFirstSupply", "supply")
   ScriptManager:showMarkerAt(DEPOT_X, DEPOT_Y)
-  missionlib.playOpening(DEPOT_X, DEPOT_Y)
+  missionlib.playOpening(DEPOT_X, DEPOT_Y, 2, 13)
 end
 
 -- A truck counts once, however often it comes back.

@@ -15,7 +15,7 @@ function startMission()
   ScriptManager:addOnUnitSightedTrigger(missionlib.COMPUTER, missionlib.COMPUTER_HQ, -1, false, "onHeadquartersSighted", "sighted")
   -- Before the first turn, so that turn starts with the dunes in view.
   ScriptManager:revealFogOfWar(DUNES_X, DUNES_Y, DUNES_RADIUS + 1, true)
-  missionlib.playOpening(DUNES_X, DUNES_Y)
+  missionlib.playOpening(DUNES_X, DUNES_Y, 1, 6)
 end
 
 -- Only the objective and a subtitle: what the sides see stays as the turn's own actions left it,

@@ -126,13 +126,15 @@ end
 
 function M.activeSide() return value("ml.side", -1) end
 
--- The opening: a camera glide and a subtitle in a cut scene that may be skipped, then the
--- briefing popup. Runs in the game-start coroutine.
-function M.playOpening(x, y)
+-- The opening, a cut scene that may be skipped: the subtitle over the player's own lines, a
+-- camera glide to the objective (x, y) and back to where the player starts (homeX, homeY); then
+-- the briefing popup. Runs in the game-start coroutine.
+function M.playOpening(x, y, homeX, homeY)
   local level = value("ml.level", 0)
   ScriptManager:startCutscene()
-  ScriptManager:moveCameraEx(x, y, 1, 1.5, true)
   ScriptManager:displaySubtitleAutoEx("T_M" .. level .. "_SUB_1", true)
+  ScriptManager:moveCameraEx(x, y, 1, 1.5, true)
+  ScriptManager:moveCameraEx(homeX, homeY, 1, 1.5, true)
   ScriptManager:stopCutscene()
   ScriptManager:continueAfterCutscene("missionlib_afterOpening")
 end
