@@ -8,6 +8,7 @@
 #include "scripts/ScriptManager.h"
 #include "ui/GlobalAbilitiesMenu.h"
 #include "ui/GlobalHud.h"
+#include "ui/InteractionBar.h"
 #include "ui/buttons/MenuButtonToggleSprite.h"
 #include "ui/buttons/interactionButtons/InteractionButton.h"
 #include "util/BlockButtonManager.h"
@@ -48,21 +49,16 @@ void ScriptManager::unblockInteractionButton(int tag) {
 }
 
 void ScriptManager::activateInteractionButton(int tag) {
-  // The HUD's interaction buttons are those its abilities offer.
-  GlobalAbilityManager* manager = abilityManager();
-  if (manager == nullptr) return;
+  GlobalHud* hud = GameScene::getGlobalHud();
+  InteractionBar* bar = hud != nullptr ? hud->getInteractionBar() : nullptr;
+  if (bar == nullptr) return;
   std::vector<std::shared_ptr<InteractionButton>> matching;
-  for (const auto& entry : manager->getGlobalAbilities()) {
-    AbstractGlobalAbility* ability = entry.second;
-    std::vector<std::shared_ptr<InteractionButton>> buttons = ability->getInteractionButtons();
-    buttons.push_back(ability->getAbilityButton());
-    for (const auto& button : buttons) {
-      if (button != nullptr && button->getButton() != nullptr && button->getButton()->getTag() == tag) {
-        matching.push_back(button);
-      }
+  for (const auto& button : bar->getInteractionButtons()) {
+    if (button != nullptr && button->getButton() != nullptr && button->getButton()->getTag() == tag) {
+      matching.push_back(button);
     }
   }
-  // Gathered first: a click may change what the abilities offer.
+  // Gathered first: a click may change what the bar offers.
   for (const auto& button : matching) button->activate(false);
 }
 

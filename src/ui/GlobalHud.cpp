@@ -18,6 +18,7 @@
 #include "scenes/GameScene.h"
 #include "gameobjects/system/GlobalAbilityManager.h"
 #include "ui/GlobalAbilitiesMenu.h"
+#include "ui/InteractionBar.h"
 #include "ui/MissionNode.h"
 #include "ui/ReplayCutsceneLayer.h"
 #include "ui/RessourceBar.h"
@@ -93,7 +94,7 @@ GlobalHud::~GlobalHud() {
   releaseHeld(skipReplayButton_);
   releaseHeld(skipCutsceneButton_);
   releaseHeld(skipAiTurnButton_);
-  releaseHeld(interactionBarSlot_);
+  releaseHeld(interactionBar_);
   releaseHeld(missionNodeSlot_);
   releaseHeld(globalAbilityManager_);
   setGlobalAbilityMenu(nullptr);
@@ -223,13 +224,14 @@ void GlobalHud::setupInfoBar() {
 }
 
 void GlobalHud::setupInteractionBar() {
-  // The interaction bar takes this slot, as high as the info bar and the safe inset.
-  interactionBarSlot_ = cocos2d::Node::create();
-  interactionBarSlot_->retain();
-  interactionBarSlot_->setTag(kInteractionBarSlotTag);
+  // As high as the info bar and the safe inset.
   const float height = infoBar_ != nullptr ? infoBar_->getContentSize().height : 0.0f;
-  interactionBarSlot_->setContentSize(cocos2d::Size(window().width, static_cast<float>(static_cast<int>(height + bottomInset_))));
-  addChild(interactionBarSlot_);
+  interactionBar_ = InteractionBar::create(static_cast<int>(height + bottomInset_));
+  if (interactionBar_ == nullptr) return;
+  interactionBar_->retain();
+  // The order buttons are the button factory's; without it the bar has none and stays hidden.
+  interactionBar_->setupInteractionButtons({});
+  addChild(interactionBar_);
 }
 
 void GlobalHud::setupResourceBar(const std::shared_ptr<GlobalHudHandler>& handler) {

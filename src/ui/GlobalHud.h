@@ -16,6 +16,7 @@ class GlobalAbilitiesMenu;
 class GlobalAbilityManager;
 class GlobalHudHandler;
 class InfoBar;
+class InteractionBar;
 class MenuButton;
 class Player;
 class RessourceBar;
@@ -39,9 +40,8 @@ class GlobalHud : public GameObject {
   static constexpr int kReplayLayerZOrder = 10;
   static constexpr int kRightButtonZOrder = 15;
   static constexpr float kSlide = 0.5f;
-  // Tags of the slots the mission node and the interaction bar take.
+  // Tag of the slot the mission node takes.
   static constexpr int kMissionNodeSlotTag = 4711;
-  static constexpr int kInteractionBarSlotTag = 4712;
 
   // The full HUD with its widgets, bound to the controller; autoreleased, or null.
   static GlobalHud* createWithContext(GameScene* scene, Context* hudContext,
@@ -52,7 +52,7 @@ class GlobalHud : public GameObject {
 
   using GameObject::initWithContext;
   virtual bool initWithContext(GameScene* scene, Context* hudContext, const std::shared_ptr<GlobalHudHandler>& handler);
-  virtual cocos2d::Node* getInteractionBar() const { return interactionBarSlot_; }
+  virtual InteractionBar* getInteractionBar() const { return interactionBar_; }
   virtual bool isSkipCutsceneButtonEnabled();
   virtual bool isEndTurnButtonEnabled();
   virtual void performSkipCutsceneButtonClick();
@@ -170,7 +170,7 @@ class GlobalHud : public GameObject {
   float bottomInset_ = 0.0f;
   GameScene* gameScene_ = nullptr;
   // Where the interaction bar and the mission node go; empty nodes until those widgets exist.
-  cocos2d::Node* interactionBarSlot_ = nullptr;
+  InteractionBar* interactionBar_ = nullptr;
   cocos2d::Node* missionNodeSlot_ = nullptr;
   GlobalAbilityManager* globalAbilityManager_ = nullptr;
   GlobalAbilitiesMenu* globalAbilityMenu_ = nullptr;

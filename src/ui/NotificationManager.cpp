@@ -1,6 +1,7 @@
 #include "ui/NotificationManager.h"
 
 #include "ui/popups/AchievementPopup.h"
+#include "ui/popups/Popup.h"
 #include "actions/CallFunc.h"
 #include "actions/ColorActions.h"
 #include "actions/Sequence.h"
@@ -61,7 +62,9 @@ bool NotificationManager::init() {
   installPopupPresenter();
   cocos2d::Director::getInstance()->setNotificationNode(this);
   // A second entry: harmless while there are no children, and a child added later enters once.
+  // Entering clears the finished transition, which children added later need to hear of too.
   onEnter();
+  onEnterTransitionDidFinish();
   scheduleUpdate();
   return true;
 }

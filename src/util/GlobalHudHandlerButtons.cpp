@@ -32,6 +32,7 @@
 #include "ui/popups/Popup.h"
 #include "ui/popups/nodes/ShopPopup.h"
 #include "util/GlobalHudHandler.h"
+#include "util/InteractionButtonHandler.h"
 
 #include "ui/SubtitleManager.h"
 #include "util/LanguageConfig.h"
@@ -152,7 +153,9 @@ void GlobalHudHandler::zoomOut(float step) {
 void GlobalHudHandler::resetInteractionButtonStates() {
   SubtitleManager* subtitles = hud_ != nullptr ? hud_->getSubtitleManager() : nullptr;
   if (subtitles == nullptr || subtitles->getTooltipCommand() == -1) return;
-  // The highlight of the explained button stops with the interaction bar's handler.
+  if (InteractionButtonHandler* buttons = InteractionButtonHandler::sharedInstance()) {
+    buttons->stopHighlightingInteractionButton(subtitles->getTooltipCommand());
+  }
   subtitles->dismissTooltip();
 }
 

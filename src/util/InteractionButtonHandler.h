@@ -6,9 +6,14 @@
 #include "gameevents/IGameEventReceiver.h"
 
 class GlobalHud;
+class InteractionBar;
+class Unit;
 
-// The per-match keeper of the interaction bar. For now it only holds the tags hidden for every unit,
-// which the savegame carries; the bar itself and the event table arrive with the interaction buttons.
+// The per-match controller that keeps the interaction bar in step with the game: selections,
+// the ends of unit actions and popups show, refresh or hide it; the mission script's enable,
+// disable and highlight requests reach the buttons here; the two transform keys go to the switch
+// buttons on screen; and the tags hidden for every unit travel with the savegame. Script
+// requests only mark a refresh, which the per-frame update applies once, a frame later.
 class InteractionButtonHandler : public cocos2d::Ref, public IGameEventReceiver {
  public:
   // Returns the existing instance when there is one; the HUD is then ignored.
@@ -17,18 +22,45 @@ class InteractionButtonHandler : public cocos2d::Ref, public IGameEventReceiver 
   // Nothing when there is no instance; the game scene calls it when a match is torn down.
   static void purgeInstance();
 
-  void handleEvent(const Message&) override {}
+  void handleEvent(const Message& message) override;
+  void update(float dt);
 
-  std::vector<int> getDisabledInteractionButtonTags() const { return disabledTags_; }
-  void setDisabledInteractionButtonTags(const std::vector<int>& tags) { disabledTags_ = tags; }
+  // Shows the bar for the unit unless another unit is the selected one.
+  void updateInteractionButtons(Unit* unit, bool unused = false);
+  void showInteractionButtons(Unit* unit);
+  void hideInteractionButtons();
+
+  // The tags hidden for every unit; lists of single units are not saved.
+  std::vector<int> getDisabledInteractionButtonTags() const;
+  void setDisabledInteractionButtonTags(const std::vector<int>& tags);
+
+  void startHighlightingInteractionButton(int tag);
+  void stopHighlightingInteractionButton(int tag);
+  // The buttons' default mode switch, with argument 2 fixed at 0 and the event optional.
+  void changeInteractionButtonModeTo(bool enable, Unit* unit, int mode, bool sendEvent);
 
   GlobalHud* getGlobalHud() const { return hud_; }
+  InteractionBar* getInteractionBar() const;
+  bool isRefreshPending() const { return refreshPending_; }
+
+  static constexpr int kHighlightActionTag = 100;
 
  private:
   explicit InteractionButtonHandler(GlobalHud* hud) : hud_(hud) {}
-  ~InteractionButtonHandler() override = default;
+  ~InteractionButtonHandler() override;
+  void init();
+
+  bool inReplay() const;
+  bool inTutorial() const;
+  void onSelectionChanged(const Message& message);
+  void onCombatFinished(const Message& message);
+  void onAreaCombatFinished(const Message& message);
+  void onHiddenTagRequest(const Message& message);
+  void giveTransformKeys(const Message& message);
 
   static InteractionButtonHandler* instance_;
   GlobalHud* hud_ = nullptr;  // not retained: the HUD owns the match's interface
-  std::vector<int> disabledTags_;
+  bool refreshPending_ = false;
+  // Kept while no bar exists, so a savegame read before the HUD is complete loses nothing.
+  std::vector<int> pendingDisabledTags_;
 };

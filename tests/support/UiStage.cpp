@@ -106,9 +106,10 @@ UiStage::~UiStage() {
 
 bool UiStage::loadSheet(const std::string& name) { return qzutil::SpriteSheetParser::loadSpriteSheet(name, 0); }
 
-void UiStage::addFixtureFrame(const std::string& name, const cocos2d::Size& points, const cocos2d::Color4B& color) {
-  const int width = static_cast<int>(points.width * contentScale());
-  const int height = static_cast<int>(points.height * contentScale());
+void addPlainFrame(const std::string& name, const cocos2d::Size& points, float contentScale,
+                   const cocos2d::Color4B& color) {
+  const int width = static_cast<int>(points.width * contentScale);
+  const int height = static_cast<int>(points.height * contentScale);
   std::vector<unsigned char> pixels(static_cast<size_t>(width * height * 4));
   for (size_t i = 0; i < pixels.size(); i += 4) {
     pixels[i] = color.r;
@@ -123,6 +124,10 @@ void UiStage::addFixtureFrame(const std::string& name, const cocos2d::Size& poin
   cocos2d::SpriteFrame* frame = cocos2d::SpriteFrame::createWithTexture(
       texture, cocos2d::Rect(0, 0, static_cast<float>(width), static_cast<float>(height)));
   cocos2d::SpriteFrameCache::getInstance()->addSpriteFrame(frame, name);
+}
+
+void UiStage::addFixtureFrame(const std::string& name, const cocos2d::Size& points, const cocos2d::Color4B& color) {
+  addPlainFrame(name, points, contentScale(), color);
 }
 
 cocos2d::Vec2 UiStage::framePoint(const cocos2d::Node* node, const cocos2d::Vec2& pointInNode) const {

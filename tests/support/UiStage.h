@@ -46,6 +46,10 @@ struct FrameSizeName {
   }
 };
 
+// A frame of one colour and exactly that size in points at the content scale, in the frame cache.
+void addPlainFrame(const std::string& name, const cocos2d::Size& points, float contentScale = 1.0f,
+                   const cocos2d::Color4B& color = cocos2d::Color4B::WHITE);
+
 class UiStage {
  public:
   // With offscreenGL, the frames are drawn into an offscreen GLES2 window (one per frame size,

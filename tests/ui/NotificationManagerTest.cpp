@@ -6,6 +6,7 @@
 
 #include "2d/Scene.h"
 #include "OverlayJournal.h"
+#include "gamedata/BaseAchievementData.h"
 #include "ui/popups/AchievementPopup.h"
 #include "UiStage.h"
 #include "actions/ActionInterval.h"
@@ -51,6 +52,13 @@ class NotificationManagerTest : public ::testing::TestWithParam<FrameSize> {
     delete target;
   }
   virtual bool glStage() const { return false; }
+  // A toast on plate frames of its own; the record has no icon.
+  AchievementPopup* toast() {
+    stage_->addFixtureFrame("PopupLarge_01", cocos2d::Size(200, 40));
+    stage_->addFixtureFrame("PopupLarge_02", cocos2d::Size(200, 40));
+    static const dunefront::BaseAchievementData record;
+    return AchievementPopup::create(&record);
+  }
 
   FullscreenOverlay* clickOverlay() {
     if (!target) target = new OverlayTarget(&journal);
@@ -85,8 +93,8 @@ TEST_P(NotificationManagerTest, WhatIsShownDecidesActivityPopupsAndTheBackKey) {
       {"nothing", [](NotificationManagerTest&) {}, false, false, false, {}},
       {"achievement toasts only",
        [](NotificationManagerTest& t) {
-         t.manager->addChild(AchievementPopup::create(), NotificationManager::Z_ACHIEVEMENT);
-         t.manager->addChild(AchievementPopup::create(), NotificationManager::Z_ACHIEVEMENT);
+         t.manager->addChild(t.toast(), NotificationManager::Z_ACHIEVEMENT);
+         t.manager->addChild(t.toast(), NotificationManager::Z_ACHIEVEMENT);
        },
        false,
        false,
@@ -446,7 +454,7 @@ TEST_P(NotificationManagerTest, TheSceneGetsTheBackKeyOnlyWhenNothingAboveTakesI
   };
   const Case cases[] = {
       {"nothing shown", [](NotificationManagerTest&) {}, Journal{"scene back"}},
-      {"a toast", [](NotificationManagerTest& t) { t.manager->addChild(AchievementPopup::create(), 9999); },
+      {"a toast", [](NotificationManagerTest& t) { t.manager->addChild(t.toast(), 9999); },
        Journal{"scene back"}},
       {"a popup", [](NotificationManagerTest& t) { t.manager->displayPopup(t.popup(true)); }, Journal{"p back"}},
       {"the pause overlay over a popup",

@@ -171,7 +171,7 @@ TEST_F(DropUnitAbilityTest, SwitchingOnPreselectsASingleOffer) {
   drop_->getToggleButton()->onClicked();
   EXPECT_EQ(drop_->getParam1(), -1);
   EXPECT_EQ(events_.count(EVENT_INTERACTION_BUTTONS_UPDATE), 1);
-  MenuButtonToggleSprite* spotter = drop_->getReinforcementButtons()[1]->getButton();
+  auto* spotter = static_cast<MenuButtonToggleSprite*>(drop_->getReinforcementButtons()[1]->getButton());
   EXPECT_EQ(spotter->getTag(), kSpotter + DropUnitAbility::kButtonTagOffset);
   spotter->onClicked();
   EXPECT_EQ(drop_->getParam1(), kSpotter);
@@ -183,7 +183,7 @@ TEST_F(DropUnitAbilityTest, SwitchingOnPreselectsASingleOffer) {
 
 TEST_F(DropUnitAbilityTest, ReinforcementRefusedOverTheUnitLimitOrWithoutGold) {
   useRecord(record({kInfantry, kSpotter}, 0));
-  MenuButtonToggleSprite* infantry = drop_->getReinforcementButtons()[0]->getButton();
+  auto* infantry = static_cast<MenuButtonToggleSprite*>(drop_->getReinforcementButtons()[0]->getButton());
   player(0)->addLocalGold(-player(0)->getCombinedGold() + priceOf(kInfantry) + kSurcharge - 1);
   infantry->onClicked();
   EXPECT_FALSE(infantry->isActive()) << "one gold short";

@@ -104,18 +104,17 @@ std::string AbstractGlobalAbility::activeFrameName(const std::string& frameName)
 }
 
 void AbstractGlobalAbility::setupAbilityButton(const std::string& frameName) {
-  MenuButtonToggleSprite* button =
-      createAbilityToggleButton(frameName, [this](MenuButtonToggleSprite* b) { onRunClicked(b); });
+  MenuButtonToggleSprite* button = createAbilityToggleButton(frameName);
   if (button == nullptr) return;
-  interactionButton_ = std::make_shared<InteractionButton>(
-      button, [this, button]() { onRunClicked(button); }, [this, button]() { onRunClicked(button); });
+  interactionButton_ = InteractionButton::create(button);
+  if (!interactionButton_) return;
+  interactionButton_->setOnActivateCallback([this, button](InteractionButton*) { onRunClicked(button); });
+  interactionButton_->setOnDeactivateCallback([this, button](InteractionButton*) { onRunClicked(button); });
 }
 
-MenuButtonToggleSprite* AbstractGlobalAbility::createAbilityToggleButton(
-    const std::string& frameName, std::function<void(MenuButtonToggleSprite*)> onClick) {
+MenuButtonToggleSprite* AbstractGlobalAbility::createAbilityToggleButton(const std::string& frameName) {
   MenuButtonToggleSprite* button = MenuButtonToggleSprite::createWithFrame<MenuButtonToggleSprite>(
-      "ButtonZoom", "ButtonZoomPressed", "ButtonZoomPressedSelect", "ButtonZoomSelect",
-      [onClick = std::move(onClick)](MenuButton* b) { onClick(static_cast<MenuButtonToggleSprite*>(b)); });
+      "ButtonZoom", "ButtonZoomPressed", "ButtonZoomPressedSelect", "ButtonZoomSelect", nullptr);
   if (button == nullptr) return nullptr;
   button->setVisible(false);
   button->setTag(identifier_);
@@ -148,7 +147,8 @@ MenuButtonToggleSprite* AbstractGlobalAbility::createAbilityToggleButton(
 }
 
 MenuButtonToggleSprite* AbstractGlobalAbility::getToggleButton() const {
-  return interactionButton_ != nullptr ? interactionButton_->getButton() : nullptr;
+  if (interactionButton_ == nullptr) return nullptr;
+  return dynamic_cast<MenuButtonToggleSprite*>(interactionButton_->getButton());
 }
 
 void AbstractGlobalAbility::handleEvent(const Message& message) {

@@ -121,9 +121,8 @@ class AbstractGlobalAbility : public GameObject, public ITaskHandler {
   // The match's game mode; 0 without a game scene.
   int gameMode() const;
   // The ability's toggle with its frames, block and price badge, invisible and tagged with the
-  // ability id; clicks go to onClick. Null when the button cannot be made.
-  MenuButtonToggleSprite* createAbilityToggleButton(const std::string& frameName,
-                                                    std::function<void(MenuButtonToggleSprite*)> onClick);
+  // ability id; its interaction button takes its clicks. Null when the button cannot be made.
+  MenuButtonToggleSprite* createAbilityToggleButton(const std::string& frameName);
   void setAbilityButton(std::shared_ptr<InteractionButton> button) { interactionButton_ = std::move(button); }
   void setInteractionButtons(std::vector<std::shared_ptr<InteractionButton>> buttons) {
     interactionButtons_ = std::move(buttons);

@@ -43,6 +43,8 @@
 #include "ui/buttons/MenuButtonToggleSprite.h"
 #include "ui/buttons/components/BlockGameButtonComponent.h"
 #include "ui/buttons/components/SpriteFrameToggleComponent.h"
+#include "ui/InteractionBar.h"
+#include "ui/buttons/interactionButtons/CategoryInteractionButton.h"
 #include "ui/buttons/interactionButtons/InteractionButton.h"
 
 namespace {
@@ -95,6 +97,7 @@ DropUnitAbility::~DropUnitAbility() {
   dropSound_.forget();
   reinforcementButtons_.clear();
   setInteractionButtons({});
+  if (category_) category_->removeAllButtons();
 }
 
 const dunefront::DropUnitAbilityData* DropUnitAbility::dropData() const {
@@ -126,24 +129,20 @@ bool DropUnitAbility::initAbility(int abilityId, GlobalAbilityManager* manager) 
 }
 
 void DropUnitAbility::setupAbilityButton(const std::string& frameName) {
-  MenuButtonToggleSprite* button =
-      createAbilityToggleButton(frameName, [this](MenuButtonToggleSprite* b) { onAbilityButtonSwitched(b); });
+  // The wrapper takes the clicks over; the toggle's own callback never runs.
+  MenuButtonToggleSprite* button = createAbilityToggleButton(frameName);
   if (button == nullptr) return;
-  setAbilityButton(std::make_shared<InteractionButton>(
-      button, [this, button]() { onRunClicked(button); },
-      [this, button]() {
-        if (!running_) onRunClicked(button);
-        resetButtons();
-      }));
-}
-
-void DropUnitAbility::onAbilityButtonSwitched(MenuButtonToggleSprite* button) {
-  if (button->isActive()) {
-    onRunClicked(button);
-    return;
-  }
-  if (!running_) onRunClicked(button);
-  resetButtons();
+  GlobalHud* hud = GameScene::getGlobalHud();
+  category_ = CategoryInteractionButton::create(button, hud != nullptr ? hud->getInteractionBar() : nullptr);
+  if (!category_) return;
+  // The reinforcements alone fill the bar while the drop is armed.
+  category_->setAddTo(false);
+  category_->setOnActivateCallback([this, button](InteractionButton*) { onRunClicked(button); });
+  category_->setOnDeactivateCallback([this, button](InteractionButton*) {
+    if (!running_) onRunClicked(button);
+    resetButtons();
+  });
+  setAbilityButton(category_);
 }
 
 void DropUnitAbility::setupReinforcementButtons() {
@@ -172,9 +171,12 @@ void DropUnitAbility::setupReinforcementButtons() {
       }
     }
     button->addBlockComponent(BlockGameButtonComponent::create(button, true, nullptr));
-    reinforcementButtons_.push_back(std::make_shared<InteractionButton>(
-        button, [this, button]() { onReinforcementClicked(button); },
-        [this, button]() { onReinforcementClicked(button); }));
+    std::shared_ptr<InteractionButton> reinforcement = InteractionButton::create(button);
+    if (!reinforcement) continue;
+    reinforcement->addResetEvent(EVENT_GLOBAL_ABILITY_FINISHED, true);
+    reinforcement->setOnActivateCallback([this, button](InteractionButton*) { onReinforcementClicked(button); });
+    reinforcement->setOnDeactivateCallback([this, button](InteractionButton*) { onReinforcementClicked(button); });
+    reinforcementButtons_.push_back(reinforcement);
   }
 }
 
@@ -192,6 +194,10 @@ void DropUnitAbility::updateInteractionButtons() {
     }
   }
   setInteractionButtons(offered);
+  if (category_) {
+    category_->removeAllButtons();
+    category_->addButtons(offered);
+  }
 }
 
 void DropUnitAbility::resetButtons() {

@@ -17,6 +17,7 @@ struct DropUnitAbilityData;
 namespace spine {
 class CCSpineSkeletonNode;
 }
+class CategoryInteractionButton;
 
 // Buys a unit of one of the offered types and drops it by parachute on a random free tile around
 // the chosen one. The unit itself is paid for only while the ability's own cost is 0.
@@ -80,12 +81,12 @@ class DropUnitAbility : public AbstractGlobalAbility {
   int priceOf(int templateId) const;
   // The player whose drop runs: the one on turn, else the one of parameter 3.
   Player* dropper() const;
-  void onAbilityButtonSwitched(MenuButtonToggleSprite* button);
   Unit* enemyMineOn(HexTile* tile) const;
 
   HexTile* markedTile_ = nullptr;
   AbilitySound dropSound_;
   std::vector<std::shared_ptr<InteractionButton>> reinforcementButtons_;
+  std::shared_ptr<CategoryInteractionButton> category_;
   Unit* droppedUnit_ = nullptr;
   spine::CCSpineSkeletonNode* flyOverNode_ = nullptr;
   spine::CCSpineSkeletonNode* parachuteNode_ = nullptr;

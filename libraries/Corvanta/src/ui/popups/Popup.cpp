@@ -664,6 +664,13 @@ void Popup::resizeScreen() {
   }
 }
 
+void Popup::adoptPlateNode(cocos2d::Node* plate, const cocos2d::Size& contentArea) {
+  if (plate) plate->retain();
+  releaseNode(plateNode_);
+  plateNode_ = plate;
+  contentAreaSize_ = contentArea;
+}
+
 float Popup::getPopupPositionX() const { return plateNode_ ? plateNode_->getPositionX() : 0.0f; }
 float Popup::getPopupPositionY() const { return plateNode_ ? plateNode_->getPositionY() : 0.0f; }
 void Popup::setPopupPositionX(float x) {

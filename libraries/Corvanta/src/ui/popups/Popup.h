@@ -115,12 +115,17 @@ class Popup : public cocos2d::Node, public MySocialgamingDelegate {
   int getHandleTopY() const { return handleTopY_; }
   int getHandleBottomY() const { return handleBottomY_; }
   bool isDismissing() const { return dismissing_; }
+  float getPlateScale() const { return plateScale_; }
 
  protected:
   Popup() = default;
   ~Popup() override;
 
   cocos2d::Node* mainContentNode_ = nullptr;
+
+  // For dialogs that bring their own frame instead of the stretchable plate: the node (retained
+  // here) that opens, closes and carries the side buttons, and the area they line up against.
+  void adoptPlateNode(cocos2d::Node* plate, const cocos2d::Size& contentArea);
 
  private:
   MenuButton* createButton(const std::string& normal, const std::string& pressed, const std::string& selected,

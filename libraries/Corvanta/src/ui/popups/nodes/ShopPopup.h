@@ -5,10 +5,11 @@
 
 #include "2d/Node.h"
 
+class AutoScrollNode;
 class MenuButton;
 
-// The offer shown in battle when the player lacks gold: the text and a wide button that opens
-// the shop over the battle. The two items to buy on the spot come with the shop.
+// The offer shown in battle when the player lacks gold: the text, two shop items to buy on the
+// spot and a wide button that opens the shop over the battle.
 class ShopPopup : public cocos2d::Node {
  public:
   // Only the width of the size counts; the height follows the content. Autoreleased, or null.
@@ -17,7 +18,9 @@ class ShopPopup : public cocos2d::Node {
 
   void onShopClicked(MenuButton* button);
   MenuButton* getButtonRight() const { return buttonRight_; }
+  // First item, second item, visit-shop button; a missing item is left out.
   const std::vector<MenuButton*>& getButtons() const { return buttons_; }
+  AutoScrollNode* getMarquee() const { return marquee_; }
 
  protected:
   ShopPopup() = default;
@@ -25,4 +28,5 @@ class ShopPopup : public cocos2d::Node {
  private:
   MenuButton* buttonRight_ = nullptr;
   std::vector<MenuButton*> buttons_;
+  AutoScrollNode* marquee_ = nullptr;
 };

@@ -1,0 +1,168 @@
+// The menus' settings dialog on its fixed frame and the rename dialog it opens: the back key,
+// the change-name button, what the typed name becomes in the profile file, and the creator's
+// callback on every way out of the rename dialog.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "RewardStage.h"
+#include "2d/Sprite.h"
+#include "2d/SpriteFrame.h"
+#include "2d/SpriteFrameCache.h"
+#include "2d/TextFieldTTF.h"
+#include "base/Director.h"
+#include "gamedata/PlayerProfile.h"
+#include "ui/NotificationManager.h"
+#include "ui/buttons/MenuButton.h"
+#include "ui/buttons/MenuButtonSpriteWithLabel.h"
+#include "ui/popups/RenamePlayerPopup.h"
+#include "ui/popups/SettingsPopup.h"
+#include "ui/popups/nodes/BasicSettingsNode.h"
+
+namespace {
+
+using dftest::FrameSize;
+using rewardtest::Opener;
+using rewardtest::RewardStage;
+
+class DialogTest : public ::testing::TestWithParam<FrameSize> {
+ protected:
+  void SetUp() override { stage_ = std::make_unique<RewardStage>(GetParam().width, GetParam().height); }
+  void TearDown() override {
+    for (Popup* popup : held_) popup->release();
+    stage_.reset();
+  }
+  template <typename T>
+  T* hold(T* popup) {
+    if (popup != nullptr) {
+      popup->retain();
+      held_.push_back(popup);
+    }
+    return popup;
+  }
+  bool profileSaved() const { return std::filesystem::exists(stage_->savedProfilePath()); }
+  static bool onScreen(const Popup* popup) { return popup->getParent() != nullptr; }
+  static dunefront::PlayerProfile* profile() { return dunefront::PlayerProfile::sharedInstance(); }
+
+  std::unique_ptr<RewardStage> stage_;
+  std::vector<Popup*> held_;
+};
+
+using SettingsPopupTest = DialogTest;
+using RenamePopupTest = DialogTest;
+
+TEST_P(SettingsPopupTest, SitsOnItsFrameAndTheBackKeyClosesIt) {
+  SettingsPopup* popup = hold(SettingsPopup::create());
+  ASSERT_NE(popup, nullptr);
+  popup->show(true);
+  stage_->seconds(0.6f);
+  const cocos2d::SpriteFrame* frame = cocos2d::SpriteFrameCache::getInstance()->getSpriteFrameByName("OptionsPlate");
+  ASSERT_NE(frame, nullptr);
+  const cocos2d::Size window = cocos2d::Director::getInstance()->getWinSize();
+  EXPECT_FLOAT_EQ(popup->getPopupPositionX(), window.width / 2.0f);
+  EXPECT_FLOAT_EQ(popup->getPopupPositionY(), window.height / 2.0f);
+  ASSERT_EQ(popup->getRightButtons().size(), 1u);
+  EXPECT_TRUE(popup->getLeftButtons().empty());
+  // Slid out to the frame's right edge, on its centre line.
+  MenuButton* cancel = popup->getRightButtons().front();
+  EXPECT_FLOAT_EQ(cancel->getPositionX(), frame->getOriginalSize().width / 2.0f);
+  EXPECT_FLOAT_EQ(cancel->getPositionY(), 0.0f);
+  EXPECT_EQ(popup->getChangeNameButton()->getTouchPriority(), -2);
+
+  EXPECT_TRUE(NotificationManager::sharedInstance()->handleBackKey());
+  stage_->seconds(0.5f);
+  EXPECT_FALSE(onScreen(popup));
+  EXPECT_FALSE(profileSaved());
+}
+
+TEST_P(SettingsPopupTest, ChangeNameOpensTheRenameDialogAboveAndSavesOnTheFirstStart) {
+  ASSERT_TRUE(profile()->isFirstAppStart());
+  ASSERT_FALSE(profile()->getRenameShown());
+  SettingsPopup* popup = hold(SettingsPopup::create());
+  ASSERT_NE(popup, nullptr);
+  popup->show(true);
+  stage_->seconds(0.6f);
+  stage_->tapCentre(popup->getChangeNameButton());
+  stage_->seconds(0.6f);
+  EXPECT_TRUE(profile()->getRenameShown());
+  EXPECT_TRUE(profileSaved()) << "the first start saves although the name did not change";
+  EXPECT_TRUE(stage_->savedProfile().getRenameShown());
+  RenamePlayerPopup* rename = popup->getRenamePopup();
+  ASSERT_NE(rename, nullptr);
+  EXPECT_EQ(NotificationManager::sharedInstance()->getTopPopup(), rename);
+  EXPECT_TRUE(onScreen(popup)) << "the settings stay under the rename dialog";
+}
+
+TEST_P(SettingsPopupTest, WithoutItsFrameThereIsNoDialog) {
+  cocos2d::SpriteFrameCache::getInstance()->removeSpriteFrameByName("OptionsPlate");
+  stage_->ui().driver().clearLog();
+  EXPECT_EQ(SettingsPopup::create(), nullptr);
+  EXPECT_TRUE(stage_->ui().driver().logContains("OptionsPlate"));
+}
+
+TEST_P(RenamePopupTest, TheTypedNameIsTrimmedAndSavedAndTheCreatorHearsOfEveryClose) {
+  struct Case {
+    const char* what;
+    const char* typed;  // Null: the player cancels.
+    // A line break typed ends the input, so text holding one arrives in the field as a whole.
+    bool whole;
+    const char* stored;
+    bool saved;
+  };
+  const Case cases[] = {
+      {"name between blanks", "  Hallam\t", false, "Hallam", true},
+      {"line breaks around it", "\nHallam \r\n", true, "Hallam", true},
+      {"only spaces", "   ", false, "Old Name", true},
+      {"cancel", nullptr, false, "Old Name", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(stage_->savedProfilePath());
+    profile()->setName("Old Name");
+    Opener opener;
+    RenamePlayerPopup* popup = hold(RenamePlayerPopup::create(&opener, Opener::firstSelector()));
+    ASSERT_NE(popup, nullptr);
+    popup->show(true);
+    stage_->seconds(0.6f);
+    const cocos2d::Size window = cocos2d::Director::getInstance()->getWinSize();
+    EXPECT_FLOAT_EQ(popup->getPopupPositionY(), 0.75f * window.height);
+    EXPECT_FLOAT_EQ(popup->getCurrentContentNode()->getContentSize().width, window.width / 2.0f);
+    ASSERT_EQ(popup->getTextField()->getPlaceHolder(), "Old Name");
+
+    EXPECT_TRUE(NotificationManager::sharedInstance()->handleBackKey());
+    stage_->seconds(0.5f);
+    EXPECT_TRUE(onScreen(popup)) << "the back key does nothing here";
+    EXPECT_EQ(opener.firsts, 0);
+
+    MenuButton* button = nullptr;
+    if (c.typed != nullptr) {
+      // The player clears the field, then types.
+      popup->getTextField()->setString(c.whole ? c.typed : "");
+      if (!c.whole) stage_->ui().driver().text(c.typed);
+      stage_->ui().step();
+      EXPECT_EQ(popup->getTextField()->getString(), c.typed);
+      button = popup->getLeftButtons().front();
+    } else {
+      button = popup->getRightButtons().front();
+    }
+    stage_->tapCentre(button);
+    stage_->tapCentre(button);
+    stage_->seconds(0.5f);
+    EXPECT_FALSE(onScreen(popup));
+    EXPECT_EQ(opener.firsts, 1) << "the creator hears of the close once";
+    EXPECT_EQ(profile()->getName(), c.stored);
+    EXPECT_EQ(profileSaved(), c.saved);
+    if (c.saved) {
+      EXPECT_EQ(stage_->savedProfile().getName(), c.stored);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, SettingsPopupTest, ::testing::Values(FrameSize{480, 320}, FrameSize{960, 640}),
+                         dftest::FrameSizeName());
+INSTANTIATE_TEST_SUITE_P(Frames, RenamePopupTest, ::testing::Values(FrameSize{480, 320}, FrameSize{960, 640}),
+                         dftest::FrameSizeName());
+
+}  // namespace
