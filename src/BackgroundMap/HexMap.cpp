@@ -266,7 +266,8 @@ cocos2d::Vec2 HexMap::getTileCoordinates(float px, float py) const {
   const float u = py + r;
   // Below row 0 or left of column 0 there is no tile; truncating toward zero would fold such
   // points onto the edge tiles.
-  if (u < 0 || px + half < 0 || r <= 0 || w <= 0) return cocos2d::Vec2(-1, -1);
+  // Written to refuse a NaN too (a point read from bits that were no float).
+  if (!(u >= 0) || !(px + half >= 0) || r <= 0 || w <= 0) return cocos2d::Vec2(-1, -1);
   const int k = static_cast<int>(u / (3.0f * r));
   const int rem = static_cast<int>(u) % static_cast<int>(3.0f * r);
   if (static_cast<float>(rem) > 2.0f * r) {

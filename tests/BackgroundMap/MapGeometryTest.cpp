@@ -104,6 +104,9 @@ TEST_F(MapGeometryTest, PointsOutsideTheMapFindNoTile) {
       {origin.x, origin.y - map->getTileRadius() - 2},
       {corner.x + map->getTileWidth(), corner.y},
       {corner.x, corner.y + map->getTileRadius() + 2},
+      // The bits of the tile coordinates (-1, -1) read as a point.
+      {std::nanf(""), origin.y},
+      {origin.x, std::nanf("")},
   };
   for (const cocos2d::Vec2& p : outside) {
     const Position at = tileAt(map, p.x, p.y);

@@ -77,7 +77,10 @@ TEST_F(GameSceneLifecycle, TheStartIsAnnouncedRunningThenSnapshottedThenScripted
   };
   for (const Case c : {Case{kFirstContact, false}, Case{kScripted, true}}) {
     SCOPED_TRACE(c.levelId);
-    e2e::MatchRun run(scenetest::optionsFor(c.levelId, dunefront::GAME_MODE_SINGLE_PLAYER, {Side::Human}));
+    e2e::MatchOptions options = scenetest::optionsFor(c.levelId, dunefront::GAME_MODE_SINGLE_PLAYER, {Side::Human});
+    // First Contact plays without its mission here.
+    options.mission = c.scripted;
+    e2e::MatchRun run(options);
     scenetest::EventSpy turns({EVENT_TURN_STARTED}, 0);
     const AtStart seen = startOf(run);
     EXPECT_EQ(seen.gameState, 1);
@@ -146,6 +149,7 @@ TEST_F(GameSceneLifecycle, AMatchPlayedOrJustBuiltLeavesNothingBehind) {
     {
       e2e::MatchOptions options = scenetest::optionsFor(kFirstContact, dunefront::GAME_MODE_PASS_AND_PLAY);
       options.sides = {Side::Computer, Side::Computer};
+      options.mission = true;
       e2e::MatchRun run(options);
       ASSERT_TRUE(run.start());
       EXPECT_EQ(ScriptManager::sharedInstance() != nullptr, c.script[0] != 0);

@@ -15,7 +15,7 @@
 #include "gameobjects/units/Unit.h"
 
 // The order functions of the mission scripts on level 90001, whose computer side (player 1)
-// starts with squad 0 of seven members.
+// starts with squad 0 of four members (its headquarters and the armoured spearhead).
 
 namespace {
 
@@ -28,7 +28,7 @@ class ScriptOrders : public ScriptMatch {
     ASSERT_NE(computer_, nullptr);
     squad_ = computer_->getAiData()->getSquadData(0);
     ASSERT_NE(squad_, nullptr);
-    ASSERT_EQ(squad_->getSquadMembers().size(), 7u);
+    ASSERT_EQ(squad_->getSquadMembers().size(), 4u);
     AttackOrder::clearPriorities();
   }
   void TearDown() override {
@@ -286,9 +286,9 @@ TEST_F(ScriptOrders, SquadCountsAndMembers) {
   step(3);
   auto* members = static_cast<cocos2d::__Array*>(globalObject("members"));
   ASSERT_NE(members, nullptr);
-  ASSERT_EQ(members->count(), 7);
-  for (int i = 0; i < 7; ++i) EXPECT_EQ(members->getObjectAtIndex(i), squad_->getSquadMembers()[i]) << i;
-  EXPECT_TRUE(holds("members:count() == 7 and none:count() == 0"));
+  ASSERT_EQ(members->count(), 4);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(members->getObjectAtIndex(i), squad_->getSquadMembers()[i]) << i;
+  EXPECT_TRUE(holds("members:count() == 4 and none:count() == 0"));
   // Once the script lets go of the list and Lua has collected it, its hold is released.
   members->retain();
   const unsigned int held = members->getReferenceCount();

@@ -3,11 +3,16 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <set>
+#include <vector>
 #include <string>
 
 #include "ContentLint.h"
 #include "DataSkeletons.h"
 #include "NameList.h"
+#include "ScriptChecks.h"
+#include "StringsText.h"
+#include "gamedata/LevelData.h"
 
 namespace {
 
@@ -73,6 +78,24 @@ int main(int argc, char** argv) {
     std::printf("contentlint: %s\n", error.c_str());
     ++dataProblems;
   }
+  // The mission scripts against the compiled levels that name them and the English texts.
+  std::vector<contentlint::LevelScript> levels;
+  for (const auto& level : dunefront::LevelData::levelData) {
+    contentlint::LevelScript entry;
+    entry.levelId = level->id;
+    entry.scriptName = level->scriptFilename;
+    for (const auto& trigger : level->triggerData) entry.callbacks.push_back(trigger.callback);
+    levels.push_back(entry);
+  }
+  std::set<std::string> textKeys;
+  std::string english;
+  content::readWholeFile(std::string(argv[2]) + "/l10n/en.strings", english);
+  for (const auto& entry : content::readStringsEntries(english)) textKeys.insert(entry.first);
+  contentlint::ScriptChecks scripts(std::string(argv[2]) + "/shared/lua", textKeys);
+  scripts.check(levels);
+  for (const std::string& problem : scripts.problems()) std::printf("contentlint: %s\n", problem.c_str());
+  dataProblems += scripts.problems().size();
+  std::printf("contentlint: %zu mission scripts checked\n", scripts.scriptsChecked());
   for (const std::string& problem : lint.problems()) std::printf("contentlint: %s\n", problem.c_str());
   std::printf("contentlint: %zu frames checked, %zu problems\n", lint.frameCount(),
               lint.problems().size() + dataProblems);

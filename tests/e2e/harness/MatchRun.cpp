@@ -21,6 +21,7 @@
 #include "platform/GLView.h"
 #include "base/Scheduler.h"
 #include "core/Context.h"
+#include "gamedata/LevelData.h"
 #include "core/DataInputStream.h"
 #include "gamedata/PlayerProfile.h"
 #include "qzinternal/ManagerConfiguration.h"
@@ -41,6 +42,9 @@
 #include "headless/HeadlessDriver.h"
 #include "platform/FileUtils.h"
 #include "record/ActionRecorder.h"
+#include "scripts/ScriptManager.h"
+#include "scripts/ScriptPopup.h"
+#include "ui/popups/Popup.h"
 #include "scenes/GameScene.h"
 #include "scenes/MatchData.h"
 #include "ui/NotificationManager.h"
@@ -117,6 +121,11 @@ MatchRun::~MatchRun() {
     match_->release();
     match_ = nullptr;
   }
+  if (!clearedScript_.empty()) {
+    if (dunefront::LevelData* level = dunefront::LevelData::getLevelDataById(options_.levelId)) {
+      level->scriptFilename = clearedScript_;
+    }
+  }
   OrderEventHandler::purgeInstance();
   OrderScheduler::purgeInstance();
   SwitchManager::sharedInstance()->clear();
@@ -176,6 +185,13 @@ bool MatchRun::start() {
   SwitchManager::sharedInstance()->clear();
 
   if (!dunefront::MatchData::loadLevel(options_.levelId)) return false;
+  if (!options_.mission) {
+    dunefront::LevelData* level = dunefront::LevelData::getLevelDataById(options_.levelId);
+    if (level != nullptr && !level->scriptFilename.empty()) {
+      clearedScript_ = level->scriptFilename;
+      level->scriptFilename.clear();
+    }
+  }
   StartSettings settings;
   settings.mode = options_.gameMode;
   settings.faction = options_.faction;
@@ -216,6 +232,7 @@ void MatchRun::step() {
   TurnHandler* turns = match_->getTurnHandler();
   // The between-turns play button of pass-and-play, pressed as soon as it takes taps.
   if (turns->isPlayButtonActive()) turns->onSwitchPlayerButtonClicked();
+  if (options_.answerPopups) answerPopup();
   driver_->step();
   if (turnRunning_) ++current_.frames;
 }
@@ -267,9 +284,14 @@ std::vector<std::string> MatchRun::errorLines() const {
   static const std::regex trace("^[A-Za-z]+ : [A-Za-z_]+$");
   // A finished match takes its savegame with it, and says so.
   static const std::regex savegameGone("^Utility::removeSavegame\\(.*\\)$");
+  // A mission's savegame section counts its dictionary entries as it is written.
+  static const std::regex scriptSection("^elements: [0-9]+$");
   std::vector<std::string> errors;
   for (const std::string& line : logLines()) {
-    if (!std::regex_match(line, trace) && !std::regex_match(line, savegameGone)) errors.push_back(line);
+    if (std::regex_match(line, trace) || std::regex_match(line, savegameGone) || std::regex_match(line, scriptSection)) {
+      continue;
+    }
+    errors.push_back(line);
   }
   return errors;
 }
@@ -343,10 +365,15 @@ void MatchRun::handleEvent(const Message& message) {
   }
 }
 
+void MatchRun::answerPopup() {
+  ScriptManager* host = ScriptManager::sharedInstance();
+  ScriptPopup* open = host != nullptr ? host->getCurrentPopup() : nullptr;
+  if (open != nullptr && open->getPopup() != nullptr) open->getPopup()->onOkClicked(nullptr);
+}
+
 void MatchRun::giveOrders(int squadId) {
-  // Each side's first squad attacks the opponent's headquarters, the whole map in reach, as a
-  // mission script's order would; an open order is left to run on.
-  if (squadId != 0) return;
+  // Every squad of a side the run plays attacks the opponent's headquarters, the whole map in
+  // reach, as a mission script's order would; an open order is left to run on.
   AiPlayer* side = activeComputer();
   SquadData* squad = side != nullptr && side->getAiData() ? side->getAiData()->getSquadData(squadId) : nullptr;
   if (side == nullptr || options_.scriptOrderSides.count(side->getPlayerIndex()) != 0) return;

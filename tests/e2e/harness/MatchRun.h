@@ -49,6 +49,11 @@ struct MatchOptions {
   // Sides (player indexes) whose orders come from the level's mission script: the run gives their
   // squads none.
   std::set<int> scriptOrderSides;
+  // The level's mission script runs. Off, the run clears the level's script name for the match
+  // (and puts it back after), so the match plays by the rules alone.
+  bool mission = false;
+  // Each script popup is answered with OK as it opens, as a player who reads and goes on.
+  bool answerPopups = true;
   // The replay of this turn count starts from a random state moved on by one draw; -1 for none.
   int disturbedReplay = -1;
   // When set, every frame is drawn into this window (not held); headless at 480 x 320 otherwise.
@@ -91,10 +96,11 @@ struct TurnLine {
 
 // A whole match of two computer sides, played headless in instant mode from fixed seeds. The
 // turn cycle, the rules, the computer players and the recorder are the game's; the run only does
-// what the missing parts of the game would do: it gives each side's first squad an attack order
-// on the opponent's headquarters when the side's orders are asked for (the mission script's
-// part), starts side 0's computation a second after its turn starts (the turn cycle starts only
-// the other sides), presses the between-turns play button, and skips every replay at its start
+// what the missing parts of the game would do: it gives every squad of each side it plays an
+// attack order on the opponent's headquarters when the side's orders are asked for (the mission
+// script's part, where the level's mission does not give them), answers script popups with OK,
+// starts side 0's computation a second after its turn starts (the turn cycle starts only the
+// other sides), presses the between-turns play button, and skips every replay at its start
 // (as the game scene does for completed online matches), so a replay runs within one call. Each
 // turn is hashed at its end and again when its replay has finished. The match is the game
 // scene's own, built from the level with computer sides that watch each other.
@@ -133,8 +139,8 @@ class MatchRun : public IGameEventReceiver {
   double replaySeconds() const { return replaySeconds_; }
   const std::vector<std::string>& logLines() const;
   // The log lines that report a fault: all but the components' traces of the tasks and
-  // operations they handle ("<name> : <task or operation>") and the removal of a finished
-  // match's savegame.
+  // operations they handle ("<name> : <task or operation>"), the removal of a finished
+  // match's savegame and the count a mission's savegame section gives of its dictionary.
   std::vector<std::string> errorLines() const;
   // Null when the match was refused.
   GameScene* match() const { return match_; }
@@ -144,6 +150,7 @@ class MatchRun : public IGameEventReceiver {
   void registerEvents();
   void step();
   void giveOrders(int squadId);
+  void answerPopup();
   void onTurnStarted(Player* player);
   void onTurnEnded();
   void onReplayStart();
@@ -153,6 +160,8 @@ class MatchRun : public IGameEventReceiver {
   std::unique_ptr<cocos2d::HeadlessDriver> driver_;
   GameScene* match_ = nullptr;
   std::vector<std::string> savedSearchPaths_;
+  // The level's script name while the run keeps it cleared; empty when it was not touched.
+  std::string clearedScript_;
   std::unique_ptr<dftest::TempDir> scratch_;
   std::string savedWritablePath_;
   float savedAnimationSpeed_ = 0;

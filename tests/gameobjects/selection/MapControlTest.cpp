@@ -44,6 +44,20 @@ TEST_F(MapControlTest, ScriptTilesRestrictTapsAndDeselectAUnitOnThem) {
   EXPECT_EQ(map()->getMapControlComponent()->getAnzBlockingTiles(), 0);
 }
 
+// A guide step that lets no tile take taps names one off the map; those coordinates are no point.
+TEST_F(MapControlTest, AnOffMapScriptTileLetsNoTileTakeATap) {
+  Unit* unit = ownUnit(shipped::kTank, 3, 3);
+  ASSERT_NE(unit, nullptr);
+  map()->scheduleTask(TaskData(TASK_DISABLE_MAP_TILES));
+  map()->scheduleTask(TaskData(TASK_ENABLE_MAP_TILE, -1, -1));
+  EXPECT_EQ(map()->getMapControlComponent()->getAnzBlockingTiles(), 1);
+  tapTile(3, 3);
+  EXPECT_EQ(selection(), nullptr);
+  map()->scheduleTask(TaskData(TASK_DISABLE_MAP_TILES));
+  tapTile(3, 3);
+  EXPECT_EQ(selection(), unit);
+}
+
 TEST_F(MapControlTest, AMovingInteractionModeSendsTheTileToTheSelectedUnit) {
   Unit* selected = ownUnit(shipped::kTank, 3, 3);
   Unit* other = ownUnit(shipped::kTank, 5, 3);

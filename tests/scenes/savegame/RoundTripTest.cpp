@@ -216,12 +216,15 @@ TEST_F(SavegameRoundTrip, AMatchSavedWhileItRunsComesBackAsItWasLeft) {
 TEST_F(SavegameRoundTrip, TheScriptHostIsMadeWhileReadingAndOnlyForAScriptedLevel) {
   for (const int levelId : {kConvoy, kScriptedConvoy}) {
     SCOPED_TRACE(levelId);
+    // The scripted convoy runs its script.
+    e2e::MatchOptions options = scenetest::optionsFor(levelId, dunefront::GAME_MODE_PASS_AND_PLAY, {});
+    options.mission = true;
     {
-      e2e::MatchRun run(scenetest::optionsFor(levelId, dunefront::GAME_MODE_PASS_AND_PLAY, {}));
+      e2e::MatchRun run(options);
       ASSERT_TRUE(run.start());
       ASSERT_TRUE(run.match()->saveMatch());
     }
-    e2e::MatchRun run(savetest::resumed(scenetest::optionsFor(levelId, dunefront::GAME_MODE_PASS_AND_PLAY, {})));
+    e2e::MatchRun run(savetest::resumed(options));
     const Seen resumed = resume(run);
     EXPECT_EQ(resumed.host, levelId == kScriptedConvoy) << "the host exists when the start is announced";
     EXPECT_EQ(resumed.gameStartedArg, 1);

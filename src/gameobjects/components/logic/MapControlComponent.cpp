@@ -93,6 +93,17 @@ bool MapControlComponent::findBlockingTile(HexTile* tile) const {
 
 void MapControlComponent::handleTask(const TaskData& task) {
   if (map == nullptr) return;
+  // These carry tile coordinates, not a point: read as one, (-1, -1) is a NaN.
+  switch (task.getTaskIdentifier()) {
+    case TASK_DISABLE_MAP_TILES:
+      blockingTiles.clear();
+      return;
+    case TASK_ENABLE_MAP_TILE:
+      blockingTiles.push_back(map->getTile(task.getParam1(), task.getParam2()));
+      return;
+    default:
+      break;
+  }
   const cocos2d::Vec2 local = map->convertToNodeSpace(paramsAsPoint(task));
   const cocos2d::Vec2 coordinates = map->getTileCoordinates(local.x, local.y);
   const cocos2d::Vec2 truncated(static_cast<float>(static_cast<int>(coordinates.x)),
@@ -121,12 +132,6 @@ void MapControlComponent::handleTask(const TaskData& task) {
       break;
     case TASK_MAP_SCROLL_ENDED:
       handleScrollEnded();
-      break;
-    case TASK_DISABLE_MAP_TILES:
-      blockingTiles.clear();
-      break;
-    case TASK_ENABLE_MAP_TILE:
-      blockingTiles.push_back(map->getTile(task.getParam1(), task.getParam2()));
       break;
     default:
       break;

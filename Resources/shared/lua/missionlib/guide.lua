@@ -1,0 +1,143 @@
+-- The guided turn: a table of steps, each waiting for one action of the player. A step opens
+-- with a popup (cancel ends the guide and frees everything), then points the finger, lets only
+-- the step's tiles and button react, and waits for its trigger. The mission defines
+-- guideSteps(), answering the list; a step is one of
+--   {kind = "select", unit = id}                   the unit selected
+--   {kind = "move", unit = id, x = x, y = y}       the unit moved onto the tile
+--   {kind = "attack", unit = id, target = id}      the unit has attacked
+--   {kind = "buy", base = id, button = tag, gold = n}  a unit bought at the base (n gold given
+--                                                  once for it)
+--   {kind = "endTurn"}                             the turn ended
+-- and may name popup, the text of its popup. The step number is stored ("ml.guide": 0 before
+-- the guide starts, -1 when it is over) and its trigger travels in the savegame; a resumed match
+-- arms the restrictions again.
+local M = missionlib
+local G = {}
+M.guide = G
+
+local TRIGGER = "ml.guide.step"
+
+local function stepAt(i)
+  local steps = guideSteps()
+  return steps[i], #steps
+end
+
+function G.current() return ScriptManager:getValue("ml.guide") end
+
+function G.isRunning() return G.current() > 0 end
+
+local function unitTile(id)
+  local unit = Unit:getUnitById(id)
+  if unit == nil then return nil end
+  return unit:getX(), unit:getY()
+end
+
+local function release()
+  ScriptManager:removeTrigger(TRIGGER)
+  ScriptManager:stopFingerClicks()
+  ScriptManager:hideFinger()
+  ScriptManager:removeAllMarkers()
+  ScriptManager:enableAllTiles()
+  ScriptManager:enableAllInteractionButtons()
+  ScriptManager:enableEndTurnButton()
+  ScriptManager:stopHighlightingEndTurnButton()
+end
+
+-- The restrictions and the trigger of step i; the popup has been answered.
+local function arm(i)
+  local step = stepAt(i)
+  release()
+  ScriptManager:disableAllInteractionButtons()
+  ScriptManager:disableEndTurnButton()
+  local kind = step.kind
+  if kind == "select" then
+    local x, y = unitTile(step.unit)
+    if x == nil then return G.finish() end
+    ScriptManager:disableAllTilesExcept(x, y)
+    ScriptManager:showFingerAtUnit(step.unit, 0)
+    ScriptManager:addOnUnitSelectedTrigger(M.HUMAN, -1, step.unit, "missionlib_guideStepDone", TRIGGER)
+  elseif kind == "move" then
+    ScriptManager:disableAllTilesExcept(step.x, step.y)
+    ScriptManager:showMarkerAt(step.x, step.y)
+    ScriptManager:showFingerAtTile(step.x, step.y, 0)
+    ScriptManager:addOnEnterTileTrigger(step.x, step.y, M.HUMAN, -1, step.unit, false, "missionlib_guideStepDone", TRIGGER)
+  elseif kind == "attack" then
+    local x, y = unitTile(step.target)
+    if x == nil then return G.finish() end
+    ScriptManager:disableAllTilesExcept(x, y)
+    ScriptManager:showFingerAtUnit(step.target, 0)
+    ScriptManager:addOnUnitHasAttackedTrigger(M.HUMAN, -1, step.unit, "missionlib_guideStepDone", TRIGGER)
+  elseif kind == "buy" then
+    local x, y = unitTile(step.base)
+    if x == nil then return G.finish() end
+    -- The base and the tiles round it, where the bought unit is placed.
+    ScriptManager:disableAllTilesExcept(x, y)
+    for dy = -1, 1 do
+      for dx = -1, 1 do
+        if x + dx >= 0 and y + dy >= 0 then ScriptManager:enableAdditionalTile(x + dx, y + dy) end
+      end
+    end
+    if step.gold ~= nil and missionlib.value("ml.guide.gold", 0) == 0 then
+      missionlib.store("ml.guide.gold", 1)
+      ScriptManager:gainGold(missionlib.HUMAN, step.gold)
+    end
+    if step.button ~= nil then
+      ScriptManager:enableInteractionButton(step.button)
+      ScriptManager:startHighlightingInteractionButton(step.button)
+    end
+    ScriptManager:showFingerAtUnit(step.base, 0)
+    ScriptManager:addOnUnitPurchasedTrigger(M.HUMAN, "missionlib_guideStepDone", TRIGGER)
+  elseif kind == "endTurn" then
+    ScriptManager:disableAllTilesExcept(-1, -1)
+    ScriptManager:enableEndTurnButton()
+    ScriptManager:startHighlightingEndTurnButton()
+    ScriptManager:addOnTurnEndTrigger(M.HUMAN, -1, -1, "missionlib_guideStepDone", TRIGGER)
+  end
+  ScriptManager:loopFingerClicks(0.5)
+end
+
+local function open(i)
+  local step, count = stepAt(i)
+  if step == nil or i > count then return G.finish() end
+  ScriptManager:storeValue("ml.guide", i)
+  if step.popup ~= nil then
+    ScriptManager:displayPopup(step.popup, "missionlib_guideArm", "missionlib_guideCancel")
+  else
+    arm(i)
+  end
+end
+
+function G.start()
+  if G.current() ~= -1 and G.current() ~= 0 then return end
+  if G.current() == -1 and ScriptManager:getValue("ml.guide.done") == 1 then return end
+  open(1)
+end
+
+-- Ends the guide for good and gives the player back every tile and button.
+function G.finish()
+  release()
+  ScriptManager:storeValue("ml.guide", -1)
+  ScriptManager:storeValue("ml.guide.done", 1)
+end
+
+-- After a resume: the popup is gone, the trigger is back; the restrictions are armed again.
+function G.resume()
+  if G.isRunning() then arm(G.current()) end
+end
+
+function missionlib_guideArm()
+  if G.isRunning() then arm(G.current()) end
+end
+
+function missionlib_guideCancel()
+  G.finish()
+end
+
+function missionlib_guideStepDone()
+  if not G.isRunning() then return end
+  local i = G.current()
+  release()
+  open(i + 1)
+end
+
+return G

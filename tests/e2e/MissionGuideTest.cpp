@@ -1,0 +1,170 @@
+// The guided first turn of First Contact played by a person through injected taps: each step
+// waits for its own action, lets only its tiles take taps, and when the guide is over (or its
+// popup cancelled) every tile reacts again and nothing blocks the interface.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "BackgroundMap/HexMap.h"
+#include "BackgroundMap/HexTile.h"
+#include "MissionPlay.h"
+#include "base/Director.h"
+#include "core/Context.h"
+#include "gameevents/GameEventDispatcher.h"
+#include "gameevents/PlayerMessage.h"
+#include "gamedata/Utility.h"
+#include "gamedata/tasks/TaskData.h"
+#include "gameobjects/components/DealerComponent.h"
+#include "gameobjects/components/logic/MapControlComponent.h"
+#include "gameobjects/player/Player.h"
+#include "gameobjects/units/Unit.h"
+#include "headless/HeadlessDriver.h"
+#include "lua/LuaEngine.h"
+#include "scripts/ScriptManager.h"
+#include "scripts/ScriptPopup.h"
+#include "ui/popups/Popup.h"
+
+namespace {
+
+constexpr int kFirstContact = 90001;
+constexpr int kTank = 5;
+constexpr int kHeadquarters = 1;
+constexpr int kInfantryTemplate = 4;
+
+class MissionGuideTest : public MissionPlay {
+ protected:
+  void SetUp() override { ASSERT_TRUE(startMission(kFirstContact)); }
+
+  static ScriptManager* host() { return ScriptManager::sharedInstance(); }
+  static int guideStep() { return host()->getValue("ml.guide"); }
+
+  // Steps (without answering) until a popup is up; false when none came.
+  bool waitForPopup(int frames = 300) {
+    for (int i = 0; i < frames; ++i) {
+      if (host()->getCurrentPopup() != nullptr) return true;
+      step(1, false);
+    }
+    return host()->getCurrentPopup() != nullptr;
+  }
+
+  void answer(bool ok) {
+    ASSERT_TRUE(waitForPopup());
+    Popup* popup = host()->getCurrentPopup()->getPopup();
+    if (ok) {
+      popup->onOkClicked(nullptr);
+    } else {
+      popup->onCancelClicked(nullptr);
+    }
+    // The popup's closing animation takes touches until it is gone.
+    step(60, false);
+  }
+
+  // A person's tap on the middle of a map tile, in frame pixels.
+  void tapTile(int x, int y) {
+    HexMap* map = HexMap::currentMap;
+    const cocos2d::Vec2 world =
+        map->convertToWorldSpace(map->getPixelCoordinates(static_cast<float>(x), static_cast<float>(y)));
+    const float height = cocos2d::Director::getInstance()->getWinSize().height;
+    const cocos2d::Vec2 frame = run_->driver()->viewToFrame(cocos2d::Vec2(world.x, height - world.y));
+    run_->driver()->tap(frame.x, frame.y);
+    step(30, false);
+  }
+
+  // Orders go through the interaction bar, which is not in the game yet: the test gives the
+  // unit the order the bar's button would, as a scripted unit action (the same unit task).
+  void order(const std::string& call) {
+    cocos2d::LuaEngine::getInstance()->executeString("ScriptManager:" + call);
+    step(180, false);
+  }
+
+  static Unit* selection() {
+    return dynamic_cast<Unit*>(dunefront::Utility::getApplicationContext()->get(Context::CONTEXT_KEY_ACTIVE_SELECTION));
+  }
+
+  static int blockedTiles() { return HexMap::currentMap->getMapControlComponent()->getAnzBlockingTiles(); }
+
+  void expectAllFree() {
+    EXPECT_EQ(blockedTiles(), 0);
+    EXPECT_EQ(dunefront::Utility::getUIBlockCount(), 0);
+    EXPECT_EQ(host()->getValue("ml.guide.done"), 1);
+  }
+
+  // Through the briefing to the first step's popup.
+  void reachTheGuide() {
+    ASSERT_TRUE(waitForPopup(900)) << "no briefing";
+    answer(true);
+    ASSERT_EQ(guideStep(), 1);
+  }
+};
+
+TEST_F(MissionGuideTest, EachStepWaitsForThePlayersOwnActionAndTheGuideEndsWithEverythingFree) {
+  reachTheGuide();
+  Unit* tank = Unit::getUnitByID(kTank);
+  ASSERT_NE(tank, nullptr);
+
+  // Select: only the tank's tile takes a tap.
+  answer(true);
+  EXPECT_EQ(blockedTiles(), 1);
+  ASSERT_NE(host()->getFinger(), nullptr);
+  tapTile(3, 5);
+  EXPECT_EQ(guideStep(), 1) << "a tap elsewhere moved the guide on";
+  tapTile(tank->getMapPositionX(), tank->getMapPositionY());
+  EXPECT_EQ(selection(), tank);
+  EXPECT_EQ(guideStep(), 2);
+
+  // Move: the marked tile, the only one that takes a tap.
+  answer(true);
+  EXPECT_EQ(blockedTiles(), 1);
+  order("moveUnitEx(5, 8, 5, false)");
+  EXPECT_EQ(tank->getMapPositionX(), 8);
+  EXPECT_EQ(tank->getMapPositionY(), 5);
+  EXPECT_EQ(guideStep(), 3);
+
+  // Attack: the machine-gun nest next to it.
+  answer(true);
+  order("attackUnitEx(5, 16, false)");
+  EXPECT_EQ(guideStep(), 4) << "the tank did not attack";
+
+  // Buy: the base, then what its shop button does (no bar yet), then a landing tile beside it.
+  answer(true);
+  Unit* base = Unit::getUnitByID(kHeadquarters);
+  ASSERT_NE(base, nullptr);
+  tapTile(base->getMapPositionX(), base->getMapPositionY());
+  base->scheduleTask(TaskData(OBJECT_TASK_ENABLE_INTERACTION_MODE, DealerComponent::kBuyMode, kInfantryTemplate));
+  step(30, false);
+  DealerComponent* shop = base->getDealerComp();
+  ASSERT_NE(shop, nullptr);
+  ASSERT_TRUE(shop->getIsSpawnModeActive());
+  ASSERT_FALSE(shop->getAvailableTiles().empty());
+  const HexTile* landing = shop->getAvailableTiles().front();
+  tapTile(landing->getMapPositionX(), landing->getMapPositionY());
+  step(300, false);
+  EXPECT_EQ(guideStep(), 5) << "nothing was bought";
+
+  // End the turn: what the highlighted button sends.
+  answer(true);
+  auto* player = dynamic_cast<Player*>(dunefront::Utility::getApplicationContext()->get("active.player"));
+  ASSERT_NE(player, nullptr);
+  GameEventDispatcher::sharedInstance()->sendMessage(PlayerMessage(EVENT_END_TURN_REQUESTED, 0, 0, player));
+  step(30, false);
+  expectAllFree();
+  EXPECT_EQ(host()->getValue("ml.guide"), -1);
+  const std::vector<std::string> errors = run_->errorLines();
+  EXPECT_TRUE(errors.empty()) << errors.size() << " lines, the first: " << errors.front();
+}
+
+TEST_F(MissionGuideTest, CancellingAStepsPopupEndsTheGuideAndFreesEverything) {
+  reachTheGuide();
+  answer(true);
+  EXPECT_EQ(blockedTiles(), 1);
+  Unit* tank = Unit::getUnitByID(kTank);
+  tapTile(tank->getMapPositionX(), tank->getMapPositionY());
+  ASSERT_EQ(guideStep(), 2);
+  answer(false);
+  expectAllFree();
+  tapTile(3, 5);
+  EXPECT_NE(selection(), tank) << "a freed tile did not take the tap";
+  EXPECT_EQ(host()->getCurrentPopup(), nullptr);
+}
+
+}  // namespace
