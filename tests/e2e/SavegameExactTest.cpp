@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <fstream>
@@ -14,10 +15,19 @@
 #include "MatchRun.h"
 #include "MatchStateHash.h"
 #include "TempDir.h"
+#include "BackgroundMap/HexMap.h"
+#include "BackgroundMap/HexTile.h"
+#include "base/Scheduler.h"
 #include "core/DataOutputStream.h"
 #include "gameevents/GameEventDispatcher.h"
 #include "gameevents/IGameEventReceiver.h"
 #include "gameevents/Message.h"
+#include "gameevents/PlayerMessage.h"
+#include "gamedata/tasks/TaskData.h"
+#include "gamedata/tasks/TaskIdentifier.h"
+#include "gameobjects/player/Player.h"
+#include "gameobjects/system/TurnHandler.h"
+#include "gameobjects/units/Unit.h"
 #include "headless/HeadlessDriver.h"
 #include "lua/LuaRandom.h"
 #include "platform/AtomicFile.h"
@@ -37,6 +47,14 @@ constexpr int kBeforeAll = INT_MIN / 2;
 struct Save {
   std::string bytes;
   uint64_t hash = 0;
+  int turnCount = -1;
+  // Tiles under smoke when the file was written.
+  int smokeTiles = 0;
+};
+
+struct Uninterrupted {
+  std::vector<Save> saves;
+  std::vector<e2e::TurnLine> lines;
 };
 
 struct Rewrite {
@@ -79,20 +97,68 @@ e2e::MatchOptions match(bool resume) {
   return options;
 }
 
-// Every turn-end save of the uninterrupted match, with the state right after it was written.
-std::vector<Save> turnEndSaves() {
-  std::vector<Save> saves;
-  GameScene::setSaveObserver([&saves](GameScene* scene, const std::string& path) {
-    saves.push_back({dftest::readFile(path), e2e::matchStateHash(scene->getMap())});
-  });
+int smokeTiles(const HexMap* map) {
+  int count = 0;
+  for (int x = 0; x < map->getMapWidth(); ++x) {
+    for (int y = 0; y < map->getMapHeight(); ++y) {
+      const HexTile* tile = map->getTile(x, y);
+      if (tile != nullptr && tile->hasSmoke()) ++count;
+    }
+  }
+  return count;
+}
+
+Save observed(GameScene* scene, const std::string& path) {
+  return {dftest::readFile(path), e2e::matchStateHash(scene->getMap()), scene->getTurnHandler()->getTurnCount(),
+          smokeTiles(scene->getMap())};
+}
+
+// Lays smoke around the map's centre at the start of the match's third turn, before its snapshot,
+// as a mortar would have: the level's sides fire none, and the smoke must outlast a few saves.
+class SmokeLayer : public IGameEventReceiver {
+ public:
+  SmokeLayer() { GameEventDispatcher::sharedInstance()->registerEventReceiver(this, EVENT_TURN_STARTED, 0); }
+  ~SmokeLayer() override { GameEventDispatcher::sharedInstance()->unregisterEventReceiver(this); }
+  void handleEvent(const Message& message) override {
+    if (message.getArg1() == 1 || ++turnStarts_ != 3) return;
+    HexMap* map = GameScene::getGlobalHud()->getGameScene()->getMap();
+    std::vector<Unit*> seeing;
+    for (int x = map->getMapWidth() / 2 - 2; x <= map->getMapWidth() / 2 + 2; ++x) {
+      for (int y = map->getMapHeight() / 2 - 2; y <= map->getMapHeight() / 2 + 2; ++y) {
+        HexTile* tile = map->getTile(x, y);
+        if (tile == nullptr) continue;
+        tile->setSmokeTurnCount(kSmokeTurns);
+        for (Unit* unit : tile->getUnitsSeeingTile()) {
+          if (std::find(seeing.begin(), seeing.end(), unit) == seeing.end()) seeing.push_back(unit);
+        }
+      }
+    }
+    for (Unit* unit : seeing) unit->scheduleTask(TaskData(TASK_FOG_OF_WAR_CHANGED, 1, 0));
+  }
+
+ private:
+  static constexpr int kSmokeTurns = 4;
+  int turnStarts_ = 0;
+};
+
+// Every turn-end save of the uninterrupted match, with the state right after it was written, and
+// the match's turns.
+Uninterrupted uninterrupted() {
+  Uninterrupted played;
+  SmokeLayer smoke;
+  GameScene::setSaveObserver(
+      [&played](GameScene* scene, const std::string& path) { played.saves.push_back(observed(scene, path)); });
   {
     e2e::MatchRun run(match(false));
     EXPECT_TRUE(run.start());
     run.playToEnd();
+    played.lines = run.lines();
   }
   GameScene::setSaveObserver(nullptr);
-  return saves;
+  return played;
 }
+
+std::vector<Save> turnEndSaves() { return uninterrupted().saves; }
 
 // Resumes the savegame now in place, rewrites it at the start and hashes what it loaded.
 Rewrite resumeAndRewrite(uint64_t* hashAtLoad) {
@@ -119,6 +185,39 @@ std::vector<std::string> resumedLines(const std::string& file) {
   std::vector<std::string> lines;
   for (int i = 0; i < kResumedTurns && run.playTurn(); ++i) lines.push_back(run.lines().back().text());
   return lines;
+}
+
+// The player whose turn the savegame restarts, once that turn has started.
+class RestartedTurn : public IGameEventReceiver {
+ public:
+  RestartedTurn() { GameEventDispatcher::sharedInstance()->registerEventReceiver(this, EVENT_TURN_STARTED, 0); }
+  ~RestartedTurn() override { GameEventDispatcher::sharedInstance()->unregisterEventReceiver(this); }
+  void handleEvent(const Message& message) override {
+    const auto* started = dynamic_cast<const PlayerMessage*>(&message);
+    if (started != nullptr && message.getArg1() == 1) player = started->getPlayer();
+  }
+  Player* player = nullptr;
+};
+
+// Resumes the file, ends the restarted turn before its side does anything and plays the next
+// side's turn, whose switch replays the restarted one; the restarted turn's line.
+e2e::TurnLine restartedTurnEndedAtOnce(const std::string& file) {
+  EXPECT_TRUE(cocos2d::AtomicFile::write(savePath(), file));
+  RestartedTurn restarted;
+  e2e::MatchRun run(match(true));
+  EXPECT_TRUE(run.start());
+  for (int i = 0; i < 60 && restarted.player == nullptr; ++i) run.driver()->step();
+  Player* side = restarted.player;
+  if (side == nullptr) {
+    ADD_FAILURE() << "the restarted turn never started";
+    return {};
+  }
+  // The run starts the first side's computer a second into its turn; this side does nothing.
+  side->getScheduler()->unschedule(CC_SCHEDULE_SELECTOR(Player::startAICalculation), side);
+  GameEventDispatcher::sharedInstance()->sendMessage(PlayerMessage(EVENT_END_TURN_REQUESTED, 0, 0, side));
+  EXPECT_TRUE(run.playTurn());
+  EXPECT_FALSE(run.lines().empty());
+  return run.lines().empty() ? e2e::TurnLine() : run.lines().front();
 }
 
 std::string thisProgram() {
@@ -159,6 +258,35 @@ TEST(SavegameExact, EveryTurnEndSaveLoadsAsSavedAndWritesTheSameBytes) {
     EXPECT_EQ(resumeAndRewrite(&again).bytes, first.bytes) << "a resumed copy writes itself again";
     EXPECT_EQ(again, hash);
   }
+}
+
+TEST(SavegameExact, ARestartedTurnEndedAtOnceReplaysAsTheUninterruptedTurn) {
+  dftest::TempDir dir;
+  WritableDir writable(dir.path());
+  const Uninterrupted played = uninterrupted();
+  ASSERT_GE(played.saves.size(), static_cast<size_t>(kTurns - 1));
+  int replayed = 0;
+  int smoky = 0;
+  for (const Save& save : played.saves) {
+    SCOPED_TRACE("save after turn " + std::to_string(save.turnCount));
+    const auto line = std::find_if(played.lines.begin(), played.lines.end(),
+                                   [&save](const e2e::TurnLine& l) { return l.turnCount == save.turnCount; });
+    ASSERT_NE(line, played.lines.end());
+    // The uninterrupted run stops before the last turn's switch, which would replay it.
+    if (line + 1 == played.lines.end()) continue;
+    const e2e::TurnLine restarted = restartedTurnEndedAtOnce(save.bytes);
+    EXPECT_EQ(restarted.turnCount, line->turnCount);
+    EXPECT_EQ(restarted.side, line->side);
+    ASSERT_EQ(restarted.replayed, line->replayed);
+    if (!line->replayed) continue;
+    EXPECT_EQ(restarted.replayedHash, line->replayedHash) << "uninterrupted " << line->text() << ", resumed "
+                                                          << restarted.text();
+    ++replayed;
+    if (save.smokeTiles > 0) ++smoky;
+  }
+  // The replays must have had something to restore, smoke among it.
+  EXPECT_GE(replayed, kTurns / 2);
+  EXPECT_GE(smoky, 1);
 }
 
 TEST(SavegameExact, TheFileAloneDecidesThePlayInThisProcessAndInAnother) {
