@@ -102,7 +102,6 @@ bool HexTile::initWithTileDataAndPosition(int tileIndex, int column, int row, in
     objectShadow_ = initMemberSprite(tileData_->spriteFrame, false);
     if (objectShadow_ != nullptr) objectShadow_->setBlendFunc({GL_ONE_MINUS_DST_COLOR, GL_ONE});
   }
-  initMarkerSprites();
   blockingSight_ = tileData_->blocksSight;
   ignoresSightBlocking_ = tileData_->ignoreSightBlocking;
   return true;

@@ -240,7 +240,8 @@ class HexTile : public cocos2d::Node {
   std::vector<Unit*> unitsForFade() const;
   bool unitStandsHere(Unit* unit) const;
   uint8_t targetOpacityFor(const cocos2d::Node* node) const;
-  void initMarkerSprites();
+  // Makes the fixed slot's sprite the first time it is asked for.
+  void makeMarker(int slot) const;
   void releaseMarkerSprites();
   // The slot a node fills, or kMarkerSlotCount for another node.
   int slotOf(const cocos2d::Node* node) const;
@@ -266,8 +267,11 @@ class HexTile : public cocos2d::Node {
   Unit* mine_ = nullptr;
   bool hasSandstorm_ = false;
   cocos2d::Sprite* objectShadow_ = nullptr;
-  // Retained marker sprites by slot.
-  std::array<cocos2d::Sprite*, kMarkerSlotCount> markers_{};
+  // Retained marker sprites by slot. A map has thousands of tiles and a match touches the markers
+  // of few, so the fixed slots' sprites are made when first asked for, not with the tile.
+  mutable std::array<cocos2d::Sprite*, kMarkerSlotCount> markers_{};
+  // Bit per slot: its sprite was made, or the slot was since set or emptied by hand.
+  mutable uint32_t markersMade_ = 0;
   // Bit per slot: the marker may have a parent or actions. A clear bit lets the map-wide resets
   // skip the tile's untouched markers.
   uint32_t markersInUse_ = 0;

@@ -37,7 +37,7 @@ struct MarkerSpec {
 
 const cocos2d::Color3B kPlain(255, 255, 255);
 
-// By slot, up to kMarkerBuildIcon inclusive: what initWithTileDataAndPosition creates.
+// By slot, up to kMarkerBuildIcon inclusive: what a tile makes when a slot is first asked for.
 const MarkerSpec kMarkerSpecs[kMarkerBuildIcon + 1] = {
     {"TileSelectionArea", false, kPlain, 0, false},                               // area
     {"TileSelectionPath", false, kPlain, 0, false},                               // path
@@ -119,16 +119,17 @@ std::string contextString(const HexMap* map, const char* key) {
 
 // ---- creation and release ----
 
-void HexTile::initMarkerSprites() {
-  for (int slot = 0; slot <= kMarkerBuildIcon; ++slot) {
-    const MarkerSpec& spec = kMarkerSpecs[slot];
-    cocos2d::Sprite* sprite = initMemberSprite(spec.frame, false);
-    if (sprite == nullptr) continue;
-    if (spec.tinted) sprite->setColor(spec.colour);
-    sprite->setTag(spec.tag);
-    if (spec.upright) sprite->setRotation(kMarkerRotation);
-    markers_[static_cast<size_t>(slot)] = sprite;
-  }
+void HexTile::makeMarker(int slot) const {
+  const uint32_t bit = 1u << slot;
+  if (slot > kMarkerBuildIcon || (markersMade_ & bit) != 0) return;
+  markersMade_ |= bit;
+  const MarkerSpec& spec = kMarkerSpecs[slot];
+  cocos2d::Sprite* sprite = const_cast<HexTile*>(this)->initMemberSprite(spec.frame, false);
+  if (sprite == nullptr) return;
+  if (spec.tinted) sprite->setColor(spec.colour);
+  sprite->setTag(spec.tag);
+  if (spec.upright) sprite->setRotation(kMarkerRotation);
+  markers_[static_cast<size_t>(slot)] = sprite;
 }
 
 void HexTile::releaseMarkerSprites() {
@@ -145,6 +146,7 @@ void HexTile::releaseMarkerSprites() {
 
 cocos2d::Sprite* HexTile::getMarker(int slot) const {
   if (slot < 0 || slot >= kMarkerSlotCount) return nullptr;
+  makeMarker(slot);
   return markers_[static_cast<size_t>(slot)];
 }
 
@@ -157,7 +159,9 @@ int HexTile::slotOf(const cocos2d::Node* node) const {
 }
 
 bool HexTile::markerIsVisible(int slot) const {
-  cocos2d::Sprite* sprite = getMarker(slot);
+  // A sprite not made yet would be made invisible.
+  if (slot < 0 || slot >= kMarkerSlotCount) return false;
+  const cocos2d::Sprite* sprite = markers_[static_cast<size_t>(slot)];
   return sprite != nullptr && sprite->isVisible();
 }
 
@@ -281,6 +285,8 @@ void HexTile::restoreAreaAfterGoal() {
 }
 
 void HexTile::dropOnDemandSprite(int slot) {
+  // An emptied slot stays empty until it is set again.
+  markersMade_ |= 1u << slot;
   cocos2d::Sprite*& sprite = markers_[static_cast<size_t>(slot)];
   if (sprite == nullptr) return;
   fadeNodeOut(sprite, false);
@@ -617,6 +623,7 @@ void HexTile::hideTrenchIcon() {
 }
 
 void HexTile::setLayMineMarker(const std::string& frameName) {
+  markersMade_ |= 1u << kMarkerLayMine;
   cocos2d::Sprite*& marker = markers_[kMarkerLayMine];
   if (marker != nullptr) {
     marker->stopAllActions();
@@ -655,7 +662,8 @@ void HexTile::fadeSonarTileToBy(float opacityFraction, float duration, const coc
 }
 
 void HexTile::fadeOutSonarTile() {
-  cocos2d::Sprite* sonar = getMarker(kMarkerSonarTile);
+  // A sonar tile never shown has nothing to fade.
+  cocos2d::Sprite* sonar = markers_[kMarkerSonarTile];
   if (sonar == nullptr) return;
   sonar->stopAllActions();
   if (sonar->getParent() == nullptr || !sonar->isVisible()) return;

@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <fstream>
@@ -14,12 +15,27 @@
 #include "MatchRun.h"
 #include "MatchStateHash.h"
 #include "TempDir.h"
+#include "BackgroundMap/HexMap.h"
+#include "BackgroundMap/HexTile.h"
+#include "base/Scheduler.h"
+#include "core/Context.h"
 #include "core/DataOutputStream.h"
+#include "gamedata/Utility.h"
+#include "gamedata/tasks/CombatTaskData.h"
+#include "gamedata/tasks/TaskData.h"
+#include "gamedata/tasks/TaskIdentifier.h"
 #include "gameevents/GameEventDispatcher.h"
 #include "gameevents/IGameEventReceiver.h"
 #include "gameevents/Message.h"
+#include "gameevents/PlayerMessage.h"
+#include "gameevents/UnitInteractionMessage.h"
+#include "gameevents/UnitMessage.h"
+#include "gameobjects/player/Player.h"
+#include "gameobjects/system/TurnHandler.h"
+#include "gameobjects/units/Unit.h"
 #include "headless/HeadlessDriver.h"
 #include "lua/LuaRandom.h"
+#include "pathfinder/Path.h"
 #include "platform/AtomicFile.h"
 #include "platform/FileUtils.h"
 #include "scenes/GameScene.h"
@@ -37,6 +53,14 @@ constexpr int kBeforeAll = INT_MIN / 2;
 struct Save {
   std::string bytes;
   uint64_t hash = 0;
+  int turnCount = -1;
+  // Tiles under smoke when the file was written.
+  int smokeTiles = 0;
+};
+
+struct Uninterrupted {
+  std::vector<Save> saves;
+  std::vector<e2e::TurnLine> lines;
 };
 
 struct Rewrite {
@@ -79,23 +103,71 @@ e2e::MatchOptions match(bool resume) {
   return options;
 }
 
-// Every turn-end save of the uninterrupted match, with the state right after it was written.
-std::vector<Save> turnEndSaves() {
-  std::vector<Save> saves;
-  GameScene::setSaveObserver([&saves](GameScene* scene, const std::string& path) {
-    saves.push_back({dftest::readFile(path), e2e::matchStateHash(scene->getMap())});
-  });
+int smokeTiles(const HexMap* map) {
+  int count = 0;
+  for (int x = 0; x < map->getMapWidth(); ++x) {
+    for (int y = 0; y < map->getMapHeight(); ++y) {
+      const HexTile* tile = map->getTile(x, y);
+      if (tile != nullptr && tile->hasSmoke()) ++count;
+    }
+  }
+  return count;
+}
+
+Save observed(GameScene* scene, const std::string& path) {
+  return {dftest::readFile(path), e2e::matchStateHash(scene->getMap()), scene->getTurnHandler()->getTurnCount(),
+          smokeTiles(scene->getMap())};
+}
+
+// Lays smoke around the map's centre at the start of the match's third turn, before its snapshot,
+// as a mortar would have: the level's sides fire none, and the smoke must outlast a few saves.
+class SmokeLayer : public IGameEventReceiver {
+ public:
+  SmokeLayer() { GameEventDispatcher::sharedInstance()->registerEventReceiver(this, EVENT_TURN_STARTED, 0); }
+  ~SmokeLayer() override { GameEventDispatcher::sharedInstance()->unregisterEventReceiver(this); }
+  void handleEvent(const Message& message) override {
+    if (message.getArg1() == 1 || ++turnStarts_ != 3) return;
+    HexMap* map = GameScene::getGlobalHud()->getGameScene()->getMap();
+    std::vector<Unit*> seeing;
+    for (int x = map->getMapWidth() / 2 - 2; x <= map->getMapWidth() / 2 + 2; ++x) {
+      for (int y = map->getMapHeight() / 2 - 2; y <= map->getMapHeight() / 2 + 2; ++y) {
+        HexTile* tile = map->getTile(x, y);
+        if (tile == nullptr) continue;
+        tile->setSmokeTurnCount(kSmokeTurns);
+        for (Unit* unit : tile->getUnitsSeeingTile()) {
+          if (std::find(seeing.begin(), seeing.end(), unit) == seeing.end()) seeing.push_back(unit);
+        }
+      }
+    }
+    for (Unit* unit : seeing) unit->scheduleTask(TaskData(TASK_FOG_OF_WAR_CHANGED, 1, 0));
+  }
+
+ private:
+  static constexpr int kSmokeTurns = 4;
+  int turnStarts_ = 0;
+};
+
+// Every turn-end save of the uninterrupted match, with the state right after it was written, and
+// the match's turns.
+Uninterrupted uninterrupted() {
+  Uninterrupted played;
+  SmokeLayer smoke;
+  GameScene::setSaveObserver(
+      [&played](GameScene* scene, const std::string& path) { played.saves.push_back(observed(scene, path)); });
   {
     e2e::MatchRun run(match(false));
     EXPECT_TRUE(run.start());
     run.playToEnd();
+    played.lines = run.lines();
   }
   GameScene::setSaveObserver(nullptr);
-  return saves;
+  return played;
 }
 
+std::vector<Save> turnEndSaves() { return uninterrupted().saves; }
+
 // Resumes the savegame now in place, rewrites it at the start and hashes what it loaded.
-Rewrite resumeAndRewrite(uint64_t* hashAtLoad) {
+Rewrite resumeAndRewrite(uint64_t* hashAtLoad, const e2e::MatchOptions& options = match(true)) {
   Rewrite rewrite;
   AtStart probe([&](GameScene* scene) {
     *hashAtLoad = e2e::matchStateHash(scene->getMap());
@@ -103,22 +175,93 @@ Rewrite resumeAndRewrite(uint64_t* hashAtLoad) {
     EXPECT_TRUE(scene->writeSaveGameData(out, 7, &rewrite.ends));
     rewrite.bytes = out->getBytes();
   });
-  e2e::MatchRun run(match(true));
+  e2e::MatchRun run(options);
   EXPECT_TRUE(run.start());
   return rewrite;
 }
 
 std::string savePath() { return GameScene::getSavegamePath(kFirstContact, 0); }
 
+// The file loads with the state the saving process left and writes itself back: the players (a
+// load keeps the camera's whole tiles) and the decoys (none placed for a living unit) may differ,
+// every other section is the file's; a copy resumed again writes the very same bytes.
+void expectLoadsAsSaved(const Save& saved, const e2e::MatchOptions& resumed) {
+  ASSERT_TRUE(cocos2d::AtomicFile::write(savePath(), saved.bytes));
+  uint64_t hash = 0;
+  const Rewrite first = resumeAndRewrite(&hash, resumed);
+  EXPECT_EQ(hash, saved.hash) << "the state the saving process left";
+  ASSERT_EQ(first.ends.size(), 19u);
+  const std::string& file = saved.bytes;
+  for (int section = 1; section <= 10; ++section) {
+    if (section == 4) continue;
+    const size_t from = section == 1 ? 0 : static_cast<size_t>(first.ends[section - 2]);
+    const size_t length = static_cast<size_t>(first.ends[section - 1]) - from;
+    EXPECT_EQ(first.bytes.substr(from, length), file.substr(from, length)) << "section " << section;
+  }
+  const size_t tail = first.bytes.size() - static_cast<size_t>(first.ends[10]);
+  ASSERT_GE(file.size(), tail);
+  EXPECT_EQ(first.bytes.substr(first.bytes.size() - tail), file.substr(file.size() - tail)) << "sections 12 to 19";
+
+  ASSERT_TRUE(cocos2d::AtomicFile::write(savePath(), first.bytes));
+  uint64_t again = 0;
+  EXPECT_EQ(resumeAndRewrite(&again, resumed).bytes, first.bytes) << "a resumed copy writes itself again";
+  EXPECT_EQ(again, hash);
+}
+
 // Resumes the file from the same seeds and plays on; the match saves over it as it plays.
-std::vector<std::string> resumedLines(const std::string& file) {
+std::vector<std::string> resumedLines(const std::string& file, const e2e::MatchOptions& options = match(true)) {
   EXPECT_TRUE(cocos2d::AtomicFile::write(savePath(), file));
   cocos2d::LuaRandom::seed(kLuaSeed);
+  e2e::MatchRun run(options);
+  EXPECT_TRUE(run.start());
+  // A person at side 0 ends each turn at once.
+  const bool person = !options.sides.empty() && options.sides[0] == GameScene::Side::Human;
+  while (run.lines().size() < static_cast<size_t>(kResumedTurns)) {
+    if (person && run.playUntilTurnOf(0)) {
+      Player* side = run.match()->getTurnHandler()->getCurrentPlayer();
+      GameEventDispatcher::sharedInstance()->sendMessage(PlayerMessage(EVENT_END_TURN_REQUESTED, 0, 0, side));
+      continue;
+    }
+    if (!run.playTurn()) break;
+  }
+  std::vector<std::string> lines;
+  for (const e2e::TurnLine& line : run.lines()) {
+    if (lines.size() < static_cast<size_t>(kResumedTurns)) lines.push_back(line.text());
+  }
+  return lines;
+}
+
+// The player whose turn the savegame restarts, once that turn has started.
+class RestartedTurn : public IGameEventReceiver {
+ public:
+  RestartedTurn() { GameEventDispatcher::sharedInstance()->registerEventReceiver(this, EVENT_TURN_STARTED, 0); }
+  ~RestartedTurn() override { GameEventDispatcher::sharedInstance()->unregisterEventReceiver(this); }
+  void handleEvent(const Message& message) override {
+    const auto* started = dynamic_cast<const PlayerMessage*>(&message);
+    if (started != nullptr && message.getArg1() == 1) player = started->getPlayer();
+  }
+  Player* player = nullptr;
+};
+
+// Resumes the file, ends the restarted turn before its side does anything and plays the next
+// side's turn, whose switch replays the restarted one; the restarted turn's line.
+e2e::TurnLine restartedTurnEndedAtOnce(const std::string& file) {
+  EXPECT_TRUE(cocos2d::AtomicFile::write(savePath(), file));
+  RestartedTurn restarted;
   e2e::MatchRun run(match(true));
   EXPECT_TRUE(run.start());
-  std::vector<std::string> lines;
-  for (int i = 0; i < kResumedTurns && run.playTurn(); ++i) lines.push_back(run.lines().back().text());
-  return lines;
+  for (int i = 0; i < 60 && restarted.player == nullptr; ++i) run.driver()->step();
+  Player* side = restarted.player;
+  if (side == nullptr) {
+    ADD_FAILURE() << "the restarted turn never started";
+    return {};
+  }
+  // The run starts the first side's computer a second into its turn; this side does nothing.
+  side->getScheduler()->unschedule(CC_SCHEDULE_SELECTOR(Player::startAICalculation), side);
+  GameEventDispatcher::sharedInstance()->sendMessage(PlayerMessage(EVENT_END_TURN_REQUESTED, 0, 0, side));
+  EXPECT_TRUE(run.playTurn());
+  EXPECT_FALSE(run.lines().empty());
+  return run.lines().empty() ? e2e::TurnLine() : run.lines().front();
 }
 
 std::string thisProgram() {
@@ -136,29 +279,37 @@ TEST(SavegameExact, EveryTurnEndSaveLoadsAsSavedAndWritesTheSameBytes) {
   ASSERT_GE(saves.size(), static_cast<size_t>(kTurns - 1));
   for (size_t i = 0; i < saves.size(); ++i) {
     SCOPED_TRACE("save " + std::to_string(i));
-    const std::string& file = saves[i].bytes;
-    ASSERT_TRUE(cocos2d::AtomicFile::write(savePath(), file));
-    uint64_t hash = 0;
-    const Rewrite first = resumeAndRewrite(&hash);
-    EXPECT_EQ(hash, saves[i].hash) << "the state the saving process left";
-    ASSERT_EQ(first.ends.size(), 19u);
-    // A load keeps the camera's whole tiles and places no decoy of a living unit: the players and
-    // the decoys may differ, every other section is the file's.
-    for (int section = 1; section <= 10; ++section) {
-      if (section == 4) continue;
-      const size_t from = section == 1 ? 0 : static_cast<size_t>(first.ends[section - 2]);
-      const size_t length = static_cast<size_t>(first.ends[section - 1]) - from;
-      EXPECT_EQ(first.bytes.substr(from, length), file.substr(from, length)) << "section " << section;
-    }
-    const size_t tail = first.bytes.size() - static_cast<size_t>(first.ends[10]);
-    ASSERT_GE(file.size(), tail);
-    EXPECT_EQ(first.bytes.substr(first.bytes.size() - tail), file.substr(file.size() - tail)) << "sections 12 to 19";
-
-    ASSERT_TRUE(cocos2d::AtomicFile::write(savePath(), first.bytes));
-    uint64_t again = 0;
-    EXPECT_EQ(resumeAndRewrite(&again).bytes, first.bytes) << "a resumed copy writes itself again";
-    EXPECT_EQ(again, hash);
+    expectLoadsAsSaved(saves[i], match(true));
   }
+}
+
+TEST(SavegameExact, ARestartedTurnEndedAtOnceReplaysAsTheUninterruptedTurn) {
+  dftest::TempDir dir;
+  WritableDir writable(dir.path());
+  const Uninterrupted played = uninterrupted();
+  ASSERT_GE(played.saves.size(), static_cast<size_t>(kTurns - 1));
+  int replayed = 0;
+  int smoky = 0;
+  for (const Save& save : played.saves) {
+    SCOPED_TRACE("save after turn " + std::to_string(save.turnCount));
+    const auto line = std::find_if(played.lines.begin(), played.lines.end(),
+                                   [&save](const e2e::TurnLine& l) { return l.turnCount == save.turnCount; });
+    ASSERT_NE(line, played.lines.end());
+    // The uninterrupted run stops before the last turn's switch, which would replay it.
+    if (line + 1 == played.lines.end()) continue;
+    const e2e::TurnLine restarted = restartedTurnEndedAtOnce(save.bytes);
+    EXPECT_EQ(restarted.turnCount, line->turnCount);
+    EXPECT_EQ(restarted.side, line->side);
+    ASSERT_EQ(restarted.replayed, line->replayed);
+    if (!line->replayed) continue;
+    EXPECT_EQ(restarted.replayedHash, line->replayedHash) << "uninterrupted " << line->text() << ", resumed "
+                                                          << restarted.text();
+    ++replayed;
+    if (save.smokeTiles > 0) ++smoky;
+  }
+  // The replays must have had something to restore, smoke among it.
+  EXPECT_GE(replayed, kTurns / 2);
+  EXPECT_GE(smoky, 1);
 }
 
 TEST(SavegameExact, TheFileAloneDecidesThePlayInThisProcessAndInAnother) {
@@ -199,43 +350,116 @@ TEST(SavegameExact, DISABLED_ResumesTheSavegameOfItsDirectory) {
   for (const std::string& line : lines) out << line << '\n';
 }
 
-TEST(SavegameExact, APauseExitSaveOfAPersonsTurnLoadsAsSaved) {
+namespace {
+
+// Whether an event about a unit has come.
+class UnitEventSeen : public IGameEventReceiver {
+ public:
+  UnitEventSeen(GameEvent event, const Unit* unit) : unit_(unit) {
+    GameEventDispatcher::sharedInstance()->registerEventReceiver(this, event, 0);
+  }
+  ~UnitEventSeen() override { GameEventDispatcher::sharedInstance()->unregisterEventReceiver(this); }
+  void handleEvent(const Message& message) override {
+    const auto* about = dynamic_cast<const UnitMessage*>(&message);
+    const auto* between = dynamic_cast<const UnitInteractionMessage*>(&message);
+    if ((about != nullptr && about->getUnit() == unit_) || (between != nullptr && between->getActiveUnit() == unit_)) {
+      seen = true;
+    }
+  }
+  bool seen = false;
+
+ private:
+  const Unit* unit_;
+};
+
+struct AttackPair {
+  Unit* attacker = nullptr;
+  Unit* target = nullptr;
+};
+
+AttackPair attackInReach(Player* side) {
+  for (Unit* attacker : side->getActiveUnits()) {
+    if (attacker == nullptr || attacker->isDead() || attacker->getCurrentTile() == nullptr) continue;
+    for (Unit* target : side->getOpponent()->getActiveUnits()) {
+      if (target == nullptr || target->isDead() || target->getCurrentTile() == nullptr) continue;
+      if (dunefront::Utility::canAttack(attacker, target, true, false, nullptr, false)) return {attacker, target};
+    }
+  }
+  return {};
+}
+
+// A unit other than the attacker that can step onto a free neighbouring tile, its path set as
+// the tap on that tile sets it; the tile, or null.
+HexTile* prepareStep(Player* side, const Unit* attacker, Unit** mover) {
+  const HexMap* map = GameScene::getGlobalHud()->getGameScene()->getMap();
+  for (Unit* unit : side->getActiveUnits()) {
+    if (unit == attacker || unit == nullptr || unit->isDead() || !unit->canMove()) continue;
+    const HexTile* from = unit->getCurrentTile();
+    if (from == nullptr || unit->getCurrentActionPoints() <= 0) continue;
+    for (int dx = -1; dx <= 1; ++dx) {
+      for (int dy = -1; dy <= 1; ++dy) {
+        HexTile* to = map->getTile(from->getMapPositionX() + dx, from->getMapPositionY() + dy);
+        if (to == nullptr || to == from || to->hasUnits()) continue;
+        Path* path = Path::createPathToTargetTile(unit, to->getMapPositionX(), to->getMapPositionY(), true, true,
+                                                  false, 0, false);
+        if (!path->getHasPath() || path->getPathSize() == 0 || path->getTileAt(path->getPathSize() - 1) != to) continue;
+        unit->getContext()->set(Context::CONTEXT_KEY_UNIT_PATH, path);
+        *mover = unit;
+        return to;
+      }
+    }
+  }
+  return nullptr;
+}
+
+bool stepUntil(e2e::MatchRun& run, const std::function<bool()>& done) {
+  for (int i = 0; i < 600 && !done(); ++i) run.driver()->step();
+  return done();
+}
+
+// The person of side 0 passes until an enemy comes into reach, then moves one unit, attacks with
+// another and leaves through the pause menu, which saves the match.
+Save pauseExitAfterAMoveAndAnAttack(const e2e::MatchOptions& options) {
+  Save saved;
+  GameScene::setSaveObserver([&saved](GameScene* scene, const std::string& path) { saved = observed(scene, path); });
+  e2e::MatchRun run(options);
+  EXPECT_TRUE(run.start());
+  for (int turn = 0; turn < kTurns && saved.bytes.empty(); ++turn) {
+    if (!run.playUntilTurnOf(0)) break;
+    Player* person = run.match()->getTurnHandler()->getCurrentPlayer();
+    const AttackPair attack = attackInReach(person);
+    Unit* mover = nullptr;
+    HexTile* step = attack.attacker != nullptr ? prepareStep(person, attack.attacker, &mover) : nullptr;
+    if (step == nullptr) {
+      GameEventDispatcher::sharedInstance()->sendMessage(PlayerMessage(EVENT_END_TURN_REQUESTED, 0, 0, person));
+      continue;
+    }
+    UnitEventSeen moved(EVENT_MOVEMENT_FINISHED, mover);
+    mover->scheduleTask(TaskData(TASK_START_MOVEMENT, 0, 0));
+    EXPECT_TRUE(stepUntil(run, [&] { return moved.seen; })) << "the step ends";
+    EXPECT_EQ(mover->getCurrentTile(), step);
+    UnitEventSeen fought(EVENT_COMBAT_FINISHED, attack.attacker);
+    attack.attacker->scheduleTask(CombatTaskData(TASK_ATTACK, attack.attacker, attack.target, false));
+    EXPECT_TRUE(stepUntil(run, [&] { return fought.seen; })) << "the attack ends";
+    GameEventDispatcher::sharedInstance()->sendMessage(Message(EVENT_GAME_EXIT, 1, 0));
+  }
+  GameScene::setSaveObserver(nullptr);
+  return saved;
+}
+
+}  // namespace
+
+TEST(SavegameExact, APauseExitSaveAfterAPersonsMoveAndAttackLoadsAsSaved) {
   dftest::TempDir dir;
   WritableDir writable(dir.path());
   e2e::MatchOptions options = match(false);
   options.sides = {GameScene::Side::Human, GameScene::Side::Computer};
-  Save saved;
-  {
-    GameScene::setSaveObserver([&saved](GameScene* scene, const std::string& path) {
-      saved = {dftest::readFile(path), e2e::matchStateHash(scene->getMap())};
-    });
-    e2e::MatchRun run(options);
-    ASSERT_TRUE(run.start());
-    // The person's turn has started; the pause menu's confirmed exit saves the match.
-    for (int i = 0; i < 120; ++i) run.driver()->step();
-    GameEventDispatcher::sharedInstance()->sendMessage(Message(EVENT_GAME_EXIT, 1, 0));
-    GameScene::setSaveObserver(nullptr);
-  }
-  ASSERT_FALSE(saved.bytes.empty());
-  ASSERT_TRUE(cocos2d::AtomicFile::write(savePath(), saved.bytes));
-  uint64_t hash = 0;
-  Rewrite rewrite;
-  {
-    AtStart probe([&](GameScene* scene) {
-      hash = e2e::matchStateHash(scene->getMap());
-      DataOutputStream* out = DataOutputStream::createInMemory();
-      EXPECT_TRUE(scene->writeSaveGameData(out, 7, &rewrite.ends));
-      rewrite.bytes = out->getBytes();
-    });
-    e2e::MatchOptions resumed = options;
-    resumed.resume = true;
-    e2e::MatchRun run(resumed);
-    ASSERT_TRUE(run.start());
-  }
-  EXPECT_EQ(hash, saved.hash);
-  ASSERT_EQ(rewrite.ends.size(), 19u);
-  const size_t players = static_cast<size_t>(rewrite.ends[2]);
-  EXPECT_EQ(rewrite.bytes.substr(0, players), saved.bytes.substr(0, players)) << "sections 1 to 3";
-  const size_t tail = rewrite.bytes.size() - static_cast<size_t>(rewrite.ends[10]);
-  EXPECT_EQ(rewrite.bytes.substr(rewrite.bytes.size() - tail), saved.bytes.substr(saved.bytes.size() - tail));
+  const Save saved = pauseExitAfterAMoveAndAnAttack(options);
+  ASSERT_FALSE(saved.bytes.empty()) << "no enemy came into reach of the person's units";
+  e2e::MatchOptions resumed = options;
+  resumed.resume = true;
+  expectLoadsAsSaved(saved, resumed);
+  const std::vector<std::string> first = resumedLines(saved.bytes, resumed);
+  ASSERT_EQ(first.size(), static_cast<size_t>(kResumedTurns));
+  EXPECT_EQ(resumedLines(saved.bytes, resumed), first) << "the file alone decides the play";
 }

@@ -258,6 +258,18 @@ bool MatchRun::playTurn() {
   return lines_.size() > before;
 }
 
+bool MatchRun::playUntilTurnOf(int side) {
+  if (!match_) return false;
+  // The switch away, the other sides' turns with their replays, and the switch back.
+  for (int frames = 0; frames <= options_.framesPerTurn * 3; ++frames) {
+    if (gameOver_ || stalled_) return false;
+    if (turnRunning_ && current_.side == side) return true;
+    step();
+  }
+  stalled_ = true;
+  return false;
+}
+
 void MatchRun::playToEnd() {
   while (!gameOver_ && !stalled_ && static_cast<int>(lines_.size()) < options_.turnLimit) {
     if (!playTurn()) break;

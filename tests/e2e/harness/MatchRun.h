@@ -120,6 +120,10 @@ class MatchRun : public IGameEventReceiver {
   // ended. A turn's replay runs at the switch, so its line is complete once the next turn has
   // started.
   bool playTurn();
+  // Steps, pressing the play button between turns, until the side's turn has started (at once
+  // when it is running); false when the match ends or stalls first. A person's side plays only
+  // what the test does in its turn.
+  bool playUntilTurnOf(int side);
 
   void handleEvent(const Message& message) override;
 

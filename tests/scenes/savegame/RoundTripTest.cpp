@@ -27,6 +27,10 @@
 #include "gameobjects/components/TransportComponent.h"
 #include "gameobjects/system/SandstormHandler.h"
 #include "gameobjects/units/Unit.h"
+#include "gameobjects/ITaskCatcher.h"
+#include "gamedata/tasks/TaskData.h"
+#include "gamedata/tasks/TaskIdentifier.h"
+#include "gameevents/UnitMessage.h"
 #include "headless/HeadlessDriver.h"
 #include "record/ActionRecorder.h"
 #include "scenes/GameScene.h"
@@ -95,6 +99,38 @@ bool isDisabled(Unit* unit, std::pair<int, int> pair) {
   }
   return false;
 }
+
+// Hears a unit's TASK_SAVEGAME_LOADED before its components and notes what of the match exists then.
+class LoadedTaskWatch : public ITaskCatcher {
+ public:
+  struct Heard {
+    int unitId = 0;
+    std::map<int, bool> registry;
+    bool cargoAboard = false;
+    int smokeTurns = 0;
+    uint64_t seed = 0;
+    std::vector<int> blocked;
+    bool started = false;
+  };
+
+  bool catchTask(const TaskData& task, GameObject* object) override {
+    if (task.getTaskIdentifier() != TASK_SAVEGAME_LOADED) return false;
+    Heard heard;
+    heard.unitId = static_cast<Unit*>(object)->getID();
+    for (const auto& entry : Unit::getUnitList()) heard.registry[entry.first] = entry.second != nullptr;
+    Unit* cargo = Unit::getUnitByID(4);
+    heard.cargoAboard = cargo != nullptr && cargo->getTransportingUnit() == Unit::getUnitByID(3);
+    heard.smokeTurns = GameScene::getGlobalHud()->getGameScene()->getMap()->getTile(9, 6)->getSmokeTurnCount();
+    heard.seed = dunefront::Utility::getRandomSeed();
+    heard.blocked = BlockButtonManager::sharedInstance()->getBlockedButtonTags();
+    heard.started = started;
+    heards.push_back(heard);
+    return false;
+  }
+
+  std::vector<Heard> heards;
+  bool started = false;
+};
 
 class SavegameRoundTrip : public ::testing::Test {
  protected:
@@ -229,4 +265,43 @@ TEST_F(SavegameRoundTrip, TheScriptHostIsMadeWhileReadingAndOnlyForAScriptedLeve
     EXPECT_EQ(resumed.host, levelId == kScriptedConvoy) << "the host exists when the start is announced";
     EXPECT_EQ(resumed.gameStartedArg, 1);
   }
+}
+
+TEST_F(SavegameRoundTrip, EachRestoredUnitHearsItIsLoadedOnceTheWholeMatchExists) {
+  Seen saved;
+  {
+    e2e::MatchRun run(humanMatch(false));
+    ASSERT_TRUE(run.start());
+    run.match()->getMap()->getTile(9, 6)->setSmokeTurnCount(3);
+    BlockButtonManager::sharedInstance()->addBlockedButton(17);
+    saved = save(run.match());
+  }
+  LoadedTaskWatch watch;
+  // Every unit the reading makes is watched from its making on.
+  scenetest::EventSpy made({EVENT_UNIT_CREATED}, 0, [&watch](const Message& message) {
+    const auto* created = dynamic_cast<const UnitMessage*>(&message);
+    if (created != nullptr && created->getUnit() != nullptr) {
+      created->getUnit()->addTaskCatcher(TASK_SAVEGAME_LOADED, &watch);
+    }
+  });
+  scenetest::EventSpy started({EVENT_GAME_STARTED}, -100000, [&watch](const Message&) { watch.started = true; });
+  e2e::MatchRun run(humanMatch(true));
+  ASSERT_TRUE(run.start());
+
+  std::vector<int> living;
+  for (const auto& entry : saved.registry) {
+    if (entry.second) living.push_back(entry.first);
+  }
+  std::vector<int> heardBy;
+  for (const LoadedTaskWatch::Heard& heard : watch.heards) {
+    SCOPED_TRACE("unit " + std::to_string(heard.unitId));
+    heardBy.push_back(heard.unitId);
+    EXPECT_EQ(heard.registry, saved.registry) << "every unit and gone id of the file";
+    EXPECT_TRUE(heard.cargoAboard) << "cargo already aboard";
+    EXPECT_EQ(heard.smokeTurns, 3) << "the map's sections read";
+    EXPECT_EQ(heard.seed, saved.seed) << "the random seed read";
+    EXPECT_EQ(heard.blocked, std::vector<int>{17}) << "the interface's sections read";
+    EXPECT_FALSE(heard.started) << "before the match is announced";
+  }
+  EXPECT_EQ(heardBy, living) << "each living unit once, in the file's order";
 }
