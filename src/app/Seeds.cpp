@@ -1,6 +1,9 @@
 #include "app/Seeds.h"
 
+#include <memory>
+
 #include "gamedata/Utility.h"
+#include "gameobjects/player/AiPlayer.h"
 #include "lua/LuaRandom.h"
 #include "qzutil/Rand.h"
 
@@ -10,6 +13,9 @@ void seedGenerators(uint64_t seed) {
   Utility::setRandomSeed(static_cast<unsigned long>(seed));
   qzutil::Rand::instance.seed(static_cast<unsigned long>(seed));
   cocos2d::LuaRandom::seed(static_cast<uint32_t>(seed ^ (seed >> 32)));
+  // The computer players' own generators count on from the seed instead of reading the clock.
+  auto next = std::make_shared<unsigned long>(static_cast<unsigned long>(seed));
+  AiPlayer::setSeedSource([next] { return (*next)++; });
 }
 
 }  // namespace dunefront

@@ -33,6 +33,21 @@ int BinaryFieldReader::count(const char* key, size_t minElementBytes) {
   return n;
 }
 
+void BinaryFieldReader::i8(const char* key, int& x) {
+  lastKey_ = key;
+  x = in_.readInt8();
+}
+
+void BinaryFieldReader::i16(const char* key, int& x) {
+  lastKey_ = key;
+  x = in_.readInt16();
+}
+
+void BinaryFieldReader::i64(const char* key, uint64_t& x) {
+  lastKey_ = key;
+  x = in_.readInt64();
+}
+
 void BinaryFieldReader::i32(const char* key, int& x) {
   lastKey_ = key;
   x = in_.readInt32();

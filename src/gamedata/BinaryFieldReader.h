@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -38,7 +39,10 @@ class BinaryFieldReader {
   int count(const char* key, size_t minElementBytes);
   void fail(const char* key, const std::string& reason);
 
+  void i8(const char* key, int& x);
+  void i16(const char* key, int& x);
   void i32(const char* key, int& x);
+  void i64(const char* key, uint64_t& x);
   void f32(const char* key, float& x);
   void str(const char* key, std::string& x);
   void flagOne(const char* key, bool& x);

@@ -1,6 +1,5 @@
 #include "record/SerializableUnit.h"
 
-#include <climits>
 #include <tuple>
 
 #include "core/DataInputStream.h"
@@ -82,9 +81,11 @@ void visitFields(F& f, R& u) {
 
 class Writer {
  public:
-  explicit Writer(DataOutputStream& out) : w_(out, "unit record") {}
+  // A file received in an older version is written back in it: a field that version's reader
+  // does not take would shift every later field.
+  Writer(DataOutputStream& out, int version) : w_(out, "unit record"), version_(version) {}
 
-  int version() const { return INT_MAX; }
+  int version() const { return version_; }
   void i8(const char* key, int v) { w_.i8(key, v); }
   void i16(const char* key, int v) { w_.i16(key, v); }
   void i32(const char* key, int v) { w_.i32(key, v); }
@@ -106,6 +107,7 @@ class Writer {
 
  private:
   RecordStreamWriter w_;
+  int version_;
 };
 
 class Reader {
@@ -170,8 +172,8 @@ SerializableUnit SerializableUnit::destroyedId(int unitId) {
   return record;
 }
 
-bool SerializableUnit::write(DataOutputStream& out, int) const {
-  Writer writer(out);
+bool SerializableUnit::write(DataOutputStream& out, int version) const {
+  Writer writer(out, version);
   visitFields(writer, *this);
   return writer.ok();
 }

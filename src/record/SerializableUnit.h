@@ -75,7 +75,7 @@ class SerializableUnit {
   static SerializableUnit destroyedId(int unitId);
   bool isDestroyedId() const { return currentHealth == -1; }
 
-  // Always the current layout, whatever the version. False (with a log line naming the field)
+  // The layout of the version: fields its reader does not take are left out. False (with a log line naming the field)
   // when a value does not fit its stream width; the bytes are written all the same, so the
   // caller must not keep them.
   bool write(DataOutputStream& out, int version) const;

@@ -12,6 +12,8 @@
 
 class CCPlayerList;
 class CounterAttackHandler;
+class DataInputStream;
+class DataOutputStream;
 class GameEndHandler;
 class GlobalHud;
 class GlobalHudHandler;
@@ -42,12 +44,18 @@ class GameScene : public cocos2d::Scene, public IGameEventReceiver {
   // Makes a computer player as Player::createWithFraction would; unset keeps the game's AiPlayer.
   using ComputerMaker =
       std::function<Player*(int factionId, int playerIndex, int gold, int startX, int startY, bool active)>;
+  // Reads a computer player's savegame record as Player::createFromSavegame would.
+  using ComputerReader = std::function<Player*(DataInputStream& in, int version)>;
   // How the sides of a new match are made; the default is the game's own.
   struct BuildOptions {
     // By player-entry index; entries past the end are Default.
     std::vector<Side> sides;
     ComputerMaker makeComputer;
+    // For a match read from a file; unset keeps the game's AiPlayer.
+    ComputerReader readComputer;
   };
+  // Told the file's path after every save that replaced it.
+  using SaveObserver = std::function<void(GameScene* scene, const std::string& path)>;
 
   // The HUD of the running match; null outside a match.
   static GlobalHud* globalHud_;
@@ -63,8 +71,18 @@ class GameScene : public cocos2d::Scene, public IGameEventReceiver {
                                       bool aiShow, Lobby* lobby, const BuildOptions& options = BuildOptions());
   ~GameScene() override;
 
+  // A match resumed from the level's savegame in the slot; null when the file is missing, damaged
+  // or hostile (one log line names the file and the section). Autoreleased.
+  static GameScene* createWithSavegame(int levelId, int slot, bool aiShow, const BuildOptions& options = BuildOptions());
+  // A match resumed from the online match's turn data.
+  static GameScene* createWithTBMPSavegame(qzutil::TurnbasedMatch* match, const BuildOptions& options = BuildOptions());
+
   bool initWithLevelId(int levelId, const StartSettings& settings, qzutil::TurnbasedMatch* match, bool aiShow,
                        Lobby* lobby, const BuildOptions& options = BuildOptions());
+  bool initWithSavegame(int levelId, int slot, bool aiShow, const BuildOptions& options = BuildOptions());
+  bool initWithTBMPSavegame(qzutil::TurnbasedMatch* match, const BuildOptions& options = BuildOptions());
+  // All or nothing: any refused section fails the build; the caller destroys the scene.
+  bool initWithSavegame(DataInputStream* in, bool aiShow, const BuildOptions& options = BuildOptions());
   // A fresh application context with the match's keys declared.
   static void setupContext();
   void setupGlobalHud();
@@ -89,8 +107,19 @@ class GameScene : public cocos2d::Scene, public IGameEventReceiver {
   void setStartSettings(const StartSettings& settings) { startSettings_ = settings; }
   // The local player (see Utility::getProfilePlayer).
   Player* getProfilePlayer() const;
-  // Writes the match's savegame; nothing is written yet.
-  virtual void saveGame() {}
+  // Writes the match's savegame or turn-data file (saveMatch).
+  virtual void saveGame();
+  // The old file stays whole unless the whole match was written. False (one "Error:" line) when
+  // nothing was replaced; true also when the mode keeps no file.
+  bool saveMatch();
+  // Sections 1 to 19 in the layouts of the version; false (logged) when a writer refused a value.
+  // With sectionEnds, the stream position after each section written (19 when all were).
+  bool writeSaveGameData(DataOutputStream* out, int version, std::vector<int>* sectionEnds = nullptr);
+  // The file a single-player or pass-and-play match of the level writes in the slot.
+  static std::string getSavegamePath(int levelId, int slot);
+  int getSavegameVersion() const { return savegameVersion_; }
+  int getSaveSlot() const { return saveSlot_; }
+  static void setSaveObserver(const SaveObserver& observer);
   // Copies the profile player's gold and experience into the profile and saves it.
   virtual void savePlayerStats();
   // The single-player end screen's profile update.
@@ -150,7 +179,18 @@ class GameScene : public cocos2d::Scene, public IGameEventReceiver {
  private:
   bool makePlayers(const BuildOptions& options);
   bool makeMap();
-  bool makeHandlers();
+  // With a stream the turn handler reads its section right after it is made.
+  bool makeHandlers(DataInputStream* turns = nullptr);
+  // What a savegame's reading carries from one section to the next (GameSceneSavegameRead.cpp).
+  struct SavegameLoad;
+  bool readMatchStart(SavegameLoad& load);
+  bool readPlayers(SavegameLoad& load);
+  bool matchOnlinePlayers(SavegameLoad& load);
+  bool readUnits(SavegameLoad& load);
+  bool linkUnits(SavegameLoad& load);
+  bool readSectionsAfterUnits(SavegameLoad& load);
+  bool readOwnSections(SavegameLoad& load);
+  bool writeSavegameFile(const std::string& path, int version);
   void hangPlayersAndGiveGold();
   void placeUnits();
   void loadCargo();
@@ -198,6 +238,9 @@ class GameScene : public cocos2d::Scene, public IGameEventReceiver {
   bool cameraDownHeld_ = false;
   int buildingCycleIndex_ = -1;
   int unitCycleIndex_ = -1;
+  // The file a match is being read from, and the level its name gives (-1 for turn data).
+  std::string loadingFrom_;
+  int expectedLevelId_ = -1;
   // Set once a build has begun: only such a scene owns the match's singletons and takes them
   // down; one made by create() leaves the running match alone.
   bool ownsMatch_ = false;

@@ -128,7 +128,7 @@ bool GameScene::makeMap() {
   return true;
 }
 
-bool GameScene::makeHandlers() {
+bool GameScene::makeHandlers(DataInputStream* turns) {
   const std::vector<Player*>& players = playerList_->getPlayers();
   if (isMultiplayerMode()) {
     destroyAllHandler_ = MPDestroyAllHandler::createWithPlayers(this, players);
@@ -143,6 +143,7 @@ bool GameScene::makeHandlers() {
     cocos2d::log("GameScene: the turn cycle of level %d cannot be made", levelId_);
     return false;
   }
+  if (turns != nullptr && !turnHandler_->read(*turns, savegameVersion_)) return false;
   neutralHandler_ = NeutralHandler::create();
   neutralHandler_->retain();
   counterAttackHandler_ = CounterAttackHandler::create();

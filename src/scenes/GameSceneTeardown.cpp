@@ -27,8 +27,8 @@
 #include "scripts/TriggerManager.h"
 #include "ui/GlobalHud.h"
 #include "util/GlobalHudHandler.h"
-#include "util/InteractionButtonHandler.h"
 #include "util/BlockButtonManager.h"
+#include "util/InteractionButtonHandler.h"
 #include "util/ResourceManager.h"
 #include "util/pricetag/PriceTagSystem.h"
 

@@ -77,11 +77,13 @@ std::string fullRecordBytes(int version) {
   return b.data();
 }
 
-TEST(SerializableUnitFormat, WritesTheCurrentLayoutWhateverTheVersion) {
+// An older sender's file is written back in its own layout: a field its reader does not take
+// would shift every later one.
+TEST(SerializableUnitFormat, WritesEachVersionsLayout) {
   for (int version : {1, 5, 7}) {
     DataOutputStream* out = DataOutputStream::createInMemory();
     ASSERT_TRUE(fullRecord().write(*out, version));
-    EXPECT_EQ(out->getBytes(), fullRecordBytes(7)) << "version " << version;
+    EXPECT_EQ(out->getBytes(), fullRecordBytes(version)) << "version " << version;
   }
 }
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <regex>
 
 #include "AppDelegate.h"
@@ -12,6 +13,7 @@
 #include "BackgroundMap/HexTile.h"
 #include "BackgroundMap/MatchPlayers.h"
 #include "MatchStateHash.h"
+#include "TempDir.h"
 #include "TreePaths.h"
 #include "WatchingAiPlayer.h"
 #include "base/AutoreleasePool.h"
@@ -19,6 +21,7 @@
 #include "platform/GLView.h"
 #include "base/Scheduler.h"
 #include "core/Context.h"
+#include "core/DataInputStream.h"
 #include "gamedata/PlayerProfile.h"
 #include "qzinternal/ManagerConfiguration.h"
 #include "gamedata/Utility.h"
@@ -118,6 +121,10 @@ MatchRun::~MatchRun() {
   OrderScheduler::purgeInstance();
   SwitchManager::sharedInstance()->clear();
   cocos2d::PoolManager::getInstance()->getCurrentPool()->clear();
+  if (scratch_) {
+    cocos2d::FileUtils::getInstance()->setWritablePath(savedWritablePath_);
+    scratch_.reset();
+  }
   if (driver_) {
     if (options_.hd) cocos2d::Director::getInstance()->setContentScaleFactor(1.0f);
     cocos2d::FileUtils::getInstance()->setSearchPaths(savedSearchPaths_);
@@ -146,6 +153,14 @@ bool MatchRun::start() {
     options_.view->setDesignResolutionSize(480.0f, 320.0f, cocos2d::ResolutionPolicy::FIXED_HEIGHT);
     director->setProjection(cocos2d::Director::Projection::_2D);
   }
+  // Matches save at every turn end: a test that chose a scratch folder keeps it, any other run
+  // gets one of its own, so no run writes into the user's data.
+  const std::string writable = files->getWritablePath();
+  if (writable.rfind(std::filesystem::temp_directory_path().string(), 0) != 0) {
+    scratch_ = std::make_unique<dftest::TempDir>();
+    savedWritablePath_ = writable;
+    files->setWritablePath(scratch_->path() + "/");
+  }
   // Instant mode: the computer's turns and the time between them play without animation.
   dunefront::PlayerProfile* profile = dunefront::PlayerProfile::sharedInstance();
   savedAnimationSpeed_ = profile->getAnimationSpeed();
@@ -173,7 +188,16 @@ bool MatchRun::start() {
       return Player::createWithFraction<WatchingAiPlayer>(faction, index, gold, x, y, active);
     };
   }
-  match_ = GameScene::createWithLevelId(options_.levelId, settings, options_.match, false, nullptr, build);
+  if (!options_.resume) {
+    match_ = GameScene::createWithLevelId(options_.levelId, settings, options_.match, false, nullptr, build);
+  } else {
+    build.readComputer = [](DataInputStream& in, int version) -> Player* {
+      return Player::createFromSavegame<WatchingAiPlayer>(in, version);
+    };
+    match_ = options_.gameMode == dunefront::GAME_MODE_ONLINE_TURN_BASED
+                 ? GameScene::createWithTBMPSavegame(options_.match, build)
+                 : GameScene::createWithSavegame(options_.levelId, 0, false, build);
+  }
   if (match_ == nullptr) return false;
   match_->retain();
   registerEvents();
@@ -241,9 +265,11 @@ const std::vector<std::string>& MatchRun::logLines() const {
 
 std::vector<std::string> MatchRun::errorLines() const {
   static const std::regex trace("^[A-Za-z]+ : [A-Za-z_]+$");
+  // A finished match takes its savegame with it, and says so.
+  static const std::regex savegameGone("^Utility::removeSavegame\\(.*\\)$");
   std::vector<std::string> errors;
   for (const std::string& line : logLines()) {
-    if (!std::regex_match(line, trace)) errors.push_back(line);
+    if (!std::regex_match(line, trace) && !std::regex_match(line, savegameGone)) errors.push_back(line);
   }
   return errors;
 }

@@ -16,6 +16,10 @@ class GLView;
 class HeadlessDriver;
 }
 
+namespace dftest {
+class TempDir;
+}
+
 class Player;
 
 namespace qzutil {
@@ -51,6 +55,9 @@ struct MatchOptions {
   cocos2d::GLView* view = nullptr;
   // The HD art and content scale 2, as the game sets up a frame of 640 pixels or more in height.
   bool hd = false;
+  // Resume the level's savegame in slot 0 (the online match's turn data in mode 3) instead of
+  // starting the level; its computer sides are read as sides that watch each other.
+  bool resume = false;
 };
 
 // One player turn as the match played it.
@@ -126,7 +133,8 @@ class MatchRun : public IGameEventReceiver {
   double replaySeconds() const { return replaySeconds_; }
   const std::vector<std::string>& logLines() const;
   // The log lines that report a fault: all but the components' traces of the tasks and
-  // operations they handle ("<name> : <task or operation>").
+  // operations they handle ("<name> : <task or operation>") and the removal of a finished
+  // match's savegame.
   std::vector<std::string> errorLines() const;
   // Null when the match was refused.
   GameScene* match() const { return match_; }
@@ -145,6 +153,8 @@ class MatchRun : public IGameEventReceiver {
   std::unique_ptr<cocos2d::HeadlessDriver> driver_;
   GameScene* match_ = nullptr;
   std::vector<std::string> savedSearchPaths_;
+  std::unique_ptr<dftest::TempDir> scratch_;
+  std::string savedWritablePath_;
   float savedAnimationSpeed_ = 0;
   std::vector<TurnLine> lines_;
   TurnLine current_;
