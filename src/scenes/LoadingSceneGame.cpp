@@ -54,19 +54,6 @@ constexpr float kTextY = 0.18f;
 constexpr float kTextWidth = 0.8f;
 constexpr float kTextFontSize = 14;
 
-// A savegame start waits for the savegame reader: until it is wired in, no savegame opens and the
-// scene shows its loading error.
-GameScene* openSavegameMatch(int levelId, int slot, bool) {
-  cocos2d::log("LoadingSceneGame: savegame %d of level %d cannot be read in this build", slot, levelId);
-  return nullptr;
-}
-
-// An online match resumed from its turn data comes with the online start.
-GameScene* openOnlineSavegameMatch(qzutil::TurnbasedMatch*) {
-  cocos2d::log("LoadingSceneGame: an online match cannot be resumed in this build");
-  return nullptr;
-}
-
 // The switch and transport icon tables of the unit orders are built from the unit table; they
 // come with the unit orders' button factory.
 void loadUnitOrderIcons() {}
@@ -362,9 +349,9 @@ void LoadingSceneGame::buildGameScene() {
   GameScene* scene = nullptr;
   if (fromSavegame_) {
     if (startSettings_.mode == GAME_MODE_SINGLE_PLAYER || startSettings_.mode == GAME_MODE_PASS_AND_PLAY) {
-      scene = openSavegameMatch(levelId_, savegameSlot_, aiShow_);
+      scene = GameScene::createWithSavegame(levelId_, savegameSlot_, aiShow_);
     } else if (startSettings_.mode == GAME_MODE_ONLINE_TURN_BASED) {
-      scene = openOnlineSavegameMatch(match_);
+      scene = GameScene::createWithTBMPSavegame(match_);
     }
   } else {
     const dunefront::LevelData* level = dunefront::LevelData::getLevelDataById(levelId_);

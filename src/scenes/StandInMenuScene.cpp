@@ -71,8 +71,7 @@ int StandInMenuScene::firstFaction(int levelId) {
   return -1;
 }
 
-// No savegame can be read yet, so none is offered.
-bool StandInMenuScene::hasSavegame(int) { return false; }
+bool StandInMenuScene::hasSavegame(int levelId) { return dunefront::Utility::isAnySavegameAvailable(levelId); }
 
 bool StandInMenuScene::initMenu() {
   if (!cocos2d::Scene::init()) return false;

@@ -144,7 +144,7 @@ TEST(MatchViewRefusalTest, WhatCannotBeOpenedEndsAtTheErrorAndTheBackButton) {
   };
   const Case cases[] = {
       {"--level 12345", "there is no level 12345"},
-      {"--continue 90001", "savegame 0 of level 90001 cannot be read"},
+      {"--continue 90001", "there is no readable savegame"},
       {"--level 90001 --resources '" + copy + "'", "the level file was refused"},
   };
   for (const Case& c : cases) {

@@ -3,6 +3,9 @@
 // geometry.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "LoadingStage.h"
@@ -125,6 +128,29 @@ TEST_F(LoadingSceneGameTest, AMatchThatCannotBeBuiltShowsItsErrorAndTheBackButto
     EXPECT_EQ(menu->getGameMode(), c.menuMode) << c.name;
     scene->release();
   }
+}
+
+TEST_F(LoadingSceneGameTest, ADamagedSavegameEndsAtTheErrorWithOneLineAndStaysAsItWas) {
+  const std::string path = GameScene::getSavegamePath(kLevel, 0);
+  const std::string damaged = "not a savegame at all";
+  {
+    std::ofstream out(path, std::ios::binary);
+    out << damaged;
+  }
+  LoadingSceneGame* scene = LoadingSceneGame::createWithSavegame(kLevel, 0, dunefront::GAME_MODE_SINGLE_PLAYER, false);
+  scene->retain();
+  stage_.run(scene);
+  stage_.logs().clear();
+  ASSERT_EQ(statesUntil(scene, {State::kStateWaitForBack, State::kStateWaitForPlay}).back(), State::kStateWaitForBack);
+  EXPECT_EQ(scene->getWarningSubtitle()->getString(), qzutil::Language::getString("T_MULTIPLAYER_ERROR_LOADING"));
+  int refusals = 0;
+  for (const std::string& line : stage_.logs().lines()) {
+    if (line.find("Savegame") != std::string::npos || line.find("savegame") != std::string::npos) ++refusals;
+  }
+  EXPECT_EQ(refusals, 1);
+  std::ifstream in(path, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), damaged);
+  scene->release();
 }
 
 TEST_F(LoadingSceneGameTest, BeforeAnyButtonATouchDoesNothingAndEnterClicksTheShownButton) {
