@@ -1,5 +1,7 @@
 #include "scenes/LoadingScene.h"
 
+#include <algorithm>
+
 #include "2d/Label.h"
 #include "2d/Sprite.h"
 #include "2d/SpriteFrameCache.h"
@@ -10,6 +12,7 @@
 #include "qzutil/FrameworkConstants.h"
 #include "qzutil/SpriteSheetParser.h"
 #include "renderer/TextureCache.h"
+#include "sound/SoundSystem.h"
 #include "ui/PauseOverlay.h"
 #include "cocos2dextensions/CustomLabel.h"
 #include "util/LanguageConfig.h"
@@ -33,6 +36,27 @@ void LoadingScene::initLoadingUi() {
   loadingLabel_->retain();
   loadingLabel_->setAnchorPoint(cocos2d::Vec2::ZERO);
   addChild(loadingLabel_);
+}
+
+cocos2d::Sprite* LoadingScene::addLoadingScreenSprite(const char* owner) {
+  cocos2d::Sprite* sprite = cocos2d::Sprite::createWithSpriteFrameName("LoadingScreen");
+  if (sprite == nullptr) {
+    cocos2d::log("%s: the frame 'LoadingScreen' is missing", owner);
+    return nullptr;
+  }
+  sprite->retain();
+  const cocos2d::Size win = cocos2d::Director::getInstance()->getWinSize();
+  const cocos2d::Size size = sprite->getContentSize();
+  if (size.width > 0 && size.height > 0) sprite->setScale(std::max(win.width / size.width, win.height / size.height));
+  sprite->setAnchorPoint(cocos2d::Vec2(0.5f, 0.5f));
+  sprite->setPosition(cocos2d::Vec2(win.width / 2, win.height / 2));
+  addChild(sprite);
+  return sprite;
+}
+
+void LoadingScene::playMenuMusic() {
+  velmora::SoundSystem* sound = velmora::SoundSystem::sharedInstance();
+  if (!sound->isMenuBackgroundLoopPlaying()) sound->playBackgroundLoop("music_menu", false, 0, -1);
 }
 
 void LoadingScene::onEnter() {

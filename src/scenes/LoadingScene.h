@@ -50,6 +50,12 @@ class LoadingScene : public cocos2d::Scene {
  protected:
   LoadingScene() = default;
 
+  // The full-screen "LoadingScreen" picture, covering the window, centred, added and retained;
+  // null with a log line when the frame is missing.
+  cocos2d::Sprite* addLoadingScreenSprite(const char* owner);
+  // The menu music, unless it already plays.
+  static void playMenuMusic();
+
   cocos2d::Label* loadingLabel_ = nullptr;
   cocos2d::Sprite* backgroundSprite_ = nullptr;
   SheetList textureList_;

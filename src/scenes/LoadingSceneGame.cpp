@@ -205,19 +205,7 @@ bool LoadingSceneGame::init() {
 
 void LoadingSceneGame::initLoadingUiGame() {
   const cocos2d::Size win = cocos2d::Director::getInstance()->getWinSize();
-  loadingScreenSprite_ = cocos2d::Sprite::createWithSpriteFrameName("LoadingScreen");
-  if (loadingScreenSprite_ != nullptr) {
-    loadingScreenSprite_->retain();
-    const cocos2d::Size size = loadingScreenSprite_->getContentSize();
-    if (size.width > 0 && size.height > 0) {
-      loadingScreenSprite_->setScale(std::max(win.width / size.width, win.height / size.height));
-    }
-    loadingScreenSprite_->setAnchorPoint(cocos2d::Vec2(0.5f, 0.5f));
-    loadingScreenSprite_->setPosition(cocos2d::Vec2(win.width / 2, win.height / 2));
-    addChild(loadingScreenSprite_);
-  } else {
-    cocos2d::log("LoadingSceneGame: the frame 'LoadingScreen' is missing");
-  }
+  loadingScreenSprite_ = addLoadingScreenSprite("LoadingSceneGame");
   AdBannerManager::requestAds(false);
 
   std::string hint;
@@ -259,8 +247,7 @@ void LoadingSceneGame::initLoadingUiGame() {
 void LoadingSceneGame::onEnter() {
   LoadingScene::onEnter();
   dunefront::Analytics::enterView("LoadingSceneGame");
-  velmora::SoundSystem* sound = velmora::SoundSystem::sharedInstance();
-  if (!sound->isMenuBackgroundLoopPlaying()) sound->playBackgroundLoop("music_menu", false, 0, -1);
+  playMenuMusic();
 }
 
 void LoadingSceneGame::onEnterTransitionDidFinish() { LoadingScene::onEnterTransitionDidFinish(); }

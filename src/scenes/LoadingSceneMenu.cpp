@@ -76,28 +76,14 @@ bool LoadingSceneMenu::init() {
   const int set = AppDelegate::graphicsSet_;
   textureUnloadList_ = ImagesLoader::getGameImages(set);
   textureList_ = ImagesLoader::getMenuImages(set);
-  loadingScreenSprite_ = cocos2d::Sprite::createWithSpriteFrameName("LoadingScreen");
-  if (loadingScreenSprite_ == nullptr) {
-    cocos2d::log("LoadingSceneMenu: the frame 'LoadingScreen' is missing");
-    return true;
-  }
-  loadingScreenSprite_->retain();
-  const cocos2d::Size win = cocos2d::Director::getInstance()->getWinSize();
-  const cocos2d::Size size = loadingScreenSprite_->getContentSize();
-  if (size.width > 0 && size.height > 0) {
-    loadingScreenSprite_->setScale(std::max(win.width / size.width, win.height / size.height));
-  }
-  loadingScreenSprite_->setAnchorPoint(cocos2d::Vec2(0.5f, 0.5f));
-  loadingScreenSprite_->setPosition(cocos2d::Vec2(win.width / 2, win.height / 2));
-  addChild(loadingScreenSprite_);
+  loadingScreenSprite_ = addLoadingScreenSprite("LoadingSceneMenu");
   return true;
 }
 
 void LoadingSceneMenu::onEnter() {
   LoadingScene::onEnter();
   dunefront::Analytics::enterView("LoadingSceneMenu");
-  velmora::SoundSystem* sound = velmora::SoundSystem::sharedInstance();
-  if (!sound->isMenuBackgroundLoopPlaying()) sound->playBackgroundLoop("music_menu", false, 0, -1);
+  playMenuMusic();
 }
 
 void LoadingSceneMenu::resizeScreen() {
