@@ -129,15 +129,19 @@ INSTANTIATE_TEST_SUITE_P(Sizes, MatchViewCaptureTest, ::testing::Values(std::str
 
 TEST(MatchViewRefusalTest, WhatCannotBeOpenedEndsAtTheErrorAndTheBackButton) {
   dftest::TempDir dir;
-  // A copy of the resource tree whose level file is damaged.
+  // Copies of the resource tree, each with one file cut in half.
   const std::string res = std::string(DUNEFRONT_EXE).substr(0, std::string(DUNEFRONT_EXE).rfind("/bin/")) + "/res";
-  const std::string copy = dir.file("res");
-  ASSERT_EQ(std::system(("cp -r '" + res + "' '" + copy + "'").c_str()), 0);
-  const std::string levelFile = copy + "/shared/data/level.dat";
-  std::string bytes = dftest::readFile(levelFile);
-  ASSERT_FALSE(bytes.empty()) << levelFile;
-  bytes.resize(bytes.size() / 2);
-  dir.write("res/shared/data/level.dat", bytes);
+  auto damagedCopy = [&](const std::string& name, const std::string& file) {
+    const std::string copy = dir.file(name);
+    EXPECT_EQ(std::system(("cp -r '" + res + "' '" + copy + "'").c_str()), 0);
+    std::string bytes = dftest::readFile(copy + "/shared/" + file);
+    EXPECT_FALSE(bytes.empty()) << file;
+    bytes.resize(bytes.size() / 2);
+    dir.write(name + "/shared/" + file, bytes);
+    return copy;
+  };
+  const std::string copy = damagedCopy("res", "data/level.dat");
+  const std::string unitsCopy = damagedCopy("res-units", "data/level_units.dat");
   struct Case {
     std::string arguments;
     const char* logLine;
@@ -146,6 +150,8 @@ TEST(MatchViewRefusalTest, WhatCannotBeOpenedEndsAtTheErrorAndTheBackButton) {
       {"--level 12345", "there is no level 12345"},
       {"--continue 90001", "there is no readable savegame"},
       {"--level 90001 --resources '" + copy + "'", "the level file was refused"},
+      // A refused table stops the start instead of a match on empty tables.
+      {"--level 90001 --resources '" + unitsCopy + "'", "data/level_units.dat refused"},
   };
   for (const Case& c : cases) {
     ASSERT_EQ(runGame(dir, c.arguments + " --frames " + std::to_string(kLoadedFrame), dir.file("error.png")), 0)
