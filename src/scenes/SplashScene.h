@@ -32,6 +32,8 @@ class SplashScene : public LoadingScene {
 
   // The text is not used. Autoreleased, or null when the scene cannot be set up.
   static SplashScene* create(const char* text);
+  using LoadingScene::init;
+  using LoadingScene::initLoadingUi;
   virtual bool init(const char* text);
   virtual void initLoadingUi(const char* text);
 
