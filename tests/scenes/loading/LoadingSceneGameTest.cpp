@@ -130,6 +130,27 @@ TEST_F(LoadingSceneGameTest, AMatchThatCannotBeBuiltShowsItsErrorAndTheBackButto
   }
 }
 
+TEST_F(LoadingSceneGameTest, PassAndPlayShowsWhichArmyStartsOnlyOnceTheMatchIsBuilt) {
+  StartSettings settings = singlePlayer(kLevel);
+  settings.mode = dunefront::GAME_MODE_PASS_AND_PLAY;
+  LoadingSceneGame* scene = LoadingSceneGame::create(kLevel, settings, false);
+  scene->retain();
+  stage_.run(scene);
+  ASSERT_NE(scene->getHintSubtitle(), nullptr);
+  EXPECT_FALSE(scene->getHintSubtitle()->isVisible());
+  ASSERT_EQ(statesUntil(scene, {State::kStateBuild}).back(), State::kStateBuild);
+  EXPECT_FALSE(scene->getHintSubtitle()->isVisible()) << "hidden while loading";
+  ASSERT_EQ(statesUntil(scene, {State::kStateWaitForPlay, State::kStateError}).back(), State::kStateWaitForPlay);
+  EXPECT_TRUE(scene->getHintSubtitle()->isVisible());
+  const std::string text = scene->getHintSubtitle()->getString();
+  EXPECT_EQ(text.find("{ARMYNAME}"), std::string::npos) << text;
+  const std::string pattern = qzutil::Language::getString("T_MULTIPLAYER_ARMY_X_STARTS");
+  const std::string head = pattern.substr(0, pattern.find("{ARMYNAME}"));
+  EXPECT_EQ(text.compare(0, head.size(), head), 0) << text;
+  EXPECT_GT(text.size(), pattern.size() - std::string("{ARMYNAME}").size()) << text;
+  scene->release();
+}
+
 TEST_F(LoadingSceneGameTest, ADamagedSavegameEndsAtTheErrorWithOneLineAndStaysAsItWas) {
   const std::string path = GameScene::getSavegamePath(kLevel, 0);
   const std::string damaged = "not a savegame at all";
