@@ -33,6 +33,7 @@
 #include "qzutil/Framework.h"
 #include "renderer/FrameStats.h"
 #include "scenes/SplashScene.h"
+#include "wrapper/WrapperHooks.h"
 #include "sound/SoundSystem.h"
 
 namespace dunefront {
@@ -223,6 +224,10 @@ int runGame(const CommandLine& options, const char* /*argv0*/) {
   // The loop is over: players stop and the audio devices close while everything they report
   // to still exists.
   velmora::SoundSystem::purgeInstance();
+  // No frame follows to run what the platform modules leave for the main thread: their disposal
+  // runs at once, which breaks the cycles between a module and its helpers.
+  dfplatform::WrapperHooks::setMainQueue(nullptr);
+  SplashScene::stopServices();
   if (!launched || sessionFailed || !driver) {
     if (session) session->stop();
     cocos2d::Application::resetHooks();

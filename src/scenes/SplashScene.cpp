@@ -229,6 +229,26 @@ void SplashScene::startServices() {
   receiveGameConfigData(cocos2d::__Dictionary::createWithContentsOfFile("config.plist"));
 }
 
+namespace {
+
+template <typename Singleton>
+void purge() {
+  if (Singleton::hasInstance()) Singleton::purgeInstance();
+}
+
+}  // namespace
+
+void SplashScene::stopServices() {
+  purge<qzutil::MultiplayerManager>();
+  // The billing manager holds the purchase delegate, and the ad manager the banner manager.
+  purge<qzutil::BillingManager>();
+  purge<PurchaseDelegate>();
+  purge<qzutil::InputManager>();
+  purge<qzutil::AdManager>();
+  purge<AdBannerManager>();
+  purge<qzutil::SocialGamingManager>();
+}
+
 void SplashScene::receiveGameConfigData(cocos2d::Ref* data) {
   auto* config = dynamic_cast<cocos2d::__Dictionary*>(data);
   if (config == nullptr) return;

@@ -46,6 +46,9 @@ class SplashScene : public LoadingScene {
   // but a dictionary changes nothing; a missing key is skipped; a value that is not a number
   // reads as 0.
   static void receiveGameConfigData(cocos2d::Ref* data);
+  // Takes the service managers the splash brought up down again, in the reverse order, so their
+  // platform modules are disposed of before the process ends.
+  static void stopServices();
   // Campaign achievements for profiles written before they were counted.
   static void migrateAchievements();
 
