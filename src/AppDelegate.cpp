@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "SharedData.h"
-#include "app/LevelView.h"
 #include "base/Director.h"
 #include "base/EventDispatcher.h"
 #include "gamedata/AchievementManager.h"
@@ -27,7 +26,7 @@
 #include "qzutil/PluginRegistry.h"
 #include "qzutil/SoundEngine.h"
 #include "scenes/GameScene.h"
-#include "scenes/StandInSplashScene.h"
+#include "scenes/SplashScene.h"
 #include "sound/SoundSystem.h"
 #include "ui/NotificationManager.h"
 #include "ui/PauseOverlay.h"
@@ -136,19 +135,7 @@ void AppDelegate::setUpScreenAndResources() {
 
 void AppDelegate::onPlayButtonClicked(const std::string&) {
   qzutil::CCSingleton<qzutil::MoreGamesManager, false>::purgeInstance();
-  if (const std::optional<int> level = dunefront::LevelView::getRequestedLevel()) {
-    // A level asked for on the command line opens its match straight away.
-    if (GameScene* match = dunefront::LevelView::open(*level)) {
-      cocos2d::Director::getInstance()->runWithScene(match);
-      return;
-    }
-    cocos2d::log("Error: the match of level %d cannot be opened", *level);
-    dunefront::LevelView::setStartFailed(true);
-    cocos2d::Director::getInstance()->end();
-    return;
-  }
-  // Stands in for the splash scene until the real one exists.
-  cocos2d::Director::getInstance()->runWithScene(dunefront::StandInSplashScene::create());
+  cocos2d::Director::getInstance()->runWithScene(SplashScene::create(nullptr));
 }
 
 bool AppDelegate::isPauseOverlayPathOpen() const {

@@ -34,7 +34,7 @@
 #include "renderer/FrameStats.h"
 #include "platform/sdl/GLViewSDL.h"
 #include "renderer/Renderer.h"
-#include "scenes/GroundBaking.h"
+#include "scenes/LoadingSceneGame.h"
 
 namespace {
 
@@ -92,9 +92,10 @@ struct MatchMap {
       }
     }
     map->recalculateFogOfWar();
-    for (cocos2d::Sprite* piece : dunefront::GroundBaking::doBackgroundTextureLoading(kLevelId)) {
-      map->addChild(piece, dunefront::GroundBaking::kMapZOrder);
-      piece->release();
+    // The ground as the game loading scene bakes it; the map keeps the pieces.
+    if (LoadingSceneGame* loading = LoadingSceneGame::create(kLevelId, StartSettings(), false)) {
+      loading->doBackgroundTextureLoading(kLevelId);
+      for (cocos2d::Sprite* piece : loading->getGroundSprites()) map->addChild(piece, LoadingSceneGame::kGroundZOrder);
     }
     map->setScale(0.5f);
     root->onEnter();

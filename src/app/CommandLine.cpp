@@ -118,6 +118,13 @@ const std::map<std::string, ValueHandler>& valueFlags() {
          o.level = static_cast<int>(id);
          return true;
        }},
+      {"--continue",
+       [](CommandLine& o, const std::string& v) {
+         int64_t id = 0;
+         if (!parseInt(v, 0, INT32_MAX, id)) return false;
+         o.continueLevel = static_cast<int>(id);
+         return true;
+       }},
   };
   return flags;
 }
@@ -183,7 +190,8 @@ std::string commandLineHelp() {
          "  --trace-hash FILE   write a per-frame hash of the scene state (determinism checks)\n"
          "  --record FILE       record input events with their frame numbers\n"
          "  --replay FILE       replay recorded input events at their frames\n"
-         "  --level ID          open the match view of level ID\n"
+         "  --level ID          start a match of level ID in place of the menus\n"
+         "  --continue ID       continue the savegame of level ID in place of the menus\n"
          "  -h, --help          show this help\n";
 }
 

@@ -24,7 +24,8 @@ struct CommandLine {
   std::string traceHashPath;
   std::string recordPath;
   std::string replayPath;
-  std::optional<int> level;  // open this level's match view instead of the menus
+  std::optional<int> level;          // start this level's match instead of the menus
+  std::optional<int> continueLevel;  // continue this level's savegame instead of the menus
 };
 
 struct CommandLineResult {

@@ -32,7 +32,8 @@
 #include "qzinternal/Platform.h"
 #include "qzutil/Framework.h"
 #include "renderer/FrameStats.h"
-#include "app/LevelView.h"
+#include "scenes/SplashScene.h"
+#include "wrapper/WrapperHooks.h"
 #include "sound/SoundSystem.h"
 
 namespace dunefront {
@@ -155,8 +156,13 @@ int runGame(const CommandLine& options, const char* /*argv0*/) {
   cocos2d::AtomicFile::removeStaleTemporaries(dataDir);
   cocos2d::installCrashHandler(dataDir);
   if (run.seed) seedGenerators(*run.seed);
-  LevelView::setRequestedLevel(options.level);
-  LevelView::setStartFailed(false);
+  if (options.continueLevel) {
+    SplashScene::setStartRequest(SplashScene::StartRequest{*options.continueLevel, true});
+  } else if (options.level) {
+    SplashScene::setStartRequest(SplashScene::StartRequest{*options.level, false});
+  } else {
+    SplashScene::setStartRequest(std::nullopt);
+  }
 
   const bool fixedStep = options.noGl || options.headless || options.dt.has_value();
   const float dt = static_cast<float>(options.dt.value_or(kDefaultStep));
@@ -218,16 +224,18 @@ int runGame(const CommandLine& options, const char* /*argv0*/) {
   // The loop is over: players stop and the audio devices close while everything they report
   // to still exists.
   velmora::SoundSystem::purgeInstance();
+  // No frame follows to run what the platform modules leave for the main thread: their disposal
+  // runs at once, which breaks the cycles between a module and its helpers.
+  dfplatform::WrapperHooks::setMainQueue(nullptr);
+  SplashScene::stopServices();
   if (!launched || sessionFailed || !driver) {
     if (session) session->stop();
     cocos2d::Application::resetHooks();
     return 1;
   }
 
-  // The match view asked for could not be built: the run has already said why.
-  int exitCode = LevelView::startFailed() ? 1 : 0;
-  // A capture of a level that never opened would show the wrong screen as if it were the level.
-  if (!options.capturePath.empty() && exitCode == 0) {
+  int exitCode = 0;
+  if (!options.capturePath.empty()) {
     auto* sdlView = dynamic_cast<cocos2d::GLViewSDL*>(driver->view());
     if (!sdlView || !sdlView->saveLastFrame(options.capturePath)) {
       cocos2d::log("Error: could not write the captured frame to %s", options.capturePath.c_str());

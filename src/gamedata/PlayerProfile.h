@@ -61,6 +61,7 @@ class PlayerProfile : public MySocialgamingDelegate {
   void disableControllerPopup() { controllerPopup_ = false; }
 
   void setAnalyticsTimeout(int seconds) { analyticsPopupInterval_ = seconds; }
+  int getAnalyticsTimeout() const { return analyticsPopupInterval_; }
   bool isAnalyticsEnabled() const { return analyticsEnabled_; }
   bool showAnalyticsPopup() const;
   void setAnalyticsPopupState(bool accepted);

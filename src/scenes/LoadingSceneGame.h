@@ -1,24 +1,158 @@
 #pragma once
 
-#include "2d/Scene.h"
+#include <vector>
+
+#include "base/EventKeyboard.h"
+#include "math/Vec2.h"
+#include "scenes/LoadingScene.h"
 #include "scenes/StartSettings.h"
 
-// The loading scene that leads into a match. Only what it is asked to load so far; the loading
-// steps come with the match assembly.
-class LoadingSceneGame : public cocos2d::Scene {
- public:
-  // Autoreleased.
-  static LoadingSceneGame* create(int levelId, const StartSettings& startSettings, bool showAi);
+namespace cocos2d {
+class Event;
+class EventListenerKeyboard;
+class EventListenerTouchOneByOne;
+class Touch;
+}  // namespace cocos2d
 
+namespace qzutil {
+class TurnbasedMatch;
+}  // namespace qzutil
+
+class GameScene;
+class Lobby;
+class MenuButton;
+class MenuButtonSprite;
+class Spinner;
+class Subtitle;
+
+// The scene every match starts from. One step per frame it swaps the menu sounds and sheets for
+// the game's, bakes the level's ground into a few large pieces, makes sure the data tables are
+// there, builds the match behind its own screen and shows a play button; any touch, back or
+// enter then starts the match. A match that cannot be built leaves an error and a back button.
+class LoadingSceneGame : public LoadingScene {
+ public:
+  ~LoadingSceneGame() override;
+  static constexpr int kGroundPieceTag = 1433;
+  static constexpr int kGroundZOrder = -2;
+  static constexpr int kHintTag = 101;
+  static constexpr int kWarningTag = 102;
+
+  enum State {
+    kStateEntered = 0,
+    kStatePreparing = 1,
+    kStateMenuSounds = 3,
+    kStateGameSounds = 4,
+    kStateMenuSheets = 6,
+    kStateGameSheets = 7,
+    kStateTables = 8,
+    kStateBuild = 9,
+    kStateLobbyWait = 11,
+    kStateWaitForPlay = 13,
+    kStateLeaving = 14,
+    kStateError = 15,
+    kStateWaitForBack = 16,
+    kStateTilesetUnload = 18,
+    kStateBake = 19,
+    kStateTilesetLoad = 20,
+  };
+
+  // Each autoreleased, or null when the scene cannot be set up.
+  static LoadingSceneGame* create(int levelId, const StartSettings& startSettings, bool aiShow);
+  static LoadingSceneGame* createWithSavegame(int levelId, int slot, int mode, bool aiShow);
+  static LoadingSceneGame* createWithTBMPMatch(qzutil::TurnbasedMatch* match);
+  static LoadingSceneGame* createWithTBMPLobby();
+  static LoadingSceneGame* createWithSteamMatch(int levelId, const StartSettings& startSettings, Lobby* lobby,
+                                                bool aiShow, bool unused);
+
+  bool initWith(int levelId, const StartSettings& startSettings, bool aiShow);
+  bool initWithSavegame(int levelId, int slot, int mode, bool aiShow);
+  bool initWithTBMPMatch(qzutil::TurnbasedMatch* match);
+  bool initWithTBMPLobby();
+  bool initWithSteamMatch(int levelId, const StartSettings& startSettings, Lobby* lobby, bool aiShow);
+
+  bool init() override;
+  void update(float dt) override;
+  void onEnter() override;
+  void onEnterTransitionDidFinish() override;
+  void onExit() override;
+  void resizeScreen() override;
+
+  virtual bool onTouchBegan(cocos2d::Touch* touch, cocos2d::Event* event);
+  virtual void onTouchEnded(cocos2d::Touch* touch, cocos2d::Event* event);
+  virtual void keyBackClicked();
+  virtual void onKeyPressed(cocos2d::EventKeyboard::KeyCode code, cocos2d::Event* event);
+  virtual void onKeyReleased(cocos2d::EventKeyboard::KeyCode code, cocos2d::Event* event);
+  virtual void onLogout() {}
+
+  void showLoadingMessage(const std::string& text);
+  void showErrorMessage(const std::string& text);
+  void fadeInButton(MenuButtonSprite* button, bool pulse);
+  void removeSpinner();
+  void switchToScene(cocos2d::Scene* scene);
+  void onButtonClicked(MenuButton* button);
+  // The same as a click on the shown button.
+  void clickButton();
+  void initPlayButton();
+  void initBackButton();
+
+  // One piece of the baked ground for a ground of widthPx x heightPx: whole parts of at most a
+  // quarter of the GPU's render-buffer limit (512 when the limit cannot be asked).
+  static cocos2d::Vec2 getGroundTextureSize(int widthPx, int heightPx);
+  // The limit the piece size is taken from; 512 without a GL context.
+  static int queryRenderbufferLimit();
+  // Bakes the level's ground and layers into retained pieces kept for the map; none, with a log
+  // line, when the level, its images or GL are missing.
+  void doBackgroundTextureLoading(int levelId);
+
+  // The hex steps measured on a tile of this radius and width.
+  void calculateTileDimensions(float radius, float width);
+  cocos2d::Vec2 getPixelCoordinates(int column, int row) const;
+
+  float getRowStep() const { return rowStep_; }
+  float getColumnStep() const { return columnStep_; }
+  const std::vector<cocos2d::Sprite*>& getGroundSprites() const { return groundSprites_; }
+  GameScene* getGameScene() const { return gameScene_; }
+  MenuButtonSprite* getMainButton() const { return mainButton_; }
+  Subtitle* getHintSubtitle() const { return hintSubtitle_; }
+  Subtitle* getWarningSubtitle() const { return warningSubtitle_; }
+  bool isButtonActive() const { return buttonActive_; }
+  bool isFromSavegame() const { return fromSavegame_; }
   int getLevelId() const { return levelId_; }
+  int getSavegameSlot() const { return savegameSlot_; }
   const StartSettings& getStartSettings() const { return startSettings_; }
-  bool getShowAi() const { return showAi_; }
+  bool getShowAi() const { return aiShow_; }
 
  protected:
-  LoadingSceneGame() = default;
+  LoadingSceneGame();
 
  private:
+  void initLoadingUiGame();
+  // The level's tables, loaded only where still empty; false when a file is refused.
+  bool loadTables();
+  void buildGameScene();
+  MenuButtonSprite* makeMainButton(const char* icon, const char* iconPressed, float iconX, bool mirrored);
+  void releaseGroundSprites();
+
+  cocos2d::Sprite* loadingScreenSprite_ = nullptr;
+  MenuButtonSprite* mainButton_ = nullptr;
+  MenuButtonSprite* updateButton_ = nullptr;
+  Spinner* spinner_ = nullptr;
+  Subtitle* hintSubtitle_ = nullptr;
+  Subtitle* warningSubtitle_ = nullptr;
+  bool fromSavegame_ = false;
+  bool aiShow_ = true;
+  bool buttonActive_ = false;
+  bool showEndScene_ = false;
+  bool localPlayerWon_ = false;
   int levelId_ = 0;
+  int savegameSlot_ = 0;
   StartSettings startSettings_;
-  bool showAi_ = false;
+  qzutil::TurnbasedMatch* match_ = nullptr;
+  Lobby* lobby_ = nullptr;
+  std::vector<cocos2d::Sprite*> groundSprites_;
+  float rowStep_ = 0;
+  float columnStep_ = 0;
+  GameScene* gameScene_ = nullptr;
+  cocos2d::EventListenerTouchOneByOne* touchListener_ = nullptr;
+  cocos2d::EventListenerKeyboard* keyListener_ = nullptr;
 };

@@ -1,13 +1,145 @@
 #include "scenes/LoadingSceneMenu.h"
 
-LoadingSceneMenu* LoadingSceneMenu::create(int gameMode, int selectedFaction, int, int) {
-  auto* scene = new LoadingSceneMenu();
-  if (!scene->init()) {
+#include <algorithm>
+
+#include "2d/Sprite.h"
+#include "2d/Transition.h"
+#include "AppDelegate.h"
+#include "base/Director.h"
+#include "base/Log.h"
+#include "gamedata/Analytics.h"
+#include "gamedata/GameMode.h"
+#include "platforms/mobile/util/ImagesLoader.h"
+#include "scenes/StandInMenuScene.h"
+#include "sound/SoundSystem.h"
+
+using dunefront::GAME_MODE_LOBBY_MULTIPLAYER;
+using dunefront::GAME_MODE_ONLINE_TURN_BASED;
+using dunefront::GAME_MODE_PASS_AND_PLAY;
+using dunefront::GAME_MODE_SINGLE_PLAYER;
+
+namespace {
+
+constexpr float kMenuFade = 0.5f;
+
+struct Made : LoadingSceneMenu {};
+
+LoadingSceneMenu* finish(LoadingSceneMenu* scene, bool ok) {
+  if (!ok) {
     delete scene;
     return nullptr;
   }
-  scene->gameMode_ = gameMode;
-  scene->selectedFaction_ = selectedFaction;
   scene->autorelease();
   return scene;
+}
+
+}  // namespace
+
+LoadingSceneMenu::~LoadingSceneMenu() {
+  if (loadingScreenSprite_ != nullptr) loadingScreenSprite_->release();
+}
+
+LoadingSceneMenu* LoadingSceneMenu::create(int gameMode, int selectedFaction, int campaignId, int selectedLevel) {
+  auto* scene = new Made();
+  return finish(scene, scene->initWith(gameMode, selectedFaction, campaignId, selectedLevel));
+}
+
+LoadingSceneMenu* LoadingSceneMenu::createFromeMPEndscene(bool toMainMenu, bool mainMenuFlag) {
+  auto* scene = new Made();
+  return finish(scene, scene->initFromMPEndscene(toMainMenu, mainMenuFlag));
+}
+
+bool LoadingSceneMenu::initWith(int gameMode, int selectedFaction, int campaignId, int selectedLevel) {
+  gameMode_ = gameMode;
+  selectedFaction_ = selectedFaction;
+  campaignId_ = campaignId;
+  selectedLevel_ = selectedLevel;
+  toMainMenu_ = true;
+  fromMultiplayerEndScene_ = false;
+  mainMenuFlag_ = true;
+  return init();
+}
+
+bool LoadingSceneMenu::initFromMPEndscene(bool toMainMenu, bool mainMenuFlag) {
+  gameMode_ = GAME_MODE_ONLINE_TURN_BASED;
+  selectedFaction_ = 0;
+  campaignId_ = -1;
+  selectedLevel_ = -1;
+  toMainMenu_ = toMainMenu;
+  fromMultiplayerEndScene_ = true;
+  mainMenuFlag_ = mainMenuFlag;
+  return init();
+}
+
+bool LoadingSceneMenu::init() {
+  if (!LoadingScene::init()) return false;
+  const int set = AppDelegate::graphicsSet_;
+  textureUnloadList_ = ImagesLoader::getGameImages(set);
+  textureList_ = ImagesLoader::getMenuImages(set);
+  loadingScreenSprite_ = addLoadingScreenSprite("LoadingSceneMenu");
+  return true;
+}
+
+void LoadingSceneMenu::onEnter() {
+  LoadingScene::onEnter();
+  dunefront::Analytics::enterView("LoadingSceneMenu");
+  playMenuMusic();
+}
+
+void LoadingSceneMenu::resizeScreen() {
+  if (loadingScreenSprite_ == nullptr) return;
+  const cocos2d::Size win = cocos2d::Director::getInstance()->getWinSize();
+  loadingScreenSprite_->setPosition(cocos2d::Vec2(win.width / 2, win.height / 2));
+}
+
+cocos2d::Scene* LoadingSceneMenu::createTargetScene() const {
+  using Menu = StandInMenuScene;
+  switch (gameMode_) {
+    case GAME_MODE_LOBBY_MULTIPLAYER:
+      return Menu::createMainMenu(true, false, true);
+    case GAME_MODE_PASS_AND_PLAY:
+      return Menu::createLevelSelectionLocalMP(true);
+    case GAME_MODE_SINGLE_PLAYER:
+      return Menu::createLevelSelectionSP(campaignId_, selectedLevel_, selectedFaction_, true);
+    default:
+      if (!fromMultiplayerEndScene_) return Menu::createMainMenu(true, true, true);
+      if (toMainMenu_) return Menu::createMainMenu(true, mainMenuFlag_, true);
+      return Menu::createLevelSelectionOnlineMP(true);
+  }
+}
+
+void LoadingSceneMenu::update(float dt) {
+  LoadingScene::update(dt);
+  velmora::SoundSystem* sound = velmora::SoundSystem::sharedInstance();
+  switch (state_) {
+    case kStateEntered:
+      state_ = kStatePreparing;
+      break;
+    case kStatePreparing:
+      state_ = kStateSounds;
+      break;
+    case kStateSounds:
+      sound->stopBackgroundLoop();
+      sound->deallocateGameSounds();
+      state_ = kStateMenuSounds;
+      break;
+    case kStateMenuSounds:
+      sound->allocateMenuSounds();
+      state_ = kStateGameSheets;
+      break;
+    case kStateGameSheets:
+      if (doTextureUnloading()) state_ = kStateMenuSheets;
+      break;
+    case kStateMenuSheets:
+      if (doTextureLoading()) state_ = kStateLeave;
+      break;
+    case kStateLeave:
+      if (cocos2d::Scene* target = createTargetScene()) {
+        cocos2d::Director::getInstance()->replaceScene(cocos2d::TransitionFade::create(kMenuFade, target));
+      }
+      state_ = kStateDone;
+      break;
+    default:
+      break;
+  }
 }

@@ -2,7 +2,7 @@
 
 #include "base/Director.h"
 #include "qzutil/MultiplayerManager.h"
-#include "scenes/StandInSplashScene.h"
+#include "scenes/SplashScene.h"
 #include "util/OnlineMatchLaunch.h"
 
 DeepLinkHandler* DeepLinkHandler::instance_ = nullptr;
@@ -27,7 +27,7 @@ void DeepLinkHandler::purgeInstance() {
 
 void DeepLinkHandler::onLoginSuccess(const std::string&, qzutil::MultiplayerParticipant*) {
   cocos2d::Director* director = cocos2d::Director::getInstance();
-  if (dynamic_cast<dunefront::StandInSplashScene*>(director->getRunningScene())) return;
+  if (dynamic_cast<SplashScene*>(director->getRunningScene())) return;
   qzutil::TurnbasedMatch* match = qzutil::MultiplayerManager::sharedInstance()->getPendingMatch("");
   if (!match) return;
   if (cocos2d::Scene* scene = createOnlineMatchLoadingScene(match)) director->replaceScene(scene);

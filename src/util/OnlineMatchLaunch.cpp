@@ -1,6 +1,8 @@
 #include "util/OnlineMatchLaunch.h"
 
 #include "qzutil/TurnbasedMatch.h"
+#include "scenes/LoadingSceneGame.h"
 
-// The loading scene cannot be built from a match record yet; callers keep their scene.
-cocos2d::Scene* createOnlineMatchLoadingScene(qzutil::TurnbasedMatch*) { return nullptr; }
+cocos2d::Scene* createOnlineMatchLoadingScene(qzutil::TurnbasedMatch* match) {
+  return LoadingSceneGame::createWithTBMPMatch(match);
+}

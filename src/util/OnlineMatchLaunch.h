@@ -9,6 +9,6 @@ class TurnbasedMatch;
 }  // namespace qzutil
 
 // The scene that leads into an online match described by the match service: the game's loading
-// scene made for that match. Null while no such scene can be made, and the caller then stays
-// where it is.
+// scene made for that match. Null when the scene cannot be set up; the caller then stays where
+// it is.
 cocos2d::Scene* createOnlineMatchLoadingScene(qzutil::TurnbasedMatch* match);

@@ -9,7 +9,7 @@
 #include "platform/FileUtilsLinux.h"
 #include "platform/GLView.h"
 #include "qzutil/Framework.h"
-#include "scenes/StandInSplashScene.h"
+#include "scenes/SplashScene.h"
 
 namespace startuptest {
 
@@ -41,7 +41,7 @@ LaunchedGame& LaunchedGame::get() {
       g->steps.push_back("main loop");
       if (cocos2d::Director::getInstance()->getRunningScene() == nullptr) g->steps.push_back("no scene yet");
       g->driver->step(1);
-      if (dynamic_cast<dunefront::StandInSplashScene*>(cocos2d::Director::getInstance()->getRunningScene())) {
+      if (dynamic_cast<SplashScene*>(cocos2d::Director::getInstance()->getRunningScene())) {
         g->steps.push_back("first frame starts the splash");
       }
     });

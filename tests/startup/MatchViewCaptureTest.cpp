@@ -1,6 +1,6 @@
-// The real program opening a level's match view offscreen, at the standard and the HD size:
-// splatted ground, the grid, player 0's units on clear ground, fog over the far side and black
-// beyond the map's edge. And the refusals of a level that cannot be shown.
+// The real program asked for a level's match offscreen, at the standard and the HD size: through
+// the splash to the loading screen and its play button, and after a tap the match on its baked
+// ground. A level or savegame that cannot be opened ends at the error and the back button.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -68,47 +68,58 @@ void load(Capture& capture, const std::string& path) {
   ASSERT_TRUE(capture.image->initWithImageFile(path)) << path;
 }
 
-class MatchViewCaptureTest : public ::testing::TestWithParam<std::string> {};
-
-TEST_P(MatchViewCaptureTest, Level90001ShowsGroundUnitsFogGridAndBorder) {
-  dftest::TempDir dir;
-  // The grid key (G) pressed and let go on the fifth frame: the grid shows.
-  const std::string script = dir.write("grid.txt", "# dunefront input 1\n5 key_down 130\n6 key_up 130\n");
-  const std::string size = GetParam().empty() ? "" : " --size " + GetParam();
-  ASSERT_EQ(runGame(dir, "--level 90001 --frames 60" + size + " --replay '" + script + "'", dir.file("grid.png")), 0)
-      << dftest::readFile(dir.file("log.txt"));
-  ASSERT_EQ(runGame(dir, "--level 90001 --frames 60" + size, dir.file("plain.png")), 0);
-  Capture grid, plain;
-  load(grid, dir.file("grid.png"));
-  load(plain, dir.file("plain.png"));
-  ASSERT_EQ(grid.width(), plain.width());
-  const int w = grid.width();
-  const int h = grid.height();
-
-  // Beyond the map's left edge: the black border.
-  for (const double y : {0.3, 0.5, 0.7}) EXPECT_LT(grid.brightness(2, static_cast<int>(y * h)), 12) << y;
-  // Player 0's side, left of the middle: clear sand.
-  const double clear = grid.meanBrightness(0.22, 0.45, 0.35, 0.65);
-  EXPECT_GT(clear, 110);
-  const unsigned char* sand = grid.at(static_cast<int>(0.3 * w), static_cast<int>(0.8 * h));
-  EXPECT_GT(sand[0], sand[2]) << "sand is warmer than blue";
-  // The far side lies under fog: darkened, though not to the border's black.
-  const double far = grid.meanBrightness(0.75, 0.95, 0.4, 0.7);
-  EXPECT_LT(far, clear * 0.5);
-  EXPECT_GT(far, 12);
-  // Player 0's olive hulls stand on the clear side.
-  EXPECT_GT(grid.countNear(0.2, 0.6, 0.2, 0.9, 0x6f, 0x8a, 0x2e, 24), 30);
-  // The grid only darkens: thin lines over the clear ground, nothing brighter.
-  int darker = 0, brighter = 0;
-  for (int y = static_cast<int>(0.3 * h); y < static_cast<int>(0.7 * h); ++y) {
-    for (int x = static_cast<int>(0.2 * w); x < static_cast<int>(0.45 * w); ++x) {
-      const int d = grid.brightness(x, y) - plain.brightness(x, y);
-      if (d < -4) ++darker;
-      if (d > 4) ++brighter;
+// The light icon of the loading screen's button around its place (half the width, 0.35 of the
+// height), per standard-size pixel; the screen behind it is dark there.
+int buttonIcon(const Capture& c) {
+  int n = 0;
+  for (int y = static_cast<int>(0.58 * c.height()); y < static_cast<int>(0.72 * c.height()); ++y) {
+    for (int x = static_cast<int>(0.4 * c.width()); x < static_cast<int>(0.6 * c.width()); ++x) {
+      const unsigned char* p = c.at(x, y);
+      if (p[0] > 120 && p[1] > 110 && p[2] > 80) ++n;
     }
   }
-  EXPECT_GT(darker, w * h / 400) << "grid lines";
-  EXPECT_LT(brighter, darker / 20);
+  return n * 480 / c.width() * 480 / c.width();
+}
+
+// The share of pixels in which two captures of one size differ clearly.
+double differingShare(const Capture& a, const Capture& b) {
+  int n = 0;
+  for (int y = 0; y < a.height(); y += 2) {
+    for (int x = 0; x < a.width(); x += 2) {
+      if (std::abs(a.brightness(x, y) - b.brightness(x, y)) > 40) ++n;
+    }
+  }
+  return n / (a.width() / 2.0 * a.height() / 2.0);
+}
+
+// The splash takes about two seconds and its fade two more; the loading steps follow.
+constexpr int kLoadedFrame = 320;
+
+class MatchViewCaptureTest : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(MatchViewCaptureTest, Level90001LoadsBehindItsScreenAndATapShowsTheMatch) {
+  dftest::TempDir dir;
+  const std::string size = GetParam().empty() ? "" : " --size " + GetParam();
+  const int centreX = GetParam().empty() ? 240 : 480;
+  const int centreY = GetParam().empty() ? 160 : 320;
+  const std::string tap = std::to_string(centreX) + " " + std::to_string(centreY);
+  const std::string script =
+      dir.write("tap.txt", "# dunefront input 1\n340 touch_began 1 1 " + tap + "\n341 touch_ended 1 1 " + tap + "\n");
+  ASSERT_EQ(runGame(dir, "--level 90001 --frames " + std::to_string(kLoadedFrame) + size, dir.file("loading.png")), 0)
+      << dftest::readFile(dir.file("log.txt"));
+  ASSERT_EQ(runGame(dir, "--level 90001 --frames 480" + size + " --replay '" + script + "'", dir.file("match.png")), 0)
+      << dftest::readFile(dir.file("log.txt"));
+  Capture loading, match;
+  load(loading, dir.file("loading.png"));
+  load(match, dir.file("match.png"));
+  ASSERT_EQ(loading.width(), match.width());
+  EXPECT_GT(buttonIcon(loading), 30) << "the play button";
+  EXPECT_GT(differingShare(match, loading), 0.3) << "the match, not the loading screen";
+  // The match's middle: the baked sand, warm and bright.
+  const double middle = match.meanBrightness(0.3, 0.6, 0.3, 0.7);
+  EXPECT_GT(middle, 90);
+  const unsigned char* sand = match.at(match.width() / 2, match.height() / 2);
+  EXPECT_GT(sand[0], sand[2]) << "sand is warmer than blue";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, MatchViewCaptureTest, ::testing::Values(std::string(), std::string("960x640")),
@@ -116,22 +127,41 @@ INSTANTIATE_TEST_SUITE_P(Sizes, MatchViewCaptureTest, ::testing::Values(std::str
                            return info.param.empty() ? std::string("Standard") : std::string("Hd");
                          });
 
-TEST(MatchViewRefusalTest, AnUnknownLevelOrARefusedLevelFileEndsTheRunWithAnError) {
+TEST(MatchViewRefusalTest, WhatCannotBeOpenedEndsAtTheErrorAndTheBackButton) {
   dftest::TempDir dir;
-  EXPECT_EQ(runGame(dir, "--level 12345 --frames 10", ""), 1);
-  EXPECT_NE(dftest::readFile(dir.file("log.txt")).find("there is no level 12345"), std::string::npos);
-
-  // A copy of the resource tree whose level file is damaged.
+  // Copies of the resource tree, each with one file cut in half.
   const std::string res = std::string(DUNEFRONT_EXE).substr(0, std::string(DUNEFRONT_EXE).rfind("/bin/")) + "/res";
-  const std::string copy = dir.file("res");
-  ASSERT_EQ(std::system(("cp -r '" + res + "' '" + copy + "'").c_str()), 0);
-  const std::string levelFile = copy + "/shared/data/level.dat";
-  std::string bytes = dftest::readFile(levelFile);
-  ASSERT_FALSE(bytes.empty()) << levelFile;
-  bytes.resize(bytes.size() / 2);
-  dir.write("res/shared/data/level.dat", bytes);
-  EXPECT_EQ(runGame(dir, "--level 90001 --frames 10 --resources '" + copy + "'", ""), 1);
-  EXPECT_NE(dftest::readFile(dir.file("log.txt")).find("the level file was refused"), std::string::npos);
+  auto damagedCopy = [&](const std::string& name, const std::string& file) {
+    const std::string copy = dir.file(name);
+    EXPECT_EQ(std::system(("cp -r '" + res + "' '" + copy + "'").c_str()), 0);
+    std::string bytes = dftest::readFile(copy + "/shared/" + file);
+    EXPECT_FALSE(bytes.empty()) << file;
+    bytes.resize(bytes.size() / 2);
+    dir.write(name + "/shared/" + file, bytes);
+    return copy;
+  };
+  const std::string copy = damagedCopy("res", "data/level.dat");
+  const std::string unitsCopy = damagedCopy("res-units", "data/level_units.dat");
+  struct Case {
+    std::string arguments;
+    const char* logLine;
+  };
+  const Case cases[] = {
+      {"--level 12345", "there is no level 12345"},
+      {"--continue 90001", "there is no readable savegame"},
+      {"--level 90001 --resources '" + copy + "'", "the level file was refused"},
+      // A refused table stops the start instead of a match on empty tables.
+      {"--level 90001 --resources '" + unitsCopy + "'", "data/level_units.dat refused"},
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(runGame(dir, c.arguments + " --frames " + std::to_string(kLoadedFrame), dir.file("error.png")), 0)
+        << c.arguments;
+    const std::string log = dftest::readFile(dir.file("log.txt"));
+    EXPECT_NE(log.find(c.logLine), std::string::npos) << c.arguments << "\n" << log;
+    Capture error;
+    load(error, dir.file("error.png"));
+    EXPECT_GT(buttonIcon(error), 30) << c.arguments << ": the back button";
+  }
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "2d/Scene.h"
 #include "MultiplayerFixture.h"
 #include "base/Director.h"
-#include "scenes/StandInSplashScene.h"
+#include "scenes/SplashScene.h"
 #include "util/DeepLinkHandler.h"
 
 namespace dftest {
@@ -86,7 +86,7 @@ TEST_F(DeepLinkHandlerTest, ALoginLeavesTheSceneAloneWhileTheSplashRunsOrNothing
   describeMatch("m1", {"p1", "p2"});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    cocos2d::Scene* scene = c.splash ? dunefront::StandInSplashScene::create() : cocos2d::Scene::create();
+    cocos2d::Scene* scene = c.splash ? SplashScene::create(nullptr) : cocos2d::Scene::create();
     show(scene);
     ASSERT_EQ(cocos2d::Director::getInstance()->getRunningScene(), scene);
     bridge.answerText("MultiplayerManager_getPendingMatch", c.pending);

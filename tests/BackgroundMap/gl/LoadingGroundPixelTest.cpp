@@ -1,5 +1,6 @@
-// The ground baked for a level: piece sizes from the largest render buffer, the pieces of the
-// shipped level showing its splatted desert, and a level without its weight map left bare.
+// The ground the game loading scene bakes for a level: piece sizes from the largest render
+// buffer, the pieces of the shipped level showing its splatted desert with its source images
+// freed, and a level without its weight map left bare.
 #include <gtest/gtest.h>
 
 #include <GLES2/gl2.h>
@@ -10,21 +11,31 @@
 #include "MapPixelFixture.h"
 #include "qzutil/SpriteSheetParser.h"
 #include "renderer/Texture2D.h"
-#include "scenes/GroundBaking.h"
+#include "renderer/TextureCache.h"
+#include "scenes/LoadingSceneGame.h"
 
 namespace {
 
-class GroundBakingPixelTest : public maptest::MapPixelFixture {
+class LoadingGroundPixelTest : public maptest::MapPixelFixture {
  protected:
   void TearDown() override {
-    for (cocos2d::Sprite* piece : pieces_) piece->release();
-    pieces_.clear();
+    if (scene_ != nullptr) scene_->release();
     maptest::MapPixelFixture::TearDown();
   }
-  std::vector<cocos2d::Sprite*> pieces_;
+  // The pieces a loading scene of the level bakes; the scene keeps them.
+  const std::vector<cocos2d::Sprite*>& bake(int levelId) {
+    if (scene_ == nullptr) {
+      StartSettings settings;
+      scene_ = LoadingSceneGame::create(levelId, settings, false);
+      scene_->retain();
+    }
+    scene_->doBackgroundTextureLoading(levelId);
+    return scene_->getGroundSprites();
+  }
+  LoadingSceneGame* scene_ = nullptr;
 };
 
-TEST_F(GroundBakingPixelTest, PiecesAreWholePartsOfAQuarterOfTheLargestRenderBuffer) {
+TEST_F(LoadingGroundPixelTest, PiecesAreWholePartsOfAQuarterOfTheLargestRenderBuffer) {
   GLint limit = 0;
   glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &limit);
   ASSERT_GT(limit, 0);
@@ -39,30 +50,35 @@ TEST_F(GroundBakingPixelTest, PiecesAreWholePartsOfAQuarterOfTheLargestRenderBuf
       {max + 1, 2 * max + 1, static_cast<float>((max + 1) / 2), static_cast<float>((2 * max + 1) / 3)},
   };
   for (const Case& c : cases) {
-    const cocos2d::Vec2 size = dunefront::GroundBaking::getGroundTextureSize(c.width, c.height);
+    const cocos2d::Vec2 size = LoadingSceneGame::getGroundTextureSize(c.width, c.height);
     EXPECT_FLOAT_EQ(size.x, c.expectedWidth) << c.width;
     EXPECT_FLOAT_EQ(size.y, c.expectedHeight) << c.height;
   }
   EXPECT_TRUE(logs_->contains("maxSize: " + std::to_string(max) + "x" + std::to_string(max)));
 }
 
-TEST_F(GroundBakingPixelTest, TheShippedLevelBakesIntoSandColouredPiecesAtMapPositions) {
+TEST_F(LoadingGroundPixelTest, TheShippedLevelBakesIntoSandColouredPiecesAtMapPositions) {
   ASSERT_NE(buildShippedMap(90001), nullptr);
   // The level's decals come from these sheets.
   for (const char* sheet : {"gfx/tileset", "gfx/mapobjects"}) {
     ASSERT_TRUE(qzutil::SpriteSheetParser::loadSpriteSheet(sheet, 0)) << sheet;
   }
-  pieces_ = dunefront::GroundBaking::doBackgroundTextureLoading(90001);
-  ASSERT_FALSE(pieces_.empty());
-  cocos2d::Sprite* first = pieces_.front();
-  EXPECT_EQ(first->getTag(), dunefront::GroundBaking::kPieceTag);
+  const std::vector<cocos2d::Sprite*>& pieces = bake(90001);
+  // Below the limit in both directions: one piece.
+  ASSERT_EQ(pieces.size(), 1u);
+  cocos2d::Sprite* first = pieces.front();
+  EXPECT_EQ(first->getTag(), LoadingSceneGame::kGroundPieceTag);
   EXPECT_FLOAT_EQ(first->getScaleY(), -1);
   const cocos2d::Size size = first->getContentSize();
   // One pixel of overlap: the piece is one larger than its step.
   EXPECT_FLOAT_EQ(first->getPosition().x, (size.width - 1) / 2);
   EXPECT_FLOAT_EQ(first->getPosition().y, (size.height - 1) / 2);
-  EXPECT_FLOAT_EQ(dunefront::GroundBaking::rowStep(), 55.5f);
-  EXPECT_FLOAT_EQ(dunefront::GroundBaking::columnStep(), 64);
+  EXPECT_FLOAT_EQ(scene_->getRowStep(), 55.5f);
+  EXPECT_FLOAT_EQ(scene_->getColumnStep(), 64);
+  // The five source images go in the same frame.
+  for (const char* file : {"gfx/alphaMap90001.PNG", "gfx/Sand.PNG", "gfx/Sandwaves.PNG", "gfx/Ground.PNG", "gfx/Grass.PNG"}) {
+    EXPECT_EQ(cocos2d::TextureCache::getInstance()->getTextureForKey(file), nullptr) << file;
+  }
 
   // Drawn small over the window: opaque, warm desert colours.
   first->setPosition(cocos2d::Vec2(48, 32));
@@ -75,13 +91,12 @@ TEST_F(GroundBakingPixelTest, TheShippedLevelBakesIntoSandColouredPiecesAtMapPos
   EXPECT_TRUE(logs_->contains("GroundTextureTileSet size in tiles"));
 }
 
-TEST_F(GroundBakingPixelTest, ALevelWithoutItsWeightMapGetsNoGroundAndSaysWhichFile) {
+TEST_F(LoadingGroundPixelTest, ALevelWithoutItsWeightMapGetsNoGroundAndSaysWhichFile) {
   ASSERT_NE(buildTinyMap(4, 4), nullptr);
-  pieces_ = dunefront::GroundBaking::doBackgroundTextureLoading(kTinyLevelId);
-  EXPECT_TRUE(pieces_.empty());
+  EXPECT_TRUE(bake(kTinyLevelId).empty());
   EXPECT_TRUE(logs_->contains("ground image gfx/alphaMap" + std::to_string(kTinyLevelId) + ".PNG is missing"));
   EXPECT_TRUE(logs_->contains("is left out"));
-  EXPECT_TRUE(dunefront::GroundBaking::doBackgroundTextureLoading(-5).empty());
+  EXPECT_TRUE(bake(-5).empty());
 }
 
 }  // namespace

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "2d/Scene.h"
+
+class MenuButton;
+
+// Where the way back from a match and the start-up lead until the main menu and the level
+// selections exist: a button per shipped level that starts its single-player match, and a
+// "continue" button for a level with a savegame. It remembers which menu it stands for and the
+// arguments that menu was made with.
+class StandInMenuScene : public cocos2d::Scene {
+ public:
+  enum Target { kMainMenu, kLevelSelectionSP, kLevelSelectionLocalMP, kLevelSelectionOnlineMP };
+
+  // Each autoreleased.
+  static StandInMenuScene* createMainMenu(bool first, bool second, bool third);
+  static StandInMenuScene* createLevelSelectionSP(int campaignId, int selectedLevel, int selectedFaction, bool flag);
+  static StandInMenuScene* createLevelSelectionLocalMP(bool flag);
+  static StandInMenuScene* createLevelSelectionOnlineMP(bool flag);
+
+  Target getTarget() const { return target_; }
+  const std::vector<int>& getArguments() const { return arguments_; }
+  // The start and continue buttons, in their order on screen.
+  const std::vector<MenuButton*>& getLevelButtons() const { return levelButtons_; }
+
+  // The faction of the level's first side that is not the neutral one; -1 for none.
+  static int firstFaction(int levelId);
+  // Whether "continue" is offered for the level.
+  static bool hasSavegame(int levelId);
+
+ private:
+  static StandInMenuScene* make(Target target, std::vector<int> arguments);
+  bool initMenu();
+  void addLevelButton(const std::string& text, float y, std::function<void()> onClick);
+
+  Target target_ = kMainMenu;
+  std::vector<int> arguments_;
+  std::vector<MenuButton*> levelButtons_;
+};

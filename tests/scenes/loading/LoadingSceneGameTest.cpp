@@ -1,0 +1,228 @@
+// Into a match of the shipped level, one state a frame; the error and back button when the
+// match cannot be built; the play and back buttons' keys; the ground's piece size and the hex
+// geometry.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "LoadingStage.h"
+#include "base/Director.h"
+#include "gamedata/GameMode.h"
+#include "qzutil/Language.h"
+#include "scenes/GameScene.h"
+#include "scenes/LoadingSceneGame.h"
+#include "scenes/LoadingSceneMenu.h"
+#include "scenes/StandInMenuScene.h"
+#include "ui/GlobalHud.h"
+#include "ui/Subtitle.h"
+#include "ui/buttons/MenuButtonSprite.h"
+
+namespace {
+
+using Key = cocos2d::EventKeyboard::KeyCode;
+using State = LoadingSceneGame::State;
+
+constexpr int kLevel = 90001;
+
+StartSettings singlePlayer(int levelId) {
+  StartSettings settings;
+  settings.mode = dunefront::GAME_MODE_SINGLE_PLAYER;
+  settings.faction = StandInMenuScene::firstFaction(levelId);
+  return settings;
+}
+
+class LoadingSceneGameTest : public ::testing::Test {
+ protected:
+  // The states the scene passed through, one entry per frame, until it rests in one of stops.
+  std::vector<int> statesUntil(LoadingSceneGame* scene, std::initializer_list<int> stops, int limit = 100) {
+    std::vector<int> seen;
+    for (int frame = 0; frame < limit; ++frame) {
+      const int state = scene->getState();
+      seen.push_back(state);
+      for (int stop : stops) {
+        if (state == stop) return seen;
+      }
+      stage_.stage().step();
+    }
+    return seen;
+  }
+  loadingtest::LoadingStage stage_;
+};
+
+std::vector<int> repeated(int state, int times) { return std::vector<int>(static_cast<size_t>(times), state); }
+
+TEST_F(LoadingSceneGameTest, ANewMatchTakesOneStateAFrameAndWaitsForPlayBehindItsScreen) {
+  LoadingSceneGame* scene = LoadingSceneGame::create(kLevel, singlePlayer(kLevel), false);
+  ASSERT_NE(scene, nullptr);
+  scene->retain();
+  stage_.run(scene);
+  const std::vector<int> seen = statesUntil(scene, {State::kStateWaitForPlay, State::kStateError});
+  // One sheet a frame: three menu sheets, five tile-set sheets twice, eight game sheets.
+  std::vector<int> expected = {0, 1, 3, 4};
+  for (auto [state, times] : std::vector<std::pair<int, int>>{{6, 3}, {20, 5}, {19, 1}, {18, 5}, {7, 8}}) {
+    const std::vector<int> run = repeated(state, times);
+    expected.insert(expected.end(), run.begin(), run.end());
+  }
+  expected.insert(expected.end(), {8, 9, 13});
+  EXPECT_EQ(seen, expected);
+  ASSERT_NE(scene->getGameScene(), nullptr);
+  EXPECT_EQ(stage_.running(), scene) << "the match waits for the play click";
+  EXPECT_TRUE(scene->isButtonActive());
+  ASSERT_NE(scene->getMainButton(), nullptr);
+  EXPECT_TRUE(scene->getMainButton()->isVisible());
+  // Without GL nothing is baked, and it says so once.
+  EXPECT_TRUE(scene->getGroundSprites().empty());
+  int bakeLines = 0;
+  for (const std::string& line : stage_.logs().lines()) {
+    if (line.find("no GL context") != std::string::npos) ++bakeLines;
+    // Every frame the match draws is in a sheet loaded behind the loading screen.
+    EXPECT_EQ(line.find("is not in the sprite-frame cache"), std::string::npos) << line;
+    EXPECT_EQ(line.find("no sprite frame named"), std::string::npos) << line;
+  }
+  EXPECT_EQ(bakeLines, 1);
+
+  // A touch anywhere starts the match with a one-second fade; its HUD runs once it has entered.
+  GameScene* match = scene->getGameScene();
+  stage_.stage().tap(scene, {10, 10});
+  EXPECT_FALSE(scene->isButtonActive());
+  ASSERT_GE(stage_.framesUntil([&] { return stage_.running() == match; }, 90), 30);
+  stage_.stage().step(2);
+  EXPECT_NE(GameScene::getGlobalHud(), nullptr);
+  scene->release();
+}
+
+TEST_F(LoadingSceneGameTest, AMatchThatCannotBeBuiltShowsItsErrorAndTheBackButtonLeadsToTheMenus) {
+  struct Case {
+    const char* name;
+    LoadingSceneGame* (*make)();
+    const char* error;
+    bool fromEndScreen;  // the menu scene is the one made for the end of an online match
+    int menuMode;
+  };
+  const Case cases[] = {
+      {"savegame", [] { return LoadingSceneGame::createWithSavegame(kLevel, 0, dunefront::GAME_MODE_SINGLE_PLAYER, false); },
+       "T_MULTIPLAYER_ERROR_LOADING", true, dunefront::GAME_MODE_ONLINE_TURN_BASED},
+      {"unknown level", [] { return LoadingSceneGame::create(424242, singlePlayer(kLevel), false); },
+       "T_MULTIPLAYER_ERROR_STARTING", false, dunefront::GAME_MODE_SINGLE_PLAYER},
+  };
+  for (const Case& c : cases) {
+    LoadingSceneGame* scene = c.make();
+    ASSERT_NE(scene, nullptr) << c.name;
+    scene->retain();
+    stage_.run(scene);
+    const std::vector<int> seen = statesUntil(scene, {State::kStateWaitForBack, State::kStateWaitForPlay});
+    ASSERT_EQ(seen.back(), State::kStateWaitForBack) << c.name;
+    EXPECT_EQ(seen[seen.size() - 2], State::kStateError) << c.name;
+    EXPECT_EQ(scene->getGameScene(), nullptr);
+    ASSERT_NE(scene->getWarningSubtitle(), nullptr);
+    EXPECT_EQ(scene->getWarningSubtitle()->getString(), qzutil::Language::getString(c.error)) << c.name;
+    // The back key clicks the back button.
+    stage_.stage().driver().keyPress(Key::KEY_ESCAPE);
+    ASSERT_GE(stage_.framesUntil([&] { return dynamic_cast<LoadingSceneMenu*>(stage_.running()) != nullptr; }, 5), 0)
+        << c.name;
+    auto* menu = dynamic_cast<LoadingSceneMenu*>(stage_.running());
+    EXPECT_EQ(menu->isFromMultiplayerEndScene(), c.fromEndScreen) << c.name;
+    EXPECT_EQ(menu->getGameMode(), c.menuMode) << c.name;
+    scene->release();
+  }
+}
+
+TEST_F(LoadingSceneGameTest, PassAndPlayShowsWhichArmyStartsOnlyOnceTheMatchIsBuilt) {
+  StartSettings settings = singlePlayer(kLevel);
+  settings.mode = dunefront::GAME_MODE_PASS_AND_PLAY;
+  LoadingSceneGame* scene = LoadingSceneGame::create(kLevel, settings, false);
+  scene->retain();
+  stage_.run(scene);
+  ASSERT_NE(scene->getHintSubtitle(), nullptr);
+  EXPECT_FALSE(scene->getHintSubtitle()->isVisible());
+  ASSERT_EQ(statesUntil(scene, {State::kStateBuild}).back(), State::kStateBuild);
+  EXPECT_FALSE(scene->getHintSubtitle()->isVisible()) << "hidden while loading";
+  ASSERT_EQ(statesUntil(scene, {State::kStateWaitForPlay, State::kStateError}).back(), State::kStateWaitForPlay);
+  EXPECT_TRUE(scene->getHintSubtitle()->isVisible());
+  const std::string text = scene->getHintSubtitle()->getString();
+  EXPECT_EQ(text.find("{ARMYNAME}"), std::string::npos) << text;
+  const std::string pattern = qzutil::Language::getString("T_MULTIPLAYER_ARMY_X_STARTS");
+  const std::string head = pattern.substr(0, pattern.find("{ARMYNAME}"));
+  EXPECT_EQ(text.compare(0, head.size(), head), 0) << text;
+  EXPECT_GT(text.size(), pattern.size() - std::string("{ARMYNAME}").size()) << text;
+  scene->release();
+}
+
+TEST_F(LoadingSceneGameTest, ADamagedSavegameEndsAtTheErrorWithOneLineAndStaysAsItWas) {
+  const std::string path = GameScene::getSavegamePath(kLevel, 0);
+  const std::string damaged = "not a savegame at all";
+  {
+    std::ofstream out(path, std::ios::binary);
+    out << damaged;
+  }
+  LoadingSceneGame* scene = LoadingSceneGame::createWithSavegame(kLevel, 0, dunefront::GAME_MODE_SINGLE_PLAYER, false);
+  scene->retain();
+  stage_.run(scene);
+  stage_.logs().clear();
+  ASSERT_EQ(statesUntil(scene, {State::kStateWaitForBack, State::kStateWaitForPlay}).back(), State::kStateWaitForBack);
+  EXPECT_EQ(scene->getWarningSubtitle()->getString(), qzutil::Language::getString("T_MULTIPLAYER_ERROR_LOADING"));
+  int refusals = 0;
+  for (const std::string& line : stage_.logs().lines()) {
+    if (line.find("Savegame") != std::string::npos || line.find("savegame") != std::string::npos) ++refusals;
+  }
+  EXPECT_EQ(refusals, 1);
+  std::ifstream in(path, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), damaged);
+  scene->release();
+}
+
+TEST_F(LoadingSceneGameTest, BeforeAnyButtonATouchDoesNothingAndEnterClicksTheShownButton) {
+  LoadingSceneGame* scene = LoadingSceneGame::create(424242, singlePlayer(kLevel), false);
+  scene->retain();
+  stage_.run(scene);
+  stage_.stage().tap(scene, {10, 10});
+  EXPECT_EQ(scene->getMainButton(), nullptr);
+  EXPECT_EQ(stage_.running(), scene);
+  ASSERT_EQ(statesUntil(scene, {State::kStateWaitForBack}).back(), State::kStateWaitForBack);
+  stage_.stage().driver().keyPress(Key::KEY_ENTER);
+  stage_.stage().step();
+  EXPECT_FALSE(scene->isButtonActive());
+  ASSERT_GE(stage_.framesUntil([&] { return dynamic_cast<LoadingSceneMenu*>(stage_.running()) != nullptr; }, 5), 0);
+  scene->release();
+}
+
+TEST_F(LoadingSceneGameTest, GroundPiecesAreWholePartsOfAQuarterOfTheLimitWhichIs512WithoutGl) {
+  ASSERT_EQ(LoadingSceneGame::queryRenderbufferLimit(), 512);
+  struct Case {
+    int width, height;
+    float pieceWidth, pieceHeight;
+  };
+  const Case cases[] = {
+      {100, 80, 100, 80}, {128, 128, 128, 128}, {129, 257, 64, 85}, {1056, 647, 117, 107}, {0, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    const cocos2d::Vec2 piece = LoadingSceneGame::getGroundTextureSize(c.width, c.height);
+    EXPECT_FLOAT_EQ(piece.x, c.pieceWidth) << c.width;
+    EXPECT_FLOAT_EQ(piece.y, c.pieceHeight) << c.height;
+  }
+  EXPECT_TRUE(stage_.logs().contains("maxSize: 128x128"));
+}
+
+TEST_F(LoadingSceneGameTest, TileGeometryStepsRowsByOneAndAHalfRadiiAndShiftsOddRows) {
+  LoadingSceneGame* scene = LoadingSceneGame::create(kLevel, singlePlayer(kLevel), false);
+  struct Case {
+    float radius, width;
+    int column, row;
+    float x, y;
+  };
+  const Case cases[] = {
+      {37, 64, 0, 0, 0, 0},       {37, 64, 1, 0, 64, 0},    {37, 64, 0, 1, 32, 55.5f},
+      {37, 64, 2, 3, 160, 166.5f}, {37, 65, 1, 1, 96, 55.5f}, {20, 35, 1, 2, 34, 60},
+  };
+  for (const Case& c : cases) {
+    scene->calculateTileDimensions(c.radius, c.width);
+    const cocos2d::Vec2 p = scene->getPixelCoordinates(c.column, c.row);
+    EXPECT_FLOAT_EQ(p.x, c.x) << c.radius << "/" << c.width << " " << c.column << "," << c.row;
+    EXPECT_FLOAT_EQ(p.y, c.y) << c.radius << "/" << c.width << " " << c.column << "," << c.row;
+  }
+}
+
+}  // namespace
