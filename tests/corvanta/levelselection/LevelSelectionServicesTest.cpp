@@ -43,7 +43,7 @@ TEST_P(LevelSelectionServicesTest, ContinuingWithoutASavegameChangesNothing) {
 TEST_P(LevelSelectionServicesTest, ContinuingASavegameFadesIntoItsLoadingScene) {
   stage.writeSavegame(levelstage::LEVEL_SINGLE);
   cocos2d::Scene* probe = levelselection::createContinueScene(levelstage::LEVEL_SINGLE, 0, scene->getGameMode());
-  if (probe == nullptr) GTEST_SKIP() << "no loading scene resumes savegames in this build";
+  ASSERT_NE(probe, nullptr);
   EXPECT_TRUE(scene->continueLevel(levelstage::LEVEL_SINGLE));
   stage.seconds(1.2f);
   EXPECT_NE(running(), scene);
