@@ -65,9 +65,18 @@ EndScene::~EndScene() {
   if (keyboardListener_) keyboardListener_->release();
 }
 
+EndScene* EndScene::createWithMatch(const EndSceneMatch& match, const StartSettings& startSettings, int gameMode) {
+  auto* scene = new EndScene();
+  if (!scene->cocos2d::Scene::init() || !scene->initWithMatch(match, startSettings, gameMode, nullptr)) {
+    delete scene;
+    return nullptr;
+  }
+  scene->autorelease();
+  return scene;
+}
+
 bool EndScene::init(GameScene* gameScene, bool surrendered) {
   if (!cocos2d::Scene::init()) return false;
-  surrendered_ = surrendered;
   EndSceneMatch match;
   match.levelId = gameScene->getLevelId();
   match.tutorial = gameScene->isTutorial();
@@ -80,18 +89,32 @@ bool EndScene::init(GameScene* gameScene, bool surrendered) {
   MissionManager* missions = MissionManager::sharedInstance();
   match.missions = missions->getMissions();
   match.medalXpOverride = missions->getMedalXPOverride();
+  return initWithMatch(match, gameScene->getStartSettings(), gameScene->getGameMode(), gameScene);
+}
+
+bool EndScene::initWithMatch(const EndSceneMatch& match, const StartSettings& startSettings, int gameMode,
+                             GameScene* gameScene) {
+  surrendered_ = match.surrendered;
   missions_ = match.missions;
   for (auto& entry : missions_) entry.second->retain();
-  startSettings_ = gameScene->getStartSettings();
-  gameMode_ = gameScene->getGameMode();
+  startSettings_ = startSettings;
+  gameMode_ = gameMode;
   factionId_ = startSettings_.faction;
 
   PlayerProfile* profile = PlayerProfile::sharedInstance();
   EndSceneResults::Savers savers;
-  savers.saveXpAndGold = [gameScene](int xp, int gold) { gameScene->saveNewXPAndGold(xp, gold); };
+  savers.saveXpAndGold = [gameScene, gameMode, profile](int xp, int gold) {
+    if (gameScene) {
+      gameScene->saveNewXPAndGold(xp, gold);
+    } else if (gameMode != dunefront::GAME_MODE_PASS_AND_PLAY) {
+      profile->setGold(gold);
+      profile->setXp(xp);
+      profile->save();
+    }
+  };
   savers.saveProfile = [profile] { profile->save(); };
   results_ = EndSceneResults::settle(match, *profile, savers);
-  dunefront::Analytics::onMapFinished(!results_.defeat, surrendered, results_.levelId,
+  dunefront::Analytics::onMapFinished(!results_.defeat, match.surrendered, results_.levelId,
                                       static_cast<dunefront::GameMode>(gameMode_));
   dunefront::Achievements::onFinishMap(gameScene, !results_.defeat);
 

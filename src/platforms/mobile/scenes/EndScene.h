@@ -37,6 +37,9 @@ class EndScene : public cocos2d::Scene, public qzutil::DialogDelegate {
   // Autoreleased; null when the scene cannot be built, before anything in the profile changed.
   // The game scene is read here and not kept: it goes away as this scene arrives.
   static EndScene* create(GameScene* gameScene, bool surrendered);
+  // The debriefing of a match already read, with no game scene to tell: the profile is saved
+  // directly. Used where the result is staged without a running match.
+  static EndScene* createWithMatch(const EndSceneMatch& match, const StartSettings& startSettings, int gameMode);
   ~EndScene() override;
 
   void onEnter() override;
@@ -59,6 +62,7 @@ class EndScene : public cocos2d::Scene, public qzutil::DialogDelegate {
   int getStars() const { return progress_.stars; }
   int getBulletCount() const { return bulletCount_; }
   bool isFinishShown() const { return finishShown_; }
+  bool isCountUpIdle() const { return xpIdle_; }
   const std::vector<MissionLog*>& getShownItems() const { return shownItems_; }
   size_t getPendingItemCount() const { return pendingItems_.size(); }
   MenuButton* getSkipButton() const { return skipButton_; }
@@ -89,6 +93,7 @@ class EndScene : public cocos2d::Scene, public qzutil::DialogDelegate {
  protected:
   EndScene() = default;
   bool init(GameScene* gameScene, bool surrendered);
+  bool initWithMatch(const EndSceneMatch& match, const StartSettings& startSettings, int gameMode, GameScene* gameScene);
 
  private:
   // Presentation.
@@ -164,6 +169,7 @@ class EndScene : public cocos2d::Scene, public qzutil::DialogDelegate {
   std::vector<MissionLog*> pendingItems_;
   std::vector<MissionLog*> shownItems_;
   int bulletCount_ = 0;
+  int owedStarGold_ = 0;
   float rowHeight_ = 0;
 
   qzutil::AudioPlayer* xpCounterPlayer_ = nullptr;

@@ -457,6 +457,8 @@ void EndScene::onThresholdReached() {
   const int previousRank = progress_.rank;
   progress_ = EndSceneProgress::fromXp(shownXp_);
   if (!progress_.canClimb()) progress_.nextStarXp = progress_.starStartXp;
+  // Paid into the bar when the bullets fly off; a skip before that pays it itself.
+  owedStarGold_ += Utility::getGoldForStars(progress_.stars, progress_.rank);
   float pause = 1.3f;
   if (progress_.rank == previousRank) {
     updateStars();
@@ -629,6 +631,7 @@ void EndScene::resetXPBar() {
   playSound("sfx_endscreen_ammo_throw");
   bulletCount_ = 0;
   goldToCount_ += gold;
+  owedStarGold_ = std::max(0, owedStarGold_ - gold);
   updateGold();
 }
 
@@ -751,6 +754,9 @@ void EndScene::skip() {
     plate->setScale(1);
     plate->setOpacity(0);
   }
+  // A star reached just before the skip whose bullets have not flown yet still pays.
+  goldToCount_ += owedStarGold_;
+  owedStarGold_ = 0;
   EndSceneProgress progress = EndSceneProgress::fromXp(shownXp_);
   shownXp_ += pendingXp_;
   pendingXp_ = 0;
