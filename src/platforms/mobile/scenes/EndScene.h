@@ -115,6 +115,7 @@ class EndScene : public cocos2d::Scene, public qzutil::DialogDelegate {
   void showItemAnimation(MissionLog* plate);
   void updateXP(float dt);
   void scheduleXpNextFrame();
+  void stopXpSchedule();
   void onThresholdReached();
   void updateXPBar();
   void updateStars();
@@ -176,6 +177,7 @@ class EndScene : public cocos2d::Scene, public qzutil::DialogDelegate {
   qzutil::AudioPlayer* goldCounterPlayer_ = nullptr;
   bool itemsDone_ = false;
   bool xpIdle_ = true;
+  bool xpEveryFrame_ = false;
   bool lastItemShown_ = false;
   bool finishShown_ = false;
 

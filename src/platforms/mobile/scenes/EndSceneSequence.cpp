@@ -377,7 +377,16 @@ void EndScene::showItemAnimation(MissionLog* plate) {
 
 void EndScene::scheduleXpNextFrame() {
   xpIdle_ = false;
+  // A running count-up stays scheduled from frame to frame: no timer is made per frame.
+  if (xpEveryFrame_) return;
+  unschedule(CC_SCHEDULE_SELECTOR(EndScene::updateXP));
   schedule(CC_SCHEDULE_SELECTOR(EndScene::updateXP), 0.0f);
+  xpEveryFrame_ = true;
+}
+
+void EndScene::stopXpSchedule() {
+  unschedule(CC_SCHEDULE_SELECTOR(EndScene::updateXP));
+  xpEveryFrame_ = false;
 }
 
 void EndScene::stopXpCounter(bool endSound) {
@@ -398,7 +407,6 @@ void EndScene::stopGoldCounter() {
 }
 
 void EndScene::updateXP(float) {
-  unschedule(CC_SCHEDULE_SELECTOR(EndScene::updateXP));
   const int span = progress_.nextStarXp - progress_.starStartXp;
   xpStep_ = pendingXp_;
   const float limit = static_cast<float>(span) * 0.02f;
@@ -410,6 +418,7 @@ void EndScene::updateXP(float) {
   // The top's zero span takes all that is pending at once: nothing is rewarded there.
   if (span <= 0) xpStep_ = std::max(pendingXp_, 1);
   if (static_cast<long long>(shownXp_) + xpStep_ >= Utility::getXpForRank(7)) {
+    stopXpSchedule();
     pendingXp_ = xpStep_ = 0;
     updateXPBar();
     stopXpCounter(false);
@@ -439,6 +448,7 @@ void EndScene::updateXP(float) {
     }
   }
   if (span > 0 && shownXp_ >= progress_.nextStarXp && progress_.canClimb()) {
+    stopXpSchedule();
     onThresholdReached();
     return;
   }
@@ -448,6 +458,7 @@ void EndScene::updateXP(float) {
     scheduleXpNextFrame();
     return;
   }
+  stopXpSchedule();
   stopXpCounter(true);
   if (itemsDone_) animationFinished();
 }
@@ -742,7 +753,7 @@ void EndScene::stopShake() {
 }
 
 void EndScene::skip() {
-  unschedule(CC_SCHEDULE_SELECTOR(EndScene::updateXP));
+  stopXpSchedule();
   stopXpCounter(false);
   stopGoldCounter();
   itemsDone_ = xpIdle_ = true;
