@@ -20,7 +20,7 @@
 #include "platform/FileUtils.h"
 #include "qzutil/Language.h"
 #include "qzutil/MultiplayerManager.h"
-#include "scenes/EndScene.h"
+#include "platforms/mobile/scenes/EndScene.h"
 #include "scenes/GameScene.h"
 #include "scenes/LoadingSceneGame.h"
 #include "scenes/LoadingSceneMenu.h"

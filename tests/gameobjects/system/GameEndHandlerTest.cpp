@@ -21,7 +21,7 @@
 #include "qzutil/MultiplayerManager.h"
 #include "qzutil/SpriteSheetParser.h"
 #include "qzutil/TurnbasedMatch.h"
-#include "scenes/EndScene.h"
+#include "platforms/mobile/scenes/EndScene.h"
 #include "scenes/LoadingSceneGame.h"
 #include "scenes/LoadingSceneMenu.h"
 #include "scenes/MultiplayerEndScene.h"
