@@ -154,8 +154,13 @@ TEST_F(PauseMenuStepTest, OptionsThenExitLeadToTheMenus) {
   pressLeft(popup, 0);
   capture("exit");
   pressLeft(popup, 0);
-  seconds(0.5f);
-  auto* menu = dynamic_cast<LoadingSceneMenu*>(cocos2d::Director::getInstance()->getRunningScene());
+  // After the half-second fade; the menu loading scene moves on once it has loaded, so it is
+  // caught while it runs.
+  LoadingSceneMenu* menu = nullptr;
+  for (int frame = 0; frame < 120 && menu == nullptr; ++frame) {
+    driver()->step(1);
+    menu = dynamic_cast<LoadingSceneMenu*>(cocos2d::Director::getInstance()->getRunningScene());
+  }
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(menu->getGameMode(), dunefront::GAME_MODE_SINGLE_PLAYER);
   EXPECT_EQ(spy.events, std::vector<int>{EVENT_GAME_EXIT});

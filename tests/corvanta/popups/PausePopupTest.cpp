@@ -118,6 +118,14 @@ class PausePopupTest : public ::testing::TestWithParam<FrameSize> {
       ++frame_;
     }
   }
+  // The menu loading scene moves on to the menus once it has loaded, so it is caught as it runs.
+  LoadingSceneMenu* menuWithin(int n) {
+    for (int i = 0; i < n; ++i) {
+      if (auto* menu = dynamic_cast<LoadingSceneMenu*>(running())) return menu;
+      frames(1);
+    }
+    return dynamic_cast<LoadingSceneMenu*>(running());
+  }
   void tap(MenuButton* button) {
     ASSERT_NE(button, nullptr);
     ASSERT_TRUE(button->isVisible());
@@ -292,6 +300,11 @@ TEST_P(PausePopupTest, SurrenderOnlineWithoutALocalPlayerLeavesLikeExit) {
   tap(left(popup, 2));
   frames(30);
   tap(left(popup, 0));
+  auto* menu = menuWithin(60);
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->getGameMode(), 3);
+  EXPECT_EQ(menu->getSelectedFaction(), 0);
+  // The popup goes with the battle it covered.
   frames(60);
   EXPECT_EQ(events.events(), (std::vector<int>{EVENT_GAME_PAUSED, EVENT_POPUP_SHOWN, EVENT_POPUP_OPENED,
                                                EVENT_POPUP_DISMISSED, EVENT_GAME_EXIT, EVENT_POPUP_DISMISSED,
@@ -299,10 +312,6 @@ TEST_P(PausePopupTest, SurrenderOnlineWithoutALocalPlayerLeavesLikeExit) {
   for (const PopupEvents::Seen& seen : events.seen) {
     EXPECT_NE(seen.event, EVENT_SURRENDER);
   }
-  auto* menu = dynamic_cast<LoadingSceneMenu*>(running());
-  ASSERT_NE(menu, nullptr);
-  EXPECT_EQ(menu->getGameMode(), 3);
-  EXPECT_EQ(menu->getSelectedFaction(), 0);
 }
 
 TEST_P(PausePopupTest, ExitFromAnOnlineMatchSendsTheTurnUnlessTheMatchIsOver) {
@@ -338,8 +347,7 @@ TEST_P(PausePopupTest, ExitFromAnOnlineMatchSendsTheTurnUnlessTheMatchIsOver) {
       EXPECT_EQ(battlefield::FakeMatchService::sentTurns()[0].matchId, kMatchId);
       EXPECT_EQ(battlefield::FakeMatchService::sentTurns()[0].participantId, "rival");
     }
-    frames(60);
-    EXPECT_NE(dynamic_cast<LoadingSceneMenu*>(running()), nullptr);
+    EXPECT_NE(menuWithin(60), nullptr);
     battle->setTurnHandler(nullptr);
     // Off the match service's delegate list before the scene it points at goes.
     turnHandler_->disable();

@@ -16,6 +16,7 @@
 #include "TempDir.h"
 #include "TreePaths.h"
 #include "WatchingAiPlayer.h"
+#include "2d/Transition.h"
 #include "base/AutoreleasePool.h"
 #include "base/Director.h"
 #include "platform/GLView.h"
@@ -116,6 +117,12 @@ MatchRun::~MatchRun() {
   if (match_ != nullptr) {
     // The engine lets the scene go at the next frame; the scene takes its match down when the
     // last hold on it goes, with the engine still there.
+    // A transition replaced before its end never takes its incoming scene off the stage (the end
+    // screen would stay registered with the dialog manager), so a running one is let finish.
+    for (int frame = 0; frame < 600; ++frame) {
+      if (dynamic_cast<cocos2d::TransitionScene*>(cocos2d::Director::getInstance()->getRunningScene()) == nullptr) break;
+      driver_->step();
+    }
     cocos2d::Director::getInstance()->replaceScene(cocos2d::Scene::create());
     driver_->step();
     match_->release();

@@ -291,8 +291,14 @@ TEST_P(EndSceneSequenceTest, EscapeSkipsThenLeadsOnButNeverToTheMenu) {
     stage_->driver().keyPress(cocos2d::EventKeyboard::KeyCode::KEY_ESCAPE);
     stage_->step(1);
     EXPECT_FALSE(scene->getMenuButton()->getIsEnabled()) << "every button goes off first";
-    runFor(1.6f);
+    // The menu loading scene moves on once it has loaded, so it is caught as it runs.
     cocos2d::Scene* running = cocos2d::Director::getInstance()->getRunningScene();
+    for (int frame = 0; frame < 180 && dynamic_cast<LoadingSceneGame*>(running) == nullptr &&
+                        dynamic_cast<LoadingSceneMenu*>(running) == nullptr;
+         ++frame) {
+      stage_->step(1);
+      running = cocos2d::Director::getInstance()->getRunningScene();
+    }
     if (c.expectLevel >= 0) {
       auto* loading = dynamic_cast<LoadingSceneGame*>(running);
       ASSERT_NE(loading, nullptr);

@@ -1,5 +1,10 @@
 #include "platforms/mobile/scenes/EndScene.h"
 
+#include "platforms/mobile/util/ImagesLoader.h"
+#include "renderer/TextureCache.h"
+#include "scenes/LoadingScene.h"
+#include "AppDelegate.h"
+
 #include <algorithm>
 
 #include "2d/LayerColor.h"
@@ -94,6 +99,13 @@ bool EndScene::init(GameScene* gameScene, bool surrendered) {
 
 bool EndScene::initWithMatch(const EndSceneMatch& match, const StartSettings& startSettings, int gameMode,
                              GameScene* gameScene) {
+  // A match runs without the menu sheets; the debriefing draws its shades and panels from them,
+  // and the menus it leads to keep them. The global ones are loaded at start and stay.
+  for (const ImagesLoader::Entry& sheet : ImagesLoader::getMenuAndGlobalImages(AppDelegate::graphicsSet_)) {
+    if (cocos2d::TextureCache::getInstance()->getTextureForKey(sheet.first + ".png") == nullptr) {
+      LoadingScene::loadSheet(sheet);
+    }
+  }
   surrendered_ = match.surrendered;
   missions_ = match.missions;
   for (auto& entry : missions_) entry.second->retain();
