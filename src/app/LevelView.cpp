@@ -1,5 +1,7 @@
 #include "app/LevelView.h"
 
+#include "util/InteractionButtonFactory.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -43,6 +45,9 @@ GameScene* LevelView::open(int levelId) {
   if (!MatchData::loadLevel(levelId)) return nullptr;
   // No menu came before: its sounds are not wanted in a match.
   velmora::SoundSystem::sharedInstance()->deallocateMenuSounds();
+  // The order buttons take their switch and unload frames from the loaded templates.
+  InteractionButtonFactory::loadSwitchIcons();
+  InteractionButtonFactory::loadTransportIcons();
   StartSettings settings;
   settings.mode = GAME_MODE_SINGLE_PLAYER;
   settings.faction = firstFaction(levelId);
