@@ -1,0 +1,268 @@
+// The order buttons the factory builds for the interaction bar: their set and order, the rules
+// that show and dress them for real units of level 90001, and the checks that veto a press.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "InteractionWorld.h"
+#include "TestPlayer.h"
+#include "BackgroundMap/HexMap.h"
+#include "BackgroundMap/HexTile.h"
+#include "core/Context.h"
+#include "gamedata/TileCategoryData.h"
+#include "gamedata/UnitData.h"
+#include "gamedata/Utility.h"
+#include "gameobjects/components/ObjectComponent.h"
+#include "gameobjects/units/Unit.h"
+#include "qzutil/Language.h"
+#include "ui/GlobalHud.h"
+#include "ui/InteractionBar.h"
+#include "ui/buttons/MenuButton.h"
+#include "ui/buttons/interactionButtons/InteractionButton.h"
+#include "util/GlobalHudHandler.h"
+#include "util/InteractionButtonFactory.h"
+
+namespace {
+
+// Records the shop popups the checks open instead of showing them.
+class ShopJournal : public GlobalHudHandler {
+ public:
+  void showShopPopup(const std::string& text) override { texts.push_back(text); }
+  std::vector<std::string> texts;
+};
+
+std::vector<int> tagsOf(const InteractionButtonFactory::Buttons& buttons) {
+  std::vector<int> tags;
+  for (const auto& button : buttons) tags.push_back(button->getButton()->getTag());
+  return tags;
+}
+
+const std::shared_ptr<InteractionButton>* findTag(const InteractionButtonFactory::Buttons& buttons, int tag) {
+  for (const auto& button : buttons) {
+    if (button->getButton()->getTag() == tag) return &button;
+  }
+  return nullptr;
+}
+
+class OrderButtonTest : public InteractionWorld {
+ protected:
+  void SetUp() override {
+    InteractionWorld::SetUp();
+    if (HasFatalFailure()) return;
+    journalHandler = std::make_shared<ShopJournal>();
+    journalHandler->setGlobalHud(hud);
+    InteractionButtonFactory::unloadSwitchIcons();
+    InteractionButtonFactory::unloadTransportIcons();
+  }
+  void TearDown() override {
+    select(nullptr);
+    InteractionButtonFactory::unloadSwitchIcons();
+    InteractionButtonFactory::unloadTransportIcons();
+    journalHandler.reset();
+    InteractionWorld::TearDown();
+  }
+
+  void select(Unit* unit) {
+    if (Context* root = dunefront::Utility::getApplicationContext()) {
+      root->set(Context::CONTEXT_KEY_ACTIVE_SELECTION, unit);
+    }
+  }
+  // The first tile of the map whose terrain allows fortifying and camouflage, free of units.
+  HexTile* coverTile() const {
+    for (int y = 1; y + 1 < map()->getMapHeight(); ++y) {
+      for (int x = 1; x + 1 < map()->getMapWidth(); ++x) {
+        HexTile* tile = map()->getTile(x, y);
+        const dunefront::TileCategoryData* data = tile != nullptr ? tile->getTileData() : nullptr;
+        if (data != nullptr && data->fortifyAllowed && data->camouflageAllowed && !tile->hasUnits()) return tile;
+      }
+    }
+    return nullptr;
+  }
+  static void activateAll(Unit* unit) {
+    for (ObjectComponent* component : unit->getObjectComponents()) component->enableComponent();
+  }
+
+  std::shared_ptr<ShopJournal> journalHandler;
+};
+
+TEST_F(OrderButtonTest, TheSetFollowsTheTableAndSwitchButtonsNeedSwitchIcons) {
+  const InteractionButtonFactory::Buttons plain = InteractionButtonFactory::createInteractionButtons(journalHandler);
+  const std::vector<int> head = {11, 12, 17, 0, 23, 14, 15, 16, 19, 18, 20};
+  const std::vector<int> middle = {24, 25, 26, 27, 28, 21, 22, 123, 124, 125};
+  std::vector<int> expected = head;
+  expected.insert(expected.end(), middle.begin(), middle.end());
+  for (int building : InteractionButtonFactory::getAllBuildableUnitsTemplateIds()) expected.push_back(building + 2000);
+  EXPECT_EQ(tagsOf(plain), expected);
+
+  // With switch icons the two switch buttons stand between the mine orders and the unloads.
+  InteractionButtonFactory::loadSwitchIcons();
+  ASSERT_FALSE(InteractionButtonFactory::getSwitchIcons().empty());
+  const InteractionButtonFactory::Buttons full = InteractionButtonFactory::createInteractionButtons(journalHandler);
+  ASSERT_EQ(full.size(), plain.size() + 2);
+  EXPECT_EQ(full[11]->getButton()->getTag(), 4000);
+  EXPECT_EQ(full[12]->getButton()->getTag(), 4000);
+  EXPECT_EQ(full[13]->getButton()->getTag(), 24);
+}
+
+TEST_F(OrderButtonTest, KeysModesAndStaticFlagsOfTheButtons) {
+  const InteractionButtonFactory::Buttons buttons = InteractionButtonFactory::createInteractionButtons(journalHandler);
+  struct Row {
+    int tag;
+    int key;
+    int mode;
+    bool isStatic;
+  };
+  const Row rows[] = {
+      {11, 14, 11, false}, {12, 15, 12, false}, {17, 15, 17, false}, {0, 19, 0, true},   {23, 18, 23, false},
+      {14, 16, 0, false},  {15, 17, 0, false},  {16, 18, 16, false}, {19, 23, 19, false}, {18, 22, 18, false},
+      {20, 24, 20, false}, {24, 19, 24, false}, {28, 19, 28, false}, {21, -1, 21, false}, {22, -1, 22, false},
+      {123, -1, 0, true},  {124, -1, 0, true},  {125, -1, 0, true},
+  };
+  for (const Row& row : rows) {
+    const auto* button = findTag(buttons, row.tag);
+    ASSERT_NE(button, nullptr) << row.tag;
+    EXPECT_EQ((*button)->getKeyAction(), row.key) << row.tag;
+    EXPECT_EQ((*button)->getInteractionArg1(), row.mode) << row.tag;
+    EXPECT_EQ((*button)->getIsStaticButton(), row.isStatic) << row.tag;
+    EXPECT_FALSE((*button)->getButton()->isVisible()) << row.tag;
+  }
+  for (int building : InteractionButtonFactory::getAllBuildableUnitsTemplateIds()) {
+    const auto* button = findTag(buttons, building + 2000);
+    ASSERT_NE(button, nullptr);
+    const int key = building >= 66 && building <= 68 ? building - 41 : -1;
+    EXPECT_EQ((*button)->getKeyAction(), key) << building;
+  }
+}
+
+TEST_F(OrderButtonTest, BarIconsGetTheirInactiveTwin) {
+  const std::pair<std::string, std::string> rows[] = {
+      {"iconTankActive", "iconTankInactive"},
+      {"Active", "Inactive"},
+      {"ctive", "ctive"},
+      {"iconTank", "iconTank"},
+      {"", ""},
+  };
+  for (const auto& [active, inactive] : rows) {
+    EXPECT_EQ(InteractionButtonFactory::inactiveIconName(active), inactive) << active;
+  }
+  InteractionButtonFactory::loadTransportIcons();
+  const auto& table = InteractionButtonFactory::getTransportIcons();
+  ASSERT_EQ(table.count("unloadVehicleActive"), 1u);
+  EXPECT_EQ(table.at("unloadVehicleActive"), std::make_pair(std::string("unloadVehicleActive"),
+                                                            std::string("unloadVehicleInactive")));
+}
+
+TEST_F(OrderButtonTest, AKnownFirstSwitchKeyAddsNothing) {
+  std::vector<dunefront::UnitData>& table = dunefront::sUnitData;
+  const std::vector<dunefront::UnitData> saved = table;
+  auto entry = [](const std::string& first, const std::string& second) {
+    dunefront::SwitchComponentData data;
+    data.switchName = first + "Off";
+    data.buttonIconKey = first;
+    data.backName = second + "Off";
+    data.backIconKey = second;
+    return data;
+  };
+  dunefront::UnitData a;
+  a.switchData = {entry("open", "close")};
+  dunefront::UnitData b;
+  // "open" is known: "third" must not come in. "fourth" is new and "close" keeps its first value.
+  b.switchData = {entry("open", "third"), entry("fourth", "close")};
+  b.switchData.back().backName = "other";
+  table = {a, b};
+  InteractionButtonFactory::loadSwitchIcons();
+  const auto icons = InteractionButtonFactory::getSwitchIcons();
+  table = saved;
+  ASSERT_EQ(icons.size(), 3u);
+  EXPECT_EQ(icons.count("third"), 0u);
+  EXPECT_EQ(icons.at("close").second, "closeOff");
+  EXPECT_EQ(icons.at("fourth").second, "fourthOff");
+}
+
+TEST_F(OrderButtonTest, FortifyAndCamouflageShowByTileAndCostAHundredGold) {
+  HexTile* tile = coverTile();
+  ASSERT_NE(tile, nullptr);
+  Unit* infantry = spawn(4, 0, tile->getMapPositionX(), tile->getMapPositionY());
+  ASSERT_NE(infantry, nullptr);
+  activateAll(infantry);
+  for (auto* make : {&InteractionButtonFactory::createFortifyButton, &InteractionButtonFactory::createCamouflageButton}) {
+    std::shared_ptr<InteractionButton> button = make(journalHandler, nullptr);
+    ASSERT_TRUE(button);
+    EXPECT_TRUE(button->showForUnit(infantry)) << button->getButton()->getTag();
+    select(infantry);
+    struct Row {
+      int gold;
+      bool allowed;
+    };
+    for (const Row& row : {Row{100, true}, Row{99, false}, Row{500, true}}) {
+      journalHandler->texts.clear();
+      infantry->getPlayer()->setGoldSilent(row.gold);
+      infantry->getPlayer()->setLocalGold(0);
+      button->activate(false);
+      const bool vetoed = !journalHandler->texts.empty();
+      EXPECT_EQ(vetoed, !row.allowed) << row.gold;
+      if (vetoed) {
+        EXPECT_EQ(journalHandler->texts.front(), qzutil::Language::getString("T_POPUP_OUT_OF_GOLD"));
+      }
+    }
+  }
+}
+
+TEST_F(OrderButtonTest, AUnitWithoutPlayerIsNeverAskedForGold) {
+  HexTile* tile = coverTile();
+  ASSERT_NE(tile, nullptr);
+  Unit* loner = spawn(4, -1, tile->getMapPositionX(), tile->getMapPositionY());
+  ASSERT_NE(loner, nullptr);
+  select(loner);
+  std::shared_ptr<InteractionButton> fortify = InteractionButtonFactory::createFortifyButton(journalHandler, nullptr);
+  fortify->activate(false);
+  EXPECT_TRUE(journalHandler->texts.empty());
+}
+
+TEST_F(OrderButtonTest, ADealerShowsTheCategoriesItSells) {
+  Unit* base = spawn(32, 0, 3, 3);
+  ASSERT_NE(base, nullptr);
+  activateAll(base);
+  const InteractionButtonFactory::Buttons buttons = InteractionButtonFactory::createInteractionButtons(journalHandler);
+  std::vector<int> shown;
+  for (const auto& button : buttons) {
+    const int tag = button->getButton()->getTag();
+    if (tag >= 123 && tag <= 125 && button->showForUnit(base)) shown.push_back(tag);
+  }
+  EXPECT_FALSE(shown.empty());
+  Unit* tank = spawn(10, 0, 5, 5);
+  ASSERT_NE(tank, nullptr);
+  activateAll(tank);
+  for (const auto& button : buttons) {
+    const int tag = button->getButton()->getTag();
+    if (tag >= 123 && tag <= 125) {
+      EXPECT_FALSE(button->showForUnit(tank)) << tag;
+    }
+  }
+}
+
+TEST_F(OrderButtonTest, BuildChecksWantSuppliesAndABuilderWithoutThemIsRefused) {
+  const InteractionButtonFactory::Buttons builds = InteractionButtonFactory::createBuilderButtons(nullptr, hud);
+  ASSERT_FALSE(builds.empty());
+  Unit* tank = spawn(10, 0, 5, 5);
+  ASSERT_NE(tank, nullptr);
+  select(tank);
+  for (const auto& button : builds) {
+    button->activate(false);
+    EXPECT_FALSE(button->isActive()) << button->getButton()->getTag();
+  }
+  select(nullptr);
+  for (const auto& button : builds) {
+    button->activate(false);
+    EXPECT_FALSE(button->isActive());
+  }
+}
+
+TEST_F(OrderButtonTest, TheHudsBarHoldsTheFactorysButtons) {
+  const InteractionButtonFactory::Buttons made = InteractionButtonFactory::createInteractionButtons(journalHandler);
+  EXPECT_EQ(tagsOf(bar->getInteractionButtons()), tagsOf(made));
+}
+
+}  // namespace
