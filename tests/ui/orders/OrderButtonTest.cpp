@@ -16,7 +16,9 @@
 #include "gamedata/Utility.h"
 #include "gameobjects/components/ObjectComponent.h"
 #include "gameobjects/units/Unit.h"
+#include "2d/SpriteFrameCache.h"
 #include "qzutil/Language.h"
+#include "qzutil/SpriteSheetParser.h"
 #include "ui/GlobalHud.h"
 #include "ui/InteractionBar.h"
 #include "ui/buttons/MenuButton.h"
@@ -263,6 +265,61 @@ TEST_F(OrderButtonTest, BuildChecksWantSuppliesAndABuilderWithoutThemIsRefused) 
 TEST_F(OrderButtonTest, TheHudsBarHoldsTheFactorysButtons) {
   const InteractionButtonFactory::Buttons made = InteractionButtonFactory::createInteractionButtons(journalHandler);
   EXPECT_EQ(tagsOf(bar->getInteractionButtons()), tagsOf(made));
+}
+
+}  // namespace
+
+namespace {
+
+// Every name the order buttons take from the unit templates is a frame of the built sheets.
+TEST_F(OrderButtonTest, TemplateIconsNameFramesOfTheBuiltSheets) {
+  for (const char* sheet : {"gfx/hud_Global", "gfx/hud_Game", "gfx/X_Units", "gfx/L_Units"}) {
+    ASSERT_TRUE(qzutil::SpriteSheetParser::loadSpriteSheet(sheet, 0)) << sheet;
+  }
+  cocos2d::SpriteFrameCache* cache = cocos2d::SpriteFrameCache::getInstance();
+  std::vector<std::string> missing;
+  auto need = [&](const std::string& name, int templateId) {
+    if (!name.empty() && cache->getSpriteFrameByName(name) == nullptr) {
+      missing.push_back(std::to_string(templateId) + ":" + name);
+    }
+  };
+  for (size_t id = 0; id < dunefront::sUnitData.size(); ++id) {
+    const dunefront::UnitData& data = dunefront::sUnitData[id];
+    const int templateId = static_cast<int>(id);
+    need(data.spriteFrame, templateId);
+    if (!data.unloadSprite.empty()) {
+      EXPECT_EQ(InteractionButtonFactory::inactiveIconName(data.unloadSprite) == data.unloadSprite, false)
+          << templateId << " " << data.unloadSprite;
+      need(data.unloadSprite, templateId);
+      need(InteractionButtonFactory::inactiveIconName(data.unloadSprite), templateId);
+    }
+    for (const auto& entry : data.switchData) {
+      for (const std::string* name : {&entry.switchName, &entry.buttonIconKey, &entry.backName, &entry.backIconKey}) {
+        need(*name, templateId);
+      }
+    }
+    for (const auto& entry : data.detectMineData) {
+      need(entry.buttonText1, templateId);
+      need(entry.buttonText2, templateId);
+    }
+    for (const auto& entry : data.minelayerData) {
+      if (!entry.frameSet.empty()) {
+        need(entry.frameSet, templateId);
+        need(InteractionButtonFactory::inactiveIconName(entry.frameSet), templateId);
+      }
+    }
+  }
+  for (const char* base : {"Fortify", "Camouflage", "SilentRun", "Supply", "Repair", "Suppression", "Stock", "Attack",
+                           "AttackArea", "DetectLandMine", "LandMine", "DisarmLandMine", "Detonate", "SmokeScreen",
+                           "Infantry", "Tank", "Plane"}) {
+    need(std::string("icon") + base + "Active", -1);
+    need(std::string("icon") + base + "Inactive", -1);
+  }
+  for (const char* frame : {"ButtonMiddle", "ButtonMiddlePressed", "ButtonMiddleSelect", "ButtonMiddlePressedSelect",
+                            "IconBack"}) {
+    need(frame, -1);
+  }
+  EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
 }
 
 }  // namespace
