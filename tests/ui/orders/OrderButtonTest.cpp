@@ -14,14 +14,20 @@
 #include "gamedata/TileCategoryData.h"
 #include "gamedata/UnitData.h"
 #include "gamedata/Utility.h"
+#include "gamedata/tasks/TaskIdentifier.h"
+#include "gameevents/GameEvent.h"
 #include "gameobjects/components/ObjectComponent.h"
 #include "gameobjects/units/Unit.h"
 #include "2d/SpriteFrameCache.h"
 #include "qzutil/Language.h"
 #include "qzutil/SpriteSheetParser.h"
+#include "scenes/GameScene.h"
 #include "ui/GlobalHud.h"
 #include "ui/InteractionBar.h"
+#include "gameobjects/components/SupplyComponent.h"
+#include "gameobjects/components/attack/AttackHandlerComponent.h"
 #include "ui/buttons/MenuButton.h"
+#include "ui/buttons/components/SpriteFrameComponent.h"
 #include "ui/buttons/interactionButtons/InteractionButton.h"
 #include "util/GlobalHudHandler.h"
 #include "util/InteractionButtonFactory.h"
@@ -320,6 +326,116 @@ TEST_F(OrderButtonTest, TemplateIconsNameFramesOfTheBuiltSheets) {
     need(frame, -1);
   }
   EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OrderButtonTest, AnInstantSupplyIsPaidIntoThePoolAndAnnouncedInOrder) {
+  const std::vector<dunefront::UnitData> saved = dunefront::sUnitData;
+  dunefront::sUnitData[10].hasInstantSupply = true;
+  Unit* tank = spawn(10, 0, 5, 5);
+  ASSERT_NE(tank, nullptr);
+  activateAll(tank);
+  ASSERT_NE(tank->getAttackHandlerComp(), nullptr);
+  tank->getAttackHandlerComp()->setCurrentAmmunition(0);
+  std::shared_ptr<InteractionButton> single =
+      InteractionButtonFactory::createInstantSupplySingleButton(journalHandler, gameScene);
+  std::shared_ptr<InteractionButton> full =
+      InteractionButtonFactory::createInstantSupplyFullButton(journalHandler, gameScene);
+  EXPECT_TRUE(single->showForUnit(tank));
+  EXPECT_EQ(full->showForUnit(tank),
+            tank->getInstantSupplySinglePackageCosts() < tank->getInstantSupplyFillPackageCosts());
+  select(tank);
+  journal.watch(tank, "tank", {OBJECT_TASK_SHOW_SUPPLY_ANIMATION, OBJECT_TASK_CHANGE_VALUES, TASK_SHOW_RANGES,
+                               OBJECT_TASK_ENABLE_INTERACTION_MODE});
+  journal.listen({EVENT_INSTANT_SUPPLY});
+  const int cost = tank->getInstantSupplySinglePackageCosts();
+
+  // One gold short: the shop is offered and nothing is bought.
+  tank->getPlayer()->setGoldSilent(cost - 1);
+  tank->getPlayer()->setLocalGold(0);
+  single->activate(false);
+  EXPECT_EQ(journalHandler->texts, std::vector<std::string>{qzutil::Language::getString("T_POPUP_OUT_OF_GOLD_RESUPPLY")});
+  EXPECT_EQ(journal.indexOf("event 104 tank"), -1);
+
+  tank->getPlayer()->setGoldSilent(cost);
+  const float pool = gameScene->getPrizePool();
+  single->activate(false);
+  const int animation = journal.indexOf("tank 94 0");
+  const int values = journal.indexOf("tank 24 0", animation);
+  const int ranges = journal.indexOf("tank 29 4", values);
+  const int mode = journal.indexOf("tank 131 14", ranges);
+  const int supplied = journal.indexOf("event 104 tank", mode);
+  const int selected = journal.indexOf("event 80 tank", supplied);
+  EXPECT_GE(animation, 0);
+  EXPECT_GT(values, animation);
+  EXPECT_GT(ranges, values);
+  EXPECT_GT(mode, ranges);
+  EXPECT_GT(supplied, mode);
+  EXPECT_GT(selected, supplied) << ::testing::PrintToString(journal.entries);
+  EXPECT_EQ(tank->getPlayer()->getCombinedGold(), 0);
+  EXPECT_FLOAT_EQ(gameScene->getPrizePool(), pool + static_cast<float>(cost) * 0.9f);
+  dunefront::sUnitData = saved;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OrderButtonTest, SupplyShowsOnItsTargetsFlagAndRepairsForHealthOnlySuppliers) {
+  const std::vector<dunefront::UnitData> saved = dunefront::sUnitData;
+  // The truck moves; the base does not. The base's entry is made health-only.
+  dunefront::sUnitData[32].supplyData.front().canSupplyAmmo = false;
+  dunefront::sUnitData[32].supplyData.front().canSupplyFuel = false;
+  Unit* truck = spawn(20, 0, 5, 5);
+  Unit* base = spawn(32, 0, 3, 3);
+  ASSERT_NE(truck, nullptr);
+  ASSERT_NE(base, nullptr);
+  activateAll(truck);
+  activateAll(base);
+  std::shared_ptr<InteractionButton> supply = InteractionButtonFactory::createSupplyButton(hud);
+  struct Row {
+    Unit* unit;
+    int targets;
+    bool unmarked;
+    bool shown;
+  };
+  const Row rows[] = {
+      {truck, 1, false, false}, {truck, 1, true, true},  {truck, 0, true, false},
+      {base, 1, false, true},   {base, 0, false, false},
+  };
+  for (const Row& row : rows) {
+    row.unit->getContext()->setInt("unit.supplyable.targets", row.targets);
+    row.unit->getSupplyComp()->setHasUnmarkedTargets(row.unmarked);
+    EXPECT_EQ(supply->showForUnit(row.unit), row.shown)
+        << row.unit->getTemplateID() << " targets " << row.targets << " unmarked " << row.unmarked;
+  }
+  MenuButton* body = supply->getButton();
+  auto* supplyIcon = dynamic_cast<SpriteFrameComponent*>(body->getComponentByTag(43902));
+  auto* repairIcon = dynamic_cast<SpriteFrameComponent*>(body->getComponentByTag(43903));
+  ASSERT_NE(supplyIcon, nullptr);
+  ASSERT_NE(repairIcon, nullptr);
+  supply->adjustForUnit(base);
+  EXPECT_TRUE(repairIcon->getVisible());
+  EXPECT_FALSE(supplyIcon->getVisible());
+  supply->adjustForUnit(truck);
+  EXPECT_FALSE(repairIcon->getVisible());
+  EXPECT_TRUE(supplyIcon->getVisible());
+  dunefront::sUnitData = saved;
+}
+
+TEST_F(OrderButtonTest, SelfDestroyFollowsTheTemplateFlag) {
+  const std::vector<dunefront::UnitData> saved = dunefront::sUnitData;
+  dunefront::sUnitData[10].canSelfdestroy = true;
+  dunefront::sUnitData[9].canSelfdestroy = false;
+  Unit* charged = spawn(10, 0, 5, 5);
+  Unit* plainTank = spawn(9, 0, 6, 6);
+  std::shared_ptr<InteractionButton> destroy = InteractionButtonFactory::createSelfdestroyButton();
+  EXPECT_TRUE(destroy->showForUnit(charged));
+  EXPECT_FALSE(destroy->showForUnit(plainTank));
+  dunefront::sUnitData = saved;
 }
 
 }  // namespace
