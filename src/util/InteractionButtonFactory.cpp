@@ -399,7 +399,7 @@ std::shared_ptr<InteractionButton> InteractionButtonFactory::createLayMineButton
       return;
     }
     const std::string& active = data->minelayerData.front().frameSet;
-    switchToMineIcon(self->getButton(), active, inactiveIconName(active));
+    if (!active.empty()) switchToMineIcon(self->getButton(), active, InteractionButtonFactory::inactiveIconName(active));
     const dunefront::UnitData* mine = dunefront::UnitData::get(layer->getMineTemplateId());
     const int price = mine != nullptr ? mine->price : 0;
     showPrice(ammo, layer->useAmmo(), price);

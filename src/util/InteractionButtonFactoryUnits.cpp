@@ -95,7 +95,8 @@ std::string InteractionButtonFactory::inactiveIconName(const std::string& active
       activeName.compare(activeName.size() - kActive.size(), kActive.size(), kActive) == 0) {
     return activeName.substr(0, activeName.size() - kActive.size()) + "Inactive";
   }
-  cocos2d::log("Bar icon '%s' does not end in 'Active'; it is its own inactive frame", activeName.c_str());
+  // An empty name is an icon the template does not have, not a misnamed one.
+  if (!activeName.empty()) cocos2d::log("Bar icon '%s' does not end in 'Active'; it is its own inactive frame", activeName.c_str());
   return activeName;
 }
 
