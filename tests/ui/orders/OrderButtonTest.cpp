@@ -24,6 +24,7 @@
 #include "scenes/GameScene.h"
 #include "ui/GlobalHud.h"
 #include "ui/InteractionBar.h"
+#include "gameobjects/components/DealerComponent.h"
 #include "gameobjects/components/SupplyComponent.h"
 #include "gameobjects/components/attack/AttackHandlerComponent.h"
 #include "ui/buttons/MenuButton.h"
@@ -436,6 +437,43 @@ TEST_F(OrderButtonTest, SelfDestroyFollowsTheTemplateFlag) {
   EXPECT_TRUE(destroy->showForUnit(charged));
   EXPECT_FALSE(destroy->showForUnit(plainTank));
   dunefront::sUnitData = saved;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OrderButtonTest, APurchaseWantsThePriceAndAVetoedToggleStaysOff) {
+  Unit* base = spawn(32, 0, 3, 3);
+  ASSERT_NE(base, nullptr);
+  activateAll(base);
+  ASSERT_NE(base->getDealerComp(), nullptr);
+  ASSERT_TRUE(base->getDealerComp()->hasEnoughSpaceToDropUnit(4));
+  std::shared_ptr<InteractionButton> infantry =
+      InteractionButtonFactory::createDealerButtonForId(4, nullptr, -1, hud, journalHandler);
+  ASSERT_TRUE(infantry);
+  EXPECT_EQ(infantry->getButton()->getTag(), 1004);
+  EXPECT_TRUE(infantry->showForUnit(base));
+  select(base);
+  const int price = dunefront::UnitData::get(4)->price;
+  struct Row {
+    int gold;
+    bool on;
+  };
+  for (const Row& row : {Row{price - 1, false}, Row{price, true}}) {
+    journalHandler->texts.clear();
+    base->getPlayer()->setGoldSilent(row.gold);
+    base->getPlayer()->setLocalGold(0);
+    infantry->reset(true);
+    infantry->activate(false);
+    EXPECT_EQ(infantry->isActive(), row.on) << row.gold;
+    EXPECT_EQ(journalHandler->texts.empty(), row.on) << row.gold;
+    if (row.on) {
+      EXPECT_EQ(mode(base), 1004);
+    }
+  }
+  infantry->reset(false);
+  EXPECT_EQ(mode(base), -1);
 }
 
 }  // namespace
