@@ -1,5 +1,7 @@
 #include "scenes/LoadingSceneGame.h"
 
+#include "util/InteractionButtonFactory.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -54,9 +56,12 @@ constexpr float kTextY = 0.18f;
 constexpr float kTextWidth = 0.8f;
 constexpr float kTextFontSize = 14;
 
-// The switch and transport icon tables of the unit orders are built from the unit table; they
-// come with the unit orders' button factory.
-void loadUnitOrderIcons() {}
+// The switch and transport icon tables of the unit orders are built from the unit table; a
+// second call only adds what is missing.
+void loadUnitOrderIcons() {
+  InteractionButtonFactory::loadSwitchIcons();
+  InteractionButtonFactory::loadTransportIcons();
+}
 
 template <typename T>
 void drop(T*& node) {
@@ -323,11 +328,8 @@ void LoadingSceneGame::update(float dt) {
 bool LoadingSceneGame::loadTables() {
   using dunefront::LevelData;
   if (dunefront::sTileCategoryData.empty() && !LevelData::loadTileData()) return false;
-  if (dunefront::sUnitData.empty()) {
-    if (!LevelData::loadUnitData()) return false;
-    // The order icons are made from the unit table, so only when it is read anew.
-    loadUnitOrderIcons();
-  }
+  if (dunefront::sUnitData.empty() && !LevelData::loadUnitData()) return false;
+  loadUnitOrderIcons();
   if (!LevelData::loadAnimationData()) return false;
   return true;
 }

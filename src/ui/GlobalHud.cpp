@@ -27,6 +27,7 @@
 #include "ui/buttons/components/SpriteFrameComponent.h"
 #include "util/AdBannerManager.h"
 #include "util/GlobalHudHandler.h"
+#include "util/InteractionButtonFactory.h"
 #include "util/InteractionButtonHandler.h"
 #include "qzutil/InterstitialManager.h"
 
@@ -229,8 +230,10 @@ void GlobalHud::setupInteractionBar() {
   interactionBar_ = InteractionBar::create(static_cast<int>(height + bottomInset_));
   if (interactionBar_ == nullptr) return;
   interactionBar_->retain();
-  // The order buttons are the button factory's; without it the bar has none and stays hidden.
-  interactionBar_->setupInteractionButtons({});
+  // Without a handler there is no one to open the shop for an order, so the bar stays empty.
+  std::shared_ptr<GlobalHudHandler> handler = handler_.lock();
+  interactionBar_->setupInteractionButtons(handler != nullptr ? InteractionButtonFactory::createInteractionButtons(handler)
+                                                              : InteractionButtonFactory::Buttons());
   addChild(interactionBar_);
 }
 

@@ -34,6 +34,8 @@
 #include "spine/CCSpineSkeletonNode.h"
 #include "ui/buttons/MenuButtonToggleSprite.h"
 #include "ui/buttons/interactionButtons/InteractionButton.h"
+#include "util/GlobalHudHandler.h"
+#include "util/InteractionButtonHandler.h"
 
 namespace {
 
@@ -66,6 +68,13 @@ class Events : public IGameEventReceiver {
     return nullptr;
   }
   std::vector<Seen> seen;
+};
+
+// Keeps the shop offers the abilities make instead of opening the popup.
+class ShopOffers : public GlobalHudHandler {
+ public:
+  void showShopPopup(const std::string& text) override { texts.push_back(text); }
+  std::vector<std::string> texts;
 };
 
 class DropUnitAbilityTest : public battlefield::UnitWorld {
@@ -203,6 +212,23 @@ TEST_F(DropUnitAbilityTest, ReinforcementRefusedOverTheUnitLimitOrWithoutGold) {
   EXPECT_FALSE(infantry->isActive());
   EXPECT_EQ(drop_->getParam1(), -1);
   EXPECT_EQ(notice(), qzutil::Language::getString("T_MULTIPLAYER_LIMIT_REACHED"));
+  removeHud();
+}
+
+TEST_F(DropUnitAbilityTest, AReinforcementWithoutGoldOffersTheShop) {
+  useRecord(record({kInfantry, kSpotter}, 0));
+  auto offers = std::make_shared<ShopOffers>();
+  hud_ = GlobalHud::createWithContext(scene_, context(), offers);
+  ASSERT_NE(hud_, nullptr);
+  hud_->retain();
+  GameScene::globalHud_ = hud_;
+  auto* infantry = static_cast<MenuButtonToggleSprite*>(drop_->getReinforcementButtons()[0]->getButton());
+  player(0)->addLocalGold(-player(0)->getCombinedGold() + priceOf(kInfantry) + kSurcharge - 1);
+  infantry->onClicked();
+  EXPECT_FALSE(infantry->isActive());
+  EXPECT_EQ(offers->texts, std::vector<std::string>{qzutil::Language::getString("T_POPUP_OUT_OF_GOLD_PURCHASEZERO")});
+  // The full HUD made the match's button handler; it goes with the HUD.
+  InteractionButtonHandler::purgeInstance();
   removeHud();
 }
 

@@ -29,11 +29,14 @@
 #include "record/ActionRecorder.h"
 #include "scenes/GameScene.h"
 #include "sound/SoundSystem.h"
+#include "qzutil/Language.h"
+#include "ui/GlobalHud.h"
 #include "ui/NumberLabel.h"
 #include "ui/buttons/MenuButtonToggleSprite.h"
 #include "ui/buttons/components/BlockGameButtonComponent.h"
 #include "ui/buttons/components/SpriteFrameToggleComponent.h"
 #include "ui/buttons/interactionButtons/InteractionButton.h"
+#include "util/GlobalHudHandler.h"
 
 namespace {
 
@@ -316,6 +319,16 @@ void AbstractGlobalAbility::adjustInteractionPrices() {
   badge->getChildren().at(0)->setOpacity(gold < getAbilityCost() ? 255 : 0);
 }
 
+void AbstractGlobalAbility::openShopPopup(const std::string& key) const {
+  GlobalHud* hud = GameScene::getGlobalHud();
+  std::shared_ptr<GlobalHudHandler> handler = hud != nullptr ? hud->getGlobalHudHandler() : nullptr;
+  if (handler == nullptr) {
+    cocos2d::log("Global ability %d: %s", identifier_, key.c_str());
+    return;
+  }
+  handler->showShopPopup(qzutil::Language::getString(key));
+}
+
 void AbstractGlobalAbility::onRunClicked(MenuButtonToggleSprite* button) {
   if (button == nullptr) return;
   Context* mapContext = map_ != nullptr ? map_->getContext() : nullptr;
@@ -323,7 +336,7 @@ void AbstractGlobalAbility::onRunClicked(MenuButtonToggleSprite* button) {
     playToggleSound();
     if (currentPlayer_ != nullptr && abilityStore_ != nullptr &&
         currentPlayer_->getCombinedGold() < abilityStore_->getCost()) {
-      cocos2d::log("Global ability %d: %s", identifier_, "T_POPUP_OUT_OF_GOLD");
+      openShopPopup("T_POPUP_OUT_OF_GOLD");
       button->onClicked();
       return;
     }

@@ -113,6 +113,8 @@ class AbstractGlobalAbility : public GameObject, public ITaskHandler {
   AbstractGlobalAbility() = default;
 
   bool runsReplayOrCutscene() const;
+  // Offers the shop with the localized text of the key; a match without HUD controller only logs.
+  void openShopPopup(const std::string& key) const;
   // What every ability asks of the running match.
   static bool replaying();
   static float animationSpeed();

@@ -247,7 +247,7 @@ void DropUnitAbility::onReinforcementClicked(MenuButtonToggleSprite* button) {
       return;
     }
     if (player->getCombinedGold() < priceOf(templateId)) {
-      showSubtitle("T_POPUP_OUT_OF_GOLD_PURCHASEZERO");
+      openShopPopup("T_POPUP_OUT_OF_GOLD_PURCHASEZERO");
       button->onClicked();
       return;
     }
