@@ -15,6 +15,8 @@ function startMission()
   ScriptManager:addOnUnitSightedTrigger(missionlib.COMPUTER, missionlib.COMPUTER_HQ, -1, false, "onHeadquartersSighted", "sighted")
   -- Before the first turn, so that turn starts with the dunes in view.
   ScriptManager:revealFogOfWar(DUNES_X, DUNES_Y, DUNES_RADIUS + 1, true)
+  -- The storm stands over the dunes for the whole match: it hides who fights inside it.
+  ScriptManager:spawnSandstorm(DUNES_X, DUNES_Y, DUNES_RADIUS)
   missionlib.playOpening(DUNES_X, DUNES_Y, 1, 6)
 end
 
