@@ -11,6 +11,7 @@
 #include "gameobjects/components/logic/CalculateFireRange.h"
 #include "gameobjects/player/Player.h"
 #include "gameobjects/units/Unit.h"
+#include "record/ActionRecorder.h"
 
 namespace dunefront {
 
@@ -26,7 +27,8 @@ bool isEmptyBunker(const Unit* unit) {
 }
 
 bool isHiddenFrom(const Unit* target, const Unit* attacker) {
-  if (target->getIsHiddenByMechanic(false, nullptr)) return true;
+  // Null outside replays: the active player, as the turn itself asked.
+  if (target->getIsHiddenByMechanic(false, ActionRecorder::replayedPlayer())) return true;
   return attacker->getPlayer() && target->isSignalUnitUnderFoW(attacker->getPlayer());
 }
 

@@ -150,6 +150,10 @@ ActionRecorder* ActionRecorder::sharedInstance() {
   return instance;
 }
 
+Player* ActionRecorder::replayedPlayer() {
+  return instance && instance->replaying_ ? instance->previousPlayer_ : nullptr;
+}
+
 void ActionRecorder::purgeInstance() {
   if (!instance) return;
   ActionRecorder* recorder = instance;

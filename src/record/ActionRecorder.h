@@ -34,6 +34,10 @@ class ActionRecorder : public cocos2d::Node, public IGameEventReceiver {
   void handleEvent(const Message& message) override;
 
   bool isReplaying() const { return replaying_; }
+  // The player whose turn the running replay plays again; null outside a replay and without a
+  // recorder. A replay runs after the switch, under the next player, so rules that ask for the
+  // side that acts must take this one or the replay decides differently from the turn.
+  static Player* replayedPlayer();
   bool isSkipping() const { return skipping_; }
   bool isCurrentActionVisible() const { return currentActionVisible_; }
   // The replay raises and lowers these.

@@ -189,7 +189,9 @@ bool CounterAttackHandler::mayFire(Unit* unit, Unit* attacker, Unit* defender) c
   }
   const SuppressionComponent* suppression = unit->getSuppressComp();
   if (unit->isSuppressed() || (suppression && suppression->getTarget())) return false;
-  Player* active = dynamic_cast<Player*>(Utility::getApplicationContext()->get(Context::CONTEXT_KEY_ACTIVE_PLAYER));
+  // Reaction fire belongs to the side that did not act, also while its turn is replayed.
+  Player* active = ActionRecorder::replayedPlayer();
+  if (!active) active = dynamic_cast<Player*>(Utility::getApplicationContext()->get(Context::CONTEXT_KEY_ACTIVE_PLAYER));
   return unit->getPlayer() != active && unit->getCombatComp(attacker) && unit->getPlayer() == defender->getPlayer() &&
          !unit->getTransportingUnit() && Utility::canAttack(unit, attacker, true, false, nullptr, false);
 }

@@ -17,7 +17,9 @@
 #include "gameobjects/components/attack/AttackHandlerComponent.h"
 #include "gameobjects/components/logic/CalculateFireRange.h"
 #include "gameobjects/units/Unit.h"
+#include "gameevents/TwoPlayerMessage.h"
 #include "pathfinder/Path.h"
+#include "record/ActionRecorder.h"
 
 namespace lines {
 namespace {
@@ -277,6 +279,45 @@ TEST_F(AttackChecks, PathsBlockedByPlanesOrByHiddenEnemies) {
   hidden->setIsCamouflaged(true);
   EXPECT_FALSE(Utility::pathBlockedByPlanes(path));
   EXPECT_TRUE(Utility::pathBlockedHiddenUnits(path, mover));
+}
+
+// The replay of player 0's turn runs under player 1, who watches it. Whether player 1's unit may
+// strike back at the striker must come out as it did while player 0 played, or the replay draws
+// other numbers and ends with other health.
+TEST_F(AttackChecks, AReplayJudgesAHiddenStrikerAsItsTurnDid) {
+  struct HiddenCase {
+    std::string name;
+    std::function<void(AttackChecks&, Unit* striker)> hide;
+  };
+  const std::vector<HiddenCase> cases = {
+      {"camouflaged striker", [](AttackChecks&, Unit* striker) { striker->setIsCamouflaged(true); }},
+      {"striker under the shooter's fog",
+       [](AttackChecks& w, Unit* striker) {
+         w.tile(striker->getMapPositionX(), striker->getMapPositionY())->setHasFogOfWar(w.player(1), true, false);
+       }},
+  };
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const int row = static_cast<int>(i);
+    Unit* striker = makeUnit(kTank, 0, 2, row);
+    Unit* shooter = makeUnit(kTank, 1, 3, row);
+    enableWeapons(shooter);
+    tile(2, row)->setHasFogOfWar(player(0), false, false);
+    cases[i].hide(*this, striker);
+
+    setActivePlayer(player(0));
+    const bool live = Utility::canAttack(shooter, striker, false, false, nullptr, false);
+    EXPECT_TRUE(live) << cases[i].name;
+    setActivePlayer(player(1));
+    ActionRecorder* recorder = ActionRecorder::sharedInstance();
+    recorder->handleEvent(TwoPlayerMessage(EVENT_REPLAY_START, 0, 0, player(1), player(0)));
+    ASSERT_TRUE(recorder->isReplaying()) << cases[i].name;
+    EXPECT_EQ(Utility::canAttack(shooter, striker, false, false, nullptr, false), live) << cases[i].name;
+    recorder->skip();
+    EXPECT_FALSE(recorder->isReplaying()) << cases[i].name;
+    // Out of the replay the watcher's own view holds again.
+    EXPECT_FALSE(Utility::canAttack(shooter, striker, false, false, nullptr, false)) << cases[i].name;
+    ActionRecorder::purgeInstance();
+  }
 }
 
 using Tiles = std::vector<Tile>;
