@@ -41,7 +41,6 @@
 
 namespace {
 
-constexpr int kFirstContact = 90001;
 constexpr int kConvoy = 99841;
 constexpr int kScriptedConvoy = 99842;
 constexpr int kInfantry = 4;

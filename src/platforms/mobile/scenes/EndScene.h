@@ -92,6 +92,7 @@ class EndScene : public cocos2d::Scene, public qzutil::DialogDelegate {
 
  protected:
   EndScene() = default;
+  using cocos2d::Scene::init;
   bool init(GameScene* gameScene, bool surrendered);
   bool initWithMatch(const EndSceneMatch& match, const StartSettings& startSettings, int gameMode, GameScene* gameScene);
 
@@ -134,7 +135,7 @@ class EndScene : public cocos2d::Scene, public qzutil::DialogDelegate {
   void shakeFor(float delay, float seconds);
   void popEndScene();
   void replaceWithLoading(cocos2d::Scene* loading);
-  int draw(int below);
+  int randomBelow(int below);
 
   EndSceneResults results_;
   StartSettings startSettings_;

@@ -53,7 +53,7 @@ std::string rankName(int rank) { return kRankNames[std::clamp(rank, 0, 6)]; }
 
 }  // namespace
 
-int EndScene::draw(int below) {
+int EndScene::randomBelow(int below) {
   if (below <= 0) return 0;
   return std::uniform_int_distribution<int>(0, below - 1)(random_);
 }
@@ -537,16 +537,16 @@ void EndScene::updateStars() {
 
 void EndScene::spawnParticles(int count, const cocos2d::Vec2& position) {
   for (int i = 0; i < count; ++i) {
-    CCPhysicSprite* spark = CCPhysicSprite::spriteWithSpriteFrameName(("Spark" + std::to_string(draw(3) + 1)).c_str());
+    CCPhysicSprite* spark = CCPhysicSprite::spriteWithSpriteFrameName(("Spark" + std::to_string(randomBelow(3) + 1)).c_str());
     if (spark == nullptr) continue;
-    const float s = static_cast<float>(draw(40) + 25) * 0.01f;
+    const float s = static_cast<float>(randomBelow(40) + 25) * 0.01f;
     spark->setPosition(position);
     spark->setScale(s);
     spark->setVisible(false);
     spark->setBlendFunc(kAdditive);
     const int h = static_cast<int>(17.5f * spark->getContentSize().width);
-    const float dx = static_cast<float>(draw(h) - h / 2);
-    const float dy = static_cast<float>(draw(h) - h / 2);
+    const float dx = static_cast<float>(randomBelow(h) - h / 2);
+    const float dy = static_cast<float>(randomBelow(h) - h / 2);
     spark->setStartMovment(dx, dy, 120, true);
     auto* shrink = seq({cocos2d::DelayTime::create(0.5f), cocos2d::ScaleTo::create(s, 0)});
     spark->runAction(seq({cocos2d::DelayTime::create(0.3f), cocos2d::Show::create(),
@@ -614,10 +614,10 @@ void EndScene::resetXPBar() {
     bullet->stopAllActions();
     bullet->setOpacity(255);
     bullet->setTag(0);
-    bullet->setStartMovment(static_cast<float>(draw(static_cast<int>(0.4f * size.width))) - 0.2f * size.width,
-                            7.0f * static_cast<float>(draw(static_cast<int>(bulletHeight))), 1000, false);
+    bullet->setStartMovment(static_cast<float>(randomBelow(static_cast<int>(0.4f * size.width))) - 0.2f * size.width,
+                            7.0f * static_cast<float>(randomBelow(static_cast<int>(bulletHeight))), 1000, false);
     bullet->startJump();
-    bullet->runAction(seq({cocos2d::RotateBy::create(1.5f, static_cast<float>(draw(540) - 270)), cocos2d::RemoveSelf::create()}));
+    bullet->runAction(seq({cocos2d::RotateBy::create(1.5f, static_cast<float>(randomBelow(540) - 270)), cocos2d::RemoveSelf::create()}));
   }
   const int gold = Utility::getGoldForStars(progress_.stars, progress_.rank);
   cocos2d::Sprite* icon = frameSprite("GoldIcon");

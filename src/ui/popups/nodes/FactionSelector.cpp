@@ -91,7 +91,7 @@ bool FactionSelector::initSelector(LevelPopup* popup, bool withRandom) {
     addChild(back);
   }
 
-  auto makeFlag = [this](const std::string& name, const std::string& active, MenuButton::Callback onClick,
+  auto makeFlag = [](const std::string& name, const std::string& active, MenuButton::Callback onClick,
                          float x, int tag) {
     auto* flag = MenuButtonSprite::createWithFrame<MenuButtonToggleSprite>(name, active, active,
                                                                                  std::move(onClick));
