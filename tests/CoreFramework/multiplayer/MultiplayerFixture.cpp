@@ -24,39 +24,8 @@ std::string RecordingMultiplayerDelegate::id(qzutil::TurnbasedMatch* match) {
 }
 
 void MultiplayerTest::SetUp() {
-  driver_ = std::make_unique<cocos2d::HeadlessDriver>(480.0f, 320.0f, cocos2d::HeadlessDriver::DEFAULT_DT, false);
-  cocos2d::Director::getInstance()->setFrameworkUpdateHook(qzutil_process_framework_updates);
-  qzinternal::NativeMessageHandler::startup();
-  bridge.install<qzinternal::MultiplayerBridge>();
-  qzinternal::installConfigurationReaders();
-  qzinternal::registerBackendTypes(qzinternal::backendTypeRegistrations());
+  ManagerFixture::SetUp();
   declare({{kModule, "localmatch", {}}});
-}
-
-void MultiplayerTest::TearDown() {
-  qzutil::MultiplayerManager::purgeInstance();
-  step();
-  if (delegate) delegate->release();
-  delegate = nullptr;
-  qzinternal::installConfigurationReaders();
-  cocos2d::Director::getInstance()->setFrameworkUpdateHook(nullptr);
-  driver_.reset();
-}
-
-void MultiplayerTest::declare(const qzinternal::ManagerDeclarations& modules) {
-  qzutil::MultiplayerManager::setConfigurationReader(
-      [modules](qzutil::MultiplayerManager* m) { qzinternal::applyDeclarations(m, modules); });
-}
-
-qzutil::MultiplayerManager* MultiplayerTest::manager() {
-  const bool fresh = !qzutil::MultiplayerManager::hasInstance();
-  qzutil::MultiplayerManager* m = qzutil::MultiplayerManager::sharedInstance();
-  if (fresh) {
-    if (!delegate) delegate = new RecordingMultiplayerDelegate();
-    m->addDelegate(delegate, "");
-    m->init();
-  }
-  return m;
 }
 
 void MultiplayerTest::fire(int messageId, const std::vector<std::string>& arguments, const std::vector<char>& bytes) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "ManagerFixture.h"
+#include "qzinternal/MultiplayerBridge.h"
 #include "RecordingBridge.h"
 #include "base/Ref.h"
 #include "headless/HeadlessDriver.h"
@@ -87,18 +89,13 @@ class RecordingMultiplayerDelegate : public MyMultiplayerDelegate, public cocos2
 
 // The multiplayer manager on a stepped director over the recording bridge, its only module
 // "MultiplayerPlugin" of the bridge type "localmatch" unless a test declares others first.
-class MultiplayerTest : public ::testing::Test {
+class MultiplayerTest : public ManagerFixture<qzutil::MultiplayerManager, RecordingMultiplayerDelegate, qzinternal::MultiplayerBridge> {
  protected:
   static constexpr const char* kModule = "MultiplayerPlugin";
   static constexpr const char* kService = "MultiplayerManager";
 
   void SetUp() override;
-  void TearDown() override;
 
-  static void declare(const qzinternal::ManagerDeclarations& modules);
-  // The manager, initialised on first use, with the recording delegate for every module.
-  qzutil::MultiplayerManager* manager();
-  void step(int frames = 1) { driver_->step(frames); }
   // A message from the service, delivered at the next step.
   void fire(int messageId, const std::vector<std::string>& arguments, const std::vector<char>& bytes = {});
   // The service describing a match or a participant, delivered at once.
@@ -108,12 +105,6 @@ class MultiplayerTest : public ::testing::Test {
                            const std::string& avatar = "");
   // Bridge lines of the multiplayer service, without the lifecycle.
   std::vector<std::string> requests() const;
-
-  RecordingBridge bridge;
-  RecordingMultiplayerDelegate* delegate = nullptr;
-
- private:
-  std::unique_ptr<cocos2d::HeadlessDriver> driver_;
 };
 
 }  // namespace dftest

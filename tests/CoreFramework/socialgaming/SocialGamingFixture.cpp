@@ -58,41 +58,6 @@ std::string RecordingSocialDelegate::names(const std::vector<qzutil::SocialGamin
   return text + "]";
 }
 
-void SocialGamingTest::SetUp() {
-  driver_ = std::make_unique<cocos2d::HeadlessDriver>(480.0f, 320.0f, cocos2d::HeadlessDriver::DEFAULT_DT, false);
-  cocos2d::Director::getInstance()->setFrameworkUpdateHook(qzutil_process_framework_updates);
-  qzinternal::NativeMessageHandler::startup();
-  bridge.install<qzinternal::SocialGamingBridge>();
-  qzinternal::installConfigurationReaders();
-  qzinternal::registerBackendTypes(qzinternal::backendTypeRegistrations());
-}
-
-void SocialGamingTest::TearDown() {
-  qzutil::SocialGamingManager::purgeInstance();
-  step();
-  if (delegate) delegate->release();
-  delegate = nullptr;
-  qzinternal::installConfigurationReaders();
-  cocos2d::Director::getInstance()->setFrameworkUpdateHook(nullptr);
-  driver_.reset();
-}
-
-void SocialGamingTest::declare(const qzinternal::ManagerDeclarations& modules) {
-  qzutil::SocialGamingManager::setConfigurationReader(
-      [modules](qzutil::SocialGamingManager* m) { qzinternal::applyDeclarations(m, modules); });
-}
-
-qzutil::SocialGamingManager* SocialGamingTest::manager() {
-  const bool fresh = !qzutil::SocialGamingManager::hasInstance();
-  qzutil::SocialGamingManager* m = qzutil::SocialGamingManager::sharedInstance();
-  if (fresh) {
-    if (!delegate) delegate = new RecordingSocialDelegate();
-    m->addDelegate(delegate, "");
-    m->init();
-  }
-  return m;
-}
-
 void SocialGamingTest::fire(int messageId, const std::vector<std::string>& arguments, const std::vector<char>& bytes,
                             const std::string& moduleId) {
   // Straight to the handler, so in-program modules (which configure no bridge) get messages too.

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "ManagerFixture.h"
+#include "qzinternal/SocialGamingBridge.h"
 #include "RecordingBridge.h"
 #include "base/Director.h"
 #include "base/Ref.h"
@@ -113,30 +115,16 @@ class RecordingSocialDelegate : public qzutil::SocialGamingDelegate, public coco
 // The social-gaming manager on a stepped director, its bridge replaced by the recording
 // bridge. The shipped configuration declares the game-centre module "SocialGamingPlugin"; a
 // test may declare its own modules before the first manager() call.
-class SocialGamingTest : public ::testing::Test {
+class SocialGamingTest : public ManagerFixture<qzutil::SocialGamingManager, RecordingSocialDelegate, qzinternal::SocialGamingBridge> {
  protected:
   static constexpr const char* kModule = "SocialGamingPlugin";
   static constexpr const char* kService = "SocialGamingManager";
 
-  void SetUp() override;
-  void TearDown() override;
-
-  static void declare(const qzinternal::ManagerDeclarations& modules);
-  // The manager, initialised on first use, with the recording delegate registered for every
-  // module.
-  qzutil::SocialGamingManager* manager();
-  void step(int frames = 1) { driver_->step(frames); }
   // A message from the bridge, delivered at the next step.
   void fire(int messageId, const std::vector<std::string>& arguments, const std::vector<char>& bytes = {},
             const std::string& moduleId = kModule);
   // Bridge lines of the social-gaming service, without the lifecycle.
   std::vector<std::string> requests() const;
-
-  RecordingBridge bridge;
-  RecordingSocialDelegate* delegate = nullptr;
-
- private:
-  std::unique_ptr<cocos2d::HeadlessDriver> driver_;
 };
 
 }  // namespace dftest
