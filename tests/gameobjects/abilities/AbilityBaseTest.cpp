@@ -20,7 +20,7 @@
 #include "gameobjects/system/abilities/AbstractGlobalAbility.h"
 #include "record/ActionRecorder.h"
 #include "scenes/GameScene.h"
-#include "ui/GlobalAbilitiesMenu.h"
+#include "platforms/mobile/ui/GlobalAbilitiesMenu.h"
 #include "ui/GlobalHud.h"
 #include "ui/NumberLabel.h"
 #include "ui/buttons/MenuButtonToggleSprite.h"
@@ -412,9 +412,9 @@ TEST_F(AbilityBaseTest, HotkeysObeyCheckAllowed) {
   appContext()->setInt("game.tutorial", 1);
   refused("tutorial");
   appContext()->setInt("game.tutorial", 0);
-  menu_->setDisabled(true);
+  menu_->setEnabled(false, false);
   refused("menu disabled");
-  menu_->setDisabled(false);
+  menu_->setEnabled(true, false);
   appContext()->setInt("cutscene.mode", 1);
   refused("cutscene");
   appContext()->setInt("cutscene.mode", 0);
