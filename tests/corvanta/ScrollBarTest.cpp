@@ -9,6 +9,7 @@
 #include "base/Director.h"
 #include "base/EventDispatcher.h"
 #include "base/EventListenerMouse.h"
+#include "base/EventMouse.h"
 
 namespace {
 
@@ -59,7 +60,9 @@ TEST_P(ScrollBarTest, HandleLengthFollowsTheContentAndNeverOutgrowsItsTravel) {
     EXPECT_FLOAT_EQ(b->getHandleLength(), c.length) << c.content;
     EXPECT_FLOAT_EQ(b->getHandlePosition(), 1.0f) << "a new bar starts at the top";
     b->setHandlePositon(0.5f);
-    if (c.length >= 100 - (c.top + c.bottom) / scale) EXPECT_FLOAT_EQ(b->getHandlePosition(), 1.0f) << c.content;
+    if (c.length >= 100 - (c.top + c.bottom) / scale) {
+      EXPECT_FLOAT_EQ(b->getHandlePosition(), 1.0f) << "a handle without room stays at the top";
+    }
     EXPECT_FLOAT_EQ(b->getContentSize().height, 100);
     b->removeFromParent();
   }

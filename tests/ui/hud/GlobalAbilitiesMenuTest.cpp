@@ -7,6 +7,7 @@
 
 #include "2d/Scene.h"
 #include "2d/Sprite.h"
+#include "BackgroundMap/HexMap.h"
 #include "EventSpy.h"
 #include "MapFixture.h"
 #include "TestPlayer.h"
@@ -24,6 +25,7 @@
 #include "scenes/GameScene.h"
 #include "ui/GlobalHud.h"
 #include "ui/buttons/MenuButtonToggleSprite.h"
+#include "util/GlobalHudHandler.h"
 #include "util/InteractionButtonHandler.h"
 
 namespace {
@@ -40,11 +42,6 @@ class DrawerTest : public battlefield::MapFixture, public ::testing::WithParamIn
  protected:
   void SetUp() override {
     stage_ = std::make_unique<dftest::UiStage>(GetParam().width, GetParam().height);
-    stage_->addFixtureFrame("GlobalAbilitiesMenu", {kPanelWidth, kPanelHeight});
-    stage_->addFixtureFrame("GlobalAbilitiesMenuHighlight", {kPanelWidth, kPanelHeight});
-    for (const char* icon : {"iconOpenGA", "iconOpenGAPressed", "iconCloseGA", "iconCloseGAPressed"}) {
-      stage_->addFixtureFrame(icon, {16, 16});
-    }
     MapFixture::SetUp();
     if (HasFatalFailure()) return;
     ASSERT_NE(buildShippedMap(90001), nullptr);
@@ -59,7 +56,14 @@ class DrawerTest : public battlefield::MapFixture, public ::testing::WithParamIn
     setPlayers(list, players_[0], players_[0]);
     scene_ = GameScene::create();
     scene_->retain();
-    hud_ = GlobalHud::createWithScene(context(), scene_);
+    // After the scene, which loads the match's sheets: frames of known sizes stand in for the art.
+    stage_->addFixtureFrame("GlobalAbilitiesMenu", {kPanelWidth, kPanelHeight});
+    stage_->addFixtureFrame("GlobalAbilitiesMenuHighlight", {kPanelWidth, kPanelHeight});
+    for (const char* icon : {"iconOpenGA", "iconOpenGAPressed", "iconCloseGA", "iconCloseGAPressed"}) {
+      stage_->addFixtureFrame(icon, {16, 16});
+    }
+    handler_ = GlobalHudHandler::create();
+    hud_ = GlobalHud::createWithContext(scene_, context(), handler_);
     ASSERT_NE(hud_, nullptr);
     hud_->retain();
     GameScene::globalHud_ = hud_;
@@ -76,6 +80,7 @@ class DrawerTest : public battlefield::MapFixture, public ::testing::WithParamIn
       hud_->removeFromParent();
       hud_->release();
     }
+    handler_.reset();
     if (scene_ != nullptr) scene_->release();
     setPlayers(nullptr, nullptr, nullptr);
     for (battlefield::TestPlayer* p : players_) p->release();
@@ -98,6 +103,7 @@ class DrawerTest : public battlefield::MapFixture, public ::testing::WithParamIn
   std::unique_ptr<dftest::UiStage> stage_;
   std::vector<battlefield::TestPlayer*> players_;
   GameScene* scene_ = nullptr;
+  std::shared_ptr<GlobalHudHandler> handler_;
   GlobalHud* hud_ = nullptr;
   GlobalAbilitiesMenu* menu_ = nullptr;
   GlobalAbilityManager* manager_ = nullptr;
@@ -186,7 +192,9 @@ TEST_P(DrawerTest, DisablingAnOpenDrawerHidesItWithoutClosingEvents) {
   menu_->setEnabled(false, true);
   EXPECT_FALSE(menu_->isActive());
   EXPECT_FALSE(manager_->isActive());
-  seconds(0.5f);
+  seconds(0.4f);
+  EXPECT_GT(menu_->getPositionX(), 5 - 0.5f * kPanelWidth) << "still on its way";
+  seconds(0.15f);
   EXPECT_FLOAT_EQ(menu_->getPositionX(), 5 - 0.5f * kPanelWidth);
   EXPECT_TRUE(spy.seen.empty());
   EXPECT_TRUE(armed->getToggleButton()->isActive()) << "the armed button stays pressed";

@@ -281,7 +281,7 @@ void GlobalAbilitiesMenu::onTouchCancelled(cocos2d::Touch*, cocos2d::Event*) {
 }
 
 void GlobalAbilitiesMenu::click() {
-  SoundSystem::sharedInstance()->playSound("sfx_button_small_2");
+  velmora::SoundSystem::sharedInstance()->playSound("sfx_button_small_2");
   closeIconPressed_->setVisible(false);
   openIconPressed_->setVisible(false);
   if (active_) {
