@@ -166,9 +166,9 @@ int runGame(const CommandLine& options, const char* /*argv0*/) {
     };
     SplashScene::setStartRequest(request);
   } else if (options.continueLevel) {
-    SplashScene::setStartRequest(SplashScene::StartRequest{*options.continueLevel, true});
+    SplashScene::setStartRequest(SplashScene::StartRequest{*options.continueLevel, true, {}});
   } else if (options.level) {
-    SplashScene::setStartRequest(SplashScene::StartRequest{*options.level, false});
+    SplashScene::setStartRequest(SplashScene::StartRequest{*options.level, false, {}});
   } else {
     SplashScene::setStartRequest(std::nullopt);
   }

@@ -90,7 +90,7 @@ BaseMenuScene::~BaseMenuScene() {
   if (exitTarget_ <= TARGET_SCENE_SHOP) unloadTextures();
 }
 
-bool BaseMenuScene::initScene(GameMode mode, bool withBackButton, bool withShopButton, bool withHeader) {
+bool BaseMenuScene::initScene(dunefront::GameMode mode, bool withBackButton, bool withShopButton, bool withHeader) {
   if (!cocos2d::Scene::init()) return false;
   loadTextures();
   withBackButton_ = withBackButton;

@@ -33,7 +33,7 @@ class BaseMenuScene : public cocos2d::Scene {
 
   ~BaseMenuScene() override;
 
-  bool initScene(GameMode mode, bool withBackButton, bool withShopButton, bool withHeader);
+  bool initScene(dunefront::GameMode mode, bool withBackButton, bool withShopButton, bool withHeader);
   // Takes the background over from the scene that made this one (or a new one with createNew).
   void setBackground(MenuBackground* background, bool createNew);
   void exitAnimated(TargetScene target);
@@ -85,7 +85,7 @@ class BaseMenuScene : public cocos2d::Scene {
   void slideButton(MenuButton* button, float delay, float seconds, float x);
 
   TargetScene exitTarget_ = TARGET_SCENE_MAIN_MENU;
-  GameMode gameMode_ = GAME_MODE_SINGLE_PLAYER;
+  dunefront::GameMode gameMode_ = dunefront::GAME_MODE_SINGLE_PLAYER;
   MenuBackground* background_ = nullptr;
   cocos2d::Sprite* header_ = nullptr;
   RankSprite* rankSprite_ = nullptr;

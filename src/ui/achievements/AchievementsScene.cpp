@@ -75,7 +75,7 @@ AchievementsScene::~AchievementsScene() {
 
 bool AchievementsScene::initAchievementsScene() {
   // Mode 1 belongs to no level selection: the scene leads nowhere but the main menu.
-  if (!initScene(static_cast<GameMode>(1), true, false, true)) return false;
+  if (!initScene(static_cast<dunefront::GameMode>(1), true, false, true)) return false;
   showBackIcon(false);
   buildTitlePanel();
   const cocos2d::Size win = window();
