@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -135,6 +136,53 @@ TEST_P(AchievementsSceneTest, EscapeLeadsBackToTheMainMenu) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, AchievementsSceneTest, ::testing::Values(FrameSize{480, 320}, FrameSize{960, 640}),
+                         dftest::FrameSizeName());
+
+}  // namespace
+
+namespace {
+
+// With DF_ACHIEVEMENTS_CAPTURE naming a folder, the shipped list on the real art is drawn on the
+// offscreen view and saved at the top, after three wheel steps and with the bar dragged down.
+class AchievementsCapture : public ::testing::TestWithParam<dftest::FrameSize> {};
+
+TEST_P(AchievementsCapture, TopScrolledAndDragged) {
+  const char* folder = std::getenv("DF_ACHIEVEMENTS_CAPTURE");
+  if (folder == nullptr) GTEST_SKIP() << "captures only on request";
+  dftest::UiStage stage(GetParam().width, GetParam().height, true);
+  if (!stage.hasGL()) GTEST_SKIP() << "no offscreen GLES2 context";
+  ASSERT_TRUE(stage.loadSheet("gfx/hud_Global"));
+  ASSERT_TRUE(stage.loadSheet("gfx/hud_Menu"));
+  AchievementsScene* scene = AchievementsScene::create();
+  ASSERT_NE(scene, nullptr);
+  scene->setBackground(nullptr, true);
+  cocos2d::Director::getInstance()->replaceScene(scene);
+  stage.step(150);
+  const std::string size = std::to_string(static_cast<int>(GetParam().width)) + "x" +
+                           std::to_string(static_cast<int>(GetParam().height));
+  const std::string base = std::string(folder) + "/96-achievements-";
+  EXPECT_TRUE(stage.saveLastFrame(base + "top-" + size + ".png"));
+  stage.mouseMove(scene->getList(), {10, 10});
+  for (int i = 0; i < 3; ++i) {
+    stage.driver().scroll(0, 1);
+    stage.step();
+  }
+  stage.step(2);
+  EXPECT_TRUE(stage.saveLastFrame(base + "scrolled-" + size + ".png"));
+  if (ScrollBar* bar = scene->getScrollBar()) {
+    const cocos2d::Vec2 grip(bar->getHandleNode()->getPositionX(), bar->getHandleNode()->getPositionY() - 2);
+    stage.touchBegan(bar, grip);
+    stage.touchMoved(bar, grip - cocos2d::Vec2(0, 1000));
+    stage.touchEnded(bar, grip - cocos2d::Vec2(0, 1000));
+    stage.step(2);
+    EXPECT_TRUE(stage.saveLastFrame(base + "dragged-" + size + ".png"));
+  }
+  NotificationManager::purgeInstance();
+  dunefront::AchievementManager::purgeInstance();
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, AchievementsCapture,
+                         ::testing::Values(dftest::FrameSize{480, 320}, dftest::FrameSize{960, 640}),
                          dftest::FrameSizeName());
 
 }  // namespace
