@@ -206,8 +206,10 @@ TEST_F(TouchInputTest, APopupOrTheAbilitiesMenuTakesTheTap) {
   GlobalHud* hud = GlobalHud::createWithScene(context(), nullptr);
   hud->retain();  // the scene would own it; frames drain the autorelease pool
   GlobalAbilitiesMenu* menu = GlobalAbilitiesMenu::create();
-  // A panel 100 points square centred under the tap at (200, 150) in view pixels.
+  // A panel 100 points square centred under the tap at (200, 150) in view pixels; placed by its
+  // origin, as the HUD places it.
   menu->getPanel()->setContentSize(cocos2d::Size(100, 100));
+  menu->setAnchorPoint(cocos2d::Vec2::ZERO);
   menu->setPosition(cocos2d::Director::getInstance()->convertToGL(cocos2d::Vec2(200, 150)));
   hud->setGlobalAbilityMenu(menu);
   GameScene::globalHud_ = hud;
