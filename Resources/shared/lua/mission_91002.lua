@@ -6,6 +6,7 @@ require "lua.missionlib"
 local RIFLEMEN, CRATES, SUPPLY_TRUCK, TANK, LORRY, ENEMY_HQ = 2, 3, 4, 5, 6, 7
 local RADAR = 1390634067
 local UNLOAD_X, UNLOAD_Y = 3, 7
+local RADAR_X, RADAR_Y = 7, 4
 
 function startMission()
   missionlib.setUp(91002, 30, {
@@ -19,7 +20,7 @@ function guideSteps()
     {kind = "capture", unit = RIFLEMEN, target = CRATES, popup = "T_M91002_POPUP_2"},
     {kind = "supply", unit = SUPPLY_TRUCK, target = TANK, popup = "T_M91002_POPUP_3"},
     {kind = "unload", unit = LORRY, x = UNLOAD_X, y = UNLOAD_Y, popup = "T_M91002_POPUP_4"},
-    {kind = "ability", ability = RADAR, popup = "T_M91002_POPUP_5"},
+    {kind = "ability", ability = RADAR, x = RADAR_X, y = RADAR_Y, popup = "T_M91002_POPUP_5"},
     {kind = "endTurn", popup = "T_M91002_POPUP_6"},
   }
 end

@@ -10,7 +10,7 @@
 --   {kind = "capture", unit = id, target = id}     the target captured
 --   {kind = "supply", unit = id, target = id}      the target supplied
 --   {kind = "unload", unit = id, x = x, y = y}     the transporter's cargo unloaded onto the tile
---   {kind = "ability", ability = id}               the global ability (a radar) used
+--   {kind = "ability", ability = id, x = x, y = y} the global ability (a radar) aimed at the tile
 --   {kind = "endTurn"}                             the turn ended
 -- and may name popup, the text of its popup. When the last step is done (not when a popup is
 -- cancelled) the mission's missionGuideCompleted() runs, if it defines one. The step number is stored ("ml.guide": 0 before
@@ -118,7 +118,9 @@ local function arm(i)
     ScriptManager:showFingerAtTile(step.x, step.y, 0)
     ScriptManager:addOnUnitUnloadedTrigger(M.HUMAN, -1, -1, "missionlib_guideStepDone", TRIGGER)
   elseif kind == "ability" then
-    ScriptManager:disableAllTilesExcept(-1, -1)
+    ScriptManager:disableAllTilesExcept(step.x, step.y)
+    ScriptManager:showMarkerAt(step.x, step.y)
+    ScriptManager:showFingerAtTile(step.x, step.y, 0)
     ScriptManager:storeValue("ml.guide.ability", step.ability)
     ScriptManager:enableGlobalAbilityButton(step.ability)
     ScriptManager:startHighlightingGlobalAbilityButton(step.ability)
