@@ -28,7 +28,7 @@
 #include "qzutil/Rand.h"
 #include "record/ActionRecorder.h"
 #include "scenes/GameScene.h"
-#include "ui/GlobalAbilitiesMenu.h"
+#include "platforms/mobile/ui/GlobalAbilitiesMenu.h"
 #include "ui/GlobalHud.h"
 #include "ui/SubtitleManager.h"
 #include "spine/CCSpineSkeletonNode.h"
