@@ -25,6 +25,15 @@
 #include "gameobjects/components/TransportComponent.h"
 #include "gameobjects/components/attack/AttackHandlerComponent.h"
 #include "gameobjects/player/Player.h"
+#include "gameobjects/system/GlobalAbilityManager.h"
+#include "gameobjects/system/abilities/DropUnitAbility.h"
+#include "gameevents/GameEventDispatcher.h"
+#include "gameevents/Message.h"
+#include "2d/Sprite.h"
+#include "qzutil/SpriteSheetParser.h"
+#include "ui/InteractionBar.h"
+#include "ui/buttons/MenuButtonToggleSprite.h"
+#include "ui/buttons/unitShop/ShopUnitButton.h"
 #include "qzutil/Language.h"
 #include "scenes/GameScene.h"
 #include "ui/GlobalHud.h"
@@ -47,6 +56,7 @@ constexpr int kPlane = 27;
 constexpr int kBase = 32;
 constexpr int kMine = 65;
 constexpr int kArmouredCarrier = 68;
+constexpr int kShippedDrop = 82221529;
 
 class OrderRuleTest : public OrderWorld {
  protected:
@@ -325,6 +335,54 @@ TEST_F(OrderRuleTest, AnUnloadButtonShowsForEachCarriedUnit) {
   for (const auto& unload : unloads) shown.push_back(unload->showForUnit(truck));
   EXPECT_EQ(shown, (std::vector<bool>{true, true, true, false, false}));
   for (const auto& unload : unloads) unload->adjustForUnit(truck);
+}
+
+// A global ability's offers fill the bar with no unit selected: every unit order stays away.
+TEST_F(OrderRuleTest, NoUnitShowsNoUnitOrder) {
+  InteractionButtonFactory::loadSwitchIcons();
+  for (const auto& button : InteractionButtonFactory::createInteractionButtons(journalHandler)) {
+    EXPECT_FALSE(button->showForUnit(nullptr)) << button->getButton()->getTag();
+  }
+}
+
+// The abilities are made while the HUD is: armed, the drop still hands its offers to the bar as
+// shop buttons, one chosen at a time, and disarmed it takes them back.
+TEST_F(OrderRuleTest, TheArmedDropOffersItsShopButtonsOnTheBar) {
+  ASSERT_TRUE(qzutil::SpriteSheetParser::loadSpriteSheet("gfx/hud_Game", 0));
+  // As in a match, the abilities come while the HUD is still being made.
+  GameScene::globalHud_ = nullptr;
+  GlobalAbilityManager* manager = GlobalAbilityManager::create(gameScene, nullptr);
+  GameScene::globalHud_ = hud;
+  ASSERT_NE(manager, nullptr);
+  manager->retain();
+  GameEventDispatcher::sharedInstance()->sendMessage(Message(EVENT_GAME_STARTED, 0, 0));
+  GameEventDispatcher::sharedInstance()->sendMessage(Message(EVENT_TURN_STARTED, 0, 0));
+  auto* drop = dynamic_cast<DropUnitAbility*>(manager->getAbilityById(kShippedDrop));
+  ASSERT_NE(drop, nullptr);
+  ASSERT_GE(drop->getReinforcementButtons().size(), 2u);
+  player(0)->setGoldSilent(5000);
+  drop->getToggleButton()->onClicked();
+  ASSERT_TRUE(drop->getToggleButton()->isActive());
+  EXPECT_EQ(bar->getCurrentActiveCategory(), drop->getAbilityButton());
+
+  std::vector<ShopUnitButton*> offers;
+  for (const auto& offer : drop->getReinforcementButtons()) {
+    if (auto* shop = dynamic_cast<ShopUnitButton*>(offer->getButton())) offers.push_back(shop);
+  }
+  ASSERT_GE(offers.size(), 2u);
+  for (ShopUnitButton* chosen : {offers[0], offers[1]}) {
+    chosen->onClicked();
+    EXPECT_EQ(drop->getParam1(), chosen->getUnitButtonTag());
+    for (ShopUnitButton* shop : offers) {
+      EXPECT_EQ(shop->isActive(), shop == chosen) << shop->getTag();
+      ASSERT_NE(shop->getOverlaySprite(), nullptr);
+      EXPECT_EQ(shop->getOverlaySprite()->isVisible(), shop == chosen) << shop->getTag();
+    }
+  }
+  drop->getToggleButton()->onClicked();
+  EXPECT_EQ(bar->getCurrentActiveCategory(), nullptr);
+  for (ShopUnitButton* shop : offers) EXPECT_FALSE(shop->getOverlaySprite()->isVisible()) << shop->getTag();
+  manager->release();
 }
 
 }  // namespace

@@ -47,6 +47,7 @@
 #include "ui/buttons/interactionButtons/InteractionButton.h"
 #include "ui/buttons/unitShop/ShopUnitButton.h"
 #include "ui/unitShop/ShopUnitScrollLayer.h"
+#include "util/pricetag/PriceTag.h"
 
 namespace {
 
@@ -172,6 +173,12 @@ void DropUnitAbility::setupReinforcementButtons() {
     // The wrapper below takes the clicks over; the button's own callback stays empty.
     ShopUnitButton* button = ShopUnitButton::create(entry, nullptr, surcharge());
     if (button == nullptr) continue;
+    // While the ability itself costs gold the unit comes free, and its tag says so.
+    if (button->getPrice() != priceOf(templateId)) {
+      for (cocos2d::Node* child : button->getChildren()) {
+        if (auto* tag = dynamic_cast<PriceTag*>(child)) tag->setPrice(priceOf(templateId));
+      }
+    }
     button->setVisible(false);
     button->setName(unit->spriteFrame);
     button->addBlockComponent(BlockGameButtonComponent::create(button, true, nullptr));
@@ -218,6 +225,7 @@ void DropUnitAbility::onRunClicked(MenuButtonToggleSprite* button) {
   AbstractGlobalAbility::onRunClicked(button);
   // The base may have switched the button back off (too little gold); that switch said it all.
   if (button->isActive() != on) return;
+  showCategoryOnBar(on);
   if (!on) {
     send(UnitMessage(EVENT_INTERACTION_BAR_HIDE, 0, 0, nullptr));
     return;
@@ -231,6 +239,16 @@ void DropUnitAbility::onRunClicked(MenuButtonToggleSprite* button) {
   }
   updateInteractionButtons();
   send(UnitMessage(EVENT_INTERACTION_BUTTONS_UPDATE, 0, 0, nullptr));
+}
+
+void DropUnitAbility::showCategoryOnBar(bool shown) {
+  GlobalHud* hud = GameScene::getGlobalHud();
+  InteractionBar* bar = hud != nullptr ? hud->getInteractionBar() : nullptr;
+  if (bar == nullptr || !category_) return;
+  // The abilities are made while the HUD itself is being made, before the category could know
+  // the bar; the bar learns of it here.
+  if (shown && bar->getCurrentActiveCategory() != category_) bar->setCurrentActiveCategory(category_);
+  if (!shown && bar->getCurrentActiveCategory() == category_) bar->setCurrentActiveCategory(nullptr);
 }
 
 void DropUnitAbility::onReinforcementClicked(MenuButtonToggleSprite* button) {

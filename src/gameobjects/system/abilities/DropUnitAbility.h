@@ -84,6 +84,8 @@ class DropUnitAbility : public AbstractGlobalAbility {
   // The player whose drop runs: the one on turn, else the one of parameter 3.
   Player* dropper() const;
   Unit* enemyMineOn(HexTile* tile) const;
+  // The bar offers the reinforcements while the ability is armed.
+  void showCategoryOnBar(bool shown);
   // Every shop button but the chosen one goes off, its overlay with it.
   void untoggleOtherShopButtons(MenuButtonToggleSprite* chosen);
 
