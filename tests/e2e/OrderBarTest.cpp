@@ -33,8 +33,6 @@
 #include "platform/sdl/GLViewSDL.h"
 #include "ui/GlobalAbilitiesMenu.h"
 #include "ui/GlobalHud.h"
-#include "ui/IconScrollLayer.h"
-#include "ui/IconSelectionBar.h"
 #include "ui/InteractionBar.h"
 #include "ui/buttons/MenuButtonToggleSprite.h"
 #include "ui/buttons/interactionButtons/InteractionButton.h"
@@ -86,43 +84,20 @@ class OrderBarTest : public MissionPlay {
   }
   cocos2d::HeadlessDriver* driver() const { return run_->driver(); }
   void seconds(float s) { driver()->step(static_cast<int>(s / cocos2d::HeadlessDriver::DEFAULT_DT + 0.5f)); }
-  void tapWorld(const cocos2d::Vec2& world) {
+  void tapTile(int x, int y) {
+    HexMap* map = HexMap::currentMap;
+    const cocos2d::Vec2 world =
+        map->convertToWorldSpace(map->getPixelCoordinates(static_cast<float>(x), static_cast<float>(y)));
     const float height = cocos2d::Director::getInstance()->getWinSize().height;
     const cocos2d::Vec2 frame = driver()->viewToFrame(cocos2d::Vec2(world.x, height - world.y));
     driver()->tap(frame.x, frame.y);
     seconds(0.5f);
   }
-  void tap(const cocos2d::Node* node) {
-    ASSERT_NE(node, nullptr);
-    tapWorld(node->convertToWorldSpace({node->getContentSize().width / 2, node->getContentSize().height / 2}));
-  }
-  void tapTile(int x, int y) {
-    HexMap* map = HexMap::currentMap;
-    tapWorld(map->convertToWorldSpace(map->getPixelCoordinates(static_cast<float>(x), static_cast<float>(y))));
-  }
   static InteractionBar* bar() { return GameScene::getGlobalHud()->getInteractionBar(); }
-  // The buttons on screen in both rows, left to right.
-  static std::vector<cocos2d::Node*> shownButtons() {
-    std::vector<cocos2d::Node*> icons;
-    for (const IconSelectionBar* row : {bar()->getScrollingRow(), bar()->getStaticRow()}) {
-      if (row == nullptr || row->getLayer() == nullptr || !row->isVisible()) continue;
-      for (cocos2d::Node* icon : row->getLayer()->getItems()) icons.push_back(icon);
-    }
-    std::sort(icons.begin(), icons.end(), [](const cocos2d::Node* a, const cocos2d::Node* b) {
-      return a->convertToWorldSpace(cocos2d::Vec2::ZERO).x < b->convertToWorldSpace(cocos2d::Vec2::ZERO).x;
-    });
-    return icons;
-  }
   static std::vector<int> shownTags() {
     std::vector<int> tags;
-    for (const cocos2d::Node* icon : shownButtons()) tags.push_back(icon->getTag());
+    for (const cocos2d::Node* icon : barButtons()) tags.push_back(icon->getTag());
     return tags;
-  }
-  static cocos2d::Node* shownButton(int tag) {
-    for (cocos2d::Node* icon : shownButtons()) {
-      if (icon->getTag() == tag) return icon;
-    }
-    return nullptr;
   }
   static bool greyTag(const cocos2d::Node* button) {
     for (const cocos2d::Node* child : button->getChildren()) {
@@ -158,7 +133,7 @@ TEST_F(OrderBarTest, TheHeadquartersSellsTheLevelsInfantryAndASquadBesideANestAt
   EXPECT_NE(std::find(tags.begin(), tags.end(), kVehicleCategory), tags.end()) << ::testing::PrintToString(tags);
   capture("headquarters");
 
-  tap(shownButton(kInfantryCategory));
+  tapNode(barButton(kInfantryCategory));
   std::vector<int> expected;
   for (int id : dunefront::LevelData::getLevelDataById(kLevel)->reinforcementData) {
     if (dunefront::Utility::getUnitType(id) == 0 && base->getDealerComp()->canSellUnit(id)) expected.push_back(1000 + id);
@@ -171,7 +146,7 @@ TEST_F(OrderBarTest, TheHeadquartersSellsTheLevelsInfantryAndASquadBesideANestAt
   }
   EXPECT_EQ(offered, expected) << ::testing::PrintToString(tags);
   for (int tag : offered) {
-    const cocos2d::Node* button = shownButton(tag);
+    const cocos2d::Node* button = barButton(tag);
     EXPECT_EQ(greyTag(button), dunefront::UnitData::get(tag - 1000)->price > 120) << tag;
   }
   capture("infantry-shop");
@@ -207,7 +182,7 @@ TEST_F(OrderBarTest, TheDropOffersItsUnitsAsShopButtons) {
   ASSERT_NE(button, nullptr);
   if (!button->isVisible() || !menu->isShown()) menu->showGlobalAbilitesMenu();
   seconds(0.6f);
-  tap(button);
+  tapNode(button);
   ASSERT_TRUE(button->isActive());
   std::vector<int> expected;
   const std::vector<int> sold = dunefront::UnitUtils::getMultiplayerReinforcements(player->getFractionId());
@@ -217,7 +192,7 @@ TEST_F(OrderBarTest, TheDropOffersItsUnitsAsShopButtons) {
   }
   ASSERT_FALSE(expected.empty());
   std::vector<int> offered;
-  for (cocos2d::Node* shown : shownButtons()) {
+  for (cocos2d::Node* shown : barButtons()) {
     if (auto* shop = dynamic_cast<ShopUnitButton*>(shown)) offered.push_back(shop->getTag());
   }
   EXPECT_EQ(offered, expected) << ::testing::PrintToString(shownTags());
@@ -225,8 +200,8 @@ TEST_F(OrderBarTest, TheDropOffersItsUnitsAsShopButtons) {
 
   // Choosing one shop button dresses it as chosen and leaves the others plain.
   ASSERT_FALSE(offered.empty());
-  auto* first = dynamic_cast<ShopUnitButton*>(shownButton(offered.front()));
-  tap(first);
+  auto* first = dynamic_cast<ShopUnitButton*>(barButton(offered.front()));
+  tapNode(first);
   EXPECT_TRUE(first->isActive());
   EXPECT_EQ(drop->getParam1(), offered.front() - 1000);
   ASSERT_NE(first->getOverlaySprite(), nullptr);
