@@ -1,11 +1,13 @@
 // The longest frame a player sits through while "Open Desert" loads: the game loading scene run
 // from the menus' sheets to its play button on the offscreen GL window, one state a frame as the
 // game runs it, each frame timed whole (update, draw, swap). The ground bake and the build of
-// the match are the candidates; the counters say which state the longest frame was in.
+// the match were the expected candidates; the counters say which state the longest frame was in
+// and give the longest frame of each step that does more than one sheet's work.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <map>
 #include <memory>
 
 #include "2d/Scene.h"
@@ -57,6 +59,7 @@ struct Stage {
 struct Run {
   double longestSeconds = 0;
   int longestState = -1;
+  std::map<int, double> longestByState;
   double totalSeconds = 0;
   int frames = 0;
   bool reachedPlay = false;
@@ -83,6 +86,8 @@ Run loadOnce(Stage& stage) {
     stage.ui->driver().step(1);
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     run.totalSeconds += seconds;
+    double& ofState = run.longestByState[state];
+    if (seconds > ofState) ofState = seconds;
     if (seconds > run.longestSeconds) {
       run.longestSeconds = seconds;
       run.longestState = state;
@@ -103,7 +108,9 @@ void BM_LongestLoadingFrameOpenDesert(benchmark::State& state) {
     return;
   }
   Run worst;
+  double firstLongest = -1;
   double total = 0;
+  std::map<int, double> longestByState;
   for (auto _ : state) {
     stage->backToTheMenus();
     const Run run = loadOnce(*stage);
@@ -112,12 +119,24 @@ void BM_LongestLoadingFrameOpenDesert(benchmark::State& state) {
       return;
     }
     state.SetIterationTime(run.longestSeconds);
+    if (firstLongest < 0) firstLongest = run.longestSeconds;
     total += run.totalSeconds;
+    for (const auto& [loadingState, seconds] : run.longestByState) {
+      if (seconds > longestByState[loadingState]) longestByState[loadingState] = seconds;
+    }
     if (run.longestSeconds > worst.longestSeconds) worst = run;
   }
+  // The process's first run also decodes the game's sounds, which later runs find allocated.
+  state.counters["first_run_ms"] = 1000.0 * firstLongest;
   state.counters["longest_state"] = worst.longestState;
   state.counters["frames"] = worst.frames;
   state.counters["loading_ms"] = 1000.0 * total / static_cast<double>(state.iterations());
+  // The longest frame of the steps that do more than one sheet's work.
+  const std::pair<const char*, int> steps[] = {{"sounds_ms", LoadingSceneGame::kStateGameSounds},
+                                               {"bake_ms", LoadingSceneGame::kStateBake},
+                                               {"tables_ms", LoadingSceneGame::kStateTables},
+                                               {"build_ms", LoadingSceneGame::kStateBuild}};
+  for (const auto& [name, loadingState] : steps) state.counters[name] = 1000.0 * longestByState[loadingState];
 }
 BENCHMARK(BM_LongestLoadingFrameOpenDesert)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
