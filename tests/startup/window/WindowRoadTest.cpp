@@ -12,9 +12,7 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -63,7 +61,7 @@ constexpr const char* kStepText = "0.016666668";
 cocos2d::Scene* running() { return cocos2d::Director::getInstance()->getRunningScene(); }
 
 // The real start-up as the executable's headless run makes it (controller, application, offscreen
-// view, fixed step, recording and per-frame state hash), stepped by the test.
+// view, fixed step, seeded generators, input recording), stepped by the test.
 class Twin {
  public:
   explicit Twin(const dftest::TempDir& dir) {
@@ -97,8 +95,8 @@ class Twin {
     });
   }
 
-  // As the executable ends its run: the recording and the trace are complete, the services
-  // stop; the view and its context end with the process.
+  // As the executable ends its run: the recording is complete, the services stop; the view and
+  // its context end with the process.
   void finish() {
     if (session_) session_->stop();
     velmora::SoundSystem::purgeInstance();
@@ -199,11 +197,6 @@ std::string matchState() {
          (popup == nullptr ? "none" : typeid(*popup).name());
 }
 
-std::string readAll(const std::string& path) {
-  std::ifstream in(path);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 int run(const std::string& command) {
   const int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -301,7 +294,7 @@ TEST(WindowRoadTest, TheRoadTheTwinRecordedReplaysInAWindowAsItDoesOffscreen) {
   stopHere("back");
   const uint64_t frames = twin.frames();
   twin.finish();
-  const std::string recording = readAll(dir.file("road.rec"));
+  const std::string recording = dftest::readFile(dir.file("road.rec"));
   ASSERT_NE(recording.find("touch_began"), std::string::npos) << recording;
   ASSERT_NE(recording.find("key_down 6"), std::string::npos) << recording;
 
@@ -313,15 +306,15 @@ TEST(WindowRoadTest, TheRoadTheTwinRecordedReplaysInAWindowAsItDoesOffscreen) {
            dir.file(name + "-end.png") + "' --data-dir '" + dir.file(name + "-data") + "' --resources '" +
            (res != nullptr ? res : "res") + "' > '" + dir.file(name + ".log") + "' 2>&1";
   };
-  ASSERT_EQ(run(replay("headless", "", "--headless")), 0) << readAll(dir.file("headless.log"));
+  ASSERT_EQ(run(replay("headless", "", "--headless")), 0) << dftest::readFile(dir.file("headless.log"));
   ASSERT_EQ(run(replay("window", "xvfb-run -a -s '-screen 0 1024x768x24' env SDL_VIDEODRIVER=x11 ",
                        std::string("--dt ") + kStepText)),
             0)
-      << readAll(dir.file("window.log"));
+      << dftest::readFile(dir.file("window.log"));
   keepForLooking(dir.file("window-end.png"), "window-back.png");
 
-  const std::string headlessTrace = readAll(dir.file("headless-trace.txt"));
-  const std::string windowTrace = readAll(dir.file("window-trace.txt"));
+  const std::string headlessTrace = dftest::readFile(dir.file("headless-trace.txt"));
+  const std::string windowTrace = dftest::readFile(dir.file("window-trace.txt"));
   ASSERT_EQ(std::count(headlessTrace.begin(), headlessTrace.end(), '\n'), static_cast<std::ptrdiff_t>(frames));
   if (windowTrace != headlessTrace) {
     // The first frame that went another way, for the failure message.
@@ -331,7 +324,7 @@ TEST(WindowRoadTest, TheRoadTheTwinRecordedReplaysInAWindowAsItDoesOffscreen) {
     }
     ADD_FAILURE() << "the window left the offscreen run's road at \"" << lineB << "\" (offscreen: \"" << lineA
                   << "\")\n"
-                  << readAll(dir.file("window.log"));
+                  << dftest::readFile(dir.file("window.log"));
   }
   Picture twinEnd, windowEnd;
   ASSERT_TRUE(twinEnd.load(stops.back().path));
