@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "platform/GLView.h"
 #include "base/Director.h"
 #include "base/EventDispatcher.h"
+#include "gamedata/CampaignData.h"
 #include "gamedata/GameMode.h"
 #include "gamedata/LevelData.h"
 #include "gamedata/PlayerProfile.h"
@@ -88,22 +90,21 @@ class UnlockRecorder {
   };
 };
 
-// Two levels in each campaign the old profiles finished without their achievement, and one in a
-// campaign that has none; added once after the shipped levels.
+// The campaigns an old profile may have finished: the four with an achievement and one without.
 struct MigrationLevels {
   int first;
   int last;
 };
 constexpr int kCampaignIds[] = {455140792, 1044464752, 1721963770, 1989968792, 8701};
 
-MigrationLevels migrationLevels(int campaignIndex) { return {98700 + campaignIndex * 2, 98701 + campaignIndex * 2}; }
-
-void addMigrationLevels() {
-  if (dunefront::LevelData::getLevelDataById(migrationLevels(0).first) != nullptr) return;
+// Two fixture levels for each of those campaigns the shipped data lacks, added once after the
+// shipped levels. A level file replaces the campaign table, so the shipped campaigns go back in.
+void addMissingCampaigns() {
   nlohmann::json campaigns = nlohmann::json::array();
   for (int c = 0; c < 5; ++c) {
+    if (dunefront::CampaignData::getCampaignDataById(kCampaignIds[c]) != nullptr) continue;
     nlohmann::json levels = nlohmann::json::array();
-    for (int id : {migrationLevels(c).first, migrationLevels(c).last}) {
+    for (int id : {98700 + c * 2, 98701 + c * 2}) {
       levels.push_back({{"id", id},
                         {"name", "Old " + std::to_string(id)},
                         {"mapWidth", 4},
@@ -114,9 +115,23 @@ void addMigrationLevels() {
     }
     campaigns.push_back({{"id", kCampaignIds[c]}, {"nameKey", "T_TEST"}, {"levels", levels}});
   }
+  if (campaigns.empty()) return;
   const std::string bytes = battlefield::compileAgainstShipped(nlohmann::json{{"campaigns", campaigns}}.dump());
   ASSERT_FALSE(bytes.empty());
+  std::vector<dunefront::CampaignData> shipped = std::move(dunefront::sCampaignData);
   ASSERT_TRUE(dunefront::LevelData::loadDataBytes("level", bytes));
+  dunefront::sCampaignData.insert(dunefront::sCampaignData.end(), std::make_move_iterator(shipped.begin()),
+                                  std::make_move_iterator(shipped.end()));
+}
+
+// The first and the last level of the campaign at that place of kCampaignIds.
+MigrationLevels migrationLevels(int campaignIndex) {
+  const dunefront::CampaignData* campaign = dunefront::CampaignData::getCampaignDataById(kCampaignIds[campaignIndex]);
+  if (campaign == nullptr || campaign->levelIds.size() < 2) {
+    ADD_FAILURE() << "no campaign " << kCampaignIds[campaignIndex] << " of two levels or more";
+    return {-1, -1};
+  }
+  return {campaign->levelIds.front(), campaign->levelIds.back()};
 }
 
 TEST(SplashSceneTest, HalfSecondFramesPassEachStateOnceAndTheStartupWorkRunsOnce) {
@@ -155,6 +170,10 @@ TEST(SplashSceneTest, StartUpUnlocksFinishedCampaignsOnlyForProfilesOfSaveVersio
     std::vector<int> finished;
     std::vector<std::string> unlocked;
   };
+  {
+    loadingtest::LoadingStage loaded;  // the shipped levels, kept for the cases
+    addMissingCampaigns();
+  }
   const MigrationLevels l1 = migrationLevels(0), l2 = migrationLevels(1), x1 = migrationLevels(2),
                         x2 = migrationLevels(3), other = migrationLevels(4);
   const Case cases[] = {
@@ -171,7 +190,6 @@ TEST(SplashSceneTest, StartUpUnlocksFinishedCampaignsOnlyForProfilesOfSaveVersio
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     loadingtest::LoadingStage stage;
-    addMigrationLevels();
     UnlockRecorder recorder;
     PlayerProfile* profile = PlayerProfile::sharedInstance();
     profile->setLastSaveGameVersion(c.version);
