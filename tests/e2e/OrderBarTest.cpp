@@ -31,7 +31,7 @@
 #include "gameobjects/units/UnitFactory.h"
 #include "headless/HeadlessDriver.h"
 #include "platform/sdl/GLViewSDL.h"
-#include "ui/GlobalAbilitiesMenu.h"
+#include "platforms/mobile/ui/GlobalAbilitiesMenu.h"
 #include "ui/GlobalHud.h"
 #include "ui/InteractionBar.h"
 #include "ui/buttons/MenuButtonToggleSprite.h"
