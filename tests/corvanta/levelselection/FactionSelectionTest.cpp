@@ -209,10 +209,13 @@ TEST_P(FactionSelectionTest, LongNamesShrinkToTheirShareOfTheTile) {
   ASSERT_NE(node, nullptr);
   const float tile = node->getFirstButton()->getContentSize().width;
   const float middle = node->getTutorialButton()->getContentSize().width;
-  EXPECT_NEAR(node->getFirstLabel()->getContentSize().width, 0.75f * tile, 0.03f * tile);
-  // Small sizes are drawn from whole-point glyphs, so the fit may land below the share, never above.
-  EXPECT_LE(node->getTutorialLabel()->getContentSize().width, 0.73f * middle);
-  EXPECT_GT(node->getTutorialLabel()->getContentSize().width, 0.5f * middle);
+  // Glyphs are drawn at whole sizes, so the fit may land a little below the share, never above.
+  const std::pair<cocos2d::Label*, float> fits[] = {{node->getFirstLabel(), 0.75f * tile},
+                                                    {node->getTutorialLabel(), 0.73f * middle}};
+  for (const auto& [label, share] : fits) {
+    EXPECT_LE(label->getContentSize().width, share);
+    EXPECT_GT(label->getContentSize().width, 0.85f * share);
+  }
   // A short name keeps its size.
   cocos2d::Label* second = node->getSecondLabel();
   EXPECT_LT(second->getContentSize().width, 0.75f * tile);

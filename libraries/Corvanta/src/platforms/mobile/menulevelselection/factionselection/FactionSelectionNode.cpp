@@ -33,20 +33,31 @@ cocos2d::Label* makeLabel(const std::string& text, float size) {
                                         cocos2d::TextHAlignment::LEFT, cocos2d::TextVAlignment::TOP);
 }
 
-// Shrinks the font until the label takes at most the given width. Glyph widths do not scale
-// exactly with the size, so a second or third step may be needed.
+float fontSizeOf(const cocos2d::Label* label) {
+  return label->getLabelType() == cocos2d::Label::LabelType::TTF ? label->getTTFConfig().fontSize
+                                                                 : label->getSystemFontSize();
+}
+
+void setFontSizeOf(cocos2d::Label* label, float size) {
+  if (label->getLabelType() == cocos2d::Label::LabelType::TTF) {
+    cocos2d::TTFConfig config = label->getTTFConfig();
+    config.fontSize = size;
+    label->setTTFConfig(config);
+  } else {
+    label->setSystemFontSize(size);
+  }
+}
+
+// Shrinks the font in proportion so the label takes the given width. Glyphs are drawn at whole
+// sizes, so the result may still be a little too wide; then it steps down half a point at a time.
 void fitLabel(cocos2d::Label* label, float width) {
-  for (int step = 0; step < 4; ++step) {
-    const float current = label->getContentSize().width;
-    if (current <= width || current <= 0.0f) return;
-    const float factor = width / current;
-    if (label->getLabelType() == cocos2d::Label::LabelType::TTF) {
-      cocos2d::TTFConfig config = label->getTTFConfig();
-      config.fontSize *= factor;
-      label->setTTFConfig(config);
-    } else {
-      label->setSystemFontSize(label->getSystemFontSize() * factor);
-    }
+  const float current = label->getContentSize().width;
+  if (current <= width || current <= 0.0f) return;
+  float size = fontSizeOf(label) * width / current;
+  setFontSizeOf(label, size);
+  for (int step = 0; step < 20 && label->getContentSize().width > width && size > 1.0f; ++step) {
+    size -= 0.5f;
+    setFontSizeOf(label, size);
   }
 }
 
