@@ -124,14 +124,7 @@ class FactionGalleryTest : public ::testing::TestWithParam<FrameSize> {};
 TEST_P(FactionGalleryTest, AfterTheWayIn) {
   CampaignStage stage(GetParam().width, GetParam().height, dunefront::GAME_MODE_SINGLE_PLAYER, true);
   if (!stage.ui().hasGL()) GTEST_SKIP() << "no offscreen GL here";
-  corvanta::FactionData data;
-  data.firstNameKey = "T_MULTIPLAYER_ARMYNAME_L";
-  data.secondNameKey = "T_MULTIPLAYER_ARMYNAME_X";
-  data.tutorialNameKey = "T_TUTORIAL_NAME";
-  data.firstFrame = "FactionL";
-  data.secondFrame = "FactionX";
-  data.firstFontSize = data.secondFontSize = LanguageConfig::getFontSize(FONT_SIZE_1);
-  corvanta::SharedData::sharedInstance()->setFactionData(data);
+  corvanta::SharedData::sharedInstance()->setFactionData(campaignstage::factionRecord());
   profile()->setLastPlayedLevel(level(CAMPAIGN_FIVE, 0));
 
   stage.scene()->addChild(cocos2d::LayerColor::create(cocos2d::Color4B(60, 70, 90, 255)), -1);

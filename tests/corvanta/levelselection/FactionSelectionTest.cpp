@@ -24,6 +24,7 @@ namespace {
 
 using campaignstage::CAMPAIGN_FIVE;
 using campaignstage::CampaignStage;
+using campaignstage::factionRecord;
 using campaignstage::level;
 
 dunefront::PlayerProfile* profile() { return dunefront::PlayerProfile::sharedInstance(); }
@@ -44,20 +45,6 @@ class Owner : public cocos2d::Ref {
   std::vector<std::string> choices;
   std::string lastSoundAtChoice;
 };
-
-corvanta::FactionData factionRecord() {
-  corvanta::FactionData data;
-  data.firstNameKey = "T_MULTIPLAYER_ARMYNAME_L";
-  data.secondNameKey = "T_MULTIPLAYER_ARMYNAME_X";
-  data.tutorialNameKey = "T_TUTORIAL_NAME";
-  data.firstFrame = "FactionL";
-  data.secondFrame = "FactionX";
-  data.firstCode = "L";
-  data.secondCode = "X";
-  data.firstFontSize = LanguageConfig::getFontSize(FONT_SIZE_1);
-  data.secondFontSize = LanguageConfig::getFontSize(FONT_SIZE_1);
-  return data;
-}
 
 // The faction selection on the stepped stage with the scripted sound engine.
 class FactionStage {

@@ -153,15 +153,7 @@ bool FactionSelectionNode::initSelection(float heightReduction, cocos2d::Ref* ta
   return true;
 }
 
-FactionSelectionNode::~FactionSelectionNode() {
-  if (sound_ != nullptr) {
-    qzutil::AudioPlayer* player = sound_;
-    sound_ = nullptr;
-    player->setFinishCallback(nullptr);
-    player->stop();
-    player->release();
-  }
-}
+FactionSelectionNode::~FactionSelectionNode() { stopSound(sound_); }
 
 FactionButton* FactionSelectionNode::makeTile(const std::string& frame, const std::string& overlay,
                                               Selector selector) {
@@ -274,13 +266,7 @@ void FactionSelectionNode::onContinueClicked() {
 }
 
 void FactionSelectionNode::playSound(const std::string& name) {
-  if (sound_ != nullptr) {
-    qzutil::AudioPlayer* previous = sound_;
-    sound_ = nullptr;
-    previous->setFinishCallback(nullptr);
-    previous->stop();
-    previous->release();
-  }
+  stopSound(sound_);
   qzutil::AudioPlayer* player = velmora::SoundSystem::sharedInstance()->createPlayer(name.c_str());
   if (player == nullptr) return;
   player->setVolume(dunefront::PlayerProfile::sharedInstance()->getSoundVolume());
