@@ -189,8 +189,8 @@ TEST_P(FactionSelectionTest, TheTouchIsTestedInWindowCoordinatesNotMirrored) {
 
 TEST_P(FactionSelectionTest, LongNamesShrinkToTheirShareOfTheTile) {
   corvanta::FactionData data = factionRecord();
-  data.firstNameKey = "T_MULTIPLAYER_WAITING_FOR_TURN_TBMP";
-  data.tutorialNameKey = "T_MULTIPLAYER_WAITING_FOR_TURN_TBMP";
+  data.firstNameKey = "T_MULTIPLAYER_ARMY_X_STARTS";
+  data.tutorialNameKey = "T_MULTIPLAYER_ARMY_X_STARTS";
   corvanta::SharedData::sharedInstance()->setFactionData(data);
   FactionSelectionNode* node = f.make();
   ASSERT_NE(node, nullptr);
