@@ -357,7 +357,7 @@ TEST_P(CampaignBoxTest, AFailedStartAfterRestartKeepsThePopupOpenForItsBack) {
 }
 
 // The confirmation over the level popup of a saved single-player level.
-class RestartConfirmationTest : public CampaignBoxTest {
+class CampaignBoxRestartTest : public CampaignBoxTest {
  protected:
   void SetUp() override {
     stage.level().writeSavegame(id);
@@ -381,7 +381,7 @@ class RestartConfirmationTest : public CampaignBoxTest {
   Popup* confirm = nullptr;
 };
 
-TEST_P(RestartConfirmationTest, WhileAskingThePopupAndTheScenesButtonsAreOff) {
+TEST_P(CampaignBoxRestartTest, WhileAskingThePopupAndTheScenesButtonsAreOff) {
   EXPECT_NE(confirm->getGreyLayer(), nullptr) << "the scene behind is greyed out";
   EXPECT_EQ(confirm->getLeftButtons().size(), 1u);
   EXPECT_EQ(confirm->getRightButtons().size(), 1u);
@@ -393,7 +393,7 @@ TEST_P(RestartConfirmationTest, WhileAskingThePopupAndTheScenesButtonsAreOff) {
   EXPECT_TRUE(stage.scene()->started.empty());
 }
 
-TEST_P(RestartConfirmationTest, CancelAndTheBackKeyGiveThePopupAndTheSceneBack) {
+TEST_P(CampaignBoxRestartTest, CancelAndTheBackKeyGiveThePopupAndTheSceneBack) {
   for (bool backKey : {false, true}) {
     SCOPED_TRACE(backKey ? "back key" : "cancel");
     if (backKey) {
@@ -417,7 +417,7 @@ TEST_P(RestartConfirmationTest, CancelAndTheBackKeyGiveThePopupAndTheSceneBack) 
   }
 }
 
-TEST_P(RestartConfirmationTest, OkStartsTheLevelAnewWithoutItsSavegame) {
+TEST_P(CampaignBoxRestartTest, OkStartsTheLevelAnewWithoutItsSavegame) {
   stage.scene()->passThrough = true;
   stage.tap(confirm->getLeftButtons().front());
   stage.seconds(0.3f);
@@ -428,7 +428,7 @@ TEST_P(RestartConfirmationTest, OkStartsTheLevelAnewWithoutItsSavegame) {
   EXPECT_EQ(box->getConfirmPopup(), nullptr);
 }
 
-TEST_P(RestartConfirmationTest, OkWhoseStartFailsLeavesTheSceneUsable) {
+TEST_P(CampaignBoxRestartTest, OkWhoseStartFailsLeavesTheSceneUsable) {
   stage.scene()->startAnswer = false;
   stage.tap(confirm->getLeftButtons().front());
   stage.seconds(0.6f);
@@ -521,7 +521,7 @@ TEST_P(CampaignBoxTest, WithoutItsPlateThereIsNoPage) {
 INSTANTIATE_TEST_SUITE_P(Frames, CampaignBoxTest,
                          ::testing::Values(dftest::FrameSize{480, 320}, dftest::FrameSize{960, 640}),
                          dftest::FrameSizeName());
-INSTANTIATE_TEST_SUITE_P(Frames, RestartConfirmationTest,
+INSTANTIATE_TEST_SUITE_P(Frames, CampaignBoxRestartTest,
                          ::testing::Values(dftest::FrameSize{480, 320}, dftest::FrameSize{960, 640}),
                          dftest::FrameSizeName());
 

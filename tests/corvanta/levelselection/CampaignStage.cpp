@@ -10,6 +10,7 @@
 #include "gamedata/LevelData.h"
 #include "platforms/mobile/menulevelselection/levelselection/CampaignBox.h"
 #include "ui/buttons/MenuButton.h"
+#include "util/LanguageConfig.h"
 
 namespace campaignstage {
 
@@ -54,6 +55,20 @@ nlohmann::json fixtureCampaign(int id, const char* nameKey, int levels, std::vec
 }
 
 }  // namespace
+
+corvanta::FactionData factionRecord() {
+  corvanta::FactionData data;
+  data.firstNameKey = "T_MULTIPLAYER_ARMYNAME_L";
+  data.secondNameKey = "T_MULTIPLAYER_ARMYNAME_X";
+  data.tutorialNameKey = "T_TUTORIAL_NAME";
+  data.firstFrame = "FactionL";
+  data.secondFrame = "FactionX";
+  data.firstCode = "L";
+  data.secondCode = "X";
+  data.firstFontSize = LanguageConfig::getFontSize(FONT_SIZE_1);
+  data.secondFontSize = LanguageConfig::getFontSize(FONT_SIZE_1);
+  return data;
+}
 
 void loadCampaigns() {
   battlefield::resetTables();

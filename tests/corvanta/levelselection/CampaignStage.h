@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "LevelStage.h"
+#include "SharedData.h"
 #include "platforms/mobile/menulevelselection/levelselection/AbstractLevelSelectionScene.h"
 
 namespace dunefront {
@@ -31,6 +32,9 @@ enum FixtureCampaign {
 
 // The k-th level (from 0) of a fixture campaign.
 constexpr int level(int campaign, int k) { return campaign * 10 + 1 + k; }
+
+// The faction record as the application fills it.
+corvanta::FactionData factionRecord();
 
 // Compiles the fixture campaigns in place of the level stage's own.
 void loadCampaigns();
