@@ -222,13 +222,26 @@ TEST_P(EndSceneSequenceTest, CountUpsSoundOnlyWhileTheyCount) {
 
 TEST_P(EndSceneSequenceTest, SkipLeavesOnlyTheLastPlateBeforeTheEndAndNoneAfter) {
   const std::vector<Objective> objectives = {{1, true, 3, 50}, {2, false, 3, 30}};
-  for (bool late : {false, true}) {
-    SCOPED_TRACE(late ? "after the last plate" : "during the plates");
+  enum class When { BetweenPlates, WhileAPlateDrops, AfterTheLastPlate };
+  const struct Case {
+    const char* name;
+    When when;
+    int visible;
+  } cases[] = {
+      {"between the plates", When::BetweenPlates, 1},
+      // The flash's fade-in ends before the plate lands: its XP is not in the count-up yet.
+      {"while a plate drops in", When::WhileAPlateDrops, 1},
+      {"after the last plate", When::AfterTheLastPlate, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     EndScene* scene = show(match(90, 300, objectives));
     ASSERT_NE(scene, nullptr);
-    if (late) {
+    if (c.when == When::AfterTheLastPlate) {
       stage_->driver().runUntil([scene] { return scene->getPendingItemCount() == 0; }, 60 * 60);
       runFor(1.0f);
+    } else if (c.when == When::WhileAPlateDrops) {
+      stage_->driver().runUntil([scene] { return scene->getShownItems().size() == 2; }, 60 * 60);
     } else {
       runFor(2.5f);
     }
@@ -236,7 +249,7 @@ TEST_P(EndSceneSequenceTest, SkipLeavesOnlyTheLastPlateBeforeTheEndAndNoneAfter)
     runFor(0.5f);
     int visible = 0;
     for (MissionLog* plate : scene->getShownItems()) visible += plate->getOpacity() > 0 ? 1 : 0;
-    EXPECT_EQ(visible, late ? 0 : 1);
+    EXPECT_EQ(visible, c.visible);
     EXPECT_TRUE(scene->isFinishShown());
     EXPECT_EQ(scene->getShownXp(), PlayerProfile::sharedInstance()->getXp());
     runToEnd(scene);

@@ -362,6 +362,7 @@ void EndScene::moveItemsDown(float amount) {
 }
 
 void EndScene::showItemAnimation(MissionLog* plate) {
+  ++landedItems_;
   if (plate->isMission()) plate->showMissionStatusAnimation();
   updateXPBar();
   pendingXp_ += plate->getXp();
@@ -771,6 +772,9 @@ void EndScene::skip() {
   EndSceneProgress progress = EndSceneProgress::fromXp(shownXp_);
   shownXp_ += pendingXp_;
   pendingXp_ = 0;
+  // Plates still dropping in have not handed over their XP; plates land in the order shown.
+  for (size_t i = static_cast<size_t>(landedItems_); i < shownItems_.size(); ++i) shownXp_ += shownItems_[i]->getXp();
+  landedItems_ = static_cast<int>(shownItems_.size());
   goldToCount_ += progress.climbTo(shownXp_);
   updateGold();
   while (!pendingItems_.empty()) {
@@ -790,6 +794,7 @@ void EndScene::skip() {
     goldToCount_ += progress.climbTo(shownXp_);
     updateGold();
   }
+  landedItems_ = static_cast<int>(shownItems_.size());
   progress_ = EndSceneProgress::fromXp(shownXp_);
   if (!progress_.canClimb()) progress_.nextStarXp = progress_.starStartXp;
   replaceInsignia(makeInsignia(progress_.rank, progress_.stars));
