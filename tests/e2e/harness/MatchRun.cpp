@@ -152,19 +152,19 @@ MatchRun::~MatchRun() {
 }
 
 bool MatchRun::start() {
-  driver_ = options_.view != nullptr
-                ? std::make_unique<cocos2d::HeadlessDriver>(options_.view, cocos2d::HeadlessDriver::DEFAULT_DT, true)
-                : std::make_unique<cocos2d::HeadlessDriver>(options_.hd ? 960.0f : 480.0f, options_.hd ? 640.0f : 320.0f,
-                                                            cocos2d::HeadlessDriver::DEFAULT_DT, true);
+  driver_ =
+      options_.view != nullptr
+          ? std::make_unique<cocos2d::HeadlessDriver>(options_.view, cocos2d::HeadlessDriver::DEFAULT_DT, true)
+          : std::make_unique<cocos2d::HeadlessDriver>(options_.hd ? 960.0f : 480.0f, options_.hd ? 640.0f : 320.0f,
+                                                      cocos2d::HeadlessDriver::DEFAULT_DT, true);
   cocos2d::FileUtils* files = cocos2d::FileUtils::getInstance();
   savedSearchPaths_ = files->getSearchPaths();
   savedNumberFactor_ = velmora::FONT_SIZE_FACTOR_NUMBER;
   const std::string root = resourceDir() + "/";
   cocos2d::Director* director = cocos2d::Director::getInstance();
-  std::vector<std::string> paths = options_.hd
-                                       ? std::vector<std::string>{root + "shared/", root + "shared/gfx-hd/",
-                                                                  root + "gfx-hd/", root}
-                                       : std::vector<std::string>{root, root + "shared/"};
+  std::vector<std::string> paths =
+      options_.hd ? std::vector<std::string>{root + "shared/", root + "shared/gfx-hd/", root + "gfx-hd/", root}
+                  : std::vector<std::string>{root, root + "shared/"};
   const size_t scriptFolder = options_.missionScript.rfind("/lua/");
   if (options_.mission && !options_.missionScript.empty()) {
     if (scriptFolder == std::string::npos) return false;

@@ -50,7 +50,8 @@ class EndSceneSequenceTest : public ::testing::TestWithParam<dftest::FrameSize> 
     stage_ = std::make_unique<dftest::UiStage>(GetParam().width, GetParam().height);
     // Held: the debriefing replaces it, and the stage's tear-down wants it back.
     stage_->scene()->retain();
-    for (const char* sheet : {"gfx/hud_Global", "gfx/hud_Menu", "gfx/LoadingScreen"}) ASSERT_TRUE(stage_->loadSheet(sheet));
+    for (const char* sheet : {"gfx/hud_Global", "gfx/hud_Menu", "gfx/LoadingScreen"})
+      ASSERT_TRUE(stage_->loadSheet(sheet));
     cocos2d::Director::getInstance()->setFrameworkUpdateHook(qzutil_process_framework_updates);
     dftest::ScriptedSoundBackend::install();
     velmora::SoundSystem::sharedInstance()->allocateGameSounds();
@@ -95,7 +96,8 @@ class EndSceneSequenceTest : public ::testing::TestWithParam<dftest::FrameSize> 
     m.localGold = 120;
     m.kills = 4;
     for (const Objective& o : objectives) {
-      ScriptMission* mission = ScriptMission::createByFactory(o.id, o.primary, "T_OBJECTIVE_" + std::to_string(o.id), {}, -1);
+      ScriptMission* mission =
+          ScriptMission::createByFactory(o.id, o.primary, "T_OBJECTIVE_" + std::to_string(o.id), {}, -1);
       mission->setXp(o.xp);
       mission->setStatus(o.status);
       mission->retain();
@@ -166,10 +168,7 @@ TEST_P(EndSceneSequenceTest, PlatesDropInTheirOrderAndTheCountUpsEndAtTheSavedVa
        false,
        {40, 20, 30, 50, 70, 170}},
       // After a defeat the failed primaries come last.
-      {"defeat",
-       {{1, true, 3, 50}, {2, false, 3, 30}, {3, true, 2, 70}, {5, true, 2, 90}},
-       false,
-       {40, 30, 50, 0, 0}},
+      {"defeat", {{1, true, 3, 50}, {2, false, 3, 30}, {3, true, 2, 70}, {5, true, 2, 90}}, false, {40, 30, 50, 0, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -326,7 +325,9 @@ TEST_P(EndSceneSequenceTest, EscapeSkipsThenLeadsOnButNeverToTheMenu) {
       auto* menu = dynamic_cast<LoadingSceneMenu*>(running);
       ASSERT_NE(menu, nullptr);
       EXPECT_EQ(menu->getGameMode(), 0);
-      EXPECT_EQ(menu->getSelectedFaction(), Utility::getFactionSuffix(1) == "X" ? 3 : Utility::getFactionSuffix(1) == "L" ? 2 : 0);
+      EXPECT_EQ(menu->getSelectedFaction(), Utility::getFactionSuffix(1) == "X"   ? 3
+                                            : Utility::getFactionSuffix(1) == "L" ? 2
+                                                                                  : 0);
     }
     scene->release();
   }

@@ -94,7 +94,8 @@ class EndScene : public cocos2d::Scene, public qzutil::DialogDelegate {
   EndScene() = default;
   using cocos2d::Scene::init;
   bool init(GameScene* gameScene, bool surrendered);
-  bool initWithMatch(const EndSceneMatch& match, const StartSettings& startSettings, int gameMode, GameScene* gameScene);
+  bool initWithMatch(const EndSceneMatch& match, const StartSettings& startSettings, int gameMode,
+                     GameScene* gameScene);
 
  private:
   // Presentation.

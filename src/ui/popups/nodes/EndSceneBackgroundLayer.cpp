@@ -56,7 +56,8 @@ void EndSceneBackgroundLayer::initBackgroundLayer(float splitHeight) {
   left_->setAnchorPoint(cocos2d::Vec2(1, 0.5f));
   right_ = panel("menuBackgroundright");
   right_->setAnchorPoint(cocos2d::Vec2(0, 0.5f));
-  for (cocos2d::Sprite* wing : {left_, right_}) wing->setScale(coverScale(wing->getContentSize().width, (w - u) * 0.5f));
+  for (cocos2d::Sprite* wing : {left_, right_})
+    wing->setScale(coverScale(wing->getContentSize().width, (w - u) * 0.5f));
 
   header_ = panel("LSmenuHeader");
   header_->setAnchorPoint(cocos2d::Vec2(0.5f, 0));
@@ -103,12 +104,11 @@ void EndSceneBackgroundLayer::startIntroAnimation(std::function<void()> onShut) 
 
 void EndSceneBackgroundLayer::startExitAnimation(std::function<void()> onOpen) {
   const cocos2d::Size size = getContentSize();
-  const std::pair<cocos2d::Node*, cocos2d::Vec2> moves[] = {
-      {top_, {size.width / 2, splitHeight_ + size.height}},
-      {bottom_, {size.width / 2, splitHeight_ - size.height - 2}},
-      {left_, {0, left_->getPositionY()}},
-      {right_, {size.width, right_->getPositionY()}},
-      {header_, {size.width / 2, size.height}}};
+  const std::pair<cocos2d::Node*, cocos2d::Vec2> moves[] = {{top_, {size.width / 2, splitHeight_ + size.height}},
+                                                            {bottom_, {size.width / 2, splitHeight_ - size.height - 2}},
+                                                            {left_, {0, left_->getPositionY()}},
+                                                            {right_, {size.width, right_->getPositionY()}},
+                                                            {header_, {size.width / 2, size.height}}};
   for (const auto& m : moves) {
     cocos2d::FiniteTimeAction* move = cocos2d::MoveTo::create(kMoveSeconds, m.second);
     if (m.first == bottom_ && onOpen) {
