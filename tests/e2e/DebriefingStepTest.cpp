@@ -15,6 +15,7 @@
 #include <string>
 
 #include "MatchRun.h"
+#include "WatchWindow.h"
 #include "TempDir.h"
 #include "TreePaths.h"
 #include "base/Director.h"
@@ -77,11 +78,8 @@ class DebriefingStepTest : public ::testing::TestWithParam<Path> {
     options.hd = GetParam().hd;
     if (const char* folder = std::getenv("DF_DEBRIEF_CAPTURE")) {
       captureFolder_ = folder;
-      window_ = cocos2d::GLViewSDL::create("debriefing step", options.hd ? 960 : 480, options.hd ? 640 : 320,
-                                           cocos2d::GLViewSDL::Mode::WINDOW);
+      window_ = e2e::openWatchWindow("debriefing step", options.hd);
       ASSERT_NE(window_, nullptr);
-      // A window's swap leaves nothing to read back.
-      window_->setKeepLastFrame(true);
       options.view = window_;
     }
     run_ = std::make_unique<e2e::MatchRun>(options);
