@@ -13,6 +13,7 @@
 #include "gamedata/Utility.h"
 #include "qzutil/Language.h"
 #include "scenes/LoadingSceneGame.h"
+#include "scenes/MainMenu.h"
 #include "scenes/StartSettings.h"
 #include "ui/buttons/MenuButtonSprite.h"
 #include "util/LanguageConfig.h"
@@ -37,9 +38,7 @@ void startScene(cocos2d::Scene* scene) {
 
 StandInMenuScene* StandInMenuScene::make(Target target, std::vector<int> arguments) {
   auto* scene = new StandInMenuScene();
-  scene->target_ = target;
-  scene->arguments_ = std::move(arguments);
-  if (!scene->initMenu()) {
+  if (!scene->initAs(target, std::move(arguments))) {
     delete scene;
     return nullptr;
   }
@@ -47,8 +46,14 @@ StandInMenuScene* StandInMenuScene::make(Target target, std::vector<int> argumen
   return scene;
 }
 
+bool StandInMenuScene::initAs(Target target, std::vector<int> arguments) {
+  target_ = target;
+  arguments_ = std::move(arguments);
+  return initMenu();
+}
+
 StandInMenuScene* StandInMenuScene::createMainMenu(bool first, bool second, bool third) {
-  return make(kMainMenu, {first, second, third});
+  return MainMenu::create(first, second, third);
 }
 
 StandInMenuScene* StandInMenuScene::createLevelSelectionSP(int campaignId, int selectedLevel, int selectedFaction,

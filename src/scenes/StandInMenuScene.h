@@ -32,6 +32,10 @@ class StandInMenuScene : public cocos2d::Scene {
   // Whether "continue" is offered for the level.
   static bool hasSavegame(int levelId);
 
+ protected:
+  StandInMenuScene() = default;
+  bool initAs(Target target, std::vector<int> arguments);
+
  private:
   static StandInMenuScene* make(Target target, std::vector<int> arguments);
   bool initMenu();
