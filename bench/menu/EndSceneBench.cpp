@@ -14,6 +14,8 @@
 #include "gamedata/PlayerProfile.h"
 #include "platform/FileUtils.h"
 #include "platforms/mobile/scenes/EndScene.h"
+#include "qzutil/Language.h"
+#include "qzutil/LanguageParserOSXStrings.h"
 
 namespace {
 
@@ -60,6 +62,9 @@ void BM_EndSceneFrame(benchmark::State& state) {
   const std::string writable = cocos2d::FileUtils::getInstance()->getWritablePath();
   cocos2d::FileUtils::getInstance()->setWritablePath(scratch.path() + "/");
   for (const char* sheet : {"gfx/hud_Global", "gfx/hud_Menu", "gfx/LoadingScreen"}) stage.loadSheet(sheet);
+  // The texts as the game reads them: a label's group separator is a short string then.
+  qzutil::LanguageParserOSXStrings parser;
+  qzutil::Language::setup(&parser, "l10n", qzutil::Locale::ENGLISH);
   stage.scene()->retain();
   // Frames of plain counting: no plate, star or spark is added in them.
   EndScene* scene = showBurst(stage);
@@ -95,6 +100,7 @@ void BM_EndSceneFrame(benchmark::State& state) {
   cocos2d::Director::getInstance()->replaceScene(stage.scene());
   stage.step(2);
   stage.scene()->release();
+  qzutil::Language::setup(nullptr, "", qzutil::Locale::ENGLISH);
   cocos2d::FileUtils::getInstance()->setWritablePath(writable);
 }
 

@@ -280,7 +280,11 @@ void ActionManager::update(float dt) {
 }
 
 void ActionManager::sweep() {
+  // The list's room is kept from sweep to sweep, so a frame in which actions end allocates
+  // nothing; a sweep reached from a release below starts with a list of its own.
   std::vector<Node*> released;
+  released.swap(_releasedScratch);
+  released.clear();
   for (auto& element : _elements) {
     for (Slot& slot : element->slots) {
       slot.waiting = false;
@@ -303,6 +307,8 @@ void ActionManager::sweep() {
   for (Node* target : released) {
     target->release();
   }
+  released.clear();
+  if (released.capacity() > _releasedScratch.capacity()) released.swap(_releasedScratch);
 }
 
 std::vector<ActionManager::ActionInfo> ActionManager::actions() const {

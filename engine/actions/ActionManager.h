@@ -90,6 +90,8 @@ class ActionManager : public Ref {
 
   std::vector<std::unique_ptr<Element>> _elements;
   std::unordered_map<const Node*, Element*> _byTarget;
+  // Room for the targets a sweep gives back, kept between sweeps.
+  std::vector<Node*> _releasedScratch;
   bool _inPass = false;
   // Set when a pass added or removed something, so the lists need compacting after it.
   bool _needsSweep = false;

@@ -205,7 +205,19 @@ void Director::calculateDeltaTime() {
   _lastUpdate = now;
 }
 
-void Director::dispatchDirectorEvent(const char* name) { _eventDispatcher->dispatchCustomEvent(name, this); }
+namespace {
+
+// Made once: every frame dispatches these, and a name built from its literal at each dispatch
+// would be a fresh allocation.
+const std::string kBeforeUpdate = Director::EVENT_BEFORE_UPDATE;
+const std::string kAfterUpdate = Director::EVENT_AFTER_UPDATE;
+const std::string kBeforeDraw = Director::EVENT_BEFORE_DRAW;
+const std::string kAfterVisit = Director::EVENT_AFTER_VISIT;
+const std::string kAfterDraw = Director::EVENT_AFTER_DRAW;
+
+}  // namespace
+
+void Director::dispatchDirectorEvent(const std::string& name) { _eventDispatcher->dispatchCustomEvent(name, this); }
 
 void Director::drawScene() {
   // Called again from inside a frame (an overlay that draws at once): only draw, so nothing
@@ -228,12 +240,12 @@ void Director::drawScene() {
     if (_frameworkUpdateHook) {
       _frameworkUpdateHook();
     }
-    dispatchDirectorEvent(EVENT_BEFORE_UPDATE);
+    dispatchDirectorEvent(kBeforeUpdate);
     _scheduler->update(_deltaTime);
-    dispatchDirectorEvent(EVENT_AFTER_UPDATE);
+    dispatchDirectorEvent(kAfterUpdate);
   }
   _renderer->clear();
-  dispatchDirectorEvent(EVENT_BEFORE_DRAW);
+  dispatchDirectorEvent(kBeforeDraw);
   if (_nextScene) {
     setNextScene();
   }
@@ -253,14 +265,14 @@ void Director::drawFrame() {
   pushMatrix(MATRIX_STACK_TYPE::MATRIX_STACK_MODELVIEW);
   if (_runningScene) {
     _runningScene->visit();
-    dispatchDirectorEvent(EVENT_AFTER_VISIT);
+    dispatchDirectorEvent(kAfterVisit);
   }
   if (_notificationNode) {
     _notificationNode->visit();
   }
   _renderer->render();
   popMatrix(MATRIX_STACK_TYPE::MATRIX_STACK_MODELVIEW);
-  dispatchDirectorEvent(EVENT_AFTER_DRAW);
+  dispatchDirectorEvent(kAfterDraw);
   if (_openGLView) {
     _openGLView->swapBuffers();
   }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -161,7 +162,7 @@ class Director : public Ref {
   static Director* s_instance;
 
   void calculateDeltaTime();
-  void dispatchDirectorEvent(const char* name);
+  void dispatchDirectorEvent(const std::string& name);
   void setNextScene();
   void drawFrame();
   void runFrame();

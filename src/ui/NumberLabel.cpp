@@ -111,7 +111,9 @@ cocos2d::LabelAtlas* NumberLabel::atlasAt(size_t i, const std::string& text) {
 }
 
 std::string NumberLabel::separatorText() const {
-  std::string text = qzutil::Language::getString("T_GAME_NRSEPERATOR");
+  // Built once: a count-up sets a value every frame, and the key is too long to be a short string.
+  static const std::string kSeparatorKey = "T_GAME_NRSEPERATOR";
+  std::string text = qzutil::Language::getString(kSeparatorKey);
   const DigitAtlas* known = findAtlas(atlasFile_);
   if (known == nullptr) return text;
   for (char& c : text) {
@@ -136,7 +138,6 @@ bool NumberLabel::updateValue(float value) { return updateValue(static_cast<int>
 
 void NumberLabel::updateLabel() {
   if (container_ == nullptr || cellWidth_ <= 0) return;
-  const std::string separator = separatorText();
   // Negative values are never shown by the game; they draw as their magnitude's groups.
   long long v = currentValue_ < 0 ? -static_cast<long long>(currentValue_) : currentValue_;
   float x = 0;
@@ -150,7 +151,7 @@ void NumberLabel::updateLabel() {
     x -= atlas->getContentSize().width;
     atlas->setPosition(cocos2d::Vec2(x, 0));
     if (v >= 1000) {
-      cocos2d::LabelAtlas* gap = atlasAt(i + 1, separator);
+      cocos2d::LabelAtlas* gap = atlasAt(i + 1, separatorText());
       if (gap == nullptr) return;
       const float width = gap->getContentSize().width;
       x -= width * 0.5f;

@@ -121,7 +121,7 @@ bool RessourceBar::initRessourceBar(bool freeGoldIncluded, bool prizePoolInclude
   goldLabel_->setAnchorPoint(cocos2d::Vec2(1.0f, 0.5f));
   localGoldLabel_->setAnchorPoint(cocos2d::Vec2(1.0f, 0.5f));
   for (cocos2d::Node* part : std::initializer_list<cocos2d::Node*>{goldMiddle_, goldRight_, goldLeft_, goldIcon_,
-                                                                     goldLabel_, localGoldLabel_}) {
+                                                                   goldLabel_, localGoldLabel_}) {
     goldPanel_->addChild(part);
   }
   addChild(goldPanel_);
@@ -160,7 +160,7 @@ void RessourceBar::buildFreeGoldPanel(TapCallback onFreeGold) {
   freeGoldIcon_->setScale(kIconScale);
   styleFreeGold();
   for (cocos2d::Node* part : std::initializer_list<cocos2d::Node*>{freeGoldMiddle_, freeGoldRight_, freeGoldLeft_,
-                                                                     freeGoldIcon_, freeGoldLabel_}) {
+                                                                   freeGoldIcon_, freeGoldLabel_}) {
     freeGoldPanel_->addChild(part);
   }
   addChild(freeGoldPanel_);
@@ -232,9 +232,8 @@ void RessourceBar::updateRessourceBar() {
   goldLabel_->setPosition(iconX - iconWidth - scaledWidth(localGoldLabel_) - 2.0f, h / 2 + 1.2f);
 
   if (prizePot_ != nullptr) {
-    const float x = freeGoldPanel_ != nullptr
-                        ? wg + (freeGoldPanel_->getPositionX() - goldPanel_->getPositionX()) / 2
-                        : wg / 2;
+    const float x =
+        freeGoldPanel_ != nullptr ? wg + (freeGoldPanel_->getPositionX() - goldPanel_->getPositionX()) / 2 : wg / 2;
     prizePot_->setPosition(x, -0.9f * h);
   }
 }
@@ -249,7 +248,12 @@ void RessourceBar::setGold(int value, bool counting) {
   if (!counting) shownGold_ = value;
   showLabels();
   localGoldLabel_->setVisible(shownLocalGold_ >= 1);
-  if (counting) goldStep();
+  if (counting) {
+    goldStep();
+  } else {
+    // A number that grew a digit would run into its neighbour.
+    updateRessourceBar();
+  }
 }
 
 void RessourceBar::goldStep() {
@@ -271,7 +275,11 @@ void RessourceBar::setLocalGold(int value, bool counting) {
   if (!counting) shownLocalGold_ = value;
   showLabels();
   localGoldLabel_->setVisible(shownLocalGold_ >= 1);
-  if (counting) localGoldStep();
+  if (counting) {
+    localGoldStep();
+  } else {
+    updateRessourceBar();
+  }
 }
 
 void RessourceBar::localGoldStep() {
@@ -291,8 +299,8 @@ void RessourceBar::localGoldStep() {
 void RessourceBar::setPrizePool(int value, bool animated) {
   if (prizeLabel_ == nullptr) return;
   if (!prizeLabel_->updateValue(value) || !animated) return;
-  prizeLabel_->runAction(cocos2d::Sequence::create(cocos2d::ScaleTo::create(0.1f, 2.0f),
-                                                   cocos2d::ScaleTo::create(0.1f, 1.0f), nullptr));
+  prizeLabel_->runAction(
+      cocos2d::Sequence::create(cocos2d::ScaleTo::create(0.1f, 2.0f), cocos2d::ScaleTo::create(0.1f, 1.0f), nullptr));
 }
 
 void RessourceBar::setAdColonyEnabled(bool enabled) {

@@ -23,8 +23,8 @@ class RessourceBar : public cocos2d::Node {
   // Gap either side of the bar's centre when the two panels stand side by side.
   static constexpr float kPanelGap = 7.0f;
 
-  static RessourceBar* create(bool freeGoldIncluded, bool prizePoolIncluded, TapCallback onGold,
-                              TapCallback onFreeGold, TapCallback onPrizePool);
+  static RessourceBar* create(bool freeGoldIncluded, bool prizePoolIncluded, TapCallback onGold, TapCallback onFreeGold,
+                              TapCallback onPrizePool);
   ~RessourceBar() override;
 
   void setGold(int value, bool counting);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "MatchRun.h"
+#include "WatchWindow.h"
 #include "2d/Sprite.h"
 #include "BackgroundMap/HexMap.h"
 #include "base/Director.h"
@@ -63,11 +64,8 @@ class PauseMenuStepTest : public ::testing::Test {
       captureFolder_ = folder;
       const char* hd = std::getenv("DF_PAUSE_CAPTURE_HD");
       options.hd = hd != nullptr && std::string(hd) == "1";
-      window_ = cocos2d::GLViewSDL::create("pause step", options.hd ? 960 : 480, options.hd ? 640 : 320,
-                                           cocos2d::GLViewSDL::Mode::WINDOW);
+      window_ = e2e::openWatchWindow("pause step", options.hd);
       ASSERT_NE(window_, nullptr);
-      // A window's swap leaves nothing to read back.
-      window_->setKeepLastFrame(true);
       options.view = window_;
     }
     run_ = std::make_unique<e2e::MatchRun>(options);

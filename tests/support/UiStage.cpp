@@ -6,6 +6,7 @@
 #include "2d/Scene.h"
 #include "2d/SpriteFrame.h"
 #include "2d/SpriteFrameCache.h"
+#include "AppDelegate.h"
 #include "base/Director.h"
 #include "gamedata/Utility.h"
 #include "platform/FileUtils.h"
@@ -84,6 +85,10 @@ UiStage::UiStage(float frameWidth, float frameHeight, bool offscreenGL) {
     paths.push_back(root + "gfx-hd/");
     director->setContentScaleFactor(2.0f);
   }
+  // The digit atlases have one cell size in pixels for both sets: the labels' factor is what
+  // keeps a cell one glyph wide at either content scale.
+  savedNumberFactor_ = velmora::FONT_SIZE_FACTOR_NUMBER;
+  velmora::FONT_SIZE_FACTOR_NUMBER = hd_ ? 1.0f : 2.0f;
   paths.push_back(root);
   cocos2d::FileUtils::getInstance()->setSearchPaths(paths);
   director->getOpenGLView()->setDesignResolutionSize(kDesignWidth, kDesignHeight,
@@ -101,6 +106,7 @@ UiStage::~UiStage() {
   NotificationManager::purgeInstance();
   cocos2d::SpriteFrameCache::getInstance()->removeSpriteFrames();
   driver_.reset();
+  velmora::FONT_SIZE_FACTOR_NUMBER = savedNumberFactor_;
   resetSharedButtonState();
 }
 

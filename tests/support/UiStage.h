@@ -97,6 +97,7 @@ class UiStage {
   std::unique_ptr<cocos2d::HeadlessDriver> driver_;
   cocos2d::Scene* scene_ = nullptr;
   bool hd_ = false;
+  float savedNumberFactor_ = 0;
 };
 
 }  // namespace dftest

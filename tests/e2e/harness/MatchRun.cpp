@@ -128,9 +128,9 @@ MatchRun::~MatchRun() {
     match_->release();
     match_ = nullptr;
   }
-  if (!clearedScript_.empty()) {
+  if (levelScriptChanged_) {
     if (dunefront::LevelData* level = dunefront::LevelData::getLevelDataById(options_.levelId)) {
-      level->scriptFilename = clearedScript_;
+      level->scriptFilename = levelScript_;
     }
   }
   OrderEventHandler::purgeInstance();
@@ -143,6 +143,7 @@ MatchRun::~MatchRun() {
   }
   if (driver_) {
     if (options_.hd) cocos2d::Director::getInstance()->setContentScaleFactor(1.0f);
+    velmora::FONT_SIZE_FACTOR_NUMBER = savedNumberFactor_;
     cocos2d::FileUtils::getInstance()->setSearchPaths(savedSearchPaths_);
     dunefront::PlayerProfile::sharedInstance()->setAnimationSpeed(savedAnimationSpeed_);
   }
@@ -151,22 +152,31 @@ MatchRun::~MatchRun() {
 }
 
 bool MatchRun::start() {
-  driver_ = options_.view != nullptr
-                ? std::make_unique<cocos2d::HeadlessDriver>(options_.view, cocos2d::HeadlessDriver::DEFAULT_DT, true)
-                : std::make_unique<cocos2d::HeadlessDriver>(480.0f, 320.0f, cocos2d::HeadlessDriver::DEFAULT_DT, true);
+  driver_ =
+      options_.view != nullptr
+          ? std::make_unique<cocos2d::HeadlessDriver>(options_.view, cocos2d::HeadlessDriver::DEFAULT_DT, true)
+          : std::make_unique<cocos2d::HeadlessDriver>(options_.hd ? 960.0f : 480.0f, options_.hd ? 640.0f : 320.0f,
+                                                      cocos2d::HeadlessDriver::DEFAULT_DT, true);
   cocos2d::FileUtils* files = cocos2d::FileUtils::getInstance();
   savedSearchPaths_ = files->getSearchPaths();
+  savedNumberFactor_ = velmora::FONT_SIZE_FACTOR_NUMBER;
   const std::string root = resourceDir() + "/";
   cocos2d::Director* director = cocos2d::Director::getInstance();
-  if (options_.hd) {
-    // The game's order: the HD folders before the resource root.
-    files->setSearchPaths({root + "shared/", root + "shared/gfx-hd/", root + "gfx-hd/", root});
-    director->setContentScaleFactor(2.0f);
-  } else {
-    files->setSearchPaths({root, root + "shared/"});
+  std::vector<std::string> paths =
+      options_.hd ? std::vector<std::string>{root + "shared/", root + "shared/gfx-hd/", root + "gfx-hd/", root}
+                  : std::vector<std::string>{root, root + "shared/"};
+  const size_t scriptFolder = options_.missionScript.rfind("/lua/");
+  if (options_.mission && !options_.missionScript.empty()) {
+    if (scriptFolder == std::string::npos) return false;
+    paths.insert(paths.begin(), options_.missionScript.substr(0, scriptFolder + 1));
   }
-  if (options_.view != nullptr) {
-    options_.view->setDesignResolutionSize(480.0f, 320.0f, cocos2d::ResolutionPolicy::FIXED_HEIGHT);
+  // As the game sets up its screen: the HD art at content scale 2, and the digit labels' factor
+  // that keeps one atlas cell a glyph at either scale.
+  velmora::FONT_SIZE_FACTOR_NUMBER = options_.hd ? 1.0f : 2.0f;
+  if (options_.hd) director->setContentScaleFactor(2.0f);
+  files->setSearchPaths(paths);
+  if (options_.view != nullptr || options_.hd) {
+    driver_->view()->setDesignResolutionSize(480.0f, 320.0f, cocos2d::ResolutionPolicy::FIXED_HEIGHT);
     director->setProjection(cocos2d::Director::Projection::_2D);
   }
   // Matches save at every turn end: a test that chose a scratch folder keeps it, any other run
@@ -192,12 +202,15 @@ bool MatchRun::start() {
   SwitchManager::sharedInstance()->clear();
 
   if (!dunefront::MatchData::loadLevel(options_.levelId)) return false;
-  if (!options_.mission) {
-    dunefront::LevelData* level = dunefront::LevelData::getLevelDataById(options_.levelId);
-    if (level != nullptr && !level->scriptFilename.empty()) {
-      clearedScript_ = level->scriptFilename;
-      level->scriptFilename.clear();
-    }
+  dunefront::LevelData* level = dunefront::LevelData::getLevelDataById(options_.levelId);
+  if (level != nullptr && !options_.mission && !level->scriptFilename.empty()) {
+    levelScript_ = level->scriptFilename;
+    levelScriptChanged_ = true;
+    level->scriptFilename.clear();
+  } else if (level != nullptr && options_.mission && !options_.missionScript.empty()) {
+    levelScript_ = level->scriptFilename;
+    levelScriptChanged_ = true;
+    level->scriptFilename = options_.missionScript.substr(scriptFolder + 5);
   }
   StartSettings settings;
   settings.mode = options_.gameMode;

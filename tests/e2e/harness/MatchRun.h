@@ -52,13 +52,17 @@ struct MatchOptions {
   // The level's mission script runs. Off, the run clears the level's script name for the match
   // (and puts it back after), so the match plays by the rules alone.
   bool mission = false;
+  // With `mission`: a script of the test's in place of the level's, the path of a file in a
+  // folder named "lua" (the folder above it is searched first for the match).
+  std::string missionScript;
   // Each script popup is answered with OK as it opens, as a player who reads and goes on.
   bool answerPopups = true;
   // The replay of this turn count starts from a random state moved on by one draw; -1 for none.
   int disturbedReplay = -1;
   // When set, every frame is drawn into this window (not held); headless at 480 x 320 otherwise.
   cocos2d::GLView* view = nullptr;
-  // The HD art and content scale 2, as the game sets up a frame of 640 pixels or more in height.
+  // The HD art and content scale 2, as the game sets up a frame of 640 pixels or more in height;
+  // headless, the frame is 960 x 640.
   bool hd = false;
   // Resume the level's savegame in slot 0 (the online match's turn data in mode 3) instead of
   // starting the level; its computer sides are read as sides that watch each other.
@@ -164,8 +168,10 @@ class MatchRun : public IGameEventReceiver {
   std::unique_ptr<cocos2d::HeadlessDriver> driver_;
   GameScene* match_ = nullptr;
   std::vector<std::string> savedSearchPaths_;
-  // The level's script name while the run keeps it cleared; empty when it was not touched.
-  std::string clearedScript_;
+  // The level's script name while the run has cleared or replaced it.
+  std::string levelScript_;
+  bool levelScriptChanged_ = false;
+  float savedNumberFactor_ = 0;
   std::unique_ptr<dftest::TempDir> scratch_;
   std::string savedWritablePath_;
   float savedAnimationSpeed_ = 0;

@@ -7,6 +7,7 @@
 #include "UiStage.h"
 #include "2d/Scene.h"
 #include "2d/Sprite.h"
+#include "ui/MenuBackground.h"
 #include "ui/popups/nodes/EndSceneBackgroundLayer.h"
 
 namespace {
@@ -62,6 +63,25 @@ TEST_F(EndSceneBackgroundLayerTest, ASecondShakeDoesNotExtendTheFirst) {
   EXPECT_TRUE(layer_->getShake().isShaking());
   runFor(0.07f);
   EXPECT_FALSE(layer_->getShake().isShaking()) << "the first shake ends at its own 0.15 s";
+}
+
+TEST_F(EndSceneBackgroundLayerTest, TheExitOpensOverTheMenuBackground) {
+  start(480, 320);
+  layer_->startIntroAnimation(nullptr);
+  runFor(0.5f);
+  bool open = false;
+  layer_->startExitAnimation([&] { open = true; });
+  MenuBackground* background = nullptr;
+  for (cocos2d::Node* child : layer_->getChildren()) {
+    if (auto* found = dynamic_cast<MenuBackground*>(child)) background = found;
+  }
+  ASSERT_NE(background, nullptr);
+  EXPECT_LT(background->getLocalZOrder(), layer_->getTopBackground()->getLocalZOrder()) << "behind the panels";
+  EXPECT_FALSE(background->isAnimating()) << "still, as the menus take it over";
+  runFor(0.5f);
+  EXPECT_TRUE(open);
+  EXPECT_FLOAT_EQ(layer_->getLeftBackground()->getPositionX(), 0.0f);
+  EXPECT_FLOAT_EQ(layer_->getRightBackground()->getPositionX(), stage_->scene()->getContentSize().width);
 }
 
 TEST_F(EndSceneBackgroundLayerTest, TheHeaderAndItsTextureCoverTheWindow) {

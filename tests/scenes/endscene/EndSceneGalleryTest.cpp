@@ -13,6 +13,8 @@
 #include "gamedata/PlayerProfile.h"
 #include "platform/FileUtils.h"
 #include "platforms/mobile/scenes/EndScene.h"
+#include "qzutil/Language.h"
+#include "qzutil/LanguageParserOSXStrings.h"
 #include "scripts/ScriptMission.h"
 
 namespace {
@@ -31,13 +33,16 @@ TEST_P(EndSceneGalleryTest, TheDebriefingIsDrawnAtEveryStage) {
   if (!stage.hasGL()) GTEST_SKIP() << "no offscreen GL here";
   stage.scene()->retain();
   for (const char* sheet : {"gfx/hud_Global", "gfx/hud_Menu", "gfx/LoadingScreen"}) ASSERT_TRUE(stage.loadSheet(sheet));
+  // The plates' texts in English, as after the game's start-up.
+  qzutil::LanguageParserOSXStrings parser;
+  qzutil::Language::setup(&parser, "l10n", qzutil::Locale::ENGLISH);
   dftest::TempDir scratch;
   const std::string writable = cocos2d::FileUtils::getInstance()->getWritablePath();
   cocos2d::FileUtils::getInstance()->setWritablePath(scratch.path() + "/");
   const std::string size =
       std::to_string(static_cast<int>(GetParam().width)) + "x" + std::to_string(static_cast<int>(GetParam().height));
 
-  ScriptMission* objective = ScriptMission::createByFactory(1, true, "T_OBJECTIVE", {}, -1);
+  ScriptMission* objective = ScriptMission::createByFactory(1, true, "T_M90001_OBJ_1", {}, -1);
   objective->retain();
   objective->setXp(300);
   struct Case {
@@ -46,7 +51,8 @@ TEST_P(EndSceneGalleryTest, TheDebriefingIsDrawnAtEveryStage) {
     bool surrendered;
     int startXp;
     int matchXp;
-  } cases[] = {{"victory", ScriptMission::kCompleted, false, 900, 400}, {"defeat", ScriptMission::kFailed, true, 90, 60}};
+  } cases[] = {{"victory", ScriptMission::kCompleted, false, 900, 400},
+               {"defeat", ScriptMission::kFailed, true, 90, 60}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     dunefront::PlayerProfile* profile = dunefront::PlayerProfile::sharedInstance();
@@ -92,6 +98,7 @@ TEST_P(EndSceneGalleryTest, TheDebriefingIsDrawnAtEveryStage) {
   stage.step(2);
   stage.scene()->release();
   objective->release();
+  qzutil::Language::setup(nullptr, "", qzutil::Locale::ENGLISH);
   cocos2d::FileUtils::getInstance()->setWritablePath(writable);
 }
 

@@ -50,7 +50,8 @@ class EndSceneSequenceTest : public ::testing::TestWithParam<dftest::FrameSize> 
     stage_ = std::make_unique<dftest::UiStage>(GetParam().width, GetParam().height);
     // Held: the debriefing replaces it, and the stage's tear-down wants it back.
     stage_->scene()->retain();
-    for (const char* sheet : {"gfx/hud_Global", "gfx/hud_Menu", "gfx/LoadingScreen"}) ASSERT_TRUE(stage_->loadSheet(sheet));
+    for (const char* sheet : {"gfx/hud_Global", "gfx/hud_Menu", "gfx/LoadingScreen"})
+      ASSERT_TRUE(stage_->loadSheet(sheet));
     cocos2d::Director::getInstance()->setFrameworkUpdateHook(qzutil_process_framework_updates);
     dftest::ScriptedSoundBackend::install();
     velmora::SoundSystem::sharedInstance()->allocateGameSounds();
@@ -95,7 +96,8 @@ class EndSceneSequenceTest : public ::testing::TestWithParam<dftest::FrameSize> 
     m.localGold = 120;
     m.kills = 4;
     for (const Objective& o : objectives) {
-      ScriptMission* mission = ScriptMission::createByFactory(o.id, o.primary, "T_OBJECTIVE_" + std::to_string(o.id), {}, -1);
+      ScriptMission* mission =
+          ScriptMission::createByFactory(o.id, o.primary, "T_OBJECTIVE_" + std::to_string(o.id), {}, -1);
       mission->setXp(o.xp);
       mission->setStatus(o.status);
       mission->retain();
@@ -166,10 +168,7 @@ TEST_P(EndSceneSequenceTest, PlatesDropInTheirOrderAndTheCountUpsEndAtTheSavedVa
        false,
        {40, 20, 30, 50, 70, 170}},
       // After a defeat the failed primaries come last.
-      {"defeat",
-       {{1, true, 3, 50}, {2, false, 3, 30}, {3, true, 2, 70}, {5, true, 2, 90}},
-       false,
-       {40, 30, 50, 0, 0}},
+      {"defeat", {{1, true, 3, 50}, {2, false, 3, 30}, {3, true, 2, 70}, {5, true, 2, 90}}, false, {40, 30, 50, 0, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -222,13 +221,26 @@ TEST_P(EndSceneSequenceTest, CountUpsSoundOnlyWhileTheyCount) {
 
 TEST_P(EndSceneSequenceTest, SkipLeavesOnlyTheLastPlateBeforeTheEndAndNoneAfter) {
   const std::vector<Objective> objectives = {{1, true, 3, 50}, {2, false, 3, 30}};
-  for (bool late : {false, true}) {
-    SCOPED_TRACE(late ? "after the last plate" : "during the plates");
+  enum class When { BetweenPlates, WhileAPlateDrops, AfterTheLastPlate };
+  const struct Case {
+    const char* name;
+    When when;
+    int visible;
+  } cases[] = {
+      {"between the plates", When::BetweenPlates, 1},
+      // The flash's fade-in ends before the plate lands: its XP is not in the count-up yet.
+      {"while a plate drops in", When::WhileAPlateDrops, 1},
+      {"after the last plate", When::AfterTheLastPlate, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     EndScene* scene = show(match(90, 300, objectives));
     ASSERT_NE(scene, nullptr);
-    if (late) {
+    if (c.when == When::AfterTheLastPlate) {
       stage_->driver().runUntil([scene] { return scene->getPendingItemCount() == 0; }, 60 * 60);
       runFor(1.0f);
+    } else if (c.when == When::WhileAPlateDrops) {
+      stage_->driver().runUntil([scene] { return scene->getShownItems().size() == 2; }, 60 * 60);
     } else {
       runFor(2.5f);
     }
@@ -236,7 +248,7 @@ TEST_P(EndSceneSequenceTest, SkipLeavesOnlyTheLastPlateBeforeTheEndAndNoneAfter)
     runFor(0.5f);
     int visible = 0;
     for (MissionLog* plate : scene->getShownItems()) visible += plate->getOpacity() > 0 ? 1 : 0;
-    EXPECT_EQ(visible, late ? 0 : 1);
+    EXPECT_EQ(visible, c.visible);
     EXPECT_TRUE(scene->isFinishShown());
     EXPECT_EQ(scene->getShownXp(), PlayerProfile::sharedInstance()->getXp());
     runToEnd(scene);
@@ -313,7 +325,9 @@ TEST_P(EndSceneSequenceTest, EscapeSkipsThenLeadsOnButNeverToTheMenu) {
       auto* menu = dynamic_cast<LoadingSceneMenu*>(running);
       ASSERT_NE(menu, nullptr);
       EXPECT_EQ(menu->getGameMode(), 0);
-      EXPECT_EQ(menu->getSelectedFaction(), Utility::getFactionSuffix(1) == "X" ? 3 : Utility::getFactionSuffix(1) == "L" ? 2 : 0);
+      EXPECT_EQ(menu->getSelectedFaction(), Utility::getFactionSuffix(1) == "X"   ? 3
+                                            : Utility::getFactionSuffix(1) == "L" ? 2
+                                                                                  : 0);
     }
     scene->release();
   }

@@ -82,6 +82,25 @@ TEST_F(HudStage, PanelsAreWideEnoughAndEqualWithTheFreeGoldItem) {
   }
 }
 
+TEST_F(HudStage, NumbersSetAtOnceNeverRunIntoEachOther) {
+  RessourceBar* bar = makeBar(false, false);
+  stage_->scene()->addChild(bar);
+  // Each row grows both numbers by digits, as a count that shows every step at once does.
+  const std::pair<int, int> rows[] = {{5, 0}, {500, 9}, {5000, 90}, {1234567, 12345}};
+  for (const auto& [gold, local] : rows) {
+    SCOPED_TRACE(std::to_string(gold) + " and " + std::to_string(local));
+    bar->setGold(gold, false);
+    bar->setLocalGold(local, false);
+    const NumberLabel* goldLabel = bar->getGoldLabel();
+    const NumberLabel* localLabel = bar->getLocalGoldLabel();
+    // Both are anchored at their right edges.
+    const float goldLeft = goldLabel->getPositionX() - goldLabel->getContentSize().width * goldLabel->getScaleX();
+    const float localLeft = localLabel->getPositionX() - localLabel->getContentSize().width * localLabel->getScaleX();
+    EXPECT_LE(goldLabel->getPositionX(), localLeft + 0.01f);
+    EXPECT_GE(goldLeft, 0.0f) << "the gold stays inside its panel";
+  }
+}
+
 TEST_F(HudStage, PrizePotPulsesOnlyOnAChange) {
   RessourceBar* bar = makeBar(false, true);
   stage_->scene()->addChild(bar);

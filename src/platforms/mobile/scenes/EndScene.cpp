@@ -192,7 +192,8 @@ void EndScene::onSkipClicked() {
   flash->setOpacity(0);
   flash->setPosition(cocos2d::Vec2::ZERO);
   addChild(flash, 1000);
-  flash->runAction(cocos2d::Sequence::create(cocos2d::FadeIn::create(0.2f), cocos2d::CallFunc::create([this] { skip(); }),
+  flash->runAction(cocos2d::Sequence::create(cocos2d::FadeIn::create(0.2f),
+                                             cocos2d::CallFunc::create([this] { skip(); }),
                                              cocos2d::FadeOut::create(0.2f), cocos2d::RemoveSelf::create(), nullptr));
 }
 
@@ -251,10 +252,8 @@ void EndScene::onBackToMainMenuClicked() {
   runAction(cocos2d::Sequence::create(cocos2d::DelayTime::create(0.5f),
                                       cocos2d::CallFunc::create([this] { popEndScene(); }), nullptr));
   const cocos2d::Size size = cocos2d::Director::getInstance()->getWinSize();
-  const std::pair<cocos2d::Node*, cocos2d::Vec2> moves[] = {{top_, {0, size.height}},
-                                                            {bottom_, {0, -size.height}},
-                                                            {left_, {-size.width, 0}},
-                                                            {right_, {size.width, 0}}};
+  const std::pair<cocos2d::Node*, cocos2d::Vec2> moves[] = {
+      {top_, {0, size.height}}, {bottom_, {0, -size.height}}, {left_, {-size.width, 0}}, {right_, {size.width, 0}}};
   for (const auto& move : moves)
     if (move.first) move.first->runAction(cocos2d::MoveBy::create(0.4f, move.second));
   playSound("sfx_popup_switch");
@@ -284,7 +283,8 @@ void EndScene::requestDialog() {
   if (!PlayerProfile::sharedInstance()->showFacebookLikePopup()) return;
   if (NotificationManager::sharedInstance()->hasActivePopups()) return;
   Utility::incrementBlockCount();
-  FacebookLikeNode* like = FacebookLikeNode::create(this, static_cast<cocos2d::SEL_CallFunc>(&EndScene::onFacebookLikeFinished));
+  FacebookLikeNode* like =
+      FacebookLikeNode::create(this, static_cast<cocos2d::SEL_CallFunc>(&EndScene::onFacebookLikeFinished));
   Popup* popup = like ? Popup::createWithNodeLarge(like) : nullptr;
   if (popup == nullptr) {
     Utility::decrementBlockCount();

@@ -94,7 +94,8 @@ class EndScene : public cocos2d::Scene, public qzutil::DialogDelegate {
   EndScene() = default;
   using cocos2d::Scene::init;
   bool init(GameScene* gameScene, bool surrendered);
-  bool initWithMatch(const EndSceneMatch& match, const StartSettings& startSettings, int gameMode, GameScene* gameScene);
+  bool initWithMatch(const EndSceneMatch& match, const StartSettings& startSettings, int gameMode,
+                     GameScene* gameScene);
 
  private:
   // Presentation.
@@ -170,6 +171,8 @@ class EndScene : public cocos2d::Scene, public qzutil::DialogDelegate {
   RessourceBar* goldBar_ = nullptr;
   std::vector<MissionLog*> pendingItems_;
   std::vector<MissionLog*> shownItems_;
+  // Shown plates whose XP went into the count-up: those that have landed.
+  int landedItems_ = 0;
   int bulletCount_ = 0;
   int owedStarGold_ = 0;
   float rowHeight_ = 0;

@@ -99,8 +99,9 @@ void EndScene::buildScreen() {
     const cocos2d::Vec2 start = isLeft ? cocos2d::Vec2(0, h / 2) : cocos2d::Vec2(w, h / 2);
     wing->setPosition(start + (isLeft ? cocos2d::Vec2(-w / 2, 0) : cocos2d::Vec2(w / 2, 0)));
     const float inwards = isLeft ? w : -w;
-    wing->runAction(seq({cocos2d::MoveBy::create(0.4f, cocos2d::Vec2(inwards * 0.5f, 0)), cocos2d::DelayTime::create(0.3f),
-                         cocos2d::EaseSineIn::create(cocos2d::MoveBy::create(1.0f, cocos2d::Vec2(-inwards, 0)))}));
+    wing->runAction(
+        seq({cocos2d::MoveBy::create(0.4f, cocos2d::Vec2(inwards * 0.5f, 0)), cocos2d::DelayTime::create(0.3f),
+             cocos2d::EaseSineIn::create(cocos2d::MoveBy::create(1.0f, cocos2d::Vec2(-inwards, 0)))}));
     addChild(wing, 8);
   }
 
@@ -131,7 +132,8 @@ void EndScene::buildScreen() {
   const float bulletHeight = emptyBullets_.front()->getContentSize().height;
   clip_ = ClipNode::createWithSize(size);
   if (clip_) {
-    clip_->setPosition(cocos2d::Vec2(-w / 2, 1.25f * rowHeight_ + 0.1f * static_cast<float>(static_cast<int>(bulletHeight))));
+    clip_->setPosition(
+        cocos2d::Vec2(-w / 2, 1.25f * rowHeight_ + 0.1f * static_cast<float>(static_cast<int>(bulletHeight))));
     top_->addChild(clip_, 5);
   }
 
@@ -142,8 +144,8 @@ void EndScene::buildScreen() {
     xpLabel_->setPosition(cocos2d::Vec2(0, bulletHeight - 0.8f * rowHeight_));
     top_->addChild(xpLabel_, 1);
     cocos2d::Sprite* backing = frameSprite("numberBackground");
-    backing->setPosition(cocos2d::Vec2(xpLabel_->getPositionX(),
-                                       xpLabel_->getPositionY() + 0.5f * xpLabel_->getContentSize().height));
+    backing->setPosition(
+        cocos2d::Vec2(xpLabel_->getPositionX(), xpLabel_->getPositionY() + 0.5f * xpLabel_->getContentSize().height));
     const float bw = backing->getContentSize().width;
     backing->setScaleX(bw > 0 ? std::max(1.6f * xpLabel_->getContentSize().width / bw, 1.0f) : 1.0f);
     top_->addChild(backing);
@@ -196,9 +198,10 @@ void EndScene::buildButtons() {
   const cocos2d::Size size = winSize();
   auto make = [this](const char* normal, const char* pressed, const char* selected, const char* icon,
                      const char* iconPressed, float shift, float iconScale, void (EndScene::*click)()) {
-    auto* button = MenuButtonSprite::createWithFrame<MenuButtonSprite>(normal, pressed, selected,
-                                                                       [this, click](MenuButton*) { (this->*click)(); });
-    SpriteFrameComponent* component = SpriteFrameComponent::createFromSpriteFrameName(button, 0, icon, iconPressed, icon);
+    auto* button = MenuButtonSprite::createWithFrame<MenuButtonSprite>(
+        normal, pressed, selected, [this, click](MenuButton*) { (this->*click)(); });
+    SpriteFrameComponent* component =
+        SpriteFrameComponent::createFromSpriteFrameName(button, 0, icon, iconPressed, icon);
     if (component != nullptr) {
       if (cocos2d::Sprite* sprite = component->getSprite()) {
         sprite->setPositionX(sprite->getPositionX() + shift);
@@ -234,10 +237,12 @@ void EndScene::buildButtons() {
   left_->addChild(menuButton_);
   if (results_.tutorial) {
     // The way on pulses until it is taken.
-    auto* out = cocos2d::Spawn::createWithTwoActions(cocos2d::ScaleTo::create(0.75f, 0.88f), cocos2d::FadeTo::create(0.75f, 128));
-    auto* back = cocos2d::Spawn::createWithTwoActions(cocos2d::ScaleTo::create(0.75f, 1.0f), cocos2d::FadeTo::create(0.75f, 255));
-    nextButton_->runAction(cocos2d::RepeatForever::create(cocos2d::Sequence::createWithTwoActions(
-        cocos2d::EaseSineIn::create(out), cocos2d::EaseSineOut::create(back))));
+    auto* out = cocos2d::Spawn::createWithTwoActions(cocos2d::ScaleTo::create(0.75f, 0.88f),
+                                                     cocos2d::FadeTo::create(0.75f, 128));
+    auto* back = cocos2d::Spawn::createWithTwoActions(cocos2d::ScaleTo::create(0.75f, 1.0f),
+                                                      cocos2d::FadeTo::create(0.75f, 255));
+    nextButton_->runAction(cocos2d::RepeatForever::create(
+        cocos2d::Sequence::createWithTwoActions(cocos2d::EaseSineIn::create(out), cocos2d::EaseSineOut::create(back))));
   }
 }
 
@@ -259,7 +264,8 @@ void EndScene::pushPlate(MissionLog* plate) {
 
 void EndScene::buildPlates() {
   if (allObjectivesDone_) {
-    MissionLog* medal = MissionLog::createSingleMissionBox(qzutil::Language::getString("T_ENDSCREEN_ALL"), true, true, missions_);
+    MissionLog* medal =
+        MissionLog::createSingleMissionBox(qzutil::Language::getString("T_ENDSCREEN_ALL"), true, true, missions_);
     if (medal) medal->setXp(results_.medalXp);
     pushPlate(medal);
   }
@@ -283,9 +289,8 @@ void EndScene::buildPlates() {
     for (auto it = primary.rbegin(); it != primary.rend(); ++it) pushPlate(makePlate(*it));
   }
   for (ScriptMission* m : secondary) pushPlate(makePlate(m));
-  const std::string kills =
-      qzutil::Language::getStringWithParams(std::string("T_ENDSCREEN_KILLS"),
-                                            std::map<std::string, std::string>{{"NR", std::to_string(results_.kills)}});
+  const std::string kills = qzutil::Language::getStringWithParams(
+      std::string("T_ENDSCREEN_KILLS"), std::map<std::string, std::string>{{"NR", std::to_string(results_.kills)}});
   MissionLog* killPlate = MissionLog::createSingleMissionBox(kills, false, false, missions_);
   if (killPlate) killPlate->setXp(results_.matchXp);
   pushPlate(killPlate);
@@ -293,10 +298,8 @@ void EndScene::buildPlates() {
 
 void EndScene::startOpening() {
   const cocos2d::Size size = winSize();
-  const std::pair<cocos2d::Node*, cocos2d::Vec2> offsets[] = {{top_, {0, size.height}},
-                                                              {bottom_, {0, -size.height}},
-                                                              {left_, {-size.width, 0}},
-                                                              {right_, {size.width, 0}}};
+  const std::pair<cocos2d::Node*, cocos2d::Vec2> offsets[] = {
+      {top_, {0, size.height}}, {bottom_, {0, -size.height}}, {left_, {-size.width, 0}}, {right_, {size.width, 0}}};
   for (const auto& o : offsets) {
     o.first->setPosition(o.first->getPosition() + o.second);
     cocos2d::FiniteTimeAction* arrived = nullptr;
@@ -319,7 +322,8 @@ void EndScene::addBackground() {
 
 void EndScene::update(float) {
   const cocos2d::Size size = winSize();
-  if (upperPanel_ && top_) upperPanel_->setPosition(top_->getPosition() - cocos2d::Vec2(size.width / 2, size.height / 2));
+  if (upperPanel_ && top_)
+    upperPanel_->setPosition(top_->getPosition() - cocos2d::Vec2(size.width / 2, size.height / 2));
   if (lowerPanel_ && bottom_)
     lowerPanel_->setPosition(bottom_->getPosition() - cocos2d::Vec2(size.width / 2, size.height / 2));
 }
@@ -336,15 +340,17 @@ void EndScene::displayNextItem() {
   shownItems_.push_back(plate);
   plate->setOpacity(0);
   plate->setScale(10);
-  plate->runAction(seq({cocos2d::DelayTime::create(delay),
-                        cocos2d::Spawn::createWithTwoActions(cocos2d::EaseSineIn::create(cocos2d::ScaleTo::create(0.4f, 1)),
-                                                             cocos2d::EaseSineIn::create(cocos2d::FadeIn::create(0.4f))),
-                        call([this, plate] { showItemAnimation(plate); })}));
+  plate->runAction(
+      seq({cocos2d::DelayTime::create(delay),
+           cocos2d::Spawn::createWithTwoActions(cocos2d::EaseSineIn::create(cocos2d::ScaleTo::create(0.4f, 1)),
+                                                cocos2d::EaseSineIn::create(cocos2d::FadeIn::create(0.4f))),
+           call([this, plate] { showItemAnimation(plate); })}));
   bottom_->addChild(plate);
   moveItemsDown(static_cast<float>(static_cast<int>(plate->getContentSize().height + 0.25f * rowHeight_)));
   plate->primaryBoxShine();
   plate->secondaryBoxShine();
-  if (velmora::SoundSystem::hasInstance()) velmora::SoundSystem::sharedInstance()->playSoundWithDelay("sfx_endscreen_mission_plate", delay);
+  if (velmora::SoundSystem::hasInstance())
+    velmora::SoundSystem::sharedInstance()->playSoundWithDelay("sfx_endscreen_mission_plate", delay);
 }
 
 void EndScene::moveItemsDown(float amount) {
@@ -352,7 +358,8 @@ void EndScene::moveItemsDown(float amount) {
   for (MissionLog* plate : shownItems_) {
     if (plate->getOpacity() == 255) {
       plate->setOpacity(254);
-      plate->runAction(seq({cocos2d::DelayTime::create(1.5f), cocos2d::EaseSineInOut::create(cocos2d::FadeOut::create(0.5f))}));
+      plate->runAction(
+          seq({cocos2d::DelayTime::create(1.5f), cocos2d::EaseSineInOut::create(cocos2d::FadeOut::create(0.5f))}));
     }
     if (plate->getOpacity() != 0) {
       plate->runAction(cocos2d::EaseSineInOut::create(
@@ -362,6 +369,7 @@ void EndScene::moveItemsDown(float amount) {
 }
 
 void EndScene::showItemAnimation(MissionLog* plate) {
+  ++landedItems_;
   if (plate->isMission()) plate->showMissionStatusAnimation();
   updateXPBar();
   pendingXp_ += plate->getXp();
@@ -488,10 +496,11 @@ void EndScene::onThresholdReached() {
 void EndScene::updateXPBar() {
   const int span = progress_.nextStarXp - progress_.starStartXp;
   // A zero span is the top of the ranks: the bar stands full.
-  const int n = span <= 0 ? kBullets
-                          : std::min(kBullets, static_cast<int>(std::trunc(static_cast<double>(shownXp_ - progress_.starStartXp) /
-                                                                               span * kBullets +
-                                                                           0.5)));
+  const int n =
+      span <= 0
+          ? kBullets
+          : std::min(kBullets, static_cast<int>(std::trunc(
+                                   static_cast<double>(shownXp_ - progress_.starStartXp) / span * kBullets + 0.5)));
   for (int i = bulletCount_; i < n; ++i) {
     const cocos2d::Vec2 at = bulletPosition(i);
     if (clip_) {
@@ -537,7 +546,8 @@ void EndScene::updateStars() {
 
 void EndScene::spawnParticles(int count, const cocos2d::Vec2& position) {
   for (int i = 0; i < count; ++i) {
-    CCPhysicSprite* spark = CCPhysicSprite::spriteWithSpriteFrameName(("Spark" + std::to_string(randomBelow(3) + 1)).c_str());
+    CCPhysicSprite* spark =
+        CCPhysicSprite::spriteWithSpriteFrameName(("Spark" + std::to_string(randomBelow(3) + 1)).c_str());
     if (spark == nullptr) continue;
     const float s = static_cast<float>(randomBelow(40) + 25) * 0.01f;
     spark->setPosition(position);
@@ -565,16 +575,18 @@ void EndScene::updateRank(int previousRank) {
   next->setBlendFunc(kAdditive);
   next->setPosition(at);
   top_->addChild(next, 1);
-  next->runAction(seq({cocos2d::EaseSineOut::create(cocos2d::ScaleTo::create(0.5f, 1)),
-                       call([this] { updateRank2(nullptr); }), cocos2d::DelayTime::create(0.5f),
-                       cocos2d::EaseSineOut::create(cocos2d::TintTo::create(0.5f, 0, 0, 0)), cocos2d::RemoveSelf::create()}));
+  next->runAction(
+      seq({cocos2d::EaseSineOut::create(cocos2d::ScaleTo::create(0.5f, 1)), call([this] { updateRank2(nullptr); }),
+           cocos2d::DelayTime::create(0.5f), cocos2d::EaseSineOut::create(cocos2d::TintTo::create(0.5f, 0, 0, 0)),
+           cocos2d::RemoveSelf::create()}));
   cocos2d::Sprite* old = frameSprite(rankName(progress_.rank == 0 ? 6 : previousRank));
   old->setColor(cocos2d::Color3B::BLACK);
   old->setBlendFunc(kAdditive);
   old->setPosition(at);
   top_->addChild(old, 100);
-  old->runAction(seq({cocos2d::EaseSineOut::create(cocos2d::TintTo::create(0.5f, 255, 255, 255)),
-                      cocos2d::EaseSineIn::create(cocos2d::TintTo::create(0.5f, 0, 0, 0)), cocos2d::RemoveSelf::create()}));
+  old->runAction(
+      seq({cocos2d::EaseSineOut::create(cocos2d::TintTo::create(0.5f, 255, 255, 255)),
+           cocos2d::EaseSineIn::create(cocos2d::TintTo::create(0.5f, 0, 0, 0)), cocos2d::RemoveSelf::create()}));
   playSound("sfx_endscreen_rank_up");
 }
 
@@ -583,8 +595,8 @@ void EndScene::updateRank2(cocos2d::Sprite*) {
   third->setOpacity(0);
   third->setPosition(insignia_->getPosition());
   top_->addChild(third, 0);
-  third->runAction(seq({cocos2d::EaseSineIn::create(cocos2d::FadeIn::create(0.5f)), call([this] { updateRank3(nullptr); }),
-                        cocos2d::RemoveSelf::create()}));
+  third->runAction(seq({cocos2d::EaseSineIn::create(cocos2d::FadeIn::create(0.5f)),
+                        call([this] { updateRank3(nullptr); }), cocos2d::RemoveSelf::create()}));
   insignia_->runAction(cocos2d::EaseSineOut::create(cocos2d::FadeOut::create(0.5f)));
 }
 
@@ -617,7 +629,8 @@ void EndScene::resetXPBar() {
     bullet->setStartMovment(static_cast<float>(randomBelow(static_cast<int>(0.4f * size.width))) - 0.2f * size.width,
                             7.0f * static_cast<float>(randomBelow(static_cast<int>(bulletHeight))), 1000, false);
     bullet->startJump();
-    bullet->runAction(seq({cocos2d::RotateBy::create(1.5f, static_cast<float>(randomBelow(540) - 270)), cocos2d::RemoveSelf::create()}));
+    bullet->runAction(seq(
+        {cocos2d::RotateBy::create(1.5f, static_cast<float>(randomBelow(540) - 270)), cocos2d::RemoveSelf::create()}));
   }
   const int gold = Utility::getGoldForStars(progress_.stars, progress_.rank);
   cocos2d::Sprite* icon = frameSprite("GoldIcon");
@@ -663,10 +676,10 @@ void EndScene::animationFinished() {
     skipButton_->runAction(cocos2d::EaseSineIn::create(cocos2d::MoveTo::create(
         0.5f, skipButton_->getPosition() + cocos2d::Vec2(skipButton_->getContentSize().width, 0))));
   }
-  nextButton_->runAction(cocos2d::EaseSineOut::create(
-      cocos2d::MoveTo::create(0.5f, nextButton_->getPosition() - cocos2d::Vec2(nextButton_->getContentSize().width, 0))));
-  menuButton_->runAction(cocos2d::EaseSineOut::create(
-      cocos2d::MoveTo::create(0.5f, menuButton_->getPosition() + cocos2d::Vec2(menuButton_->getContentSize().width, 0))));
+  nextButton_->runAction(cocos2d::EaseSineOut::create(cocos2d::MoveTo::create(
+      0.5f, nextButton_->getPosition() - cocos2d::Vec2(nextButton_->getContentSize().width, 0))));
+  menuButton_->runAction(cocos2d::EaseSineOut::create(cocos2d::MoveTo::create(
+      0.5f, menuButton_->getPosition() + cocos2d::Vec2(menuButton_->getContentSize().width, 0))));
   if (allObjectivesDone_) {
     runAction(seq({cocos2d::DelayTime::create(0.5f), call([this] { showMedal(); })}));
     runAction(seq({cocos2d::DelayTime::create(1.0f), call([this] { enableButtons(); })}));
@@ -681,13 +694,14 @@ void EndScene::showMedal() {
   allObjectivesDone_ = false;
   medal_ = frameSprite("Medal");
   const cocos2d::Size m = medal_->getContentSize();
-  medal_->setPosition(cocos2d::Vec2(0.5f * upperPanel_->getContentSize().width - static_cast<float>(static_cast<int>(rowHeight_) / 8) -
-                                        0.8f * m.width,
+  medal_->setPosition(cocos2d::Vec2(0.5f * upperPanel_->getContentSize().width -
+                                        static_cast<float>(static_cast<int>(rowHeight_) / 8) - 0.8f * m.width,
                                     -0.4f * m.height - rowHeight_));
   medal_->setOpacity(0);
   medal_->setScale(10);
-  medal_->runAction(cocos2d::Spawn::createWithTwoActions(cocos2d::EaseSineIn::create(cocos2d::ScaleTo::create(0.3f, 0.8f)),
-                                                         cocos2d::EaseSineIn::create(cocos2d::FadeIn::create(0.15f))));
+  medal_->runAction(
+      cocos2d::Spawn::createWithTwoActions(cocos2d::EaseSineIn::create(cocos2d::ScaleTo::create(0.3f, 0.8f)),
+                                           cocos2d::EaseSineIn::create(cocos2d::FadeIn::create(0.15f))));
   bottom_->addChild(medal_, 50);
   shakeFor(0.3f, 0.2f);
   playSound("sfx_endscreen_medal");
@@ -771,6 +785,9 @@ void EndScene::skip() {
   EndSceneProgress progress = EndSceneProgress::fromXp(shownXp_);
   shownXp_ += pendingXp_;
   pendingXp_ = 0;
+  // Plates still dropping in have not handed over their XP; plates land in the order shown.
+  for (size_t i = static_cast<size_t>(landedItems_); i < shownItems_.size(); ++i) shownXp_ += shownItems_[i]->getXp();
+  landedItems_ = static_cast<int>(shownItems_.size());
   goldToCount_ += progress.climbTo(shownXp_);
   updateGold();
   while (!pendingItems_.empty()) {
@@ -790,6 +807,7 @@ void EndScene::skip() {
     goldToCount_ += progress.climbTo(shownXp_);
     updateGold();
   }
+  landedItems_ = static_cast<int>(shownItems_.size());
   progress_ = EndSceneProgress::fromXp(shownXp_);
   if (!progress_.canClimb()) progress_.nextStarXp = progress_.starStartXp;
   replaceInsignia(makeInsignia(progress_.rank, progress_.stars));

@@ -5,11 +5,14 @@
 #include "2d/Sprite.h"
 #include "actions/Actions.h"
 #include "base/Director.h"
+#include "ui/MenuBackground.h"
 
 namespace {
 
 constexpr float kMoveSeconds = 0.4f;
 constexpr float kShakeSeconds = 0.15f;
+constexpr int kMenuBackgroundZ = 0;
+constexpr int kPanelZ = 8;
 
 // A missing frame leaves an empty panel, so the layer still opens and closes.
 cocos2d::Sprite* panel(const char* name) {
@@ -56,7 +59,8 @@ void EndSceneBackgroundLayer::initBackgroundLayer(float splitHeight) {
   left_->setAnchorPoint(cocos2d::Vec2(1, 0.5f));
   right_ = panel("menuBackgroundright");
   right_->setAnchorPoint(cocos2d::Vec2(0, 0.5f));
-  for (cocos2d::Sprite* wing : {left_, right_}) wing->setScale(coverScale(wing->getContentSize().width, (w - u) * 0.5f));
+  for (cocos2d::Sprite* wing : {left_, right_})
+    wing->setScale(coverScale(wing->getContentSize().width, (w - u) * 0.5f));
 
   header_ = panel("LSmenuHeader");
   header_->setAnchorPoint(cocos2d::Vec2(0.5f, 0));
@@ -74,7 +78,7 @@ void EndSceneBackgroundLayer::initBackgroundLayer(float splitHeight) {
   left_->setPosition(cocos2d::Vec2(-u / 2, h / 2));
   right_->setPosition(cocos2d::Vec2(w + u / 2, h / 2));
   header_->setPosition(cocos2d::Vec2(w / 2, h));
-  for (cocos2d::Sprite* sprite : {top_, left_, right_, bottom_}) addChild(sprite, 8);
+  for (cocos2d::Sprite* sprite : {top_, left_, right_, bottom_}) addChild(sprite, kPanelZ);
   addChild(header_, 99);
 }
 
@@ -102,13 +106,14 @@ void EndSceneBackgroundLayer::startIntroAnimation(std::function<void()> onShut) 
 }
 
 void EndSceneBackgroundLayer::startExitAnimation(std::function<void()> onOpen) {
+  // The menus' desert, still, is what the opening panels uncover.
+  if (MenuBackground* background = MenuBackground::create(false, false)) addChild(background, kMenuBackgroundZ);
   const cocos2d::Size size = getContentSize();
-  const std::pair<cocos2d::Node*, cocos2d::Vec2> moves[] = {
-      {top_, {size.width / 2, splitHeight_ + size.height}},
-      {bottom_, {size.width / 2, splitHeight_ - size.height - 2}},
-      {left_, {0, left_->getPositionY()}},
-      {right_, {size.width, right_->getPositionY()}},
-      {header_, {size.width / 2, size.height}}};
+  const std::pair<cocos2d::Node*, cocos2d::Vec2> moves[] = {{top_, {size.width / 2, splitHeight_ + size.height}},
+                                                            {bottom_, {size.width / 2, splitHeight_ - size.height - 2}},
+                                                            {left_, {0, left_->getPositionY()}},
+                                                            {right_, {size.width, right_->getPositionY()}},
+                                                            {header_, {size.width / 2, size.height}}};
   for (const auto& m : moves) {
     cocos2d::FiniteTimeAction* move = cocos2d::MoveTo::create(kMoveSeconds, m.second);
     if (m.first == bottom_ && onOpen) {
