@@ -1,5 +1,6 @@
 // The frames the order buttons, the unit shop and the stars line take from the compiled unit
-// templates and their own names are drawn in the built sheets, at 1x and in HD.
+// templates and their own names, and the rank insignia every menu and the debriefing show, are
+// drawn in the built sheets, at 1x and in HD.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -9,6 +10,7 @@
 #include "AtlasFile.h"
 #include "DataSkeletons.h"
 #include "TempDir.h"
+#include "gamedata/GameConstants.h"
 #include "gamedata/UnitData.h"
 #include "util/InteractionButtonFactory.h"
 
@@ -98,6 +100,16 @@ TEST_F(OrderIconNames, TemplateAndShopFramesAreInTheBuiltSheetsAtBothSizes) {
       if (built.count(entry.substr(entry.find(':') + 1)) == 0) missing.push_back(entry);
     }
     EXPECT_TRUE(missing.empty()) << folder << ": " << ::testing::PrintToString(missing);
+  }
+}
+
+TEST(RankInsigniaFrames, EveryRankOfTheTableIsDrawnAtBothSizes) {
+  for (const char* folder : {DF_CONTENT_RES_DIR "/gfx", DF_CONTENT_RES_DIR "/gfx-hd/gfx"}) {
+    const std::set<std::string> built = builtFrames(folder);
+    for (int rank = 0; rank < dunefront::PLAYER_RANK_COUNT; ++rank) {
+      EXPECT_EQ(built.count(dunefront::PLAYER_RANK_IDENTIFIERS[rank]), 1u)
+          << folder << ": rank " << rank << " " << dunefront::PLAYER_RANK_IDENTIFIERS[rank];
+    }
   }
 }
 

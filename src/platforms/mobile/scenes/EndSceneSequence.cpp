@@ -6,6 +6,7 @@
 #include "actions/Actions.h"
 #include "base/Director.h"
 #include "cocos2dextensions/CCPhysicSprite.h"
+#include "gamedata/GameConstants.h"
 #include "gamedata/Utility.h"
 #include "platforms/mobile/scenes/EndScene.h"
 #include "qzutil/AudioPlayer.h"
@@ -27,7 +28,6 @@ constexpr int kBullets = 20;
 constexpr int kFilledTag = 1;
 constexpr int kSparks = 50;
 const cocos2d::BlendFunc kAdditive{GL_ONE, GL_ONE};
-const char* const kRankNames[] = {"Corporal", "Sergeant", "Lieutenant", "Captain", "Major", "Colonel", "General"};
 
 cocos2d::Size winSize() { return cocos2d::Director::getInstance()->getWinSize(); }
 
@@ -49,7 +49,10 @@ cocos2d::Action* seq(std::initializer_list<cocos2d::FiniteTimeAction*> steps) {
 
 cocos2d::FiniteTimeAction* call(std::function<void()> f) { return cocos2d::CallFunc::create(std::move(f)); }
 
-std::string rankName(int rank) { return kRankNames[std::clamp(rank, 0, 6)]; }
+// The insignia frames are named by the rank table, so the screen shows what the menus show.
+std::string rankName(int rank) {
+  return dunefront::PLAYER_RANK_IDENTIFIERS[std::clamp(rank, 0, dunefront::PLAYER_RANK_COUNT - 1)];
+}
 
 }  // namespace
 
