@@ -40,6 +40,30 @@ if(FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
+# Every test program links the whole game statically: with the debug info inline, each carried its
+# own copy of it and one build tree grew past 15 GB. Split DWARF keeps one copy per object file
+# (.dwo beside the .o) and the programs carry only a skeleton; gdb and llvm-symbolizer follow it.
+# The name index split DWARF adds would again be a full copy per program: clang leaves it out on
+# request, GCC always writes it, so there gold folds it into a compact .gdb_index at link time
+# (gold reads split units in DWARF 4, not yet in 5).
+if(NOT DEFINED DF_SPLIT_DWARF)
+  include(CheckCXXCompilerFlag)
+  check_cxx_compiler_flag(-gsplit-dwarf DF_SPLIT_DWARF)
+endif()
+if(DF_SPLIT_DWARF)
+  add_compile_options($<$<CONFIG:Debug,RelWithDebInfo>:-gsplit-dwarf>)
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    add_compile_options($<$<CONFIG:Debug,RelWithDebInfo>:-gno-pubnames>)
+  else()
+    include(CheckLinkerFlag)
+    check_linker_flag(CXX "-fuse-ld=gold;-Wl,--gdb-index" DF_GOLD_GDB_INDEX)
+    if(DF_GOLD_GDB_INDEX)
+      add_compile_options($<$<CONFIG:Debug,RelWithDebInfo>:-gdwarf-4>)
+      add_link_options(-fuse-ld=gold -Wl,--gdb-index)
+    endif()
+  endif()
+endif()
+
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
   set(CMAKE_C_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
@@ -96,6 +120,9 @@ function(df_add_gtest name)
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     PROPERTIES TIMEOUT 300)
   set_property(DIRECTORY APPEND PROPERTY LABELS unit ${ARG_LABELS})
+  if("threads" IN_LIST ARG_LABELS)
+    set_property(GLOBAL APPEND PROPERTY DF_THREAD_TESTS ${name})
+  endif()
 endfunction()
 
 # df_add_benchmark(<name> LIBS <targets...>): a Google Benchmark program from the calling folder,
@@ -160,6 +187,13 @@ function(df_finish_resources)
   endif()
   if(TARGET dunefront)
     add_dependencies(dunefront resources)
+  endif()
+  # The ThreadSanitizer run needs only the suites labelled threads, not the whole tree.
+  get_property(thread_tests GLOBAL PROPERTY DF_THREAD_TESTS)
+  add_custom_target(thread_tests)
+  add_dependencies(thread_tests resources)
+  if(thread_tests)
+    add_dependencies(thread_tests ${thread_tests})
   endif()
   get_property(fuzzers GLOBAL PROPERTY DF_FUZZERS)
   add_custom_target(fuzzers)
