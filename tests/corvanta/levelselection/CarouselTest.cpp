@@ -248,6 +248,20 @@ TEST_F(CarouselTest, AnEmptyCarouselAnswersNullAndStaysUsable) {
 class ModeCarouselTest : public CarouselTest {
  protected:
   ModeCarouselTest() { EXPECT_TRUE(carouselfixture::loadCampaigns()); }
+  ~ModeCarouselTest() override {
+    stage.ui().scene()->removeAllChildren();
+    for (ModeScene* scene : held) scene->release();
+  }
+
+  // The carousels point at their scene, which nothing else holds here.
+  ModeScene* scene(dunefront::GameMode mode) {
+    ModeScene* made = ModeScene::create(mode);
+    if (made != nullptr) {
+      made->retain();
+      held.push_back(made);
+    }
+    return made;
+  }
 
   static std::vector<int> pageIds(const AbstractLevelSelectorNode* carousel) {
     std::vector<int> ids;
@@ -267,6 +281,8 @@ class ModeCarouselTest : public CarouselTest {
   }
 
   dunefront::PlayerProfile& profile() { return *dunefront::PlayerProfile::sharedInstance(); }
+
+  std::vector<ModeScene*> held;
 };
 
 struct SideCase {
@@ -284,7 +300,7 @@ TEST_F(ModeCarouselTest, TheSinglePlayerPagesAreTheActiveCampaignsOfTheSide) {
       {"side X", kFactionX, false, {CAMPAIGN_X}},
       {"the tutorials", -1, false, {CAMPAIGN_TUTORIAL}},
   };
-  ModeScene* scene = ModeScene::create(dunefront::GAME_MODE_SINGLE_PLAYER);
+  ModeScene* scene = this->scene(dunefront::GAME_MODE_SINGLE_PLAYER);
   ASSERT_NE(scene, nullptr);
   for (const SideCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -292,7 +308,7 @@ TEST_F(ModeCarouselTest, TheSinglePlayerPagesAreTheActiveCampaignsOfTheSide) {
     ASSERT_NE(selector, nullptr);
     EXPECT_EQ(pageIds(selector), c.pages);
   }
-  EXPECT_EQ(LevelSelectorSP::create(height, ModeScene::create(dunefront::GAME_MODE_PASS_AND_PLAY), -1, 0, false),
+  EXPECT_EQ(LevelSelectorSP::create(height, this->scene(dunefront::GAME_MODE_PASS_AND_PLAY), -1, 0, false),
             nullptr);
   EXPECT_EQ(LevelSelectorMP::create(height, scene), nullptr);
 }
@@ -308,7 +324,7 @@ TEST_F(ModeCarouselTest, CampaignsThatCannotBeToldApartAreLeftOutWithALogLine) {
   dangling.levelIds = {949494};
   dunefront::sCampaignData.insert(dunefront::sCampaignData.begin(), std::move(dangling));
   dunefront::sCampaignData.insert(dunefront::sCampaignData.begin(), std::move(empty));
-  ModeScene* scene = ModeScene::create(dunefront::GAME_MODE_SINGLE_PLAYER);
+  ModeScene* scene = this->scene(dunefront::GAME_MODE_SINGLE_PLAYER);
   ASSERT_NE(scene, nullptr);
   LevelSelectorSP* selector = LevelSelectorSP::create(height, scene, -1, kFactionL, false);
   ASSERT_NE(selector, nullptr);
@@ -320,7 +336,7 @@ TEST_F(ModeCarouselTest, CampaignsThatCannotBeToldApartAreLeftOutWithALogLine) {
 TEST_F(ModeCarouselTest, TheSinglePlayerCarouselOpensOnAndRemembersThePageLastLookedAt) {
   using namespace carouselfixture;
   profile().setLastSingleplayerCampaignId(CAMPAIGN_L_SECOND);
-  ModeScene* scene = ModeScene::create(dunefront::GAME_MODE_SINGLE_PLAYER);
+  ModeScene* scene = this->scene(dunefront::GAME_MODE_SINGLE_PLAYER);
   ASSERT_NE(scene, nullptr);
   LevelSelectorSP* selector = enter(LevelSelectorSP::create(height, scene, -1, kFactionL, true));
   ASSERT_NE(selector, nullptr);
@@ -347,7 +363,7 @@ TEST_F(ModeCarouselTest, OnlyPassAndPlayRemembersTheMultiplayerPage) {
   for (const ModeCase& c : cases) {
     SCOPED_TRACE(c.what);
     profile().setLastMultiplayerCampaignId(c.remembered);
-    ModeScene* scene = ModeScene::create(c.mode);
+    ModeScene* scene = this->scene(c.mode);
     ASSERT_NE(scene, nullptr);
     LevelSelectorMP* selector = enter(LevelSelectorMP::create(height, scene));
     ASSERT_NE(selector, nullptr);

@@ -8,6 +8,7 @@
 #include "actions/Actions.h"
 #include "base/Director.h"
 #include "base/Touch.h"
+#include "platforms/mobile/menulevelselection/levelselection/AbstractLevelSelectionScene.h"
 #include "platforms/mobile/menulevelselection/levelselection/CarouselPage.h"
 #include "sound/SoundSystem.h"
 #include "ui/NotificationManager.h"
@@ -202,6 +203,19 @@ void AbstractLevelSelectorNode::update(float /*dt*/) {
     carouselpage::focusGained(boxes_[static_cast<size_t>(currentIndex_)]);
     snapped_ = true;
   }
+  updateSceneArrows();
+}
+
+void AbstractLevelSelectorNode::updateSceneArrows() {
+  // A hidden carousel refuses touches; its arrows are the scene's to fade then.
+  if (scene_ == nullptr || !isTouchAllowed()) {
+    arrowsMoving_ = -1;
+    return;
+  }
+  const int moving = touched_ || velocity_.x != 0.0f || contentNode_->getNumberOfRunningActions() > 0 ? 1 : 0;
+  if (moving == arrowsMoving_) return;
+  arrowsMoving_ = moving;
+  scene_->updateArrows(moving == 1);
 }
 
 bool AbstractLevelSelectorNode::onTouchBegan(cocos2d::Touch* touch, cocos2d::Event* event) {

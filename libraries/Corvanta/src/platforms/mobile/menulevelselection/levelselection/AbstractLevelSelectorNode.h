@@ -76,6 +76,8 @@ class AbstractLevelSelectorNode : public CCScrollLayer {
 
  private:
   void fadeTo(GLubyte opacity, float duration);
+  // Arrows out while the pages move, in when they rest.
+  void updateSceneArrows();
   bool hasPage(int index) const { return index >= 0 && index < static_cast<int>(boxes_.size()); }
 
   AbstractLevelSelectionScene* scene_ = nullptr;
@@ -89,4 +91,6 @@ class AbstractLevelSelectorNode : public CCScrollLayer {
   bool dragged_ = false;
   // A drag ended: the next frame settles the content even when the finger stood still.
   bool settlePending_ = false;
+  // What the scene's arrows were last told: 1 moving, 0 resting, -1 not yet.
+  int arrowsMoving_ = -1;
 };
