@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "LevelTestSupport.h"
+#include "SharedData.h"
 #include "gamedata/LevelData.h"
 
 namespace carouselfixture {
@@ -67,6 +68,18 @@ bool loadCampaigns() {
   const std::string bytes = battlefield::compileAgainstShipped(source.dump());
   return !bytes.empty() && dunefront::LevelData::loadDataBytes("level", bytes);
 }
+
+GameFactions::GameFactions() {
+  corvanta::FactionData factions;
+  factions.firstNameKey = "T_MULTIPLAYER_ARMYNAME_L";
+  factions.secondNameKey = "T_MULTIPLAYER_ARMYNAME_X";
+  factions.tutorialNameKey = "T_TUTORIAL_NAME";
+  factions.firstCode = "L";
+  factions.secondCode = "X";
+  corvanta::SharedData::sharedInstance()->setFactionData(factions);
+}
+
+GameFactions::~GameFactions() { corvanta::SharedData::sharedInstance()->setFactionData(corvanta::FactionData()); }
 
 ModeScene* ModeScene::create(dunefront::GameMode mode) {
   auto* scene = new ModeScene();

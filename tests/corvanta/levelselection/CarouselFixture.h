@@ -23,6 +23,14 @@ constexpr int kFactionX = 1;
 
 // Replaces the level and campaign tables; true when the compiler took them.
 bool loadCampaigns();
+// The two sides and the tutorial of the faction choice, as the game sets them at start-up; the
+// destructor clears them again.
+class GameFactions {
+ public:
+  GameFactions();
+  ~GameFactions();
+};
+
 // The first level of a fixture campaign.
 int firstLevelOf(Campaign campaign);
 

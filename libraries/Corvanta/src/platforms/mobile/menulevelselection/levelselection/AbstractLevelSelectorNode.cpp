@@ -64,6 +64,9 @@ bool AbstractLevelSelectorNode::initSelector(float height, AbstractLevelSelectio
                      cocos2d::Vec2(side, (height - page.height) / 2.0f), cocos2d::Size(side, 0.0f), false)) {
     return false;
   }
+  // The paging measures pages against the window's middle from the carousel's origin, so the
+  // carousel stands on its lower left corner from the start.
+  setAnchorPoint(cocos2d::Vec2::ZERO);
 
   const int n = static_cast<int>(boxes_.size());
   if (n >= 2) {
