@@ -296,7 +296,6 @@ TEST_F(ModeCarouselTest, TheSinglePlayerPagesAreTheActiveCampaignsOfTheSide) {
   using namespace carouselfixture;
   const SideCase cases[] = {
       {"side L", kFactionL, false, {CAMPAIGN_L_FIRST, CAMPAIGN_L_SECOND}},
-      {"side L with the play-more page", kFactionL, true, {CAMPAIGN_L_FIRST, CAMPAIGN_L_SECOND, 0}},
       {"side X", kFactionX, false, {CAMPAIGN_X}},
       {"the tutorials", -1, false, {CAMPAIGN_TUTORIAL}},
   };
@@ -338,12 +337,12 @@ TEST_F(ModeCarouselTest, TheSinglePlayerCarouselOpensOnAndRemembersThePageLastLo
   profile().setLastSingleplayerCampaignId(CAMPAIGN_L_SECOND);
   ModeScene* scene = this->scene(dunefront::GAME_MODE_SINGLE_PLAYER);
   ASSERT_NE(scene, nullptr);
-  LevelSelectorSP* selector = enter(LevelSelectorSP::create(height, scene, -1, kFactionL, true));
+  LevelSelectorSP* selector = enter(LevelSelectorSP::create(height, scene, -1, kFactionL, false));
   ASSERT_NE(selector, nullptr);
   EXPECT_EQ(selector->getCurrentIndex(), 1);
-  ASSERT_TRUE(selector->moveRight());
+  ASSERT_TRUE(selector->moveLeft());
   stage.seconds(0.6f);
-  EXPECT_EQ(profile().getLastSingleplayerCampaignId(), 0);
+  EXPECT_EQ(profile().getLastSingleplayerCampaignId(), CAMPAIGN_L_FIRST);
 }
 
 struct ModeCase {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "2d/Scene.h"
@@ -13,11 +14,18 @@
 #include "gamedata/ProfileEnvironment.h"
 #include "gamedata/Utility.h"
 #include "platforms/mobile/menulevelselection/levelselection/AbstractLevelSelectorNode.h"
+#include "platforms/mobile/menulevelselection/levelselection/CampaignBox.h"
+#include "platforms/mobile/menulevelselection/levelselection/LevelButton.h"
+#include "platforms/mobile/menulevelselection/levelselection/LevelPopup.h"
+#include "ui/buttons/MenuButtonSprite.h"
 #include "platforms/mobile/menulevelselection/levelselection/FactionPage.h"
 #include "platforms/mobile/menulevelselection/levelselection/LevelSelectionSceneLocalMP.h"
 #include "platforms/mobile/menulevelselection/levelselection/LevelSelectionSceneOnlineMP.h"
 #include "platforms/mobile/menulevelselection/levelselection/LevelSelectionSceneSP.h"
+#include "gamedata/CampaignData.h"
 #include "qzutil/Framework.h"
+#include "qzutil/SocialGamingManager.h"
+#include "ui/PauseOverlay.h"
 #include "scenes/MainMenu.h"
 #include "scenes/ShopScene.h"
 #include "sound/SoundSystem.h"
@@ -155,6 +163,46 @@ TEST_P(LevelSelectionSceneTest, BackLeavesForTheMainMenuWithTheBackgroundItHad) 
   }
 }
 
+TEST_P(LevelSelectionSceneTest, TheBackKeyClosesAnOpenLevelPopupFirst) {
+  auto* scene = enter(LevelSelectionSceneLocalMP::create(true));
+  ASSERT_NE(scene, nullptr);
+  auto* page = dynamic_cast<CampaignBox*>(scene->getLevelSelectorNode()->getCurrentCampaignBox());
+  ASSERT_NE(page, nullptr);
+  ASSERT_FALSE(page->getLevelButtons().empty());
+  stage.tapCentre(page->getLevelButtons().front());
+  stage.seconds(0.8f);
+  ASSERT_TRUE(page->isPopupOpen());
+  backKey();
+  stage.seconds(kExitSeconds);
+  EXPECT_FALSE(page->isPopupOpen());
+  EXPECT_EQ(running(), scene);
+  backKey();
+  stage.seconds(kExitSeconds);
+  EXPECT_NE(dynamic_cast<MainMenu*>(running()), nullptr);
+}
+
+TEST_P(LevelSelectionSceneTest, OnlineWithoutASignedInPlayerAPlayAsksForALoginAndStays) {
+  PauseOverlay::setIgnoreFlag(false);
+  auto* scene = enter(LevelSelectionSceneOnlineMP::create(true));
+  ASSERT_NE(scene, nullptr);
+  ASSERT_EQ(qzutil::SocialGamingManager::sharedInstance()->getActivePlayer(""), nullptr);
+  auto* page = dynamic_cast<CampaignBox*>(scene->getLevelSelectorNode()->getCurrentCampaignBox());
+  ASSERT_NE(page, nullptr);
+  EXPECT_FALSE(scene->continueLevel(firstLevelOf(CAMPAIGN_MP_FIRST)));
+  stage.tapCentre(page->getLevelButtons().front());
+  stage.seconds(0.8f);
+  ASSERT_TRUE(page->isPopupOpen());
+  // The side to play, then the start.
+  stage.tapCentre(page->getLevelPopup()->getPlayButton());
+  stage.seconds(0.8f);
+  stage.tapCentre(page->getLevelPopup()->getPlayButton());
+  stage.seconds(1.2f);
+  EXPECT_TRUE(PauseOverlay::getIgnoreFlag());
+  EXPECT_TRUE(page->isPopupOpen());
+  EXPECT_EQ(running(), scene);
+  PauseOverlay::setIgnoreFlag(false);
+}
+
 TEST_P(LevelSelectionSceneTest, BackDoesNothingWhileTheBackButtonIsDisabledOrTheInterfaceIsBlocked) {
   auto* scene = LevelSelectionSceneLocalMP::create(true);
   ASSERT_NE(scene, nullptr);
@@ -207,17 +255,27 @@ TEST_P(LevelSelectionSceneTest, OpenedAfterAMatchItScrollsToThePendingCampaign) 
 struct QuestionCase {
   const char* what;
   bool accept;
+  bool withTutorial;
   SelectedFaction shown;
   int pages;
+  bool popupOpen;
 };
 
 TEST_P(LevelSelectionSceneTest, TheFirstSideChosenAsksAboutTheTutorialOnce) {
   const QuestionCase cases[] = {
-      {"ok opens the tutorials", true, SELECTED_FACTION_TUTORIAL, 1},
-      {"cancel opens the side", false, SELECTED_FACTION_FIRST, 2},
+      {"ok opens the tutorial with its first level's popup", true, true, SELECTED_FACTION_TUTORIAL, 1, true},
+      {"ok without a tutorial shows the empty carousel", true, false, SELECTED_FACTION_TUTORIAL, 0, false},
+      {"cancel opens the side", false, true, SELECTED_FACTION_FIRST, 2, false},
   };
   for (const QuestionCase& c : cases) {
     SCOPED_TRACE(c.what);
+    ASSERT_TRUE(loadCampaigns());
+    if (!c.withTutorial) {
+      auto& table = dunefront::sCampaignData;
+      table.erase(std::remove_if(table.begin(), table.end(),
+                                 [](const dunefront::CampaignData& campaign) { return campaign.id == CAMPAIGN_TUTORIAL; }),
+                  table.end());
+    }
     *dunefront::PlayerProfile::sharedInstance() = dunefront::PlayerProfile(dunefront::ProfileEnvironment::systemDefaults());
     ASSERT_TRUE(profile().showTutorialHint());
     auto* scene = enter(LevelSelectionSceneSP::create(-1, -1, SELECTED_FACTION_NONE, true));
@@ -237,6 +295,12 @@ TEST_P(LevelSelectionSceneTest, TheFirstSideChosenAsksAboutTheTutorialOnce) {
     ASSERT_NE(scene->getLevelSelectorNode(), nullptr);
     EXPECT_EQ(scene->getLevelSelectorNode()->getNumberOfPages(), c.pages);
     EXPECT_FLOAT_EQ(scene->getLevelSelectorNode()->getPositionX(), 0.0f);
+    auto* first = dynamic_cast<CampaignBox*>(scene->getLevelSelectorNode()->getCampaignBoxByIndex(0));
+    EXPECT_EQ(first != nullptr && first->isPopupOpen(), c.popupOpen);
+    if (first != nullptr && first->isPopupOpen()) {
+      first->closePopup();
+      stage.seconds(0.8f);
+    }
     EXPECT_EQ(Utility::getUIBlockCount(), 0);
 
     // Back to the choice; the next side goes straight to its carousel.

@@ -1,7 +1,8 @@
 // A person's way through the menus, headless on the real resource tree: start-up to the main
 // menu, the campaign's faction choice (the tutorial question on a first start), the side's
-// carousel, Back to the choice and Back to the main menu; then pass and play, its shop button
-// and the way back. Every step is a tap or a key where a player would make it, at both phone
+// carousel, Back to the choice and Back to the main menu; pass and play with a map's settings
+// page, its shop button and the way back; and the campaign once more, from a level's Play into
+// the match's loading scene. Every step is a tap or a key where a player would make it, at both phone
 // frame sizes, and nothing on the way logs a failure.
 #include <gtest/gtest.h>
 
@@ -21,9 +22,14 @@
 #include "gamedata/Utility.h"
 #include "platform/FileUtils.h"
 #include "platforms/mobile/menulevelselection/levelselection/AbstractLevelSelectorNode.h"
+#include "platforms/mobile/menulevelselection/levelselection/CampaignBox.h"
 #include "platforms/mobile/menulevelselection/levelselection/FactionPage.h"
+#include "platforms/mobile/menulevelselection/levelselection/LevelButton.h"
+#include "platforms/mobile/menulevelselection/levelselection/LevelPopup.h"
+#include "ui/buttons/MenuButtonSprite.h"
 #include "platforms/mobile/menulevelselection/levelselection/LevelSelectionSceneLocalMP.h"
 #include "platforms/mobile/menulevelselection/levelselection/LevelSelectionSceneSP.h"
+#include "scenes/LoadingSceneGame.h"
 #include "scenes/MainMenu.h"
 #include "scenes/SplashScene.h"
 #include "ui/NotificationManager.h"
@@ -101,7 +107,7 @@ class LevelSelectionPathTest : public ::testing::TestWithParam<FrameSize> {
   std::string savedWritablePath_;
 };
 
-TEST_P(LevelSelectionPathTest, FromStartUpThroughTheCampaignAndPassAndPlayAndBack) {
+TEST_P(LevelSelectionPathTest, FromStartUpThroughTheMenusIntoAMatch) {
   SplashScene::setStartRequest(std::nullopt);
   cocos2d::Director::getInstance()->replaceScene(SplashScene::create(nullptr));
   MainMenu* menu = waitFor<MainMenu>(600);
@@ -139,13 +145,28 @@ TEST_P(LevelSelectionPathTest, FromStartUpThroughTheCampaignAndPassAndPlayAndBac
   ASSERT_NE(menu, nullptr);
   seconds(0.5f);
 
-  // Pass and play, into the shop and back to the same selection.
+  // Pass and play: a map's popup turns to its settings page, the back key closes it and stays;
+  // then into the shop and back to the same selection.
   tap(menu->getModeButtons()[1]);
   auto* local = waitFor<LevelSelectionSceneLocalMP>();
   ASSERT_NE(local, nullptr);
   seconds(1.5f);
   ASSERT_NE(local->getLevelSelectorNode(), nullptr);
   EXPECT_EQ(dunefront::Utility::getUIBlockCount(), 0);
+  // The shipped multiplayer maps, when there are any yet.
+  if (auto* map = dynamic_cast<CampaignBox*>(local->getLevelSelectorNode()->getCurrentCampaignBox())) {
+    ASSERT_FALSE(map->getLevelButtons().empty());
+    tap(map->getLevelButtons().front());
+    seconds(0.8f);
+    ASSERT_TRUE(map->isPopupOpen());
+    tap(map->getLevelPopup()->getPlayButton());
+    seconds(0.8f);
+    EXPECT_TRUE(map->getLevelPopup()->isShowingMultiplayerSettings());
+    backKey();
+    seconds(0.8f);
+    EXPECT_FALSE(map->isPopupOpen());
+    EXPECT_EQ(running(), local);
+  }
   tap(local->getShopButton());
   seconds(1.0f);
   local = waitFor<LevelSelectionSceneLocalMP>();
@@ -153,7 +174,29 @@ TEST_P(LevelSelectionPathTest, FromStartUpThroughTheCampaignAndPassAndPlayAndBac
   seconds(1.5f);
   EXPECT_TRUE(local->getBackButton()->getIsEnabled());
   tap(local->getBackButton());
-  EXPECT_NE(waitFor<MainMenu>(), nullptr);
+  menu = waitFor<MainMenu>();
+  ASSERT_NE(menu, nullptr);
+  seconds(0.5f);
+
+  // The campaign again, without the question now: side "L", a level, Play, the match loads.
+  tap(menu->getModeButtons()[0]);
+  campaign = waitFor<LevelSelectionSceneSP>();
+  ASSERT_NE(campaign, nullptr);
+  seconds(1.5f);
+  tap(factionpage::button(campaign->getFactionSelectionNode(), 0));
+  seconds(1.5f);
+  EXPECT_EQ(NotificationManager::sharedInstance()->getTopPopup(), nullptr);
+  ASSERT_NE(campaign->getLevelSelectorNode(), nullptr);
+  auto* page = dynamic_cast<CampaignBox*>(campaign->getLevelSelectorNode()->getCurrentCampaignBox());
+  ASSERT_NE(page, nullptr);
+  ASSERT_FALSE(page->getLevelButtons().empty());
+  tap(page->getLevelButtons().front());
+  seconds(0.8f);
+  ASSERT_TRUE(page->isPopupOpen());
+  tap(page->getLevelPopup()->getPlayButton());
+  auto* loading = waitFor<LoadingSceneGame>(180);
+  ASSERT_NE(loading, nullptr);
+  EXPECT_EQ(loading->getStartSettings().mode, dunefront::GAME_MODE_SINGLE_PLAYER);
 
   EXPECT_EQ(failureLines(), std::vector<std::string>{});
 }

@@ -1,45 +1,57 @@
 #include "platforms/mobile/menulevelselection/levelselection/CarouselPage.h"
 
-#include "2d/Sprite.h"
-#include "base/Log.h"
+#include "2d/Node.h"
 #include "gamedata/CampaignData.h"
+#include "platforms/mobile/menulevelselection/levelselection/CampaignBox.h"
 
 namespace carouselpage {
 
 namespace {
 
-cocos2d::Node* plate(int tag) {
-  cocos2d::Sprite* page = cocos2d::Sprite::createWithSpriteFrameName("LSmenuPlate");
-  if (page == nullptr) {
-    cocos2d::log("carousel: no page plate for campaign %d", tag);
-    return nullptr;
-  }
-  page->setTag(tag);
-  return page;
-}
+CampaignBox* box(cocos2d::Node* page) { return dynamic_cast<CampaignBox*>(page); }
+const CampaignBox* box(const cocos2d::Node* page) { return dynamic_cast<const CampaignBox*>(page); }
 
 }  // namespace
 
-cocos2d::Node* createCampaignPage(const dunefront::CampaignData& campaign, AbstractLevelSelectionScene*, int) {
-  return plate(campaign.id);
+cocos2d::Node* createCampaignPage(const dunefront::CampaignData& campaign, AbstractLevelSelectionScene* scene,
+                                  int unlockLevelId) {
+  return CampaignBox::createWithData(campaign, scene, unlockLevelId);
 }
 
-cocos2d::Node* createPlayMorePage(AbstractLevelSelectionScene*) { return plate(0); }
+cocos2d::Node* createPlayMorePage(AbstractLevelSelectionScene* scene) { return CampaignBox::createPlayMore(scene); }
 
-int campaignId(const cocos2d::Node* page) { return page != nullptr ? page->getTag() : -1; }
+int campaignId(const cocos2d::Node* page) {
+  if (const CampaignBox* b = box(page)) return b->getCampaignId();
+  return page != nullptr ? page->getTag() : -1;
+}
 
-void focusGained(cocos2d::Node*) {}
+void focusGained(cocos2d::Node* page) {
+  if (CampaignBox* b = box(page)) b->onFocusGained();
+}
 
-void focusLost(cocos2d::Node*) {}
+void focusLost(cocos2d::Node* page) {
+  if (CampaignBox* b = box(page)) b->onFocusLost();
+}
 
-void stopButtonActions(cocos2d::Node*) {}
+void stopButtonActions(cocos2d::Node* page) {
+  if (CampaignBox* b = box(page)) b->stopButtonActions();
+}
 
-void startButtonActions(cocos2d::Node*) {}
+void startButtonActions(cocos2d::Node* page) {
+  if (CampaignBox* b = box(page)) b->startButtonActions();
+}
 
-bool isPopupOpen(const cocos2d::Node*) { return false; }
+bool isPopupOpen(const cocos2d::Node* page) {
+  const CampaignBox* b = box(page);
+  return b != nullptr && b->isPopupOpen();
+}
 
-void closePopup(cocos2d::Node*) {}
+void closePopup(cocos2d::Node* page) {
+  if (CampaignBox* b = box(page)) b->closePopup();
+}
 
-void openFirstPopup(cocos2d::Node*) {}
+void openFirstPopup(cocos2d::Node* page) {
+  if (CampaignBox* b = box(page)) b->openFirstPopup();
+}
 
 }  // namespace carouselpage
