@@ -24,9 +24,9 @@ constexpr float kFadeSeconds = 0.3f;
 // StandIn: the faction choice as four plain buttons until its tiles are built.
 class ChoicePage : public cocos2d::Node {
  public:
-  static ChoicePage* create(float height, Choices choices) {
+  static ChoicePage* create(float heightReduction, Choices choices) {
     auto* page = new ChoicePage();
-    if (!page->initPage(height, std::move(choices))) {
+    if (!page->initPage(heightReduction, std::move(choices))) {
       delete page;
       return nullptr;
     }
@@ -35,16 +35,17 @@ class ChoicePage : public cocos2d::Node {
   }
 
  private:
-  bool initPage(float height, Choices choices) {
+  bool initPage(float heightReduction, Choices choices) {
     if (!cocos2d::Node::init()) return false;
     choices_ = std::move(choices);
     const cocos2d::Size win = cocos2d::Director::getInstance()->getWinSize();
+    const float height = win.height - heightReduction;
     setContentSize(cocos2d::Size(win.width, height));
     const corvanta::FactionData& factions = corvanta::SharedData::sharedInstance()->getFactionData();
-    const float y = height * 0.55f;
+    const float y = height * 0.42f;
     add(0, factions.firstNameKey, cocos2d::Vec2(win.width * 0.25f, y), [this] { choices_.first(); });
     add(1, factions.secondNameKey, cocos2d::Vec2(win.width * 0.75f, y), [this] { choices_.second(); });
-    add(2, factions.tutorialNameKey, cocos2d::Vec2(win.width * 0.5f, height * 0.85f), [this] { choices_.tutorial(); });
+    add(2, factions.tutorialNameKey, cocos2d::Vec2(win.width * 0.5f, height * 0.72f), [this] { choices_.tutorial(); });
     if (dunefront::PlayerProfile::sharedInstance()->getLastPlayedLevel() >= 1) {
       add(3, "T_GAME_ONLINE_CONTINUE", cocos2d::Vec2(win.width * 0.5f, height * 0.2f), [this] { choices_.proceed(); });
     }
@@ -78,7 +79,9 @@ class ChoicePage : public cocos2d::Node {
 
 }  // namespace
 
-cocos2d::Node* create(float height, Choices choices) { return ChoicePage::create(height, std::move(choices)); }
+cocos2d::Node* create(float heightReduction, Choices choices) {
+  return ChoicePage::create(heightReduction, std::move(choices));
+}
 
 void startEnterAnimation(cocos2d::Node* page) {
   if (page == nullptr) return;

@@ -18,8 +18,9 @@ struct Choices {
   std::function<void()> proceed;
 };
 
-// Null when it cannot be made.
-cocos2d::Node* create(float height, Choices choices);
+// As high as the window less heightReduction (the carousel's height that follows it); null when
+// it cannot be made.
+cocos2d::Node* create(float heightReduction, Choices choices);
 void startEnterAnimation(cocos2d::Node* page);
 void startExitAnimation(cocos2d::Node* page);
 void disableButtons(cocos2d::Node* page);
