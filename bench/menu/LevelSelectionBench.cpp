@@ -10,7 +10,9 @@
 #include "SharedData.h"
 #include "TempDir.h"
 #include "UiStage.h"
+#include "2d/Sprite.h"
 #include "base/Director.h"
+#include "base/Vector.h"
 #include "gamedata/LevelData.h"
 #include "gamedata/PlayerProfile.h"
 #include "gamedata/Utility.h"
@@ -101,11 +103,19 @@ void BM_LevelSelectionFrame(benchmark::State& state) {
   for (auto _ : state) stage.ui.step(1);
 }
 
+// With the mission sheets held (as while another level selection still draws from them) or let
+// go when the last one left, so that entering decodes them again.
 void BM_LevelSelectionEnterFromMainMenu(benchmark::State& state) {
   Stage stage;
   if (!stage.ok) {
     state.SkipWithError("the bench campaigns did not compile");
     return;
+  }
+  cocos2d::Vector<cocos2d::Sprite*> held;
+  if (state.range(0) == 1) {
+    for (const char* frame : {"LSCampainL", "LSCampainX", "LSCampainN"}) {
+      if (cocos2d::Sprite* sprite = cocos2d::Sprite::createWithSpriteFrameName(frame)) held.pushBack(sprite);
+    }
   }
   stage.open();
   stage.ui.step(120);
@@ -122,4 +132,4 @@ void BM_LevelSelectionEnterFromMainMenu(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_LevelSelectionFrame)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_LevelSelectionEnterFromMainMenu)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelSelectionEnterFromMainMenu)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
