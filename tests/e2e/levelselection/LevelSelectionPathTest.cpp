@@ -153,19 +153,34 @@ TEST_P(LevelSelectionPathTest, FromStartUpThroughTheMenusIntoAMatch) {
   seconds(1.5f);
   ASSERT_NE(local->getLevelSelectorNode(), nullptr);
   EXPECT_EQ(dunefront::Utility::getUIBlockCount(), 0);
-  // The shipped multiplayer maps, when there are any yet.
+  // A shipped map a new player may open (the maps of a locked campaign are locked buttons).
+  LevelButton* open = nullptr;
   if (auto* map = dynamic_cast<CampaignBox*>(local->getLevelSelectorNode()->getCurrentCampaignBox())) {
-    ASSERT_FALSE(map->getLevelButtons().empty());
-    tap(map->getLevelButtons().front());
-    seconds(0.8f);
-    ASSERT_TRUE(map->isPopupOpen());
-    tap(map->getLevelPopup()->getPlayButton());
-    seconds(0.8f);
-    EXPECT_TRUE(map->getLevelPopup()->isShowingMultiplayerSettings());
-    backKey();
-    seconds(0.8f);
-    EXPECT_FALSE(map->isPopupOpen());
-    EXPECT_EQ(running(), local);
+    for (LevelButton* button : map->getLevelButtons()) {
+      if (!button->isLocked()) {
+        open = button;
+        break;
+      }
+    }
+    if (open != nullptr) {
+      tap(open);
+      seconds(0.8f);
+      ASSERT_TRUE(map->isPopupOpen());
+      tap(map->getLevelPopup()->getPlayButton());
+      seconds(0.8f);
+      EXPECT_TRUE(map->getLevelPopup()->isShowingMultiplayerSettings());
+      backKey();
+      seconds(0.8f);
+      EXPECT_FALSE(map->isPopupOpen());
+      EXPECT_EQ(running(), local);
+    } else {
+      // Tapping a locked map opens nothing and leaves the selection as it was.
+      ASSERT_FALSE(map->getLevelButtons().empty());
+      tap(map->getLevelButtons().front());
+      seconds(0.8f);
+      EXPECT_FALSE(map->isPopupOpen());
+      EXPECT_EQ(running(), local);
+    }
   }
   tap(local->getShopButton());
   seconds(1.0f);
