@@ -31,7 +31,7 @@
 #include "scripts/ScriptManager.h"
 #include "scripts/ScriptMission.h"
 #include "scripts/ScriptPopup.h"
-#include "ui/GlobalAbilitiesMenu.h"
+#include "platforms/mobile/ui/GlobalAbilitiesMenu.h"
 #include "ui/GlobalHud.h"
 #include "ui/buttons/MenuButtonToggleSprite.h"
 #include "ui/popups/Popup.h"
