@@ -10,7 +10,10 @@
 #include "gamedata/Analytics.h"
 #include "gamedata/GameMode.h"
 #include "platforms/mobile/util/ImagesLoader.h"
-#include "scenes/StandInMenuScene.h"
+#include "platforms/mobile/menulevelselection/levelselection/LevelSelectionSceneLocalMP.h"
+#include "platforms/mobile/menulevelselection/levelselection/LevelSelectionSceneOnlineMP.h"
+#include "platforms/mobile/menulevelselection/levelselection/LevelSelectionSceneSP.h"
+#include "scenes/MainMenu.h"
 #include "sound/SoundSystem.h"
 
 using dunefront::GAME_MODE_LOBBY_MULTIPLAYER;
@@ -93,18 +96,18 @@ void LoadingSceneMenu::resizeScreen() {
 }
 
 cocos2d::Scene* LoadingSceneMenu::createTargetScene() const {
-  using Menu = StandInMenuScene;
   switch (gameMode_) {
     case GAME_MODE_LOBBY_MULTIPLAYER:
-      return Menu::createMainMenu(true, false, true);
+      return MainMenu::create(true, false, true);
     case GAME_MODE_PASS_AND_PLAY:
-      return Menu::createLevelSelectionLocalMP(true);
+      return LevelSelectionSceneLocalMP::create(true);
     case GAME_MODE_SINGLE_PLAYER:
-      return Menu::createLevelSelectionSP(campaignId_, selectedLevel_, selectedFaction_, true);
+      return LevelSelectionSceneSP::create(campaignId_, selectedLevel_, static_cast<SelectedFaction>(selectedFaction_),
+                                           true);
     default:
-      if (!fromMultiplayerEndScene_) return Menu::createMainMenu(true, true, true);
-      if (toMainMenu_) return Menu::createMainMenu(true, mainMenuFlag_, true);
-      return Menu::createLevelSelectionOnlineMP(true);
+      if (!fromMultiplayerEndScene_) return MainMenu::create(true, true, true);
+      if (toMainMenu_) return MainMenu::create(true, mainMenuFlag_, true);
+      return LevelSelectionSceneOnlineMP::create(true);
   }
 }
 

@@ -36,16 +36,6 @@ void startScene(cocos2d::Scene* scene) {
 
 }  // namespace
 
-StandInMenuScene* StandInMenuScene::make(Target target, std::vector<int> arguments) {
-  auto* scene = new StandInMenuScene();
-  if (!scene->initAs(target, std::move(arguments))) {
-    delete scene;
-    return nullptr;
-  }
-  scene->autorelease();
-  return scene;
-}
-
 bool StandInMenuScene::initAs(Target target, std::vector<int> arguments) {
   target_ = target;
   arguments_ = std::move(arguments);
@@ -54,17 +44,6 @@ bool StandInMenuScene::initAs(Target target, std::vector<int> arguments) {
 
 StandInMenuScene* StandInMenuScene::createMainMenu(bool first, bool second, bool third) {
   return MainMenu::create(first, second, third);
-}
-
-StandInMenuScene* StandInMenuScene::createLevelSelectionSP(int campaignId, int selectedLevel, int selectedFaction,
-                                                           bool flag) {
-  return make(kLevelSelectionSP, {campaignId, selectedLevel, selectedFaction, flag});
-}
-
-StandInMenuScene* StandInMenuScene::createLevelSelectionLocalMP(bool flag) { return make(kLevelSelectionLocalMP, {flag}); }
-
-StandInMenuScene* StandInMenuScene::createLevelSelectionOnlineMP(bool flag) {
-  return make(kLevelSelectionOnlineMP, {flag});
 }
 
 int StandInMenuScene::firstFaction(int levelId) {
@@ -88,15 +67,16 @@ bool StandInMenuScene::initMenu() {
     const int faction = firstFaction(id);
     if (faction < 0) continue;
     const std::string title = level->nameMacro.empty() ? level->name : qzutil::Language::getString(level->nameMacro);
-    addLevelButton(title, y, [id, faction] {
+    levelButtons_.push_back(addLevelButton(title, win.width * 0.3f, y, [id, faction] {
       StartSettings settings;
       settings.mode = GAME_MODE_SINGLE_PLAYER;
       settings.faction = faction;
       startScene(LoadingSceneGame::create(id, settings, false));
-    });
+    }));
     if (hasSavegame(id)) {
-      addLevelButton(qzutil::Language::getString("T_GAME_ONLINE_CONTINUE"), y - kRowHeight,
-                     [id] { startScene(LoadingSceneGame::createWithSavegame(id, 0, GAME_MODE_SINGLE_PLAYER, false)); });
+      levelButtons_.push_back(
+          addLevelButton(qzutil::Language::getString("T_GAME_ONLINE_CONTINUE"), win.width * 0.3f, y - kRowHeight,
+                         [id] { startScene(LoadingSceneGame::createWithSavegame(id, 0, GAME_MODE_SINGLE_PLAYER, false)); }));
       y -= kRowHeight;
     }
     y -= kRowHeight;
@@ -104,21 +84,20 @@ bool StandInMenuScene::initMenu() {
   return true;
 }
 
-void StandInMenuScene::addLevelButton(const std::string& text, float y, std::function<void()> onClick) {
-  const cocos2d::Size win = cocos2d::Director::getInstance()->getWinSize();
+MenuButton* StandInMenuScene::addLevelButton(const std::string& text, float x, float y, std::function<void()> onClick) {
   auto* button = MenuButtonSprite::createWithFrame<MenuButtonSprite>(
       "ButtonLSPlay", "ButtonLSPlayPressed", "ButtonLSPlaySelect",
       [onClick = std::move(onClick)](MenuButton*) { onClick(); });
   button->setAnchorPoint(cocos2d::Vec2(0.5f, 0.5f));
-  button->setPosition(cocos2d::Vec2(win.width * 0.3f, y));
+  button->setPosition(cocos2d::Vec2(x, y));
   addChild(button);
-  levelButtons_.push_back(button);
   cocos2d::Label* label = CustomLabel::createCustomLabel(
       text, LanguageConfig::getFontName(FONT_TYPE_BOLD), LanguageConfig::getFontSize(FONT_SIZE_3), cocos2d::Size::ZERO,
       cocos2d::TextHAlignment::LEFT, cocos2d::TextVAlignment::CENTER);
-  if (label == nullptr) return;
+  if (label == nullptr) return button;
   label->setColor(cocos2d::Color3B::BLACK);
   label->setAnchorPoint(cocos2d::Vec2(0.0f, 0.5f));
-  label->setPosition(cocos2d::Vec2(win.width * 0.3f + button->getContentSize().width, y));
+  label->setPosition(cocos2d::Vec2(x + button->getContentSize().width, y));
   addChild(label);
+  return button;
 }

@@ -8,19 +8,15 @@
 
 class MenuButton;
 
-// Where the way back from a match and the start-up lead until the main menu and the level
-// selections exist: a button per shipped level that starts its single-player match, and a
-// "continue" button for a level with a savegame. It remembers which menu it stands for and the
-// arguments that menu was made with.
+// Where the way back from a match and the start-up lead until the main menu exists: a button per
+// shipped level that starts its single-player match, and a "continue" button for a level with a
+// savegame. It remembers the arguments the menu was made with.
 class StandInMenuScene : public cocos2d::Scene {
  public:
-  enum Target { kMainMenu, kLevelSelectionSP, kLevelSelectionLocalMP, kLevelSelectionOnlineMP };
+  enum Target { kMainMenu };
 
-  // Each autoreleased.
+  // Autoreleased.
   static StandInMenuScene* createMainMenu(bool first, bool second, bool third);
-  static StandInMenuScene* createLevelSelectionSP(int campaignId, int selectedLevel, int selectedFaction, bool flag);
-  static StandInMenuScene* createLevelSelectionLocalMP(bool flag);
-  static StandInMenuScene* createLevelSelectionOnlineMP(bool flag);
 
   Target getTarget() const { return target_; }
   const std::vector<int>& getArguments() const { return arguments_; }
@@ -35,11 +31,11 @@ class StandInMenuScene : public cocos2d::Scene {
  protected:
   StandInMenuScene() = default;
   bool initAs(Target target, std::vector<int> arguments);
+  // A labelled button on the menu; autoreleased, a child of the menu.
+  MenuButton* addLevelButton(const std::string& text, float x, float y, std::function<void()> onClick);
 
  private:
-  static StandInMenuScene* make(Target target, std::vector<int> arguments);
   bool initMenu();
-  void addLevelButton(const std::string& text, float y, std::function<void()> onClick);
 
   Target target_ = kMainMenu;
   std::vector<int> arguments_;

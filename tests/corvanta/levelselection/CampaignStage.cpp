@@ -8,6 +8,7 @@
 #include "base/Director.h"
 #include "gamedata/CampaignData.h"
 #include "gamedata/LevelData.h"
+#include "gamedata/Utility.h"
 #include "platforms/mobile/menulevelselection/levelselection/CampaignBox.h"
 #include "ui/buttons/MenuButton.h"
 #include "util/LanguageConfig.h"
@@ -98,14 +99,14 @@ dunefront::CampaignData& campaign(int id) {
 StubScene* StubScene::create(dunefront::GameMode mode) {
   auto* scene = new StubScene();
   scene->initScene(mode);
-  scene->backButton_ = new MenuButton();
-  scene->shopButton_ = new MenuButton();
-  scene->addChild(scene->backButton_);
-  scene->addChild(scene->shopButton_);
-  scene->backButton_->release();
-  scene->shopButton_->release();
   scene->autorelease();
   return scene;
+}
+
+void StubScene::onEnterTransitionDidFinish() {
+  AbstractLevelSelectionScene::onEnterTransitionDidFinish();
+  // No carousel or faction choice comes in whose entry would lower the block of the entry.
+  dunefront::Utility::decrementBlockCount();
 }
 
 bool StubScene::continueLevel(int levelId) {
@@ -130,6 +131,9 @@ void CampaignStage::restart(dunefront::GameMode mode) {
   scene_ = StubScene::create(mode);
   cocos2d::Director::getInstance()->replaceScene(scene_);
   stage_.ui().step(2);
+  // The scene that left let go of the mission sheets nothing drew from; the pages made next need
+  // them, as a real selection's own pages would have kept them.
+  for (const char* sheet : {"gfx/missionsL", "gfx/missionsN", "gfx/missionsX"}) stage_.ui().loadSheet(sheet);
 }
 
 CampaignBox* CampaignStage::box(int campaignId, int unlockLevelId) {

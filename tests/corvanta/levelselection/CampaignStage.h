@@ -46,6 +46,8 @@ class StubScene : public AbstractLevelSelectionScene {
  public:
   static StubScene* create(dunefront::GameMode mode);
 
+  void onEnterTransitionDidFinish() override;
+
   bool continueLevel(int levelId) override;
   bool startLevel(int levelId, const StartSettings& startSettings) override;
 

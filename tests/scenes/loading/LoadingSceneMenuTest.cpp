@@ -2,53 +2,71 @@
 // nothing to swap.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "LoadingStage.h"
 #include "gamedata/GameMode.h"
 #include "scenes/LoadingSceneMenu.h"
-#include "scenes/StandInMenuScene.h"
+#include "platforms/mobile/menulevelselection/levelselection/LevelSelectionSceneLocalMP.h"
+#include "platforms/mobile/menulevelselection/levelselection/LevelSelectionSceneOnlineMP.h"
+#include "platforms/mobile/menulevelselection/levelselection/LevelSelectionSceneSP.h"
+#include "scenes/MainMenu.h"
 
 namespace {
 
-using Menu = StandInMenuScene;
+
+// What a player would tell apart: which menu it is and what it opens on.
+std::string describe(cocos2d::Scene* scene) {
+  if (auto* menu = dynamic_cast<MainMenu*>(scene)) {
+    std::string text = "main menu";
+    for (int argument : menu->getArguments()) text += " " + std::to_string(argument);
+    return text;
+  }
+  if (auto* sp = dynamic_cast<LevelSelectionSceneSP*>(scene)) {
+    return "single player side " + std::to_string(sp->getSelectedFaction()) + " campaign " +
+           std::to_string(sp->getPendingCampaignId()) + (sp->getSharedBackground() != nullptr ? " own background" : "");
+  }
+  if (auto* local = dynamic_cast<LevelSelectionSceneLocalMP*>(scene)) {
+    return std::string("pass and play") + (local->getSharedBackground() != nullptr ? " own background" : "");
+  }
+  if (auto* online = dynamic_cast<LevelSelectionSceneOnlineMP*>(scene)) {
+    return std::string("online") + (online->getSharedBackground() != nullptr ? " own background" : "");
+  }
+  return scene != nullptr ? "another scene" : "none";
+}
 
 TEST(LoadingSceneMenuTargetTest, EachModeAndEndScreenFlagLeadsToItsMenu) {
   loadingtest::LoadingStage stage;
   struct Case {
     const char* name;
     LoadingSceneMenu* (*make)();
-    Menu::Target target;
-    std::vector<int> arguments;
+    const char* target;
   };
   const Case cases[] = {
       {"lobby", [] { return LoadingSceneMenu::create(dunefront::GAME_MODE_LOBBY_MULTIPLAYER, 0, -1, -1); },
-       Menu::kMainMenu, {1, 0, 1}},
+       "main menu 1 0 1"},
       {"pass and play", [] { return LoadingSceneMenu::create(dunefront::GAME_MODE_PASS_AND_PLAY, 0, -1, -1); },
-       Menu::kLevelSelectionLocalMP, {1}},
+       "pass and play own background"},
       {"single player", [] { return LoadingSceneMenu::create(dunefront::GAME_MODE_SINGLE_PLAYER, 2, 77, 90001); },
-       Menu::kLevelSelectionSP, {77, 90001, 2, 1}},
+       "single player side 2 campaign 77 own background"},
       {"single player, no faction", [] { return LoadingSceneMenu::create(dunefront::GAME_MODE_SINGLE_PLAYER, 0, -1, -1); },
-       Menu::kLevelSelectionSP, {-1, -1, 0, 1}},
+       "single player side 0 campaign -1 own background"},
       {"online, not from its end screen",
-       [] { return LoadingSceneMenu::create(dunefront::GAME_MODE_ONLINE_TURN_BASED, 0, -1, -1); }, Menu::kMainMenu,
-       {1, 1, 1}},
+       [] { return LoadingSceneMenu::create(dunefront::GAME_MODE_ONLINE_TURN_BASED, 0, -1, -1); }, "main menu 1 1 1"},
       {"end screen to the main menu", [] { return LoadingSceneMenu::createFromeMPEndscene(true, false); },
-       Menu::kMainMenu, {1, 0, 1}},
+       "main menu 1 0 1"},
       {"end screen to the main menu, flag", [] { return LoadingSceneMenu::createFromeMPEndscene(true, true); },
-       Menu::kMainMenu, {1, 1, 1}},
+       "main menu 1 1 1"},
       {"end screen to the online levels", [] { return LoadingSceneMenu::createFromeMPEndscene(false, true); },
-       Menu::kLevelSelectionOnlineMP, {1}},
+       "online own background"},
       {"end screen to the online levels, no flag", [] { return LoadingSceneMenu::createFromeMPEndscene(false, false); },
-       Menu::kLevelSelectionOnlineMP, {1}},
+       "online own background"},
   };
   for (const Case& c : cases) {
     LoadingSceneMenu* scene = c.make();
     ASSERT_NE(scene, nullptr) << c.name;
-    auto* target = dynamic_cast<Menu*>(scene->createTargetScene());
-    ASSERT_NE(target, nullptr) << c.name;
-    EXPECT_EQ(target->getTarget(), c.target) << c.name;
-    EXPECT_EQ(target->getArguments(), c.arguments) << c.name;
+    EXPECT_EQ(describe(scene->createTargetScene()), c.target) << c.name;
   }
 }
 
@@ -76,7 +94,7 @@ TEST(LoadingSceneMenuStatesTest, OneStateAFrameThenAFadeToTheMenu) {
     stage.stage().step();
   }
   EXPECT_EQ(seen, (std::vector<int>{0, 1, 3, 4, 6, 7, 9, 13}));
-  ASSERT_GE(stage.framesUntil([&] { return dynamic_cast<Menu*>(stage.running()) != nullptr; }, 60), 1)
+  ASSERT_GE(stage.framesUntil([&] { return dynamic_cast<LevelSelectionSceneSP*>(stage.running()) != nullptr; }, 60), 1)
       << "after the half-second fade";
 }
 

@@ -39,6 +39,7 @@
 #include "scenes/LoadingSceneGame.h"
 #include "scenes/LoadingSceneMenu.h"
 #include "scenes/SplashScene.h"
+#include "platforms/mobile/menulevelselection/levelselection/LevelSelectionSceneSP.h"
 #include "scenes/StandInMenuScene.h"
 #include "sound/SoundSystem.h"
 #include "ui/GlobalHud.h"
@@ -287,8 +288,7 @@ TEST(WindowRoadTest, TheRoadTheTwinRecordedReplaysInAWindowAsItDoesOffscreen) {
   ASSERT_EQ(pausePopup()->getLeftButtons().size(), 1u) << "the exit confirmation";
   twin.tap(pausePopup()->getLeftButtons().front());
   ASSERT_TRUE(twin.stepUntil([] { return dynamic_cast<LoadingSceneMenu*>(running()) != nullptr; }, 120));
-  ASSERT_TRUE(twin.stepUntil([] { return dynamic_cast<StandInMenuScene*>(running()) != nullptr; }, 300));
-  EXPECT_EQ(dynamic_cast<StandInMenuScene*>(running())->getTarget(), StandInMenuScene::kLevelSelectionSP)
+  ASSERT_TRUE(twin.stepUntil([] { return dynamic_cast<LevelSelectionSceneSP*>(running()) != nullptr; }, 300))
       << "a single-player match leaves for its level selection";
   twin.driver().step(30);
   stopHere("back");
