@@ -51,6 +51,9 @@ class FactionStage {
  public:
   FactionStage(float width, float height) : stage(width, height) {
     cocos2d::Director::getInstance()->setFrameworkUpdateHook(qzutil_process_framework_updates);
+    // The stage's scene has already started the sound system for its music, on the engine that
+    // was installed then; the scripted one only hears a system made after it.
+    velmora::SoundSystem::purgeInstance();
     dftest::ScriptedSoundBackend::install();
     dftest::ScriptedSoundBackend::journal().clear();
     velmora::SoundSystem::sharedInstance()->allocateGlobalSounds();
