@@ -189,7 +189,7 @@ void RenderTexture::beginInternal(bool clearColor, bool clearDepth, bool clearSt
                 (clearStencil ? GL_STENCIL_BUFFER_BIT : 0u);
   if (_clearFlags) {
     _clearCommand.init(_globalZOrder);
-    _clearCommand.func = [this, flags = _clearFlags, color = _clearColor, depth = _clearDepth,
+    _clearCommand.func = [flags = _clearFlags, color = _clearColor, depth = _clearDepth,
                           stencil = _clearStencil] {
       glClearColor(color.r, color.g, color.b, color.a);
       glClearDepthf(depth);

@@ -18,7 +18,7 @@ using dfplatform::GameServicesStandIn;
 using qzbridge::SocialGamingManager;
 using Strings = std::vector<std::string>;
 
-constexpr const char* kModule = "SocialGamingPlugin";
+[[maybe_unused]] constexpr const char* kModule = "SocialGamingPlugin";
 constexpr const char* kBoard = "game.lb.xp";
 
 // The game-centre backend over the game-services stand-in, in a private data directory, with

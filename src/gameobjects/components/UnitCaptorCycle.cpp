@@ -37,7 +37,6 @@ constexpr float kBlinkSeconds = 0.5f;
 constexpr uint8_t kBlinkOpacity = 128;
 // How far from a captured dealer base its new owner's airplanes come down.
 constexpr int kLandingReach = 5;
-constexpr int kPlaying = 1;
 
 void scheduleStart(UnitCaptor* captor) {
   cocos2d::Director::getInstance()->getScheduler()->schedule(CC_SCHEDULE_SELECTOR(UnitCaptor::startCaptureCallback),

@@ -268,7 +268,7 @@ TEST_F(DialogBackendsTest, ATimedRequestShowsRateMeOnlyWhenDue) {
   ASSERT_TRUE(create("DialogBackendRateMe", rateMeSettings()));
   dfplatform::SystemDialog::scriptAnswers({"2", "2"});
   // The pool asks with the caller's type, then requests its choice as forced.
-  auto timedThroughPool = [this] { return DialogManager_checkShowDialog("D", 0) && DialogManager_requestDialog("D", 2); };
+  auto timedThroughPool = [] { return DialogManager_checkShowDialog("D", 0) && DialogManager_requestDialog("D", 2); };
   EXPECT_FALSE(timedThroughPool());
   clockNow = kStart + 899;
   EXPECT_FALSE(timedThroughPool());

@@ -29,7 +29,6 @@ const Color4B kBlue(0, 0, 255, 255);
 const Color4B kWhite(255, 255, 255, 255);
 const Color4B kYellow(255, 255, 0, 255);
 const Color4B kBlack(0, 0, 0, 255);
-const Color4B kNone(0, 0, 0, 0);
 
 // --- the region list ------------------------------------------------------------------------------
 

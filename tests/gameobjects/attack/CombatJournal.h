@@ -36,7 +36,6 @@ class CombatJournal : public ITaskHandler, public IGameEventReceiver {
     std::string name;
   };
   std::vector<Watched> watched_;
-  Unit* current_ = nullptr;
 };
 
 }  // namespace attack

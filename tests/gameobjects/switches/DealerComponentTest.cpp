@@ -23,7 +23,6 @@ constexpr int kHq = 32;
 constexpr int kAirfield = 33;
 constexpr int kEnemyHq = 62;
 constexpr int kEnemyAirfield = 63;
-constexpr int kFighter = 27;
 constexpr int kInfantryTruck = 18;
 constexpr int kEnemyInfantryTruck = 48;
 constexpr int kLandMine = 65;

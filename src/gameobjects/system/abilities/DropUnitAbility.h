@@ -65,7 +65,7 @@ class DropUnitAbility : public AbstractGlobalAbility {
 
   HexTile* getMarkedTile() const { return markedTile_; }
   Unit* getDroppedUnit() const { return droppedUnit_; }
-  bool isRunning() const { return running_; }
+  bool isRunning() const override { return running_; }
   const std::vector<std::shared_ptr<InteractionButton>>& getReinforcementButtons() const {
     return reinforcementButtons_;
   }

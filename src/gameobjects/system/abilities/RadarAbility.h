@@ -50,7 +50,7 @@ class RadarAbility : public AbstractGlobalAbility {
   int getTileMarkerTurnCount() const { return markerTurnCount_; }
   void setTileMarkerTurnCount(int count) { markerTurnCount_ = count; }
   std::vector<HexTile*> getRangeTiles() const { return rangeTiles_; }
-  bool isRunning() const { return running_; }
+  bool isRunning() const override { return running_; }
 
  protected:
   RadarAbility() = default;

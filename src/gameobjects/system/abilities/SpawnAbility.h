@@ -33,7 +33,7 @@ class SpawnAbility : public AbstractGlobalAbility {
 
   Unit* getSpawnedUnit() const { return spawnedUnit_; }
   HexTile* getTappedTile() const { return tappedTile_; }
-  bool isRunning() const { return running_; }
+  bool isRunning() const override { return running_; }
 
  protected:
   SpawnAbility() = default;

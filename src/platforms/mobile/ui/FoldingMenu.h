@@ -21,6 +21,7 @@ class FoldingMenu : public cocos2d::Node {
   // names beyond the last whole three are ignored. Null, with a log line, without a button or
   // with fewer callbacks than buttons.
   static FoldingMenu* create(const std::vector<std::string>& names, const std::vector<Callback>& callbacks);
+  using cocos2d::Node::init;
   bool init(std::vector<std::string> names, std::vector<Callback> callbacks);
 
   void moveOut() { active_ = true; }
