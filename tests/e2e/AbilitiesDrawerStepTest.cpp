@@ -12,6 +12,7 @@
 #include <string>
 
 #include "MatchRun.h"
+#include "WatchWindow.h"
 #include "2d/Sprite.h"
 #include "base/Director.h"
 #include "gamedata/Utility.h"
@@ -38,10 +39,8 @@ class AbilitiesDrawerStepTest : public ::testing::Test {
       captureFolder_ = folder;
       const char* hd = std::getenv("DF_DRAWER_CAPTURE_HD");
       options.hd = hd != nullptr && std::string(hd) == "1";
-      window_ = cocos2d::GLViewSDL::create("drawer step", options.hd ? 960 : 480, options.hd ? 640 : 320,
-                                           cocos2d::GLViewSDL::Mode::WINDOW);
+      window_ = e2e::openWatchWindow("drawer step", options.hd);
       ASSERT_NE(window_, nullptr);
-      window_->setKeepLastFrame(true);
       options.view = window_;
     }
     run_ = std::make_unique<e2e::MatchRun>(options);

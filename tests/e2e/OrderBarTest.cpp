@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "MissionPlay.h"
+#include "WatchWindow.h"
 #include "2d/SpriteFrameCache.h"
 #include "BackgroundMap/HexMap.h"
 #include "BackgroundMap/HexTile.h"
@@ -62,10 +63,8 @@ class OrderBarTest : public MissionPlay {
       captureFolder_ = folder;
       const char* hd = std::getenv("DF_BAR_CAPTURE_HD");
       options.hd = hd != nullptr && std::string(hd) == "1";
-      window_ = cocos2d::GLViewSDL::create("order bar", options.hd ? 960 : 480, options.hd ? 640 : 320,
-                                           cocos2d::GLViewSDL::Mode::WINDOW);
+      window_ = e2e::openWatchWindow("order bar", options.hd);
       ASSERT_NE(window_, nullptr);
-      window_->setKeepLastFrame(true);
       options.view = window_;
     }
     run_ = std::make_unique<e2e::MatchRun>(options);
