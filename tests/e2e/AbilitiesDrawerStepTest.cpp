@@ -7,7 +7,6 @@
 //   DF_DRAWER_CAPTURE=/tmp/drawer SDL_VIDEODRIVER=x11 xvfb-run match_e2e_tests --gtest_filter='AbilitiesDrawer*'
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -20,7 +19,6 @@
 #include "gameobjects/system/GlobalAbilityManager.h"
 #include "gameobjects/system/abilities/AbstractGlobalAbility.h"
 #include "headless/HeadlessDriver.h"
-#include "platform/sdl/GLViewSDL.h"
 #include "platforms/mobile/ui/GlobalAbilitiesMenu.h"
 #include "scenes/GameScene.h"
 #include "ui/GlobalHud.h"
@@ -35,14 +33,7 @@ class AbilitiesDrawerStepTest : public ::testing::Test {
     options.levelId = 90001;
     options.gameMode = dunefront::GAME_MODE_SINGLE_PLAYER;
     options.sides = {GameScene::Side::Human, GameScene::Side::Computer};
-    if (const char* folder = std::getenv("DF_DRAWER_CAPTURE")) {
-      captureFolder_ = folder;
-      const char* hd = std::getenv("DF_DRAWER_CAPTURE_HD");
-      options.hd = hd != nullptr && std::string(hd) == "1";
-      window_ = e2e::openWatchWindow("drawer step", options.hd);
-      ASSERT_NE(window_, nullptr);
-      options.view = window_;
-    }
+    ASSERT_TRUE(watch_.open("drawer step", options));
     run_ = std::make_unique<e2e::MatchRun>(options);
     ASSERT_TRUE(run_->start());
     driver()->runUntil([] { return !dunefront::Utility::isUIBlocked(); }, 600);
@@ -50,12 +41,7 @@ class AbilitiesDrawerStepTest : public ::testing::Test {
   }
   void TearDown() override { run_.reset(); }
 
-  void capture(const std::string& state) {
-    if (window_ == nullptr) return;
-    const std::string size = std::to_string(static_cast<int>(window_->getFrameSize().width)) + "x" +
-                             std::to_string(static_cast<int>(window_->getFrameSize().height));
-    EXPECT_TRUE(window_->saveLastFrame(captureFolder_ + "/96-drawer-" + state + "-" + size + ".png"));
-  }
+  void capture(const std::string& state) { EXPECT_TRUE(watch_.capture(state)); }
   cocos2d::HeadlessDriver* driver() const { return run_->driver(); }
   void seconds(float s) { driver()->step(static_cast<int>(s / cocos2d::HeadlessDriver::DEFAULT_DT + 0.5f)); }
   void tap(const cocos2d::Node* node, const cocos2d::Vec2& inNode) {
@@ -67,8 +53,7 @@ class AbilitiesDrawerStepTest : public ::testing::Test {
   }
 
   std::unique_ptr<e2e::MatchRun> run_;
-  cocos2d::GLViewSDL* window_ = nullptr;
-  std::string captureFolder_;
+  e2e::WatchedCaptures watch_{"DF_DRAWER_CAPTURE", "96-drawer"};
 };
 
 TEST_F(AbilitiesDrawerStepTest, ATapOpensTheDrawerAndAnAbilityIsPickedFromIt) {

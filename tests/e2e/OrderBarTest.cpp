@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -31,7 +30,6 @@
 #include "gameobjects/units/Unit.h"
 #include "gameobjects/units/UnitFactory.h"
 #include "headless/HeadlessDriver.h"
-#include "platform/sdl/GLViewSDL.h"
 #include "platforms/mobile/ui/GlobalAbilitiesMenu.h"
 #include "ui/GlobalHud.h"
 #include "ui/InteractionBar.h"
@@ -59,14 +57,7 @@ class OrderBarTest : public MissionPlay {
     options.levelId = kLevel;
     options.gameMode = dunefront::GAME_MODE_SINGLE_PLAYER;
     options.sides = {GameScene::Side::Human, GameScene::Side::Computer};
-    if (const char* folder = std::getenv("DF_BAR_CAPTURE")) {
-      captureFolder_ = folder;
-      const char* hd = std::getenv("DF_BAR_CAPTURE_HD");
-      options.hd = hd != nullptr && std::string(hd) == "1";
-      window_ = e2e::openWatchWindow("order bar", options.hd);
-      ASSERT_NE(window_, nullptr);
-      options.view = window_;
-    }
+    ASSERT_TRUE(watch_.open("order bar", options));
     run_ = std::make_unique<e2e::MatchRun>(options);
     ASSERT_TRUE(run_->start());
     ASSERT_TRUE(run_->playUntilTurnOf(0));
@@ -75,12 +66,7 @@ class OrderBarTest : public MissionPlay {
   }
   void TearDown() override { run_.reset(); }
 
-  void capture(const std::string& what) {
-    if (window_ == nullptr) return;
-    const std::string size = std::to_string(static_cast<int>(window_->getFrameSize().width)) + "x" +
-                             std::to_string(static_cast<int>(window_->getFrameSize().height));
-    EXPECT_TRUE(window_->saveLastFrame(captureFolder_ + "/85-" + what + "-" + size + ".png"));
-  }
+  void capture(const std::string& what) { EXPECT_TRUE(watch_.capture(what)); }
   cocos2d::HeadlessDriver* driver() const { return run_->driver(); }
   void seconds(float s) { driver()->step(static_cast<int>(s / cocos2d::HeadlessDriver::DEFAULT_DT + 0.5f)); }
   void tapTile(int x, int y) {
@@ -112,8 +98,7 @@ class OrderBarTest : public MissionPlay {
     return dynamic_cast<Player*>(dunefront::Utility::getApplicationContext()->get(Context::CONTEXT_KEY_ACTIVE_PLAYER));
   }
 
-  cocos2d::GLViewSDL* window_ = nullptr;
-  std::string captureFolder_;
+  e2e::WatchedCaptures watch_{"DF_BAR_CAPTURE", "85"};
 };
 
 TEST_F(OrderBarTest, TheHeadquartersSellsTheLevelsInfantryAndASquadBesideANestAttacks) {

@@ -7,7 +7,6 @@
 //   DF_PAUSE_CAPTURE=/tmp/pause SDL_VIDEODRIVER=x11 xvfb-run match_e2e_tests --gtest_filter='PauseMenu*'
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -33,7 +32,6 @@
 #include "ui/buttons/MenuButton.h"
 #include "ui/popups/PausePopup.h"
 #include "ui/popups/nodes/BasicSettingsNode.h"
-#include "platform/sdl/GLViewSDL.h"
 
 namespace {
 
@@ -60,14 +58,7 @@ class PauseMenuStepTest : public ::testing::Test {
     options.levelId = 90001;
     options.gameMode = dunefront::GAME_MODE_SINGLE_PLAYER;
     options.sides = {GameScene::Side::Human, GameScene::Side::Computer};
-    if (const char* folder = std::getenv("DF_PAUSE_CAPTURE")) {
-      captureFolder_ = folder;
-      const char* hd = std::getenv("DF_PAUSE_CAPTURE_HD");
-      options.hd = hd != nullptr && std::string(hd) == "1";
-      window_ = e2e::openWatchWindow("pause step", options.hd);
-      ASSERT_NE(window_, nullptr);
-      options.view = window_;
-    }
+    ASSERT_TRUE(watch_.open("pause step", options));
     run_ = std::make_unique<e2e::MatchRun>(options);
     ASSERT_TRUE(run_->start());
     ASSERT_TRUE(qzutil::SpriteSheetParser::loadSpriteSheet("gfx/hud_Global", 0));
@@ -77,12 +68,7 @@ class PauseMenuStepTest : public ::testing::Test {
   void TearDown() override { run_.reset(); }
 
   // In a window only: the page as drawn now.
-  void capture(const std::string& page) {
-    if (window_ == nullptr) return;
-    const std::string size = std::to_string(static_cast<int>(window_->getFrameSize().width)) + "x" +
-                             std::to_string(static_cast<int>(window_->getFrameSize().height));
-    EXPECT_TRUE(window_->saveLastFrame(captureFolder_ + "/pause-step-" + page + "-" + size + ".png"));
-  }
+  void capture(const std::string& page) { EXPECT_TRUE(watch_.capture(page)); }
 
   cocos2d::HeadlessDriver* driver() const { return run_->driver(); }
   void seconds(float s) { driver()->step(static_cast<int>(s / cocos2d::HeadlessDriver::DEFAULT_DT + 0.5f)); }
@@ -112,8 +98,7 @@ class PauseMenuStepTest : public ::testing::Test {
   }
 
   std::unique_ptr<e2e::MatchRun> run_;
-  cocos2d::GLViewSDL* window_ = nullptr;
-  std::string captureFolder_;
+  e2e::WatchedCaptures watch_{"DF_PAUSE_CAPTURE", "pause-step"};
 };
 
 TEST_F(PauseMenuStepTest, OptionsThenExitLeadToTheMenus) {
