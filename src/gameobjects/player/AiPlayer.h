@@ -77,6 +77,8 @@ class AiPlayer : public Player {
 
   AiData* aiData_ = nullptr;
   Unit* currentExecutor_ = nullptr;
+  // How many squads have finished inside one another's completion in the running call chain.
+  int nestedSquadFinishes_ = 0;
   int currentSquadId_ = -1;
   bool skipping_ = false;
   bool stopped_ = false;

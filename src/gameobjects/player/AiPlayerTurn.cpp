@@ -64,6 +64,10 @@ void AiPlayer::setSeedSource(const std::function<unsigned long()>& source) {
 
 unsigned long AiPlayer::nextSeed() { return seedSource()(); }
 
+namespace {
+constexpr int kMaxNestedSquadFinishes = 64;
+}  // namespace
+
 void AiPlayer::scheduleStep(void (AiPlayer::*step)(), const char* key) {
   scheduleOnce([this, step](float) { (this->*step)(); }, 0.0f, key);
 }
@@ -340,14 +344,30 @@ void AiPlayer::calculateAiForSquadFinished(int squadId, Order* order) {
   SquadData* squad = aiData_ ? aiData_->getSquadData(squadId) : nullptr;
   if (squad) applyCamouflageAndFortify(*squad);
   currentExecutor_ = nullptr;
+  bool nextOrderOfSquad = false;
   if (squad && order && order->IsCompleted()) {
     squad->removeMainOrder(order);
-    if (!squad->getMainOrders().empty()) {
-      calculateAiForSquad(squadId, false, true);
-      return;
-    }
+    nextOrderOfSquad = !squad->getMainOrders().empty();
   }
-  calculateAI();
+  // An order that completes at once calls the next one from inside its own completion, so a
+  // level with very many idle squads or orders would nest without end and overflow the stack.
+  // Past a generous depth the next step waits for the scheduler instead; ordinary turns never
+  // get there and keep their timing.
+  if (nestedSquadFinishes_ >= kMaxNestedSquadFinishes) {
+    if (nextOrderOfSquad) {
+      scheduleOnce([this, squadId](float) { calculateAiForSquad(squadId, false, true); }, 0.0f, "ai.squad.deferred");
+    } else {
+      scheduleStep(&AiPlayer::calculateAI, "ai.calculate.deferred");
+    }
+    return;
+  }
+  ++nestedSquadFinishes_;
+  if (nextOrderOfSquad) {
+    calculateAiForSquad(squadId, false, true);
+  } else {
+    calculateAI();
+  }
+  --nestedSquadFinishes_;
 }
 
 void AiPlayer::applyCamouflageAndFortify(SquadData& squad) {
