@@ -105,7 +105,6 @@ void ShopStage::startBilling() {
   } else {
     dfplatform::UserDefaults::resetStandard();
     dfplatform::StorePaymentQueue::resetShared();
-    dfplatform::StoreCatalogue::reset();
     dfplatform::WrapperHooks::setMainQueue(
         [](std::function<void()> function) { qzutil::Framework::runOnGLThread(std::move(function)); });
     qzbridge::registerBackendClasses();

@@ -42,7 +42,7 @@ class PurchaseLog : public dunefront::AnalyticsSink {
 // writable folder, the billing manager of the shipped configuration with the game's purchase
 // delegate and purchases available. Its module is served either by the recording bridge (the
 // store's answers are fired by hand) or by the store stand-in itself, which answers as
-// "standin.store.answer" says.
+// "standin.store.answer" says; it sells what the store catalogue holds when the stage is made.
 class ShopStage {
  public:
   enum class Store { Recorded, StandIn };
