@@ -4,6 +4,7 @@
 
 #include "2d/Label.h"
 #include "2d/Sprite.h"
+#include "2d/SpriteFrameCache.h"
 #include "actions/ActionInterval.h"
 #include "actions/CallFunc.h"
 #include "actions/MoveActions.h"
@@ -23,6 +24,8 @@
 #include "platforms/mobile/menulevelselection/levelselection/LevelSelectionSceneSP.h"
 #include "platforms/mobile/scenes/ShopSceneMobile.h"
 #include "qzutil/Language.h"
+#include "renderer/Texture2D.h"
+#include "scenes/LoadingScene.h"
 #include "sound/SoundSystem.h"
 #include "ui/MenuBackground.h"
 #include "ui/MenuStatusBarTop.h"
@@ -73,12 +76,27 @@ ShopScene::~ShopScene() {
   releaseHeld(pager_);
   releaseHeld(backButton_);
   releaseHeld(statusBar_);
+  for (const std::string& sheet : borrowedSheets_) {
+    LoadingScene::unloadSheet({sheet, cocos2d::Texture2D::PixelFormat::RGBA8888});
+  }
+}
+
+void ShopScene::borrowSheets() {
+  // A frame of each sheet tells whether it is there.
+  const std::pair<const char*, const char*> sheets[] = {{"gfx/hud_Menu", "PlayerInfoBigEdge"},
+                                                        {"gfx/LoadingScreen", "LoadingScreen"}};
+  cocos2d::SpriteFrameCache* frames = cocos2d::SpriteFrameCache::getInstance();
+  for (const auto& [sheet, frame] : sheets) {
+    if (frames->getSpriteFrameByName(frame) != nullptr) continue;
+    if (LoadingScene::loadSheet({sheet, cocos2d::Texture2D::PixelFormat::RGBA8888})) borrowedSheets_.push_back(sheet);
+  }
 }
 
 bool ShopScene::initScene(int gameMode, bool fromMatch) {
   if (!cocos2d::Scene::init()) return false;
   gameMode_ = gameMode;
   backToIngame_ = fromMatch;
+  borrowSheets();
   const cocos2d::Size win = window();
 
   backButton_ = retained(MenuButtonSprite::createWithFrame<MenuButtonSprite>(

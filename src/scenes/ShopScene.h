@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "2d/Scene.h"
 #include "base/EventKeyboard.h"
 #include "gameevents/IGameEventReceiver.h"
@@ -69,6 +72,9 @@ class ShopScene : public cocos2d::Scene, public IGameEventReceiver {
   MenuBackground* background_ = nullptr;
 
  private:
+  // Over a match the menus' sheets are gone; the shop brings what it draws from them and takes
+  // it away again.
+  void borrowSheets();
   void buildHeader(const cocos2d::Size& win);
   void buildCorners(const cocos2d::Size& win);
   void dressBackButton(const cocos2d::Size& win);
@@ -82,4 +88,5 @@ class ShopScene : public cocos2d::Scene, public IGameEventReceiver {
   SelectedFaction selectedFaction_ = static_cast<SelectedFaction>(0);
   bool backToIngame_ = false;
   cocos2d::EventListenerKeyboard* keyboardListener_ = nullptr;
+  std::vector<std::string> borrowedSheets_;
 };

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cmath>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -149,6 +150,8 @@ struct PagingCase {
   float seconds;
   const char* sound;
 };
+
+void PrintTo(const PagingCase& c, std::ostream* out) { *out << c.what; }
 
 class ShopPagingTest : public ShopPagerTest, public ::testing::WithParamInterface<PagingCase> {};
 
