@@ -105,7 +105,9 @@ bool ShopItem::initItem(ShopScene* scene) {
       cocos2d::TextHAlignment::CENTER, cocos2d::TextVAlignment::TOP);
   if (title != nullptr) {
     title->setPosition(0.5f * size.width, 0.83f * size.height);
-    addChild(title);
+    // It overlaps nothing of the offer, so it can wait until the plate, picture and button are
+    // drawn: those three then make one draw instead of two.
+    addChild(title, 1);
   }
   if (cocos2d::Sprite* picture = cocos2d::Sprite::createWithSpriteFrameName(item_.iconFrame)) {
     picture->setPosition(0.5f * size.width, 0.5f * size.height);
