@@ -13,7 +13,6 @@
 #include "gamedata/Utility.h"
 #include "qzutil/Language.h"
 #include "scenes/LoadingSceneGame.h"
-#include "scenes/MainMenu.h"
 #include "scenes/StartSettings.h"
 #include "ui/buttons/MenuButtonSprite.h"
 #include "util/LanguageConfig.h"
@@ -53,7 +52,7 @@ bool StandInMenuScene::initAs(Target target, std::vector<int> arguments) {
 }
 
 StandInMenuScene* StandInMenuScene::createMainMenu(bool first, bool second, bool third) {
-  return MainMenu::create(first, second, third);
+  return make(kMainMenu, {first, second, third});
 }
 
 StandInMenuScene* StandInMenuScene::createLevelSelectionSP(int campaignId, int selectedLevel, int selectedFaction,

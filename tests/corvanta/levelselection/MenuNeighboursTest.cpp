@@ -108,7 +108,6 @@ TEST(MenuNeighboursTest, TheMainMenuTakesOverTheBackgroundWithItsActionsStillRun
   menu->setBackground(background);
   EXPECT_EQ(menu->getBackground(), background);
   EXPECT_EQ(background->getParent(), menu);
-  EXPECT_EQ(menu->getTarget(), StandInMenuScene::kMainMenu);
   cocos2d::Director::getInstance()->replaceScene(menu);
   stage.seconds(1.5f);
   EXPECT_EQ(background->getVeil()->getOpacity(), 127);

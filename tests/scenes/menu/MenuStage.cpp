@@ -43,7 +43,8 @@ MenuStage::MenuStage(float width, float height, bool withSound, bool offscreenGL
 }
 
 MenuStage::~MenuStage() {
-  ui_->scene()->removeAllChildren();
+  // Whatever scene a test left running goes before the services it talks to.
+  cocos2d::Director::getInstance()->replaceScene(cocos2d::Scene::create());
   ui_->step(2);
   if (velmora::SoundSystem::hasInstance()) velmora::SoundSystem::purgeInstance();
   if (withSound_) {
