@@ -10,6 +10,7 @@
 #include "gamedata/Analytics.h"
 #include "gamedata/GameMode.h"
 #include "platforms/mobile/util/ImagesLoader.h"
+#include "scenes/MainMenu.h"
 #include "scenes/StandInMenuScene.h"
 #include "sound/SoundSystem.h"
 
@@ -96,14 +97,14 @@ cocos2d::Scene* LoadingSceneMenu::createTargetScene() const {
   using Menu = StandInMenuScene;
   switch (gameMode_) {
     case GAME_MODE_LOBBY_MULTIPLAYER:
-      return Menu::createMainMenu(true, false, true);
+      return MainMenu::create(true, false, true);
     case GAME_MODE_PASS_AND_PLAY:
       return Menu::createLevelSelectionLocalMP(true);
     case GAME_MODE_SINGLE_PLAYER:
       return Menu::createLevelSelectionSP(campaignId_, selectedLevel_, selectedFaction_, true);
     default:
-      if (!fromMultiplayerEndScene_) return Menu::createMainMenu(true, true, true);
-      if (toMainMenu_) return Menu::createMainMenu(true, mainMenuFlag_, true);
+      if (!fromMultiplayerEndScene_) return MainMenu::create(true, true, true);
+      if (toMainMenu_) return MainMenu::create(true, mainMenuFlag_, true);
       return Menu::createLevelSelectionOnlineMP(true);
   }
 }

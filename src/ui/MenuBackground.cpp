@@ -18,6 +18,9 @@ constexpr int kVeilZ = -65;
 constexpr const char* kAtlas = "Artwork.txt";
 constexpr const char* kTankSound = "sfx_intro";
 constexpr float kTankSoundFade = 1.0f;
+// The layers share one frame whose root is the artwork's bottom centre; the artwork is as tall as
+// the design height, so the root sits half of it below the node's centre.
+constexpr float kArtworkHeight = 320.0f;
 
 struct LayerSpec {
   MenuBackground::Layer layer;
@@ -116,6 +119,7 @@ spine::CCSpineSkeletonNode* MenuBackground::createAnimationNodeForBackground(spi
   if (node == nullptr) return nullptr;
   node->setScaleX(0.5f);
   node->setScaleY(0.5f);
+  node->setPosition(cocos2d::Vec2(0.0f, -kArtworkHeight / 2.0f));
   addChild(node, z);
   return node;
 }

@@ -4,9 +4,11 @@
 
 #include <vector>
 
+#include "2d/Sprite.h"
 #include "LoadingStage.h"
 #include "gamedata/GameMode.h"
 #include "scenes/LoadingSceneMenu.h"
+#include "scenes/MainMenu.h"
 #include "scenes/StandInMenuScene.h"
 
 namespace {
@@ -45,6 +47,15 @@ TEST(LoadingSceneMenuTargetTest, EachModeAndEndScreenFlagLeadsToItsMenu) {
   for (const Case& c : cases) {
     LoadingSceneMenu* scene = c.make();
     ASSERT_NE(scene, nullptr) << c.name;
+    if (c.target == Menu::kMainMenu) {
+      // The real menu: its own background always; the second flag skips the intro.
+      auto* menu = dynamic_cast<MainMenu*>(scene->createTargetScene());
+      ASSERT_NE(menu, nullptr) << c.name;
+      EXPECT_NE(menu->getBackground(), nullptr) << c.name;
+      ASSERT_NE(menu->getLogo(), nullptr) << c.name;
+      EXPECT_EQ(menu->getLogo()->getOpacity() == 255, c.arguments[1] == 1) << c.name;
+      continue;
+    }
     auto* target = dynamic_cast<Menu*>(scene->createTargetScene());
     ASSERT_NE(target, nullptr) << c.name;
     EXPECT_EQ(target->getTarget(), c.target) << c.name;

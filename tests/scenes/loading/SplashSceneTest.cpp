@@ -16,7 +16,7 @@
 #include "gamedata/PlayerProfile.h"
 #include "qzutil/FrameworkConstants.h"
 #include "scenes/SplashScene.h"
-#include "scenes/StandInMenuScene.h"
+#include "scenes/MainMenu.h"
 
 namespace {
 
@@ -56,9 +56,12 @@ TEST(SplashSceneTest, HalfSecondFramesPassEachStateOnceAndTheStartupWorkRunsOnce
   EXPECT_EQ(startsSeen.back(), 1) << "and only then";
   // Without a pending match or a match asked for: the menus, through a two-second white fade.
   stage.stage().step();
-  ASSERT_GE(stage.framesUntil([&] { return dynamic_cast<StandInMenuScene*>(stage.running()) != nullptr; }, 200),
-            100);
-  EXPECT_EQ(dynamic_cast<StandInMenuScene*>(stage.running())->getTarget(), StandInMenuScene::kMainMenu);
+  ASSERT_GE(stage.framesUntil([&] { return dynamic_cast<MainMenu*>(stage.running()) != nullptr; }, 200), 100);
+  // Its own animated background, with the full intro.
+  auto* menu = dynamic_cast<MainMenu*>(stage.running());
+  EXPECT_NE(menu->getBackground(), nullptr);
+  ASSERT_NE(menu->getLogo(), nullptr);
+  EXPECT_LT(menu->getLogo()->getOpacity(), 255);
   splash->release();
 }
 
