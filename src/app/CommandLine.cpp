@@ -118,6 +118,11 @@ const std::map<std::string, ValueHandler>& valueFlags() {
          o.level = static_cast<int>(id);
          return true;
        }},
+      {"--open",
+       [](CommandLine& o, const std::string& v) {
+         o.open = v;
+         return v == "achievements";
+       }},
       {"--continue",
        [](CommandLine& o, const std::string& v) {
          int64_t id = 0;
@@ -168,6 +173,7 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
   }
   if (o.headless && o.noGl) result.error = "--headless and --no-gl exclude each other";
   if (!o.replayPath.empty() && !o.recordPath.empty()) result.error = "--record and --replay exclude each other";
+  if (!o.open.empty() && (o.level || o.continueLevel)) result.error = "--open excludes --level and --continue";
   if (o.noGl && !o.capturePath.empty()) result.error = "--capture needs a rendered frame, which --no-gl never makes";
   return result;
 }
@@ -192,6 +198,7 @@ std::string commandLineHelp() {
          "  --replay FILE       replay recorded input events at their frames\n"
          "  --level ID          start a match of level ID in place of the menus\n"
          "  --continue ID       continue the savegame of level ID in place of the menus\n"
+         "  --open achievements open the achievements scene in place of the menus\n"
          "  -h, --help          show this help\n";
 }
 

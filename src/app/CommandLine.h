@@ -26,6 +26,7 @@ struct CommandLine {
   std::string replayPath;
   std::optional<int> level;          // start this level's match instead of the menus
   std::optional<int> continueLevel;  // continue this level's savegame instead of the menus
+  std::string open;                  // a menu scene no menu leads to, opened for review ("achievements")
 };
 
 struct CommandLineResult {

@@ -33,6 +33,7 @@
 #include "qzutil/Framework.h"
 #include "renderer/FrameStats.h"
 #include "scenes/SplashScene.h"
+#include "ui/achievements/AchievementsScene.h"
 #include "wrapper/WrapperHooks.h"
 #include "sound/SoundSystem.h"
 
@@ -156,10 +157,18 @@ int runGame(const CommandLine& options, const char* /*argv0*/) {
   cocos2d::AtomicFile::removeStaleTemporaries(dataDir);
   cocos2d::installCrashHandler(dataDir);
   if (run.seed) seedGenerators(*run.seed);
-  if (options.continueLevel) {
-    SplashScene::setStartRequest(SplashScene::StartRequest{*options.continueLevel, true});
+  if (options.open == "achievements") {
+    SplashScene::StartRequest request;
+    request.makeScene = [] {
+      AchievementsScene* scene = AchievementsScene::create();
+      if (scene != nullptr) scene->setBackground(nullptr, true);
+      return scene;
+    };
+    SplashScene::setStartRequest(request);
+  } else if (options.continueLevel) {
+    SplashScene::setStartRequest(SplashScene::StartRequest{*options.continueLevel, true, {}});
   } else if (options.level) {
-    SplashScene::setStartRequest(SplashScene::StartRequest{*options.level, false});
+    SplashScene::setStartRequest(SplashScene::StartRequest{*options.level, false, {}});
   } else {
     SplashScene::setStartRequest(std::nullopt);
   }

@@ -100,6 +100,9 @@ class PlayerProfile : public MySocialgamingDelegate {
   float getVibraAmount() const { return vibraAmount_; }
   void setVibraAmount(float amount) { vibraAmount_ = amount; }
   int getLastSaveGameVersion() const { return lastProfileVersion_; }
+  // The version the profile file was last written with: set by its reader, or by a test that
+  // stands for an older file.
+  void setLastSaveGameVersion(int version) { lastProfileVersion_ = version; }
   int getLastPlayedLevel() const { return lastPlayedLevel_; }
   void setLastPlayedLevel(int levelId) { lastPlayedLevel_ = levelId; }
 

@@ -26,7 +26,7 @@
 #include "record/ActionRecorder.h"
 #include "record/RecordTiles.h"
 #include "scenes/GameScene.h"
-#include "ui/GlobalAbilitiesMenu.h"
+#include "platforms/mobile/ui/GlobalAbilitiesMenu.h"
 #include "ui/GlobalHud.h"
 
 namespace {

@@ -316,7 +316,9 @@ void SplashScene::openNextScene() {
     next = createOnlineMatchLoadingScene(match);
   }
   if (next == nullptr && startRequest_) {
-    if (startRequest_->continueSavegame) {
+    if (startRequest_->makeScene) {
+      next = startRequest_->makeScene();
+    } else if (startRequest_->continueSavegame) {
       next = LoadingSceneGame::createWithSavegame(startRequest_->levelId, 0, GAME_MODE_SINGLE_PLAYER, false);
     } else {
       StartSettings settings;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "scenes/LoadingScene.h"
@@ -58,6 +59,8 @@ class SplashScene : public LoadingScene {
   struct StartRequest {
     int levelId = 0;
     bool continueSavegame = false;
+    // When set, the scene it makes opens in place of the level.
+    std::function<cocos2d::Scene*()> makeScene;
   };
   static void setStartRequest(std::optional<StartRequest> request) { startRequest_ = request; }
   static std::optional<StartRequest> getStartRequest() { return startRequest_; }

@@ -6,7 +6,7 @@
 #include "gameobjects/units/Unit.h"
 #include "scenes/GameScene.h"
 #include "scripts/ScriptManager.h"
-#include "ui/GlobalAbilitiesMenu.h"
+#include "platforms/mobile/ui/GlobalAbilitiesMenu.h"
 #include "ui/GlobalHud.h"
 #include "ui/InteractionBar.h"
 #include "ui/buttons/MenuButtonToggleSprite.h"

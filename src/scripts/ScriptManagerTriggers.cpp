@@ -30,7 +30,7 @@
 #include "scripts/ScriptManager.h"
 #include "scripts/TriggerManager.h"
 #include "scripts/TriggerType.h"
-#include "ui/GlobalAbilitiesMenu.h"
+#include "platforms/mobile/ui/GlobalAbilitiesMenu.h"
 #include "ui/GlobalHud.h"
 
 using dunefront::LevelDataTrigger;

@@ -17,7 +17,7 @@
 #include "2d/SpriteFrameCache.h"
 #include "scenes/GameScene.h"
 #include "gameobjects/system/GlobalAbilityManager.h"
-#include "ui/GlobalAbilitiesMenu.h"
+#include "platforms/mobile/ui/GlobalAbilitiesMenu.h"
 #include "ui/InteractionBar.h"
 #include "ui/MissionNode.h"
 #include "ui/ReplayCutsceneLayer.h"

@@ -17,7 +17,7 @@
 #include "gameobjects/units/Unit.h"
 #include "record/ActionRecorder.h"
 #include "scenes/GameScene.h"
-#include "ui/GlobalAbilitiesMenu.h"
+#include "platforms/mobile/ui/GlobalAbilitiesMenu.h"
 #include "ui/GlobalHud.h"
 #include "ui/RessourceBar.h"
 #include "ui/buttons/MenuButton.h"

@@ -83,7 +83,7 @@ std::shared_ptr<InteractionButton> instantSupplyButton(int tag, int keyAction, b
   auto cost = [full](const Unit* unit) {
     return full ? unit->getInstantSupplyFillPackageCosts() : unit->getInstantSupplySinglePackageCosts();
   };
-  button->setShowForUnitCallback([full](InteractionButton*, Unit* unit) {
+  showWhen(button, [full](InteractionButton*, Unit* unit) {
     if (!unit->getHasInstantSupply() || !unit->checkForSupplyAvailability(true)) return false;
     return !full || unit->getInstantSupplySinglePackageCosts() < unit->getInstantSupplyFillPackageCosts();
   });
@@ -180,7 +180,7 @@ std::shared_ptr<InteractionButton> InteractionButtonFactory::createFortifyButton
   addPriceTag(body, PRICE_TAG_GOLD, 100);
   std::shared_ptr<InteractionButton> button = finish(body);
   if (!button) return nullptr;
-  button->setShowForUnitCallback([](InteractionButton*, Unit* unit) {
+  showWhen(button, [](InteractionButton*, Unit* unit) {
     auto* fortify = dynamic_cast<UnitFortify*>(unit->getObjectComponent("fortify"));
     return fortify != nullptr && fortify->IsActivated() && tileAllows(unit, false) && !unit->getIsFortified();
   });
@@ -199,7 +199,7 @@ std::shared_ptr<InteractionButton> InteractionButtonFactory::createCamouflageBut
   addPriceTag(body, PRICE_TAG_GOLD, 100);
   std::shared_ptr<InteractionButton> button = finish(body);
   if (!button) return nullptr;
-  button->setShowForUnitCallback([](InteractionButton*, Unit* unit) {
+  showWhen(button, [](InteractionButton*, Unit* unit) {
     auto* camo = dynamic_cast<UnitCamouflage*>(unit->getObjectComponent("camouflage"));
     return camo != nullptr && camo->IsActivated() && !camo->getIsCamoBlocked() && camo->getCamouflageType() == 0 &&
            !camo->checkUncamouflagedByEnemyUnit() && !unit->isCamouflaged() && tileAllows(unit, true);
@@ -217,7 +217,7 @@ std::shared_ptr<InteractionButton> InteractionButtonFactory::createRunningSilent
   addIcon(body, "iconSilentRunInactive", "iconSilentRunActive", true);
   std::shared_ptr<InteractionButton> button = finish(body);
   if (!button) return nullptr;
-  button->setShowForUnitCallback([](InteractionButton*, Unit* unit) {
+  showWhen(button, [](InteractionButton*, Unit* unit) {
     auto* silent = dynamic_cast<UnitSilentRun*>(unit->getObjectComponent("silentrun"));
     return silent != nullptr && silent->IsActivated() && unit->isCamouflaged() && silent->getRunningSilentType() != 2;
   });
@@ -242,7 +242,7 @@ std::shared_ptr<InteractionButton> InteractionButtonFactory::createSupplyButton(
   SpriteFrameComponent* repair = addIcon(body, "iconRepairInactive", "iconRepairActive", true, kRepairIconTag);
   std::shared_ptr<InteractionButton> button = finish(body);
   if (!button) return nullptr;
-  button->setShowForUnitCallback([](InteractionButton*, Unit* unit) {
+  showWhen(button, [](InteractionButton*, Unit* unit) {
     SupplyComponent* component = unit->getSupplyComp();
     if (component == nullptr || !component->IsActivated()) return false;
     if (unit->getContext() == nullptr || unit->getContext()->getInt("unit.supplyable.targets") != 1) return false;
@@ -282,7 +282,7 @@ std::shared_ptr<InteractionButton> InteractionButtonFactory::createSupressButton
   PriceTag* ammo = addPriceTag(body, PRICE_TAG_AMMO, 0);
   std::shared_ptr<InteractionButton> button = finish(body);
   if (!button) return nullptr;
-  button->setShowForUnitCallback([](InteractionButton*, Unit* unit) {
+  showWhen(button, [](InteractionButton*, Unit* unit) {
     SuppressionComponent* suppress = unit->getSuppressComp();
     if (suppress == nullptr || !suppress->IsActivated() || !suppress->hasAvailableTargets()) return false;
     const TransportComponent* transport = unit->getTransportComp();
@@ -321,7 +321,7 @@ std::shared_ptr<InteractionButton> InteractionButtonFactory::createAttackButton(
   SpriteFrameComponent* area = addIcon(body, "iconAttackAreaInactive", "iconAttackAreaActive", true, kAreaIconTag);
   std::shared_ptr<InteractionButton> button = finish(body);
   if (!button) return nullptr;
-  button->setShowForUnitCallback([](InteractionButton*, Unit* unit) {
+  showWhen(button, [](InteractionButton*, Unit* unit) {
     const AttackHandlerComponent* attack = unit->getAttackHandlerComp();
     if (attack == nullptr || !attack->IsActivated() || attack->getCurrentNumAttacks() < 1) return false;
     const AirplaneComponent* airplane = unit->getAirplaneComp();
@@ -349,7 +349,7 @@ std::shared_ptr<InteractionButton> InteractionButtonFactory::createDetectMineBut
   PriceTag* gold = addPriceTag(body, PRICE_TAG_GOLD, 0);
   std::shared_ptr<InteractionButton> button = finish(body);
   if (!button) return nullptr;
-  button->setShowForUnitCallback([](InteractionButton*, Unit* unit) {
+  showWhen(button, [](InteractionButton*, Unit* unit) {
     DetectMineComponent* detect = unit->getDetectMineComp();
     return detect != nullptr && detect->IsActivated();
   });
@@ -386,7 +386,7 @@ std::shared_ptr<InteractionButton> InteractionButtonFactory::createLayMineButton
   PriceTag* supplies = addPriceTag(body, PRICE_TAG_SUPPLIES, 0);
   std::shared_ptr<InteractionButton> button = finish(body);
   if (!button) return nullptr;
-  button->setShowForUnitCallback([](InteractionButton*, Unit* unit) {
+  showWhen(button, [](InteractionButton*, Unit* unit) {
     MinelayerComponent* layer = unit->getMinelayerComp();
     return layer != nullptr && layer->IsActivated();
   });
@@ -448,7 +448,7 @@ std::shared_ptr<InteractionButton> InteractionButtonFactory::createDisarmMineBut
   PriceTag* gold = addPriceTag(body, PRICE_TAG_GOLD, 0);
   std::shared_ptr<InteractionButton> button = finish(body);
   if (!button) return nullptr;
-  button->setShowForUnitCallback([](InteractionButton*, Unit* unit) {
+  showWhen(button, [](InteractionButton*, Unit* unit) {
     DisarmMineComponent* disarm = unit->getDisarmMineComp();
     return disarm != nullptr && disarm->IsActivated() && disarm->calculateDisarmableMines(true);
   });
@@ -480,7 +480,7 @@ std::shared_ptr<InteractionButton> InteractionButtonFactory::createSelfdestroyBu
   addIcon(body, "iconDetonateInactive", "iconDetonateActive", false);
   std::shared_ptr<InteractionButton> button = finish(body);
   if (!button) return nullptr;
-  button->setShowForUnitCallback([](InteractionButton*, Unit* unit) {
+  showWhen(button, [](InteractionButton*, Unit* unit) {
     const dunefront::UnitData* data = unit->getUnitData();
     return data != nullptr && data->canSelfdestroy;
   });
@@ -497,7 +497,7 @@ std::shared_ptr<InteractionButton> InteractionButtonFactory::createSmokeMortarBu
   PriceTag* ammo = addPriceTag(body, PRICE_TAG_AMMO, 0);
   std::shared_ptr<InteractionButton> button = finish(body);
   if (!button) return nullptr;
-  button->setShowForUnitCallback([](InteractionButton*, Unit* unit) {
+  showWhen(button, [](InteractionButton*, Unit* unit) {
     SmokeMortarComponent* mortar = unit->getSmokeMortarComp();
     return hasAttackLeft(unit) && mortar != nullptr && mortar->IsActivated();
   });

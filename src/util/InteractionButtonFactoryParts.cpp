@@ -105,4 +105,11 @@ std::shared_ptr<InteractionButton> finish(MenuButton* button) {
   return InteractionButton::create(button);
 }
 
+void showWhen(const std::shared_ptr<InteractionButton>& button, ShowRule rule) {
+  if (!button) return;
+  button->setShowForUnitCallback([rule = std::move(rule)](InteractionButton* self, Unit* unit) {
+    return unit != nullptr && rule(self, unit);
+  });
+}
+
 }  // namespace orderbuttons

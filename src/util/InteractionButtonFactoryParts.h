@@ -3,6 +3,7 @@
 // Shared pieces of the order-button builders: the button body, its icon, price tags and the
 // lookups every rule makes. Internal to the factory's sources.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -38,5 +39,8 @@ void showPrice(PriceTag* tag, bool visible, int value);
 void markAffordable(PriceTag* tag, Unit* unit, int price);
 // Blocking component and wrapper.
 std::shared_ptr<InteractionButton> finish(MenuButton* button);
+using ShowRule = std::function<bool(InteractionButton*, Unit*)>;
+// The bar is also shown without a unit (a global ability's offers): no unit, no order.
+void showWhen(const std::shared_ptr<InteractionButton>& button, ShowRule rule);
 
 }  // namespace orderbuttons

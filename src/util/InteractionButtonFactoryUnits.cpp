@@ -131,7 +131,7 @@ InteractionButtonFactory::Buttons InteractionButtonFactory::createSwitchButtons(
     addFrameSets(icon, switchIcons_);
     std::shared_ptr<InteractionButton> button = finish(body);
     if (!button) continue;
-    button->setShowForUnitCallback([slot](InteractionButton*, Unit* unit) {
+    showWhen(button, [slot](InteractionButton*, Unit* unit) {
       if (unit->getSwitchCompCount() <= slot) return false;
       SwitchComponent* component = unit->getSwitchComp(slot);
       return component != nullptr && component->canSwitchHere() && component->IsActivated();
@@ -182,7 +182,7 @@ InteractionButtonFactory::Buttons InteractionButtonFactory::createUnloadButtons(
     button->setKeyAction(19);
     button->addResetEvent(static_cast<GameEvent>(64), true);
     button->addResetEvent(static_cast<GameEvent>(kUnitDeselected), true);
-    button->setShowForUnitCallback([slot](InteractionButton*, Unit* unit) {
+    showWhen(button, [slot](InteractionButton*, Unit* unit) {
       const TransportComponent* transport = unit->getTransportComp();
       return transport != nullptr && transport->IsActivated() &&
              static_cast<int>(transport->getLoadedUnits().size()) > slot;
@@ -260,7 +260,7 @@ InteractionButtonFactory::Buttons InteractionButtonFactory::createDealerButtons(
     category->addResetEvent(static_cast<GameEvent>(kUnitDeselected), false);
     if (mainGroupe) mainGroupe->addButton(category);
     const uint8_t mask = masks[i];
-    category->setShowForUnitCallback([mask](InteractionButton*, Unit* unit) { return dealerSells(unit, mask); });
+    showWhen(category, [mask](InteractionButton*, Unit* unit) { return dealerSells(unit, mask); });
     category->addButtons(lists[i]);
     std::weak_ptr<InteractionButtonGroupe> groupe = groupes[i];
     category->setOnInteractionCallback([groupe](InteractionButton* self) {
@@ -304,7 +304,7 @@ std::shared_ptr<InteractionButton> InteractionButtonFactory::createDealerButtonF
   button->addResetEvent(EVENT_UNIT_PURCHASED, true);
   button->addResetEvent(static_cast<GameEvent>(16), false);
   const bool multiplayer = scene != nullptr && scene->isMultiplayerMode();
-  button->setShowForUnitCallback([multiplayer, factionId, templateId](InteractionButton*, Unit* unit) {
+  showWhen(button, [multiplayer, factionId, templateId](InteractionButton*, Unit* unit) {
     if (multiplayer && (unit->getPlayer() == nullptr || unit->getPlayer()->getFractionId() != factionId)) return false;
     DealerComponent* dealer = unit->getDealerComp();
     return dealer != nullptr && dealer->canSellUnit(templateId) && dealer->IsActivated();
@@ -361,7 +361,7 @@ InteractionButtonFactory::Buttons InteractionButtonFactory::createBuilderButtons
     button->addResetEvent(static_cast<GameEvent>(147), true);
     button->addResetEvent(static_cast<GameEvent>(kUnitDeselected), true);
     if (building >= 66 && building <= 68) button->setKeyAction(building - 41);
-    button->setShowForUnitCallback([building](InteractionButton*, Unit* unit) {
+    showWhen(button, [building](InteractionButton*, Unit* unit) {
       auto* builder = dynamic_cast<BuilderComponent*>(unit->getObjectComponent("builder"));
       return builder != nullptr && builder->IsActivated() && builder->canBuildBuilding(building);
     });

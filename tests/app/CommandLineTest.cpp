@@ -38,7 +38,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{{"--capture", ""}, false, "invalid"},
                     Case{{"--no-gl", "--capture", "f.png"}, false, "--no-gl"},
                     Case{{"--level", "-1"}, false, "invalid value"}, Case{{"--level", "4294967296"}, false, "invalid"},
-                    Case{{"--level"}, false, "missing value for --level"}));
+                    Case{{"--level"}, false, "missing value for --level"},
+                    Case{{"--open", "achievements"}, true, ""}, Case{{"--open", "shop"}, false, "invalid value"},
+                    Case{{"--open", "achievements", "--level", "3"}, false, "--open excludes"}));
 
 TEST(CommandLine, ReadsEveryFlag) {
   const CommandLineResult r =
@@ -73,7 +75,7 @@ TEST(CommandLine, DefaultsAndHelp) {
   EXPECT_EQ(r.options.height, 320);
   EXPECT_FALSE(r.options.frames.has_value());
   for (const char* flag : {"--headless", "--no-gl", "--frames", "--dt", "--size", "--capture", "--seed", "--resources",
-                           "--data-dir", "--stats", "--trace-hash", "--record", "--replay", "--level"}) {
+                           "--data-dir", "--stats", "--trace-hash", "--record", "--replay", "--level", "--open"}) {
     EXPECT_NE(commandLineHelp().find(flag), std::string::npos) << flag;
   }
 }

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "2d/Scene.h"
-#include "FakeScrollBar.h"
 #include "StageProbe.h"
+#include "ScrollBar.h"
 #include "UiStage.h"
 #include "actions/MoveActions.h"
 #include "base/Director.h"
@@ -206,7 +206,12 @@ TEST_P(ScrollLayerTest, TouchesOutsideTheLayerAndItsExtraAreaAreRefused) {
 
 TEST_P(ScrollLayerTest, AnAttachedScrollBarTakesOverTouchesUpdateAndTheWheel) {
   CCScrollLayer* layer = list(kCCScrollDirectionVertical, {60, 100}, {50, 50, 50});
-  auto* bar = dftest::FakeScrollBar::create({10, 100});
+  const char* frames[] = {"BarTop", "BarBottom", "BarBody", "HandleBody", "HandleBottom"};
+  for (const char* frame : frames) stage->addFixtureFrame(frame, {10, 4});
+  ScrollBar* bar = ScrollBar::create(100, 200, 0, 0, "BarTop", "BarBottom", "BarBody", "HandleBody", "HandleBottom");
+  ASSERT_NE(bar, nullptr);
+  std::vector<float> reports;
+  bar->moveCallback = [&reports](float position) { reports.push_back(position); };
   bar->setPosition(300, 60);
   stage->scene()->addChild(bar);
   layer->setScrollBar(bar);
@@ -219,15 +224,17 @@ TEST_P(ScrollLayerTest, AnAttachedScrollBarTakesOverTouchesUpdateAndTheWheel) {
   stage->step(3);
   EXPECT_EQ(layer->getContentNode()->getPositionY(), y);
 
-  // The wheel goes to the bar, unless the pointer rests on the bar itself.
+  // The layer hands the wheel to the bar; over the bar, the bar takes it alone, once.
   stage->mouseMove(layer, {30, 50});
-  stage->driver().scroll(0, -1);
+  stage->driver().scroll(0, 1);
   stage->step();
-  EXPECT_EQ(bar->scrolls, (std::vector<float>{-1}));
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_NEAR(reports[0], 0.9f, 1e-5f);
   stage->mouseMove(bar, {5, 50});
-  stage->driver().scroll(0, -1);
+  stage->driver().scroll(0, 1);
   stage->step();
-  EXPECT_EQ(bar->scrolls.size(), 1u);
+  ASSERT_EQ(reports.size(), 2u);
+  EXPECT_NEAR(reports[1], 0.8f, 1e-5f);
 
   layer->removeScrollBar();
   stage->touchBegan(layer, {30, 50});

@@ -1,10 +1,16 @@
 #include "MissionPlay.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "TreePaths.h"
+#include "base/Director.h"
 #include "headless/HeadlessDriver.h"
+#include "ui/GlobalHud.h"
+#include "ui/IconScrollLayer.h"
+#include "ui/IconSelectionBar.h"
+#include "ui/InteractionBar.h"
 #include "platform/FileUtils.h"
 #include "qzutil/Language.h"
 #include "qzutil/LanguageParserOSXStrings.h"
@@ -55,4 +61,36 @@ void MissionPlay::step(int frames, bool answer) {
 
 void MissionPlay::playOpening(int frames) {
   for (int i = 0; i < frames && ScriptManager::sharedInstance()->getValue("ml.briefed") != 1; ++i) step();
+}
+
+void MissionPlay::tapNode(const cocos2d::Node* node) {
+  ASSERT_NE(node, nullptr);
+  const cocos2d::Vec2 world =
+      node->convertToWorldSpace({node->getContentSize().width / 2, node->getContentSize().height / 2});
+  const float height = cocos2d::Director::getInstance()->getWinSize().height;
+  const cocos2d::Vec2 frame = run_->driver()->viewToFrame(cocos2d::Vec2(world.x, height - world.y));
+  run_->driver()->tap(frame.x, frame.y);
+  step(30, false);
+}
+
+std::vector<cocos2d::Node*> MissionPlay::barButtons() {
+  std::vector<cocos2d::Node*> icons;
+  GlobalHud* hud = GameScene::getGlobalHud();
+  InteractionBar* bar = hud != nullptr ? hud->getInteractionBar() : nullptr;
+  if (bar == nullptr) return icons;
+  for (const IconSelectionBar* row : {bar->getScrollingRow(), bar->getStaticRow()}) {
+    if (row == nullptr || row->getLayer() == nullptr || !row->isVisible()) continue;
+    for (cocos2d::Node* icon : row->getLayer()->getItems()) icons.push_back(icon);
+  }
+  std::sort(icons.begin(), icons.end(), [](const cocos2d::Node* a, const cocos2d::Node* b) {
+    return a->convertToWorldSpace(cocos2d::Vec2::ZERO).x < b->convertToWorldSpace(cocos2d::Vec2::ZERO).x;
+  });
+  return icons;
+}
+
+cocos2d::Node* MissionPlay::barButton(int tag) {
+  for (cocos2d::Node* icon : barButtons()) {
+    if (icon->getTag() == tag) return icon;
+  }
+  return nullptr;
 }

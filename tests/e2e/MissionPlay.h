@@ -3,8 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "MatchRun.h"
+
+namespace cocos2d {
+class Node;
+}
 
 // A shipped level's mission with a person on side 0 and the computer on side 1, in English, as
 // after the game's start-up. The person answers each script popup with OK unless told not to.
@@ -19,6 +24,13 @@ class MissionPlay : public testing::Test {
   void step(int frames = 1, bool answer = true);
   // Steps until the briefing has been answered (the opening is over) or frames run out.
   void playOpening(int frames = 1500);
+
+  // A person's tap on the middle of the node, then half a second.
+  void tapNode(const cocos2d::Node* node);
+  // The buttons the HUD's interaction bar shows now, left to right, and one of them by tag (null
+  // when it is not shown).
+  static std::vector<cocos2d::Node*> barButtons();
+  static cocos2d::Node* barButton(int tag);
 
   std::unique_ptr<e2e::MatchRun> run_;
 };

@@ -99,6 +99,8 @@ TEST_F(LevelCompilerChecksTest, UnplayableSourcesAreRefusedWithFieldValueAndBoun
        "test.json:/campaigns/0/levels/0/reinforcements/1: value 3 is outside 0..2"},
       {"duplicated level id", R"({"campaigns":[{"levels":[{"id":4},{"id":5}]},{"levels":[{"id":4}]}]})", false,
        "test.json:/campaigns/1/levels/0/id: level id 4 is already used by /campaigns/0/levels/0"},
+      {"active campaign without levels", R"({"campaigns":[{"id":77,"isActive":true,"levels":[]}]})", false,
+       "test.json:/campaigns/0/levels: campaign 77 is active with 0 levels, at least 1 is needed (or isActive false)"},
       {"spawn template", R"({"abilities":[{"type":3,"spawn":{"templateForL":1,"templateForOthers":5}}]})", false,
        "test.json:/abilities/0/spawn/templateForOthers: value 5 is outside 0..2"},
       {"layer frame",
@@ -127,6 +129,20 @@ TEST_F(LevelCompilerChecksTest, UnplayableSourcesAreRefusedWithFieldValueAndBoun
     const std::vector<std::string> errors = compile(c.source, c.withNames);
     ASSERT_FALSE(errors.empty()) << c.name;
     EXPECT_TRUE(names(errors, c.message)) << c.name << ": " << errors.front();
+  }
+}
+
+TEST_F(LevelCompilerChecksTest, OnlyAnActiveCampaignNeedsALevel) {
+  const struct {
+    const char* campaign;
+    bool refused;
+  } cases[] = {
+      {R"({"id":5})", false},
+      {R"({"id":5,"isActive":true,"isMultiplayer":true})", true},
+  };
+  for (const auto& c : cases) {
+    const std::vector<std::string> errors = compile(std::string(R"({"campaigns":[)") + c.campaign + "]}", false);
+    EXPECT_EQ(!errors.empty(), c.refused) << c.campaign << (errors.empty() ? "" : ": " + errors.front());
   }
 }
 

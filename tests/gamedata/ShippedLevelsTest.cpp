@@ -1,8 +1,11 @@
-// What each shipped level of the training campaign is built to give its players: the full armies of
-// the reference match, a job for every support role, hidden units behind cover.
+// What the shipped campaigns are built to give: each carousel its campaign, the levels of the
+// training campaign the full armies of the reference match, a job for every support role, hidden
+// units behind cover.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -74,12 +77,121 @@ class ShippedLevelsTest : public ::testing::Test {
   }
 };
 
-TEST_F(ShippedLevelsTest, TheTrainingCampaignListsItsLevelsInOrder) {
-  const auto campaign =
-      std::find_if(sCampaignData.begin(), sCampaignData.end(), [](const CampaignData& c) { return c.id == 900; });
-  ASSERT_NE(campaign, sCampaignData.end());
-  EXPECT_EQ(campaign->levelIds, (std::vector<int>{90001, 90002, 90003, 90004}));
-  for (int id : campaign->levelIds) EXPECT_EQ(level(id).getCampaignId(), 900) << id;
+TEST_F(ShippedLevelsTest, EachCampaignListsItsLevelsInOrderAndOpensAsItsKindDoes) {
+  const struct {
+    int campaign;
+    std::vector<int> levels;
+    // Levels the player may start from the beginning.
+    std::vector<int> open;
+  } cases[] = {
+      {455140792, {90001, 90002, 90003, 90004}, {90001}},
+      {910, {91001, 91002}, {91001}},
+      {1721963770, {92001, 263028047, 92003}, {92001}},
+      {930, {93001, 93002, 93003, 93004}, {93001, 93002, 93003, 93004}},
+  };
+  ASSERT_EQ(sCampaignData.size(), std::size(cases));
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const auto& c = cases[i];
+    SCOPED_TRACE(c.campaign);
+    EXPECT_EQ(sCampaignData[i].id, c.campaign) << "table order";
+    EXPECT_EQ(sCampaignData[i].levelIds, c.levels);
+    std::vector<int> open;
+    for (int id : sCampaignData[i].levelIds) {
+      EXPECT_EQ(level(id).getCampaignId(), c.campaign) << id;
+      if (level(id).isEnabledByDefault()) open.push_back(id);
+    }
+    EXPECT_EQ(open, c.open);
+  }
+}
+
+// Which pages each carousel shows: single player by the side of the first level's first player,
+// or the tutorial campaigns; the multiplayer modes their own campaigns.
+std::vector<int> carouselPages(int faction, bool multiplayer) {
+  std::vector<int> pages;
+  for (const CampaignData& c : sCampaignData) {
+    if (!c.getIsActive() || c.isMultiplayer != multiplayer) continue;
+    if (!multiplayer) {
+      if (c.levelIds.empty()) {
+        ADD_FAILURE() << "campaign " << c.id << " cannot be classified";
+        continue;
+      }
+      const LevelData* first = LevelData::getLevelDataById(c.levelIds.front());
+      if (first == nullptr) continue;
+      if (faction == -1 ? !first->isTutorial() : first->isTutorial() || c.getPlayerFractionIdentifier() != faction) {
+        continue;
+      }
+    }
+    pages.push_back(c.id);
+  }
+  return pages;
+}
+
+TEST_F(ShippedLevelsTest, EveryCarouselHasItsCampaign) {
+  const struct {
+    const char* carousel;
+    int faction;
+    bool multiplayer;
+    std::vector<int> pages;
+  } cases[] = {
+      {"faction L", 0, false, {455140792}},
+      {"faction X", 1, false, {1721963770}},
+      {"tutorial", -1, false, {910}},
+      {"pass-and-play and online", -1, true, {930}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(carouselPages(c.faction, c.multiplayer), c.pages) << c.carousel;
+}
+
+TEST_F(ShippedLevelsTest, TheTutorialTeachesTheBasicsFirstAndNoOtherLevelIsOne) {
+  EXPECT_TRUE(level(91001).hasTutorialFlag(TUTORIAL_FLAG_BASICS));
+  EXPECT_FALSE(level(91001).hasTutorialFlag(TUTORIAL_FLAG_ADVANCED));
+  EXPECT_TRUE(level(91002).hasTutorialFlag(TUTORIAL_FLAG_ADVANCED));
+  for (const std::unique_ptr<LevelData>& l : LevelData::levelData) {
+    EXPECT_EQ(l->isTutorial(), l->getCampaignId() == 910) << l->id;
+    // A tutorial lesson and a campaign mission are scripted; a multiplayer map never is.
+    EXPECT_EQ(l->getScriptFilename().empty(), l->getCampaignId() == 930) << l->id;
+  }
+  EXPECT_EQ(CampaignData::getCampaignDataById(910)->getPlayerFractionIdentifier(), 0);
+}
+
+TEST_F(ShippedLevelsTest, NoCampaignLeadsOnToAnother) {
+  // The next campaign must follow the current one in the table, be played by the same side, be
+  // active and single player, and not be the table's last: the training campaign comes first,
+  // the tutorial's only follower is of the other side and the Scorpion campaign's is the
+  // multiplayer one, last.
+  for (int id : {455140792, 910, 1721963770, 930}) EXPECT_EQ(CampaignData::getNextCampaignId(id), -1) << id;
+}
+
+TEST_F(ShippedLevelsTest, TheMultiplayerMapsAreTheTrainingMapsWithTheirMoneyRanges) {
+  const std::vector<int>& training = CampaignData::getCampaignDataById(455140792)->levelIds;
+  const std::vector<int>& maps = CampaignData::getCampaignDataById(930)->levelIds;
+  ASSERT_EQ(maps.size(), training.size());
+  for (size_t i = 0; i < maps.size(); ++i) {
+    const LevelData& map = level(maps[i]);
+    const LevelData& source = level(training[i]);
+    SCOPED_TRACE(map.id);
+    EXPECT_EQ(map.mapWidth, source.mapWidth);
+    EXPECT_EQ(map.mapHeight, source.mapHeight);
+    EXPECT_EQ(map.unitData.size(), source.unitData.size());
+    EXPECT_TRUE(map.triggerData.empty());
+    EXPECT_EQ(map.multiplayerMoneyMin, source.multiplayerMoneyMin);
+    EXPECT_EQ(map.multiplayerMoneyMax, source.multiplayerMoneyMax);
+    EXPECT_EQ(map.multiplayerMoneyDefault, source.multiplayerMoneyDefault);
+    for (int y = 0; y < map.mapHeight; ++y) {
+      for (int x = 0; x < map.mapWidth; ++x) ASSERT_EQ(map.getTileIndex(x, y), source.getTileIndex(x, y)) << x << "," << y;
+    }
+  }
+}
+
+TEST_F(ShippedLevelsTest, TheScorpionCampaignIsPlayedAsXAgainstAnLComputer) {
+  for (int id : CampaignData::getCampaignDataById(1721963770)->levelIds) {
+    const LevelData& mission = level(id);
+    SCOPED_TRACE(id);
+    ASSERT_GE(mission.playerData.size(), 2u);
+    EXPECT_EQ(suffixOf(mission, 0), "X");
+    EXPECT_EQ(suffixOf(mission, 1), "L");
+    // Small enough for a headless match to run in seconds.
+    EXPECT_LE(mission.mapWidth * mission.mapHeight, 16 * 12);
+  }
 }
 
 TEST_F(ShippedLevelsTest, EveryCargoFitsItsCarrier) {

@@ -31,7 +31,7 @@
 #include "gamedata/Utility.h"
 #include "pathfinder/Path.h"
 #include "scenes/GameScene.h"
-#include "ui/GlobalAbilitiesMenu.h"
+#include "platforms/mobile/ui/GlobalAbilitiesMenu.h"
 #include "ui/GlobalHud.h"
 
 namespace {

@@ -27,7 +27,7 @@
 #include "scripts/TriggerManager.h"
 #include "scripts/TriggerType.h"
 #include "scenes/GameScene.h"
-#include "ui/GlobalAbilitiesMenu.h"
+#include "platforms/mobile/ui/GlobalAbilitiesMenu.h"
 #include "ui/GlobalHud.h"
 
 using dunefront::LevelDataTrigger;

@@ -191,6 +191,12 @@ void LevelChecks::checkLevels(const json& source, const LevelFileContents& conte
                               const SourceLimits& limits, std::vector<std::string>& errors) {
   std::map<int, std::string> firstAt;
   for (size_t c = 0; c < contents.campaigns.size(); ++c) {
+    const CampaignData& campaign = contents.campaigns[c];
+    // The level selection sorts an active campaign into its carousel by its first level.
+    if (campaign.isActive && campaign.levels.empty()) {
+      errors.push_back(file + ":/campaigns/" + std::to_string(c) + "/levels: campaign " + std::to_string(campaign.id) +
+                       " is active with 0 levels, at least 1 is needed (or isActive false)");
+    }
     for (size_t l = 0; l < contents.campaigns[c].levels.size(); ++l) {
       const LevelData& level = contents.campaigns[c].levels[l];
       const std::string at = levelPointer(c, l);

@@ -16,8 +16,8 @@ class LevelChecks {
   // Frame names and text keys of every record the contents hold, against the loaded names.
   static void checkNames(const dunefront::LevelFileContents& contents, const std::string& file,
                          const SourceLimits& limits, std::vector<std::string>& errors);
-  // The levels: ids, placed units (player, facing, terrain) and a headquarters for every side that
-  // plays. source is the parsed level source, for the JSON pointers of units the compiler re-sorted.
+  // The campaigns and levels: an active campaign holds a level; ids, placed units (player, facing,
+  // terrain) and a headquarters for every side that plays. source is the parsed level source, for the JSON pointers of units the compiler re-sorted.
   static void checkLevels(const nlohmann::json& source, const dunefront::LevelFileContents& contents,
                           const std::string& file, const SourceLimits& limits, std::vector<std::string>& errors);
   // Loads the frame names of names/sheets/*.txt and the keys of l10n/en.txt under contentDir;

@@ -26,10 +26,14 @@ function M.store(name, v) ScriptManager:storeValue(name, v) end
 
 -- objectives: a list of {id, primary, key, xp, max = n, reverse = bool}; every one starts open.
 -- rounds: the primaries must be done by the end of that round, or the mission is lost; the
--- objectives' texts may name it as {ROUNDS}.
-function M.setUp(level, rounds, objectives)
+-- objectives' texts may name it as {ROUNDS}. headquarters: the templates of the person's and the
+-- computer's headquarters, {human = t, computer = t}, where the person does not play the Lions.
+function M.setUp(level, rounds, objectives, headquarters)
   M.store("ml.level", level)
   M.store("ml.rounds", rounds)
+  local hq = headquarters or {}
+  M.store("ml.hq.human", hq.human or M.HUMAN_HQ)
+  M.store("ml.hq.computer", hq.computer or M.COMPUTER_HQ)
   ScriptManager:prepareMissionText()
   ScriptManager:addMissionTextParameter("ROUNDS", tostring(rounds))
   local primaries = {}
@@ -117,9 +121,9 @@ function M.keep(ids) ScriptManager:storeIntArray("ml.kept", #ids, ids) end
 function M.headquartersDestroyed(unit, hqObjective)
   if unit == nil then return end
   local template = unit:getTemplateId()
-  if template == M.HUMAN_HQ then
+  if template == value("ml.hq.human", M.HUMAN_HQ) then
     M.defeat()
-  elseif template == M.COMPUTER_HQ and hqObjective ~= nil then
+  elseif template == value("ml.hq.computer", M.COMPUTER_HQ) and hqObjective ~= nil then
     M.complete(hqObjective)
   end
 end

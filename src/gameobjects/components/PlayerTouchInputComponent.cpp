@@ -22,7 +22,7 @@
 #include "gameobjects/player/Player.h"
 #include "gameobjects/units/Unit.h"
 #include "scenes/GameScene.h"
-#include "ui/GlobalAbilitiesMenu.h"
+#include "platforms/mobile/ui/GlobalAbilitiesMenu.h"
 #include "ui/GlobalHud.h"
 #include "ui/NotificationManager.h"
 

@@ -21,7 +21,7 @@
 #include "gameobjects/system/abilities/RadarAbility.h"
 #include "gameobjects/system/abilities/SpawnAbility.h"
 #include "scenes/GameScene.h"
-#include "ui/GlobalAbilitiesMenu.h"
+#include "platforms/mobile/ui/GlobalAbilitiesMenu.h"
 #include "ui/GlobalHud.h"
 #include "ui/NumberLabel.h"
 #include "ui/buttons/MenuButtonToggleSprite.h"
@@ -140,6 +140,10 @@ std::vector<AbstractGlobalAbility*> GlobalAbilityManager::getGlobalAbilitiesEnab
 void GlobalAbilityManager::setActiveAbility(AbstractGlobalAbility* ability) {
   if (ability == activeAbility_) return;
   untoggleActiveButton();
+  armAbility(ability);
+}
+
+void GlobalAbilityManager::armAbility(AbstractGlobalAbility* ability) {
   activeAbility_ = ability;
   setCurrentAbility(ability != nullptr ? ability->getIdentifier() : -1);
   for (const auto& entry : abilities_) entry.second->adjustInteractionPrices();
@@ -182,8 +186,10 @@ void GlobalAbilityManager::setActive(bool active) {
         selected->scheduleTask(TaskData(TASK_TAP, -1, -1));
       }
     }
-  } else {
-    setActiveAbility(nullptr);
+  } else if (activeAbility_ != nullptr) {
+    // The armed ability's button is left as it stands: the drawer untoggles it itself when the
+    // player closes it, but a drawer hidden by a script keeps it pressed.
+    armAbility(nullptr);
   }
   active_ = active;
 }

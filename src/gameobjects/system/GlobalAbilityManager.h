@@ -71,6 +71,8 @@ class GlobalAbilityManager : public cocos2d::Node, public IGameEventReceiver {
   virtual AbstractGlobalAbility* createAbility(const dunefront::AbilityData& record);
 
  private:
+  void armAbility(AbstractGlobalAbility* ability);
+
   std::map<int, AbstractGlobalAbility*> abilities_;
   std::vector<int> order_;
   GameScene* gameScene_ = nullptr;

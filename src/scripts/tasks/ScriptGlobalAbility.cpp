@@ -11,7 +11,7 @@
 #include "gameobjects/system/abilities/DropUnitAbility.h"
 #include "scenes/GameScene.h"
 #include "scripts/ScriptManager.h"
-#include "ui/GlobalAbilitiesMenu.h"
+#include "platforms/mobile/ui/GlobalAbilitiesMenu.h"
 #include "ui/GlobalHud.h"
 
 namespace {

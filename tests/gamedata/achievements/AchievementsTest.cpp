@@ -2,6 +2,7 @@
 // table and what it reports to the game service, in order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -180,7 +181,11 @@ class FinishMapTest : public AchievementsTest {
     AchievementsTest::TearDown();
   }
 
+  // The shipped table may hold a campaign of this id: the fixture's levels stand in for its own.
   static void addCampaign(int id, const std::vector<int>& levels) {
+    auto& table = dunefront::sCampaignData;
+    table.erase(std::remove_if(table.begin(), table.end(), [id](const dunefront::CampaignData& c) { return c.id == id; }),
+                table.end());
     dunefront::CampaignData campaign;
     campaign.id = id;
     campaign.isActive = true;

@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "2d/Sprite.h"
 #include "BackgroundMap/HexMap.h"
 #include "LogCapture.h"
 #include "TestPlayer.h"
@@ -20,7 +21,7 @@
 #include "gameobjects/system/abilities/AbstractGlobalAbility.h"
 #include "record/ActionRecorder.h"
 #include "scenes/GameScene.h"
-#include "ui/GlobalAbilitiesMenu.h"
+#include "platforms/mobile/ui/GlobalAbilitiesMenu.h"
 #include "ui/GlobalHud.h"
 #include "ui/NumberLabel.h"
 #include "ui/buttons/MenuButtonToggleSprite.h"
@@ -366,14 +367,15 @@ TEST_F(AbilityBaseTest, RightClickTurnEndAndSelectionDisarmExceptInTutorial) {
 TEST_F(AbilityBaseTest, OnlyEnablingRearrangesTheMenu) {
   manager_->setAbilityEnabled(kDrop, true);
   MenuButtonToggleSprite* radar = manager_->getAbilityById(kRadar)->getToggleButton();
-  ASSERT_EQ(radar->getParent(), menu_);
-  const float x = radar->getPositionX();
+  ASSERT_EQ(radar->getParent(), menu_->getPanel());
+  // Fourth in the order, so beyond the menu's three slots: it keeps a place of its own.
+  radar->setPosition(5.0f, 5.0f);
   manager_->getAbilityById(kDrop)->setEnabled(false);
   manager_->setAbilityBlocked(kDrop, true);
   manager_->setAbilityCost(kDrop, 3);
-  EXPECT_FLOAT_EQ(radar->getPositionX(), x);
+  EXPECT_EQ(radar->getPosition(), cocos2d::Vec2(5.0f, 5.0f));
   manager_->setAbilityEnabled(kDrop, false);
-  EXPECT_FLOAT_EQ(radar->getPositionX(), x - 64.0f);
+  EXPECT_FLOAT_EQ(radar->getPositionY(), 16.0f) << "moved up into the lowest slot";
 }
 
 TEST_F(AbilityBaseTest, UnknownIdIsLoggedAndIgnored) {
@@ -412,9 +414,9 @@ TEST_F(AbilityBaseTest, HotkeysObeyCheckAllowed) {
   appContext()->setInt("game.tutorial", 1);
   refused("tutorial");
   appContext()->setInt("game.tutorial", 0);
-  menu_->setDisabled(true);
+  menu_->setEnabled(false, false);
   refused("menu disabled");
-  menu_->setDisabled(false);
+  menu_->setEnabled(true, false);
   appContext()->setInt("cutscene.mode", 1);
   refused("cutscene");
   appContext()->setInt("cutscene.mode", 0);

@@ -27,7 +27,7 @@
 #include "qzutil/Rand.h"
 #include "record/ActionRecorder.h"
 #include "scenes/GameScene.h"
-#include "ui/GlobalAbilitiesMenu.h"
+#include "platforms/mobile/ui/GlobalAbilitiesMenu.h"
 #include "ui/GlobalHud.h"
 #include "spine/CCSpineSkeletonNode.h"
 

@@ -28,8 +28,9 @@
 #include "qzutil/Rand.h"
 #include "record/ActionRecorder.h"
 #include "scenes/GameScene.h"
-#include "ui/GlobalAbilitiesMenu.h"
+#include "platforms/mobile/ui/GlobalAbilitiesMenu.h"
 #include "ui/GlobalHud.h"
+#include "ui/buttons/unitShop/ShopUnitButton.h"
 #include "ui/SubtitleManager.h"
 #include "spine/CCSpineSkeletonNode.h"
 #include "ui/buttons/MenuButtonToggleSprite.h"
@@ -332,6 +333,20 @@ TEST_F(DropUnitAbilityTest, LandingTilesAvoidUnitsOwnMinesAndClosedGround) {
   dunefront::sAbilityData[0].targetTileList = {centre_->getTileIndex()};
   drop_->setParam1(kInfantry);
   EXPECT_FALSE(drop_->isEligibleLanding(centre_, dropper)) << "an excluded category";
+}
+
+// Each offer is a shop button of its unit, tagged for the unit, and free while the ability costs.
+TEST_F(DropUnitAbilityTest, OffersAreShopButtonsOfTheirUnits) {
+  for (int cost : {0, 300}) {
+    useRecord(record({kInfantry, kSpotter}, cost));
+    ASSERT_EQ(drop_->getReinforcementButtons().size(), 2u);
+    for (const auto& offer : drop_->getReinforcementButtons()) {
+      auto* shop = dynamic_cast<ShopUnitButton*>(offer->getButton());
+      ASSERT_NE(shop, nullptr);
+      EXPECT_EQ(shop->getTag(), shop->getUnitButtonTag() + DropUnitAbility::kButtonTagOffset);
+      EXPECT_EQ(shop->getPrice(), priceOf(shop->getUnitButtonTag()) + kSurcharge);
+    }
+  }
 }
 
 TEST_F(DropUnitAbilityTest, AbilityCostMakesTheUnitFree) {

@@ -22,7 +22,7 @@
 #include "gameobjects/units/Unit.h"
 #include "record/ActionRecorder.h"
 #include "scenes/GameScene.h"
-#include "ui/GlobalAbilitiesMenu.h"
+#include "platforms/mobile/ui/GlobalAbilitiesMenu.h"
 #include "ui/GlobalHud.h"
 #include "ui/buttons/MenuButtonToggleSprite.h"
 #include "2d/Sprite.h"

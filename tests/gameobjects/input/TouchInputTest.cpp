@@ -3,7 +3,9 @@
 #include <cmath>
 #include <memory>
 
+#include "2d/Sprite.h"
 #include "BackgroundMap/HexMap.h"
+#include "base/Director.h"
 #include "InputWorld.h"
 #include "TestPlayer.h"
 #include "gameobjects/components/PlayerTouchInputComponent.h"
@@ -20,7 +22,7 @@
 #include "gameobjects/units/Unit.h"
 #include "headless/HeadlessDriver.h"
 #include "scenes/GameScene.h"
-#include "ui/GlobalAbilitiesMenu.h"
+#include "platforms/mobile/ui/GlobalAbilitiesMenu.h"
 #include "ui/GlobalHud.h"
 #include "ui/NotificationManager.h"
 
@@ -204,7 +206,11 @@ TEST_F(TouchInputTest, APopupOrTheAbilitiesMenuTakesTheTap) {
   GlobalHud* hud = GlobalHud::createWithScene(context(), nullptr);
   hud->retain();  // the scene would own it; frames drain the autorelease pool
   GlobalAbilitiesMenu* menu = GlobalAbilitiesMenu::create();
-  menu->setPanelRect(cocos2d::Rect(150, 100, 100, 100));
+  // A panel 100 points square centred under the tap at (200, 150) in view pixels; placed by its
+  // origin, as the HUD places it.
+  menu->getPanel()->setContentSize(cocos2d::Size(100, 100));
+  menu->setAnchorPoint(cocos2d::Vec2::ZERO);
+  menu->setPosition(cocos2d::Director::getInstance()->convertToGL(cocos2d::Vec2(200, 150)));
   hud->setGlobalAbilityMenu(menu);
   GameScene::globalHud_ = hud;
   driver()->tap(200, 150);

@@ -1,20 +1,35 @@
-// The first scene: one state a frame, the start-up work once, the game configuration into the
-// profile, the menus after the minimum time, and the picture kept centred.
+// The first scene: one state a frame, the start-up work once (with the achievements old profiles
+// never got), the game configuration into the profile, the menus after the minimum time or a
+// pending online match's loading instead, and the picture kept centred.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "2d/Sprite.h"
+#include "FakeMatchService.h"
+#include "LevelTestSupport.h"
 #include "LoadingStage.h"
 #include "base/Dictionary.h"
 #include "base/String.h"
 #include "platform/GLView.h"
 #include "base/Director.h"
 #include "base/EventDispatcher.h"
+#include "gamedata/CampaignData.h"
+#include "gamedata/GameMode.h"
+#include "gamedata/LevelData.h"
 #include "gamedata/PlayerProfile.h"
+#include "qzinternal/ManagerConfiguration.h"
+#include "qzinternal/SocialGamingBackendDummy.h"
 #include "qzutil/FrameworkConstants.h"
+#include "qzutil/SocialGamingManager.h"
+#include "scenes/LoadingSceneGame.h"
 #include "scenes/SplashScene.h"
 #include "scenes/MainMenu.h"
 
@@ -33,6 +48,91 @@ class ProbeSplash : public SplashScene {
   }
   cocos2d::Sprite* picture() const { return backgroundSprite_; }
 };
+
+// Steps a new splash with half-second frames until it reaches the state; the splash is retained.
+ProbeSplash* splashAt(int state) {
+  ProbeSplash* splash = ProbeSplash::make();
+  splash->retain();
+  for (int frame = 0; frame < 30 && splash->getState() != state; ++frame) splash->update(0.5f);
+  EXPECT_EQ(splash->getState(), state);
+  return splash;
+}
+
+// The only social-gaming module while it lives: it keeps the achievements unlocked through it.
+class UnlockRecorder {
+ public:
+  UnlockRecorder() {
+    using Manager = qzutil::SocialGamingManager;
+    Manager::registerModuleType(std::make_shared<Manager::Descriptor>(
+        "unlocks", [](const std::string& id, const std::string&) { return new Connector(id); }));
+    Manager::purgeInstance();
+    Manager::setConfigurationReader(nullptr);
+    Manager::sharedInstance()->createModule("unlocks", "unlocks", Manager::kEveryPlatform);
+    Manager::sharedInstance()->init();
+    unlocked().clear();
+  }
+  ~UnlockRecorder() {
+    qzutil::SocialGamingManager::purgeInstance();
+    qzinternal::installConfigurationReaders();
+  }
+  static std::vector<std::string>& unlocked() {
+    static std::vector<std::string> ids;
+    return ids;
+  }
+
+ private:
+  class Connector : public qzinternal::SocialGamingBackendDummy {
+   public:
+    using SocialGamingBackendDummy::SocialGamingBackendDummy;
+    void unlockAchievement(const std::string& id, bool force) override {
+      unlocked().push_back(id + (force ? " forced" : ""));
+    }
+  };
+};
+
+// The campaigns an old profile may have finished: the four with an achievement and one without.
+struct MigrationLevels {
+  int first;
+  int last;
+};
+constexpr int kCampaignIds[] = {455140792, 1044464752, 1721963770, 1989968792, 8701};
+
+// Two fixture levels for each of those campaigns the shipped data lacks, added once after the
+// shipped levels. A level file replaces the campaign table, so the shipped campaigns go back in.
+void addMissingCampaigns() {
+  nlohmann::json campaigns = nlohmann::json::array();
+  for (int c = 0; c < 5; ++c) {
+    if (dunefront::CampaignData::getCampaignDataById(kCampaignIds[c]) != nullptr) continue;
+    nlohmann::json levels = nlohmann::json::array();
+    for (int id : {98700 + c * 2, 98701 + c * 2}) {
+      levels.push_back({{"id", id},
+                        {"name", "Old " + std::to_string(id)},
+                        {"mapWidth", 4},
+                        {"mapHeight", 4},
+                        {"tiles", std::vector<std::vector<int>>(4, std::vector<int>(4, 0))},
+                        {"players", nlohmann::json::array({{{"factionId", 1}}, {{"factionId", 0}}})},
+                        {"units", nlohmann::json::array()}});
+    }
+    campaigns.push_back({{"id", kCampaignIds[c]}, {"nameKey", "T_TEST"}, {"levels", levels}});
+  }
+  if (campaigns.empty()) return;
+  const std::string bytes = battlefield::compileAgainstShipped(nlohmann::json{{"campaigns", campaigns}}.dump());
+  ASSERT_FALSE(bytes.empty());
+  std::vector<dunefront::CampaignData> shipped = std::move(dunefront::sCampaignData);
+  ASSERT_TRUE(dunefront::LevelData::loadDataBytes("level", bytes));
+  dunefront::sCampaignData.insert(dunefront::sCampaignData.end(), std::make_move_iterator(shipped.begin()),
+                                  std::make_move_iterator(shipped.end()));
+}
+
+// The first and the last level of the campaign at that place of kCampaignIds.
+MigrationLevels migrationLevels(int campaignIndex) {
+  const dunefront::CampaignData* campaign = dunefront::CampaignData::getCampaignDataById(kCampaignIds[campaignIndex]);
+  if (campaign == nullptr || campaign->levelIds.size() < 2) {
+    ADD_FAILURE() << "no campaign " << kCampaignIds[campaignIndex] << " of two levels or more";
+    return {-1, -1};
+  }
+  return {campaign->levelIds.front(), campaign->levelIds.back()};
+}
 
 TEST(SplashSceneTest, HalfSecondFramesPassEachStateOnceAndTheStartupWorkRunsOnce) {
   loadingtest::LoadingStage stage;
@@ -63,6 +163,95 @@ TEST(SplashSceneTest, HalfSecondFramesPassEachStateOnceAndTheStartupWorkRunsOnce
   ASSERT_NE(menu->getLogo(), nullptr);
   EXPECT_LT(menu->getLogo()->getOpacity(), 255);
   splash->release();
+}
+
+TEST(SplashSceneTest, StartUpUnlocksFinishedCampaignsOnlyForProfilesOfSaveVersion4) {
+  namespace fc = qzutil::FrameworkConstants;
+  struct Case {
+    const char* name;
+    int version;
+    std::vector<int> finished;
+    std::vector<std::string> unlocked;
+  };
+  {
+    loadingtest::LoadingStage loaded;  // the shipped levels, kept for the cases
+    addMissingCampaigns();
+  }
+  const MigrationLevels l1 = migrationLevels(0), l2 = migrationLevels(1), x1 = migrationLevels(2),
+                        x2 = migrationLevels(3), other = migrationLevels(4);
+  const Case cases[] = {
+      {"every last level", 4, {l1.last, l2.last, x1.last, x2.last},
+       {fc::ACHIEVEMENT_CAMPAIGN_L1, fc::ACHIEVEMENT_CAMPAIGN_L2, fc::ACHIEVEMENT_CAMPAIGN_X1,
+        fc::ACHIEVEMENT_CAMPAIGN_X2}},
+      // Only a campaign's last level counts, and only the four campaigns with an achievement.
+      {"first levels and another campaign", 4, {l1.first, x2.first, other.last, other.first}, {}},
+      {"one of each", 4, {l2.first, x1.last, other.last}, {fc::ACHIEVEMENT_CAMPAIGN_X1}},
+      {"version 5", 5, {l1.last, x1.last}, {}},
+      {"version 3", 3, {l1.last}, {}},
+      {"a new profile", -1, {l1.last}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    loadingtest::LoadingStage stage;
+    UnlockRecorder recorder;
+    PlayerProfile* profile = PlayerProfile::sharedInstance();
+    profile->setLastSaveGameVersion(c.version);
+    for (int id : c.finished) profile->addFinishedLevel(id, false);
+    ProbeSplash* splash = splashAt(SplashScene::kStateStartupWork);
+    EXPECT_TRUE(UnlockRecorder::unlocked().empty()) << "nothing before the start-up work";
+    splash->update(0.5f);
+    std::vector<std::string> unlocked = UnlockRecorder::unlocked();
+    std::sort(unlocked.begin(), unlocked.end());
+    std::vector<std::string> expected = c.unlocked;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(unlocked, expected);
+    // The start-up work runs once: later frames of the state unlock nothing more.
+    splash->update(0.5f);
+    EXPECT_EQ(UnlockRecorder::unlocked().size(), c.unlocked.size());
+    splash->release();
+  }
+}
+
+// The match service may report a match the player opened from outside the game; the splash then
+// goes straight into that match's loading instead of the menus.
+TEST(SplashSceneTest, APendingOnlineMatchOpensItsLoadingSceneInsteadOfTheMenus) {
+  struct Case {
+    const char* name;
+    const char* pending;  // what the service reports
+    bool describe;        // whether the service described that match
+    bool opensMatch;
+  };
+  const Case cases[] = {
+      {"a described match", "m-87", true, true},
+      {"a match the manager never heard of", "m-unknown", false, false},
+      {"none", "", false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    loadingtest::LoadingStage stage;
+    SplashScene::setStartRequest(std::nullopt);
+    battlefield::FakeMatchService service;
+    if (c.describe) battlefield::FakeMatchService::describeMatch(c.pending, {"me", "rival"}, 0, 1);
+    battlefield::FakeMatchService::setPendingMatch(c.pending);
+    ProbeSplash* splash = splashAt(SplashScene::kStateDone);
+    auto arrived = [&] {
+      return dynamic_cast<LoadingSceneGame*>(stage.running()) != nullptr ||
+             dynamic_cast<StandInMenuScene*>(stage.running()) != nullptr;
+    };
+    // Through the two-second white fade.
+    EXPECT_GE(stage.framesUntil(arrived, 200), 100);
+    auto* loading = dynamic_cast<LoadingSceneGame*>(stage.running());
+    auto* menu = dynamic_cast<StandInMenuScene*>(stage.running());
+    if (c.opensMatch) {
+      ASSERT_NE(loading, nullptr);
+      EXPECT_EQ(loading->getStartSettings().mode, dunefront::GAME_MODE_ONLINE_TURN_BASED);
+      EXPECT_TRUE(loading->isFromSavegame()) << "an online match resumes from its turn data";
+    } else {
+      ASSERT_NE(menu, nullptr);
+      EXPECT_EQ(menu->getTarget(), StandInMenuScene::kMainMenu);
+    }
+    splash->release();
+  }
 }
 
 TEST(SplashSceneTest, TheGameConfigurationGoesIntoTheProfile) {

@@ -13,7 +13,7 @@
 #include "scenes/GameScene.h"
 #include "scripts/ScriptManager.h"
 #include "scripts/tasks/AbstractScriptTask.h"
-#include "ui/GlobalAbilitiesMenu.h"
+#include "platforms/mobile/ui/GlobalAbilitiesMenu.h"
 #include "ui/GlobalHud.h"
 #include "ui/SubtitleManager.h"
 

@@ -19,7 +19,7 @@
 #include "gameobjects/units/Unit.h"
 #include "scenes/GameScene.h"
 #include "scripts/ScriptManager.h"
-#include "ui/GlobalAbilitiesMenu.h"
+#include "platforms/mobile/ui/GlobalAbilitiesMenu.h"
 #include "ui/GlobalHud.h"
 
 namespace {

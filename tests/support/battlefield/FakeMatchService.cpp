@@ -18,6 +18,11 @@ FakeMatchService::Answer& currentAnswer() {
   return answer;
 }
 
+std::string& pendingMatch() {
+  static std::string matchId;
+  return matchId;
+}
+
 class FakeMatchConnector : public qzinternal::MultiplayerBackendDummy {
  public:
   using MultiplayerBackendDummy::MultiplayerBackendDummy;
@@ -47,6 +52,8 @@ class FakeMatchConnector : public qzinternal::MultiplayerBackendDummy {
     }
   }
 
+  std::string getPendingMatch() override { return pendingMatch(); }
+
  private:
   void answer(int message, const std::string& matchId) {
     const int receiver = qzutil::MultiplayerManager::sharedInstance()->getReceiverId();
@@ -74,6 +81,7 @@ class FakeMatchConnector : public qzinternal::MultiplayerBackendDummy {
 FakeMatchService::FakeMatchService(Answer answer) {
   using Manager = qzutil::MultiplayerManager;
   setAnswer(answer);
+  pendingMatch().clear();
   sentTurns().clear();
   finishedMatches().clear();
   qzinternal::NativeMessageHandler::startup();
@@ -90,11 +98,14 @@ FakeMatchService::FakeMatchService(Answer answer) {
 FakeMatchService::~FakeMatchService() {
   qzutil::MultiplayerManager::purgeInstance();
   cocos2d::Director::getInstance()->setFrameworkUpdateHook(nullptr);
+  pendingMatch().clear();
   sentTurns().clear();
   finishedMatches().clear();
 }
 
 void FakeMatchService::setAnswer(Answer answer) { currentAnswer() = answer; }
+
+void FakeMatchService::setPendingMatch(const std::string& matchId) { pendingMatch() = matchId; }
 
 qzutil::TurnbasedMatch* FakeMatchService::describeMatch(const std::string& matchId,
                                                         const std::vector<std::string>& participantIds,

@@ -44,6 +44,9 @@ class FakeMatchService {
                                                int gameState, const std::string& data = "");
   static void describeParticipant(const std::string& matchId, const std::string& playerId,
                                   const std::string& participantId, const std::string& playerName);
+  // The match the service reports as waiting to be opened; empty for none (the service's own
+  // "none").
+  static void setPendingMatch(const std::string& matchId);
   static std::vector<SentTurn>& sentTurns();
   static std::vector<FinishedMatch>& finishedMatches();
 };

@@ -7,8 +7,13 @@
 --   {kind = "attack", unit = id, target = id}      the unit has attacked
 --   {kind = "buy", base = id, button = tag, gold = n}  a unit bought at the base (n gold given
 --                                                  once for it)
+--   {kind = "capture", unit = id, target = id}     the target captured
+--   {kind = "supply", unit = id, target = id}      the target supplied
+--   {kind = "unload", unit = id, x = x, y = y}     the transporter's cargo unloaded onto the tile
+--   {kind = "ability", ability = id, x = x, y = y} the global ability (a radar) aimed at the tile
 --   {kind = "endTurn"}                             the turn ended
--- and may name popup, the text of its popup. The step number is stored ("ml.guide": 0 before
+-- and may name popup, the text of its popup. When the last step is done (not when a popup is
+-- cancelled) the mission's missionGuideCompleted() runs, if it defines one. The step number is stored ("ml.guide": 0 before
 -- the guide starts, -1 when it is over) and its trigger travels in the savegame; a resumed match
 -- arms the restrictions again.
 local M = missionlib
@@ -33,6 +38,11 @@ local function unitTile(id)
 end
 
 local function release()
+  local ability = ScriptManager:getValue("ml.guide.ability")
+  if ability ~= nil and ability ~= -1 then
+    ScriptManager:stopHighlightingGlobalAbilityButton(ability)
+    ScriptManager:storeValue("ml.guide.ability", -1)
+  end
   ScriptManager:removeTrigger(TRIGGER)
   ScriptManager:stopFingerClicks()
   ScriptManager:hideFinger()
@@ -87,6 +97,34 @@ local function arm(i)
     end
     ScriptManager:showFingerAtUnit(step.base, 0)
     ScriptManager:addOnUnitPurchasedTrigger(M.HUMAN, "missionlib_guideStepDone", TRIGGER)
+  elseif kind == "capture" or kind == "supply" then
+    local x, y = unitTile(step.unit)
+    local tx, ty = unitTile(step.target)
+    if x == nil or tx == nil then return G.finish() end
+    ScriptManager:disableAllTilesExcept(x, y)
+    ScriptManager:enableAdditionalTile(tx, ty)
+    ScriptManager:showFingerAtUnit(step.target, 0)
+    if kind == "capture" then
+      ScriptManager:addOnUnitCapturedTrigger(-1, -1, step.target, "missionlib_guideStepDone", TRIGGER)
+    else
+      ScriptManager:addOnUnitSuppliedTrigger(-1, -1, step.target, "missionlib_guideStepDone", TRIGGER)
+    end
+  elseif kind == "unload" then
+    local x, y = unitTile(step.unit)
+    if x == nil then return G.finish() end
+    ScriptManager:disableAllTilesExcept(x, y)
+    ScriptManager:enableAdditionalTile(step.x, step.y)
+    ScriptManager:showMarkerAt(step.x, step.y)
+    ScriptManager:showFingerAtTile(step.x, step.y, 0)
+    ScriptManager:addOnUnitUnloadedTrigger(M.HUMAN, -1, -1, "missionlib_guideStepDone", TRIGGER)
+  elseif kind == "ability" then
+    ScriptManager:disableAllTilesExcept(step.x, step.y)
+    ScriptManager:showMarkerAt(step.x, step.y)
+    ScriptManager:showFingerAtTile(step.x, step.y, 0)
+    ScriptManager:storeValue("ml.guide.ability", step.ability)
+    ScriptManager:enableGlobalAbilityButton(step.ability)
+    ScriptManager:startHighlightingGlobalAbilityButton(step.ability)
+    ScriptManager:addOnRadarTrigger(step.ability, M.HUMAN, -1, -1, "missionlib_guideStepDone", TRIGGER)
   elseif kind == "endTurn" then
     ScriptManager:disableAllTilesExcept(-1, -1)
     ScriptManager:enableEndTurnButton()
@@ -98,7 +136,11 @@ end
 
 local function open(i)
   local step, count = stepAt(i)
-  if step == nil or i > count then return G.finish() end
+  if step == nil or i > count then
+    G.finish()
+    if type(missionGuideCompleted) == "function" then missionGuideCompleted() end
+    return
+  end
   ScriptManager:storeValue("ml.guide", i)
   if step.popup ~= nil then
     ScriptManager:displayPopup(step.popup, "missionlib_guideArm", "missionlib_guideCancel")

@@ -21,7 +21,7 @@
 #include "gameobjects/units/Unit.h"
 #include "pathfinder/Path.h"
 #include "scenes/GameScene.h"
-#include "ui/GlobalAbilitiesMenu.h"
+#include "platforms/mobile/ui/GlobalAbilitiesMenu.h"
 #include "gameobjects/system/GlobalAbilityManager.h"
 #include "ui/GlobalHud.h"
 

@@ -42,10 +42,12 @@
 #include "2d/Sprite.h"
 #include "ui/buttons/MenuButtonToggleSprite.h"
 #include "ui/buttons/components/BlockGameButtonComponent.h"
-#include "ui/buttons/components/SpriteFrameToggleComponent.h"
 #include "ui/InteractionBar.h"
 #include "ui/buttons/interactionButtons/CategoryInteractionButton.h"
 #include "ui/buttons/interactionButtons/InteractionButton.h"
+#include "ui/buttons/unitShop/ShopUnitButton.h"
+#include "ui/unitShop/ShopUnitScrollLayer.h"
+#include "util/pricetag/PriceTag.h"
 
 namespace {
 
@@ -65,6 +67,13 @@ bool hasMovement(int templateId) {
 bool isWater(const HexTile* tile) { return tile->getTileData() != nullptr && tile->getTileData()->isWater; }
 
 void send(const Message& message) { GameEventDispatcher::sharedInstance()->sendMessage(message); }
+
+// A quiet reset switches the toggle off without a click, so the chosen look goes by hand.
+void resetShopButton(const std::shared_ptr<InteractionButton>& button) {
+  button->reset(true);
+  auto* shop = dynamic_cast<ShopUnitButton*>(button->getButton());
+  if (shop != nullptr && shop->getOverlaySprite() != nullptr) shop->getOverlaySprite()->setVisible(false);
+}
 
 // A refusal notice in the HUD's subtitle bubble for two seconds.
 void showSubtitle(const char* key) {
@@ -98,6 +107,10 @@ DropUnitAbility::~DropUnitAbility() {
   reinforcementButtons_.clear();
   setInteractionButtons({});
   if (category_) category_->removeAllButtons();
+  if (shopLayer_ != nullptr) {
+    shopLayer_->clearButtons();
+    shopLayer_->release();
+  }
 }
 
 const dunefront::DropUnitAbilityData* DropUnitAbility::dropData() const {
@@ -147,29 +160,27 @@ void DropUnitAbility::setupAbilityButton(const std::string& frameName) {
 
 void DropUnitAbility::setupReinforcementButtons() {
   reinforcementButtons_.clear();
+  if (shopLayer_ != nullptr) shopLayer_->clearButtons();
   const dunefront::DropUnitAbilityData* data = dropData();
   if (data == nullptr) return;
   for (int templateId : data->dropUnits) {
     const dunefront::UnitData* unit = dunefront::UnitData::get(templateId);
     if (unit == nullptr || unit->spriteFrame.empty()) continue;
-    MenuButtonToggleSprite* button = MenuButtonToggleSprite::createWithFrame<MenuButtonToggleSprite>(
-        "ButtonMiddle", "ButtonMiddlePressed", "ButtonMiddlePressedSelect", "ButtonMiddleSelect",
-        [this](MenuButton* b) { onReinforcementClicked(static_cast<MenuButtonToggleSprite*>(b)); });
+    ShopUnitButtonData entry;
+    entry.unitTemplateId = templateId;
+    entry.nameText = qzutil::Language::getString(unit->nameKey);
+    entry.iconFrameName = unit->spriteFrame;
+    // The wrapper below takes the clicks over; the button's own callback stays empty.
+    ShopUnitButton* button = ShopUnitButton::create(entry, nullptr, surcharge());
     if (button == nullptr) continue;
-    button->setVisible(false);
-    button->setTag(templateId + kButtonTagOffset);
-    button->setName(unit->spriteFrame);
-    SpriteFrameToggleComponent* icon = SpriteFrameToggleComponent::createFromSpriteFrameName(
-        button, 0, unit->spriteFrame, unit->spriteFrame, unit->spriteFrame);
-    button->addButtonComponent(icon);
-    if (cocos2d::Sprite* sprite = icon != nullptr ? icon->getSprite() : nullptr) {
-      const cocos2d::Size buttonSize = button->getContentSize();
-      const cocos2d::Size iconSize = sprite->getContentSize();
-      if (iconSize.width > 0 && iconSize.height > 0) {
-        sprite->setScale(
-            std::min((buttonSize.height + 10) / iconSize.height, (buttonSize.width + 10) / iconSize.width));
+    // While the ability itself costs gold the unit comes free, and its tag says so.
+    if (button->getPrice() != priceOf(templateId)) {
+      for (cocos2d::Node* child : button->getChildren()) {
+        if (auto* tag = dynamic_cast<PriceTag*>(child)) tag->setPrice(priceOf(templateId));
       }
     }
+    button->setVisible(false);
+    button->setName(unit->spriteFrame);
     button->addBlockComponent(BlockGameButtonComponent::create(button, true, nullptr));
     std::shared_ptr<InteractionButton> reinforcement = InteractionButton::create(button);
     if (!reinforcement) continue;
@@ -177,6 +188,10 @@ void DropUnitAbility::setupReinforcementButtons() {
     reinforcement->setOnActivateCallback([this, button](InteractionButton*) { onReinforcementClicked(button); });
     reinforcement->setOnDeactivateCallback([this, button](InteractionButton*) { onReinforcementClicked(button); });
     reinforcementButtons_.push_back(reinforcement);
+  }
+  if (shopLayer_ == nullptr && !reinforcementButtons_.empty()) {
+    shopLayer_ = ShopUnitScrollLayer::create(reinforcementButtons_.front()->getButton()->getContentSize().height);
+    if (shopLayer_ != nullptr) shopLayer_->retain();
   }
 }
 
@@ -189,7 +204,7 @@ void DropUnitAbility::updateInteractionButtons() {
     for (const std::shared_ptr<InteractionButton>& button : reinforcementButtons_) {
       const int templateId = button->getButton()->getTag() - kButtonTagOffset;
       if (std::find(purchasable.begin(), purchasable.end(), templateId) == purchasable.end()) continue;
-      button->reset(true);
+      resetShopButton(button);
       offered.push_back(button);
     }
   }
@@ -201,7 +216,7 @@ void DropUnitAbility::updateInteractionButtons() {
 }
 
 void DropUnitAbility::resetButtons() {
-  for (const std::shared_ptr<InteractionButton>& button : reinforcementButtons_) button->reset(true);
+  for (const std::shared_ptr<InteractionButton>& button : reinforcementButtons_) resetShopButton(button);
 }
 
 void DropUnitAbility::onRunClicked(MenuButtonToggleSprite* button) {
@@ -210,6 +225,7 @@ void DropUnitAbility::onRunClicked(MenuButtonToggleSprite* button) {
   AbstractGlobalAbility::onRunClicked(button);
   // The base may have switched the button back off (too little gold); that switch said it all.
   if (button->isActive() != on) return;
+  showCategoryOnBar(on);
   if (!on) {
     send(UnitMessage(EVENT_INTERACTION_BAR_HIDE, 0, 0, nullptr));
     return;
@@ -225,15 +241,26 @@ void DropUnitAbility::onRunClicked(MenuButtonToggleSprite* button) {
   send(UnitMessage(EVENT_INTERACTION_BUTTONS_UPDATE, 0, 0, nullptr));
 }
 
+void DropUnitAbility::showCategoryOnBar(bool shown) {
+  GlobalHud* hud = GameScene::getGlobalHud();
+  InteractionBar* bar = hud != nullptr ? hud->getInteractionBar() : nullptr;
+  if (bar == nullptr || !category_) return;
+  // The abilities are made while the HUD itself is being made, before the category could know
+  // the bar; the bar learns of it here.
+  if (shown && bar->getCurrentActiveCategory() != category_) bar->setCurrentActiveCategory(category_);
+  if (!shown && bar->getCurrentActiveCategory() == category_) bar->setCurrentActiveCategory(nullptr);
+}
+
 void DropUnitAbility::onReinforcementClicked(MenuButtonToggleSprite* button) {
   if (button == nullptr) return;
   const int tag = button->getTag();
   clearTarget();
   setParam1(-1);
-  if (!button->isActive()) return;
-  for (const std::shared_ptr<InteractionButton>& other : reinforcementButtons_) {
-    if (other->getButton() != button && other->getButton()->getTag() > kButtonTagOffset) other->reset(true);
+  if (!button->isActive()) {
+    untoggleOtherShopButtons(button);
+    return;
   }
+  untoggleOtherShopButtons(button);
   const int templateId = tag - kButtonTagOffset;
   Player* player = getCurrentPlayer();
   if (player != nullptr) {
@@ -253,6 +280,18 @@ void DropUnitAbility::onReinforcementClicked(MenuButtonToggleSprite* button) {
     }
   }
   setParam1(templateId);
+}
+
+void DropUnitAbility::untoggleOtherShopButtons(MenuButtonToggleSprite* chosen) {
+  for (const std::shared_ptr<InteractionButton>& other : reinforcementButtons_) {
+    if (other->getButton() != chosen && other->getButton()->getTag() >= kButtonTagOffset) resetShopButton(other);
+  }
+  if (shopLayer_ == nullptr) return;
+  for (ShopUnitButton* shelved : shopLayer_->getShopUnitButtons()) {
+    if (shelved == chosen || shelved->getTag() < kButtonTagOffset) continue;
+    shelved->toggle(false);
+    if (shelved->getOverlaySprite() != nullptr) shelved->getOverlaySprite()->setVisible(false);
+  }
 }
 
 void DropUnitAbility::setTargetTile(HexTile* tile) {

@@ -18,6 +18,7 @@ namespace spine {
 class CCSpineSkeletonNode;
 }
 class CategoryInteractionButton;
+class ShopUnitScrollLayer;
 
 // Buys a unit of one of the offered types and drops it by parachute on a random free tile around
 // the chosen one. The unit itself is paid for only while the ability's own cost is 0.
@@ -68,6 +69,7 @@ class DropUnitAbility : public AbstractGlobalAbility {
   const std::vector<std::shared_ptr<InteractionButton>>& getReinforcementButtons() const {
     return reinforcementButtons_;
   }
+  ShopUnitScrollLayer* getShopLayer() const { return shopLayer_; }
   spine::CCSpineSkeletonNode* getFlyOverNode() const { return flyOverNode_; }
   spine::CCSpineSkeletonNode* getParachuteNode() const { return parachuteNode_; }
 
@@ -82,11 +84,17 @@ class DropUnitAbility : public AbstractGlobalAbility {
   // The player whose drop runs: the one on turn, else the one of parameter 3.
   Player* dropper() const;
   Unit* enemyMineOn(HexTile* tile) const;
+  // The bar offers the reinforcements while the ability is armed.
+  void showCategoryOnBar(bool shown);
+  // Every shop button but the chosen one goes off, its overlay with it.
+  void untoggleOtherShopButtons(MenuButtonToggleSprite* chosen);
 
   HexTile* markedTile_ = nullptr;
   AbilitySound dropSound_;
   std::vector<std::shared_ptr<InteractionButton>> reinforcementButtons_;
   std::shared_ptr<CategoryInteractionButton> category_;
+  // Retained; the bar shows the buttons, so the shelf stays empty.
+  ShopUnitScrollLayer* shopLayer_ = nullptr;
   Unit* droppedUnit_ = nullptr;
   spine::CCSpineSkeletonNode* flyOverNode_ = nullptr;
   spine::CCSpineSkeletonNode* parachuteNode_ = nullptr;

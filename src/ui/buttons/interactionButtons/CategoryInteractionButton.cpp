@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "scenes/GameScene.h"
+#include "ui/GlobalHud.h"
 #include "ui/InteractionBar.h"
 #include "ui/buttons/MenuButton.h"
 #include "ui/buttons/MenuButtonToggleSprite.h"
@@ -15,11 +17,18 @@ std::shared_ptr<CategoryInteractionButton> CategoryInteractionButton::create(Men
 
 void CategoryInteractionButton::flipCategory() {
   categoryActive_ = !categoryActive_;
-  if (bar_ == nullptr) return;
+  // The abilities make their categories while their HUD is still being built, before the match
+  // knows it: such a category opens in the bar of the running HUD.
+  InteractionBar* bar = bar_;
+  if (bar == nullptr) {
+    GlobalHud* hud = GameScene::getGlobalHud();
+    bar = hud != nullptr ? hud->getInteractionBar() : nullptr;
+  }
+  if (bar == nullptr) return;
   if (categoryActive_) {
-    bar_->setCurrentActiveCategory(std::static_pointer_cast<CategoryInteractionButton>(shared_from_this()));
+    bar->setCurrentActiveCategory(std::static_pointer_cast<CategoryInteractionButton>(shared_from_this()));
   } else {
-    bar_->setCurrentActiveCategory(nullptr);
+    bar->setCurrentActiveCategory(nullptr);
   }
 }
 

@@ -1,0 +1,76 @@
+// The campaign achievements a finished shipped mission earns, asked of the game's rule with the
+// real match: the last level of a campaign of the table unlocks that campaign's entry, the bunker
+// level holding objective 7 the knock-knock, a lesson nothing.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "MissionPlay.h"
+#include "gamedata/AchievementManager.h"
+#include "gamedata/achievements/Achievements.h"
+#include "gameobjects/units/Unit.h"
+#include "gameobjects/units/UnitFactory.h"
+#include "qzutil/FrameworkConstants.h"
+#include "scripts/ScriptManager.h"
+
+namespace {
+
+namespace fc = qzutil::FrameworkConstants;
+
+struct Finish {
+  const char* name;
+  int level;
+  // Destroyed to end the match: the enemy headquarters last for a victory, the own for a defeat.
+  std::vector<int> destroyed;
+  bool won;
+  // The constants are filled at start-up after this table, so it holds their addresses.
+  std::vector<const std::string*> unlocked;
+};
+
+class CampaignAchievementTest : public MissionPlay, public testing::WithParamInterface<Finish> {
+ protected:
+  static std::set<std::string> unlockedEntries() {
+    std::set<std::string> out;
+    for (const dunefront::BaseAchievementData* entry :
+         dunefront::AchievementManager::sharedInstance()->getAchievementData()) {
+      if (entry->isUnlocked()) out.insert(entry->getId());
+    }
+    return out;
+  }
+};
+
+TEST_P(CampaignAchievementTest, FinishingTheLevelUnlocksItsCampaignEntriesOnly) {
+  const Finish& finish = GetParam();
+  ASSERT_TRUE(startMission(finish.level));
+  playOpening();
+  for (int id : finish.destroyed) {
+    Unit* unit = Unit::getUnitByID(id);
+    ASSERT_NE(unit, nullptr) << "unit " << id;
+    UnitFactory::sharedInstance()->destroyUnit(unit);
+    step(10);
+  }
+  step(30);
+  ASSERT_TRUE(run_->gameOver());
+  // Only what the finish itself unlocks: the table as a fresh profile holds it.
+  dunefront::AchievementManager::purgeInstance();
+  dunefront::Achievements::onFinishMap(run_->match(), finish.won);
+  std::set<std::string> expected;
+  for (const std::string* id : finish.unlocked) expected.insert(*id);
+  EXPECT_EQ(unlockedEntries(), expected);
+}
+
+const Finish kFinishes[] = {
+    {"ScorpionCampaignWon", 92003, {6}, true, {&fc::ACHIEVEMENT_CAMPAIGN_X1}},
+    {"ScorpionCampaignLost", 92003, {1}, false, {}},
+    {"BunkerLineWon", 263028047, {6, 7}, true, {&fc::ACHIEVEMENT_KNOCKKNOCK}},
+    {"RaidWonIsNoCampaignEnd", 92001, {6}, true, {}},
+    {"TrainingCampaignWon", 90004, {2}, true, {&fc::ACHIEVEMENT_CAMPAIGN_L1}},
+    {"BootCampWon", 91002, {7}, true, {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Shipped, CampaignAchievementTest, testing::ValuesIn(kFinishes),
+                         [](const testing::TestParamInfo<Finish>& info) { return std::string(info.param.name); });
+
+}  // namespace

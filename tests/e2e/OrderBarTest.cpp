@@ -1,0 +1,212 @@
+// A person gives orders through the interaction bar on the shipped level First Contact: the
+// headquarters opens its infantry shop with the level's reinforcements (grey tags for what the
+// purse cannot pay), a rifle squad beside an empty nest shows its attack, and the reinforcement
+// drop offers its units as shop buttons.
+//
+// Headless in the suite. With DF_BAR_CAPTURE naming a folder the same input plays in a window
+// (480x320, or 960x640 with DF_BAR_CAPTURE_HD=1) and each bar is saved there as a PNG:
+//   DF_BAR_CAPTURE=/tmp/bar match_e2e_tests --gtest_filter='OrderBar*'
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "MissionPlay.h"
+#include "2d/SpriteFrameCache.h"
+#include "BackgroundMap/HexMap.h"
+#include "BackgroundMap/HexTile.h"
+#include "base/Director.h"
+#include "core/Context.h"
+#include "gamedata/LevelData.h"
+#include "gamedata/UnitData.h"
+#include "gamedata/UnitUtils.h"
+#include "gamedata/Utility.h"
+#include "gameobjects/components/DealerComponent.h"
+#include "gameobjects/player/Player.h"
+#include "gameobjects/system/GlobalAbilityManager.h"
+#include "gameobjects/system/abilities/DropUnitAbility.h"
+#include "gameobjects/units/Unit.h"
+#include "gameobjects/units/UnitFactory.h"
+#include "headless/HeadlessDriver.h"
+#include "platform/sdl/GLViewSDL.h"
+#include "platforms/mobile/ui/GlobalAbilitiesMenu.h"
+#include "ui/GlobalHud.h"
+#include "ui/InteractionBar.h"
+#include "ui/buttons/MenuButtonToggleSprite.h"
+#include "ui/buttons/interactionButtons/InteractionButton.h"
+#include "ui/buttons/unitShop/ShopUnitButton.h"
+#include "util/pricetag/PriceTag.h"
+
+namespace {
+
+constexpr int kLevel = 90001;
+constexpr int kHeadquarters = 1;
+constexpr int kRifles = 3;
+constexpr int kInfantryCategory = 123;
+constexpr int kVehicleCategory = 124;
+constexpr int kAttack = 16;
+constexpr int kEmptyNest = 68;
+constexpr int kDropAbility = 82221529;
+
+// In English, as after the game's start-up.
+class OrderBarTest : public MissionPlay {
+ protected:
+  void SetUp() override {
+    e2e::MatchOptions options;
+    options.levelId = kLevel;
+    options.gameMode = dunefront::GAME_MODE_SINGLE_PLAYER;
+    options.sides = {GameScene::Side::Human, GameScene::Side::Computer};
+    if (const char* folder = std::getenv("DF_BAR_CAPTURE")) {
+      captureFolder_ = folder;
+      const char* hd = std::getenv("DF_BAR_CAPTURE_HD");
+      options.hd = hd != nullptr && std::string(hd) == "1";
+      window_ = cocos2d::GLViewSDL::create("order bar", options.hd ? 960 : 480, options.hd ? 640 : 320,
+                                           cocos2d::GLViewSDL::Mode::WINDOW);
+      ASSERT_NE(window_, nullptr);
+      window_->setKeepLastFrame(true);
+      options.view = window_;
+    }
+    run_ = std::make_unique<e2e::MatchRun>(options);
+    ASSERT_TRUE(run_->start());
+    ASSERT_TRUE(run_->playUntilTurnOf(0));
+    driver()->runUntil([] { return !dunefront::Utility::isUIBlocked(); }, 600);
+    seconds(1.0f);
+  }
+  void TearDown() override { run_.reset(); }
+
+  void capture(const std::string& what) {
+    if (window_ == nullptr) return;
+    const std::string size = std::to_string(static_cast<int>(window_->getFrameSize().width)) + "x" +
+                             std::to_string(static_cast<int>(window_->getFrameSize().height));
+    EXPECT_TRUE(window_->saveLastFrame(captureFolder_ + "/85-" + what + "-" + size + ".png"));
+  }
+  cocos2d::HeadlessDriver* driver() const { return run_->driver(); }
+  void seconds(float s) { driver()->step(static_cast<int>(s / cocos2d::HeadlessDriver::DEFAULT_DT + 0.5f)); }
+  void tapTile(int x, int y) {
+    HexMap* map = HexMap::currentMap;
+    const cocos2d::Vec2 world =
+        map->convertToWorldSpace(map->getPixelCoordinates(static_cast<float>(x), static_cast<float>(y)));
+    const float height = cocos2d::Director::getInstance()->getWinSize().height;
+    const cocos2d::Vec2 frame = driver()->viewToFrame(cocos2d::Vec2(world.x, height - world.y));
+    driver()->tap(frame.x, frame.y);
+    seconds(0.5f);
+  }
+  static InteractionBar* bar() { return GameScene::getGlobalHud()->getInteractionBar(); }
+  static std::vector<int> shownTags() {
+    std::vector<int> tags;
+    for (const cocos2d::Node* icon : barButtons()) tags.push_back(icon->getTag());
+    return tags;
+  }
+  static bool greyTag(const cocos2d::Node* button) {
+    for (const cocos2d::Node* child : button->getChildren()) {
+      if (const auto* tag = dynamic_cast<const PriceTag*>(child)) {
+        return tag->getSpriteFrame() ==
+               cocos2d::SpriteFrameCache::getInstance()->getSpriteFrameByName(tag->getData().grayFrameName);
+      }
+    }
+    ADD_FAILURE() << "button " << button->getTag() << " has no price tag";
+    return false;
+  }
+  static Player* me() {
+    return dynamic_cast<Player*>(dunefront::Utility::getApplicationContext()->get(Context::CONTEXT_KEY_ACTIVE_PLAYER));
+  }
+
+  cocos2d::GLViewSDL* window_ = nullptr;
+  std::string captureFolder_;
+};
+
+TEST_F(OrderBarTest, TheHeadquartersSellsTheLevelsInfantryAndASquadBesideANestAttacks) {
+  Player* player = me();
+  ASSERT_NE(player, nullptr);
+  Unit* base = Unit::getUnitByID(kHeadquarters);
+  ASSERT_NE(base, nullptr);
+  ASSERT_NE(base->getDealerComp(), nullptr);
+  // Enough for the cheapest rifle squad only.
+  player->setGoldSilent(120);
+  player->setLocalGold(0);
+
+  tapTile(base->getMapPositionX(), base->getMapPositionY());
+  std::vector<int> tags = shownTags();
+  EXPECT_NE(std::find(tags.begin(), tags.end(), kInfantryCategory), tags.end()) << ::testing::PrintToString(tags);
+  EXPECT_NE(std::find(tags.begin(), tags.end(), kVehicleCategory), tags.end()) << ::testing::PrintToString(tags);
+  capture("headquarters");
+
+  tapNode(barButton(kInfantryCategory));
+  std::vector<int> expected;
+  for (int id : dunefront::LevelData::getLevelDataById(kLevel)->reinforcementData) {
+    if (dunefront::Utility::getUnitType(id) == 0 && base->getDealerComp()->canSellUnit(id)) expected.push_back(1000 + id);
+  }
+  ASSERT_FALSE(expected.empty());
+  tags = shownTags();
+  std::vector<int> offered;
+  for (int tag : tags) {
+    if (tag >= 1000 && tag < 2000) offered.push_back(tag);
+  }
+  EXPECT_EQ(offered, expected) << ::testing::PrintToString(tags);
+  for (int tag : offered) {
+    const cocos2d::Node* button = barButton(tag);
+    EXPECT_EQ(greyTag(button), dunefront::UnitData::get(tag - 1000)->price > 120) << tag;
+  }
+  capture("infantry-shop");
+
+  // Enemies in range are marked on selection and taken by a tap on them; the attack order is for
+  // what a tap would not take: an empty machine-gun nest (as the level has one further east) that
+  // the rifle squad beside it can storm.
+  Unit* squad = Unit::getUnitByID(kRifles);
+  ASSERT_NE(squad, nullptr);
+  Unit* nest = UnitFactory::sharedInstance()->createPlayerUnitWithUnitTemplate(
+      Unit::getNextUnitID(), kEmptyNest, -1, squad->getMapPositionX() + 1, squad->getMapPositionY(), -1, nullptr);
+  ASSERT_NE(nest, nullptr);
+  seconds(0.5f);
+  tapTile(squad->getMapPositionX(), squad->getMapPositionY());
+  ASSERT_EQ(bar()->getCurrentUnit(), squad);
+  seconds(1.0f);
+  tags = shownTags();
+  EXPECT_NE(std::find(tags.begin(), tags.end(), kAttack), tags.end()) << ::testing::PrintToString(tags);
+  capture("attack");
+  const std::vector<std::string> errors = run_->errorLines();
+  EXPECT_TRUE(errors.empty()) << errors.size() << " lines, the first: " << errors.front();
+}
+
+TEST_F(OrderBarTest, TheDropOffersItsUnitsAsShopButtons) {
+  GlobalAbilitiesMenu* menu = GameScene::getGlobalHud()->getGlobalAbilityMenu();
+  ASSERT_NE(menu, nullptr);
+  ASSERT_NE(menu->getGlobalAbilityManager(), nullptr);
+  auto* drop = dynamic_cast<DropUnitAbility*>(menu->getGlobalAbilityManager()->getAbilityById(kDropAbility));
+  ASSERT_NE(drop, nullptr);
+  Player* player = me();
+  player->setGoldSilent(5000);
+  MenuButtonToggleSprite* button = drop->getToggleButton();
+  ASSERT_NE(button, nullptr);
+  if (!button->isVisible() || !menu->isShown()) menu->showGlobalAbilitesMenu();
+  seconds(0.6f);
+  tapNode(button);
+  ASSERT_TRUE(button->isActive());
+  std::vector<int> expected;
+  const std::vector<int> sold = dunefront::UnitUtils::getMultiplayerReinforcements(player->getFractionId());
+  for (const auto& offer : drop->getReinforcementButtons()) {
+    const int templateId = offer->getButton()->getTag() - 1000;
+    if (std::find(sold.begin(), sold.end(), templateId) != sold.end()) expected.push_back(templateId + 1000);
+  }
+  ASSERT_FALSE(expected.empty());
+  std::vector<int> offered;
+  for (cocos2d::Node* shown : barButtons()) {
+    if (auto* shop = dynamic_cast<ShopUnitButton*>(shown)) offered.push_back(shop->getTag());
+  }
+  EXPECT_EQ(offered, expected) << ::testing::PrintToString(shownTags());
+  capture("drop-shop");
+
+  // Choosing one shop button dresses it as chosen and leaves the others plain.
+  ASSERT_FALSE(offered.empty());
+  auto* first = dynamic_cast<ShopUnitButton*>(barButton(offered.front()));
+  tapNode(first);
+  EXPECT_TRUE(first->isActive());
+  EXPECT_EQ(drop->getParam1(), offered.front() - 1000);
+  ASSERT_NE(first->getOverlaySprite(), nullptr);
+  EXPECT_TRUE(first->getOverlaySprite()->isVisible());
+  capture("drop-chosen");
+}
+
+}  // namespace
