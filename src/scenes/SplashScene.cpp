@@ -31,7 +31,6 @@
 #include "qzutil/SoundEngine.h"
 #include "gamedata/GameMode.h"
 #include "scenes/LoadingSceneGame.h"
-#include "scenes/MainMenu.h"
 #include "scenes/StandInMenuScene.h"
 #include "sound/SoundSystem.h"
 #include "util/AdBannerManager.h"
@@ -327,7 +326,7 @@ void SplashScene::openNextScene() {
       next = LoadingSceneGame::create(startRequest_->levelId, settings, false);
     }
   }
-  if (next == nullptr) next = MainMenu::create(false, false, true);
+  if (next == nullptr) next = StandInMenuScene::createMainMenu(false, false, true);
   if (next == nullptr) return;
   cocos2d::Director::getInstance()->replaceScene(
       cocos2d::TransitionFade::create(kNextSceneFade, next, cocos2d::Color3B(255, 255, 255)));

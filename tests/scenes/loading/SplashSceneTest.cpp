@@ -31,7 +31,7 @@
 #include "qzutil/SocialGamingManager.h"
 #include "scenes/LoadingSceneGame.h"
 #include "scenes/SplashScene.h"
-#include "scenes/MainMenu.h"
+#include "scenes/StandInMenuScene.h"
 
 namespace {
 
@@ -156,12 +156,9 @@ TEST(SplashSceneTest, HalfSecondFramesPassEachStateOnceAndTheStartupWorkRunsOnce
   EXPECT_EQ(startsSeen.back(), 1) << "and only then";
   // Without a pending match or a match asked for: the menus, through a two-second white fade.
   stage.stage().step();
-  ASSERT_GE(stage.framesUntil([&] { return dynamic_cast<MainMenu*>(stage.running()) != nullptr; }, 200), 100);
-  // Its own animated background, with the full intro.
-  auto* menu = dynamic_cast<MainMenu*>(stage.running());
-  EXPECT_NE(menu->getBackground(), nullptr);
-  ASSERT_NE(menu->getLogo(), nullptr);
-  EXPECT_LT(menu->getLogo()->getOpacity(), 255);
+  ASSERT_GE(stage.framesUntil([&] { return dynamic_cast<StandInMenuScene*>(stage.running()) != nullptr; }, 200),
+            100);
+  EXPECT_EQ(dynamic_cast<StandInMenuScene*>(stage.running())->getTarget(), StandInMenuScene::kMainMenu);
   splash->release();
 }
 
