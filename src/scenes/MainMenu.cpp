@@ -103,7 +103,8 @@ void MainMenu::onEnter() {
   }
 
   Utility::resetBlockCount();
-  Utility::incrementBlockCount();
+  heldBlocks_ = 0;
+  block();
   dunefront::Analytics::enterView("MainMenu");
   getEventDispatcher()->addEventListenerWithFixedPriority(keyboardListener_, 1);
 }
@@ -123,6 +124,8 @@ void MainMenu::onExit() {
                                                                   kAllModules);
   }
   getEventDispatcher()->removeEventListener(keyboardListener_);
+  // A menu replaced before its unblocking ran would leave the next scene deaf to input.
+  while (heldBlocks_ > 0) unblock();
   cocos2d::Scene::onExit();
 }
 
@@ -173,14 +176,24 @@ void MainMenu::fadeOutEaseSineOut(cocos2d::Node* node, float delay, float durati
 }
 
 void MainMenu::enableButtons() {
-  if (Utility::getUIBlockCount() > 0) Utility::decrementBlockCount();
+  if (Utility::getUIBlockCount() > 0) unblock();
+}
+
+void MainMenu::block() {
+  Utility::incrementBlockCount();
+  ++heldBlocks_;
+}
+
+void MainMenu::unblock() {
+  if (heldBlocks_ > 0) --heldBlocks_;
+  Utility::decrementBlockCount();
 }
 
 void MainMenu::showNextPopup() { dailyPopupPending_ = false; }
 
 void MainMenu::manageDailyPopup() {
   if (!PlayerProfile::sharedInstance()->getShowDailyRewardPopup()) return;
-  Utility::incrementBlockCount();
+  block();
   runAction(cocos2d::Sequence::create(cocos2d::DelayTime::create(kDailyPopupDelay),
                                       cocos2d::CallFunc::create([this] { showDailyRewardPopup(); }), nullptr));
   dailyPopupPending_ = true;
@@ -237,7 +250,7 @@ void MainMenu::showRenamePopup() {
 }
 
 void MainMenu::popupClosed() {
-  Utility::decrementBlockCount();
+  unblock();
   // The prompt reports its close while its plate is still shrinking away, and a mode start is
   // refused while a popup shows: the start waits for the plate to go.
   if (!popupActive()) {
@@ -254,7 +267,7 @@ void MainMenu::popupClosed() {
 }
 
 void MainMenu::onClickedStart() {
-  Utility::decrementBlockCount();
+  unblock();
   if (popupActive() || selectedMode_ != dunefront::GAME_MODE_SINGLE_PLAYER) return;
   cocos2d::Scene* next = StandInMenuScene::createLevelSelectionSP(-1, -1, 0, false);
   if (next != nullptr) cocos2d::Director::getInstance()->replaceScene(next);
@@ -267,7 +280,7 @@ void MainMenu::openTBMPMenuNullptr() {
                                       cocos2d::CallFunc::create([this] { onOpenTBMPMenuFinished(); }), nullptr));
 }
 
-void MainMenu::onOpenTBMPMenuFinished() { Utility::decrementBlockCount(); }
+void MainMenu::onOpenTBMPMenuFinished() { unblock(); }
 
 void MainMenu::setOnlineSubmenu(cocos2d::Node* submenu) {
   if (submenu != nullptr) submenu->retain();

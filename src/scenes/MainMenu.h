@@ -80,6 +80,9 @@ class MainMenu : public cocos2d::Scene, public MyMultiplayerDelegate, public MyS
   void setOnlineSubmenu(cocos2d::Node* submenu);
   void setSelectedMode(int mode) { selectedMode_ = mode; }
   void takeBackground(MenuBackground* background) { background_ = background; }
+  // The menu's own holds on the shared input block, given back on exit.
+  void block();
+  void unblock();
 
  private:
   cocos2d::Sprite* logo_ = nullptr;
@@ -92,4 +95,5 @@ class MainMenu : public cocos2d::Scene, public MyMultiplayerDelegate, public MyS
   float logoTargetScale_ = 1.0f;
   MenuButton* pendingButton_ = nullptr;
   cocos2d::EventListenerKeyboard* keyboardListener_ = nullptr;
+  int heldBlocks_ = 0;
 };

@@ -311,7 +311,7 @@ void MainMenuMobile::fadeOutMenuAndStartMode(MenuButton* button) {
   }
   if (getLogo() != nullptr) getLogo()->runAction(cocos2d::FadeOut::create(kModeFade));
   if (button != nullptr && button == passAndPlayButton_) setSelectedMode(dunefront::GAME_MODE_PASS_AND_PLAY);
-  Utility::incrementBlockCount();
+  block();
   runAction(cocos2d::Sequence::create(cocos2d::DelayTime::create(kModeStartDelay),
                                       cocos2d::CallFunc::create([this] { onClickedStart(); }), nullptr));
 }
@@ -527,7 +527,7 @@ void MainMenuMobile::openTBMPMenu(MenuButton* button) {
 void MainMenuMobile::openTBMPMenuNullptr() {
   MainMenuButton* campaign = getCampaignButton();
   const float d = campaign->getPositionY() + campaign->getContentSize().height;
-  Utility::incrementBlockCount();
+  block();
   requestResumableMatches(0.0f);
   std::vector<MenuButton*> modes = {campaign, passAndPlayButton_, onlineButton_};
   cocos2d::Node* submenu = getOnlineSubmenu();

@@ -106,6 +106,17 @@ TEST(MainMenuSceneTest, InputIsBlockedUntilOneAndAHalfSecondsAfterTheTransition)
   EXPECT_EQ(Utility::getUIBlockCount(), 0);
 }
 
+TEST(MainMenuSceneTest, AMenuLeftBeforeItsUnblockingGivesTheInputBack) {
+  MenuStage stage;
+  settledProfile();
+  run(stage, MainMenu::create(false, false, true));
+  stage.seconds(0.5f);
+  ASSERT_TRUE(Utility::isUIBlocked());
+  cocos2d::Director::getInstance()->replaceScene(cocos2d::Scene::create());
+  stage.ui().step(2);
+  EXPECT_EQ(Utility::getUIBlockCount(), 0);
+}
+
 TEST(MainMenuSceneTest, SkippingTheIntroShowsOnlyLogoAndCampaignDuringTheTransition) {
   MenuStage stage;
   settledProfile();
