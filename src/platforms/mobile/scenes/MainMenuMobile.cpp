@@ -24,6 +24,7 @@
 #include "scenes/LoadingSceneGame.h"
 #include "platforms/mobile/menulevelselection/levelselection/LevelSelectionSceneLocalMP.h"
 #include "platforms/mobile/menulevelselection/levelselection/LevelSelectionSceneOnlineMP.h"
+#include "platforms/mobile/ui/FoldingMenu.h"
 #include "ui/MenuBackground.h"
 #include "ui/NotificationManager.h"
 #include "ui/PauseOverlay.h"
@@ -41,6 +42,7 @@ constexpr const char* kAllModules = "";
 constexpr const char* kResumableKey = "MainMenuMobile::requestResumableMatches";
 constexpr int kButtonZ = 9;
 constexpr int kSubmenuZ = 99;
+constexpr int kGameCenterMenuZ = 10;
 constexpr int kContinueTag = 1;
 constexpr float kEdgeMargin = 10.0f;
 constexpr float kColumnFade = 0.3f;
@@ -115,7 +117,7 @@ MainMenuMobile::~MainMenuMobile() {
   if (currentInstance_ == this) currentInstance_ = nullptr;
   for (cocos2d::Ref* held : std::vector<cocos2d::Ref*>{facebookButton_, instagramButton_, youtubeButton_, newsButton_,
                                                        settingsButton_, infoButton_, gameCenterButton_,
-                                                       passAndPlayButton_, onlineButton_, newsBadge_, newsLabel_,
+                                                       gameCenterMenu_, passAndPlayButton_, onlineButton_, newsBadge_, newsLabel_,
                                                        openGamesBadge_, openGamesLabel_}) {
     if (held != nullptr) held->release();
   }
@@ -218,17 +220,41 @@ void MainMenuMobile::addOptionsMenu() {
   }
 }
 
-// The folding strip of game-centre, achievements and leaderboard takes the game-centre button's
-// place once it exists; until then the menu only keeps whether it would be unfolded.
-void MainMenuMobile::addGameCenterMenu() {}
+// The strip of game centre, achievements and leaderboard waits hidden on the game-centre button's
+// place; a signed-in player's tap swaps the two.
+void MainMenuMobile::addGameCenterMenu() {
+  FoldingMenu* strip = FoldingMenu::create(
+      {"IconGamecenter", "IconGamecenterPressed", "IconGamecenterPressed", "IconAchievements", "IconAchievementsPressed",
+       "IconAchievementsPressed", "IconLeaderboard", "IconLeaderboardPressed", "IconLeaderboardPressed"},
+      {[this](MenuButton* b) { onClickedGameCenter(b); }, [this](MenuButton* b) { onClickedAchievements(b); },
+       [this](MenuButton* b) { onClickedLeaderboard(b); }});
+  if (strip == nullptr) return;
+  const cocos2d::Size win = cocos2d::Director::getInstance()->getVisibleSize();
+  const float h = strip->getContentSize().height;
+  strip->setAnchorPoint(cocos2d::Vec2(1.0f, 0.5f));
+  strip->setPosition(cocos2d::Vec2(win.width - sideInset(), (win.height - kEdgeMargin) - (h - 1.0f) + h / 2.0f));
+  strip->setOpacity(0);
+  strip->setScale(0.0f);
+  addChild(strip, kGameCenterMenuZ);
+  keep(gameCenterMenu_, strip);
+}
 
 void MainMenuMobile::foldGameCenter() {
   gameCenterUnfolded_ = false;
+  if (gameCenterMenu_ != nullptr) {
+    gameCenterMenu_->moveIn();
+    fadeOutEaseSineOut(gameCenterMenu_, 0.0f, kColumnFade, 0.0f);
+  }
   if (gameCenterButton_ != nullptr) fadeInEaseSineOut(gameCenterButton_, 0.0f, kColumnFade, 1.0f);
 }
 
 void MainMenuMobile::unfoldGameCenter() {
   gameCenterUnfolded_ = true;
+  if (gameCenterMenu_ != nullptr) {
+    gameCenterMenu_->moveOut();
+    fadeInEaseSineOut(gameCenterMenu_, 0.0f, kColumnFade, 1.0f);
+  }
+  if (gameCenterButton_ != nullptr) fadeOutEaseSineOut(gameCenterButton_, 0.0f, kColumnFade, 0.0f);
 }
 
 void MainMenuMobile::onEnter() {
@@ -307,7 +333,8 @@ void MainMenuMobile::fadeOutMenuAndStartMode(MenuButton* button) {
     for (cocos2d::Node* child : submenu->getChildren()) child->runAction(cocos2d::ScaleTo::create(kModeFade, 0.0f));
   }
   for (cocos2d::Node* node : std::vector<cocos2d::Node*>{facebookButton_, youtubeButton_, newsButton_, instagramButton_,
-                                                         gameCenterButton_, settingsButton_, infoButton_}) {
+                                                         gameCenterMenu_, gameCenterButton_, settingsButton_,
+                                                         infoButton_}) {
     fadeOutEaseSineOut(node, 0.0f, kColumnFade, 0.0f);
   }
   if (getLogo() != nullptr) getLogo()->runAction(cocos2d::FadeOut::create(kModeFade));

@@ -9,6 +9,8 @@ class Label;
 class Sprite;
 }  // namespace cocos2d
 
+class FoldingMenu;
+
 // The main menu the player sees: beside the campaign button a pass-and-play button, a column of
 // social buttons on the left edge and of option buttons on the right, the staggered intro, the
 // fade-out into a mode, the reactions to the game centre, and the online side (its button,
@@ -67,6 +69,7 @@ class MainMenuMobile : public MainMenu {
   MenuButtonSprite* getYoutubeButton() const { return youtubeButton_; }
   MenuButtonSprite* getInstagramButton() const { return instagramButton_; }
   MenuButtonSprite* getGameCenterButton() const { return gameCenterButton_; }
+  FoldingMenu* getGameCenterMenu() const { return gameCenterMenu_; }
   MenuButtonSprite* getSettingsButton() const { return settingsButton_; }
   MenuButtonSprite* getInfoButton() const { return infoButton_; }
   MainMenuButton* getPassAndPlayButton() const { return passAndPlayButton_; }
@@ -115,6 +118,7 @@ class MainMenuMobile : public MainMenu {
   MenuButtonSprite* settingsButton_ = nullptr;
   MenuButtonSprite* infoButton_ = nullptr;
   MenuButtonSprite* gameCenterButton_ = nullptr;
+  FoldingMenu* gameCenterMenu_ = nullptr;
   MainMenuButton* passAndPlayButton_ = nullptr;
   MenuButtonSprite* onlineButton_ = nullptr;
   cocos2d::Sprite* newsBadge_ = nullptr;

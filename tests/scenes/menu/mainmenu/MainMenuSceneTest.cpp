@@ -17,6 +17,7 @@
 #include "gamedata/Utility.h"
 #include "platform/FileUtils.h"
 #include "platforms/mobile/scenes/MainMenuMobile.h"
+#include "platforms/mobile/ui/FoldingMenu.h"
 #include "scenes/MainMenu.h"
 #include "platforms/mobile/menulevelselection/levelselection/LevelSelectionSceneLocalMP.h"
 #include "platforms/mobile/menulevelselection/levelselection/LevelSelectionSceneSP.h"
@@ -452,12 +453,25 @@ TEST(MainMenuSceneTest, AFailedSignInFoldsTheGameCentreForTheRestOfTheVisit) {
   settledProfile();
   MainMenuMobile* menu = run(stage, static_cast<MainMenuMobile*>(MainMenu::create(false, false, true)));
   stage.seconds(1.6f);
+  FoldingMenu* strip = menu->getGameCenterMenu();
+  ASSERT_NE(strip, nullptr);
+  EXPECT_EQ(strip->getButtons().size(), 3u);
+  EXPECT_EQ(strip->getScale(), 0.0f) << "hidden until a signed-in player unfolds it";
   menu->onLoginSuccess("", nullptr);
   EXPECT_TRUE(menu->isGameCenterUnfolded());
+  stage.seconds(0.4f);
+  // The strip stands in the button's place.
+  EXPECT_TRUE(strip->isActive());
+  EXPECT_FLOAT_EQ(strip->getScale(), 1.0f);
+  EXPECT_EQ(strip->getOpacity(), 255);
+  EXPECT_FLOAT_EQ(strip->getPositionX(), menu->getGameCenterButton()->getPositionX());
+  EXPECT_FLOAT_EQ(menu->getGameCenterButton()->getScale(), 0.0f);
   menu->onLoginFailed("");
   EXPECT_FALSE(menu->isGameCenterUnfolded());
   EXPECT_FALSE(menu->isGameCenterActive());
   stage.seconds(0.4f);
+  EXPECT_FALSE(strip->isActive());
+  EXPECT_FLOAT_EQ(strip->getScale(), 0.0f);
   EXPECT_EQ(menu->getGameCenterButton()->getOpacity(), 255);
   stage.tapCentre(menu->getGameCenterButton());
   EXPECT_FALSE(menu->isGameCenterUnfolded());
