@@ -20,6 +20,7 @@
 #include "qzutil/Language.h"
 #include "qzutil/LanguageParserOSXStrings.h"
 #include "qzutil/Locale.h"
+#include "platform/sdl/GLViewSDL.h"
 #include "renderer/Renderer.h"
 #include "scenes/MainMenu.h"
 #include "ui/MenuBackground.h"
@@ -94,9 +95,13 @@ void BM_MainMenuFrame(benchmark::State& state) {
   const float width = static_cast<float>(state.range(0));
   const float height = static_cast<float>(state.range(1));
   captureOnce(width, height);
-  MenuSetup setup(width, height, false);
+  // With textures, so the skeleton layers and buttons submit what a real frame submits.
+  MenuSetup setup(width, height, true);
   cocos2d::Renderer* renderer = cocos2d::Director::getInstance()->getRenderer();
   renderer->setDryRun(true);
+  // Reading every frame back for a capture is the test stage's cost, not the menu's.
+  auto* view = dynamic_cast<cocos2d::GLViewSDL*>(cocos2d::Director::getInstance()->getOpenGLView());
+  if (view != nullptr) view->setKeepLastFrame(false);
   uint64_t drawCalls = 0;
   int frames = 0;
   for (auto _ : state) {
@@ -106,6 +111,7 @@ void BM_MainMenuFrame(benchmark::State& state) {
     ++frames;
   }
   renderer->setDryRun(false);
+  if (view != nullptr) view->setKeepLastFrame(true);
   state.counters["drawCalls"] = frames ? static_cast<double>(drawCalls) / frames : 0.0;
 }
 
