@@ -44,6 +44,12 @@ constexpr const char* kPromptGoneKey = "MainMenu::promptGone";
 
 bool popupActive() { return NotificationManager::sharedInstance()->isActive(); }
 
+// The menu's fades: after the delay, a scale and a fade side by side.
+void runAfter(cocos2d::Node* node, float delay, cocos2d::FiniteTimeAction* scale, cocos2d::FiniteTimeAction* fade) {
+  node->runAction(cocos2d::Sequence::create(cocos2d::DelayTime::create(delay),
+                                            cocos2d::Spawn::create(scale, fade, nullptr), nullptr));
+}
+
 }  // namespace
 
 MainMenu* MainMenu::create(bool first, bool skipIntro, bool ownBackground) {
@@ -150,29 +156,20 @@ void MainMenu::introAnimationSkip() {
 
 void MainMenu::fadeInEaseSineIn(cocos2d::Node* node, float delay, float duration, float scale) {
   if (node == nullptr) return;
-  node->runAction(cocos2d::Sequence::create(
-      cocos2d::DelayTime::create(delay),
-      cocos2d::Spawn::create(cocos2d::EaseSineIn::create(cocos2d::ScaleTo::create(duration, scale)),
-                             cocos2d::EaseSineIn::create(cocos2d::FadeIn::create(duration)), nullptr),
-      nullptr));
+  runAfter(node, delay, cocos2d::EaseSineIn::create(cocos2d::ScaleTo::create(duration, scale)),
+           cocos2d::EaseSineIn::create(cocos2d::FadeIn::create(duration)));
 }
 
 void MainMenu::fadeInEaseSineOut(cocos2d::Node* node, float delay, float duration, float scale) {
   if (node == nullptr) return;
-  node->runAction(cocos2d::Sequence::create(
-      cocos2d::DelayTime::create(delay),
-      cocos2d::Spawn::create(cocos2d::EaseSineInOut::create(cocos2d::ScaleTo::create(duration, scale)),
-                             cocos2d::EaseSineOut::create(cocos2d::FadeIn::create(duration)), nullptr),
-      nullptr));
+  runAfter(node, delay, cocos2d::EaseSineInOut::create(cocos2d::ScaleTo::create(duration, scale)),
+           cocos2d::EaseSineOut::create(cocos2d::FadeIn::create(duration)));
 }
 
 void MainMenu::fadeOutEaseSineOut(cocos2d::Node* node, float delay, float duration, float scale) {
   if (node == nullptr) return;
-  node->runAction(cocos2d::Sequence::create(
-      cocos2d::DelayTime::create(delay),
-      cocos2d::Spawn::create(cocos2d::EaseSineInOut::create(cocos2d::ScaleTo::create(duration, scale)),
-                             cocos2d::EaseSineOut::create(cocos2d::FadeOut::create(duration)), nullptr),
-      nullptr));
+  runAfter(node, delay, cocos2d::EaseSineInOut::create(cocos2d::ScaleTo::create(duration, scale)),
+           cocos2d::EaseSineOut::create(cocos2d::FadeOut::create(duration)));
 }
 
 void MainMenu::enableButtons() {
