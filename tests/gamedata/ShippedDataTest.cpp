@@ -90,6 +90,26 @@ TEST_F(ShippedDataTest, EachPlayableFactionHasAHeadquarters) {
   EXPECT_EQ(FactionData::get(2)->suffix, "N");
 }
 
+// A bunker taken by the other side is emptied only by a weapon that clears bunkers; each side
+// must be able to buy one that can also hurt the bunker it fires at.
+TEST_F(ShippedDataTest, EachPlayableFactionHasAWeaponThatClearsBunkers) {
+  const int bunker = category("UNIT_CAT_BUNKER");
+  ASSERT_GE(bunker, 0);
+  for (const char* suffix : {"L", "X"}) {
+    int clearers = 0;
+    for (const UnitData& u : sUnitData) {
+      if (u.spriteFrame.rfind(std::string(suffix) + "_", 0) != 0 || u.price <= 0) continue;
+      for (const CombatUnitData& weapon : u.combatData) {
+        if (weapon.bunkerClearAtAttack && static_cast<size_t>(bunker) < weapon.strongAgainst.size() &&
+            weapon.strongAgainst[bunker] > 0.0f) {
+          ++clearers;
+        }
+      }
+    }
+    EXPECT_GE(clearers, 1) << suffix;
+  }
+}
+
 TEST_F(ShippedDataTest, PricesArePositiveAndRiseAlongEachTankLadder) {
   for (size_t id = 1; id < sUnitData.size(); ++id) EXPECT_GT(sUnitData[id].price, 0) << id;
   for (int first : {10, 40}) {
