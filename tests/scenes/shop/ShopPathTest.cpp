@@ -48,21 +48,11 @@ namespace {
 
 namespace constants = qzutil::FrameworkConstants;
 using dftest::FrameSize;
+using shoptest::offerOf;
 
 cocos2d::Scene* running() { return cocos2d::Director::getInstance()->getRunningScene(); }
 
 const char* captureFolder() { return std::getenv("DF_SHOP_CAPTURE"); }
-
-ShopItem* offerOf(ShopScene* shop, const std::string& identifier) {
-  ShopScrollLayer* pager = shop->getPager();
-  for (int k = 0; k < pager->getColumnCount(); ++k) {
-    for (cocos2d::Node* child : pager->getColumn(k)->getChildren()) {
-      auto* item = dynamic_cast<ShopItem*>(child);
-      if (item != nullptr && item->getItemIdentifier() == identifier) return item;
-    }
-  }
-  return nullptr;
-}
 
 class ShopFromTheMenusTest : public ::testing::TestWithParam<FrameSize> {
  protected:

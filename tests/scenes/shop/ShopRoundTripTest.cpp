@@ -26,14 +26,9 @@
 namespace {
 
 namespace constants = qzutil::FrameworkConstants;
+using shoptest::dotCount;
 using shoptest::ShopStage;
 using Strings = std::vector<std::string>;
-
-int dotCount(const ShopItem* item) {
-  int dots = 0;
-  for (const cocos2d::Node* child : item->getChildren()) dots += child->getTag() == ShopItem::kProgressDotTag ? 1 : 0;
-  return dots;
-}
 
 class ShopRoundTripTest : public ::testing::Test {
  protected:
@@ -46,16 +41,6 @@ class ShopRoundTripTest : public ::testing::Test {
     cocos2d::Director::getInstance()->replaceScene(shop);
     stage->seconds(1.2f);
     return shop;
-  }
-  static ShopItem* offer(ShopScene* shop, const std::string& identifier) {
-    ShopScrollLayer* pager = shop->getPager();
-    for (int k = 0; k < pager->getColumnCount(); ++k) {
-      for (cocos2d::Node* child : pager->getColumn(k)->getChildren()) {
-        auto* item = dynamic_cast<ShopItem*>(child);
-        if (item != nullptr && item->getItemIdentifier() == identifier) return item;
-      }
-    }
-    return nullptr;
   }
   // Until the delegate no longer waits for the store, at most two seconds.
   void awaitStore(const std::string& identifier) {
@@ -71,7 +56,7 @@ TEST_F(ShopRoundTripTest, ABoughtPackIsGrantedShownAndFinishedAtTheStore) {
   ShopSceneMobile* shop = openShop();
   ASSERT_NE(shop, nullptr);
   const std::string& pack = constants::PURCHASE_ID_GOLD_PACK_01;
-  ShopItem* item = offer(shop, pack);
+  ShopItem* item = shoptest::offerOf(shop, pack);
   ASSERT_NE(item, nullptr);
   EXPECT_NE(item->getPriceLabel()->getString(), qzutil::Language::getString("T_SHOP_GETIT"))
       << "the store's price, asked for at start";
@@ -118,7 +103,7 @@ TEST_F(ShopRoundTripTest, ACancelledOrRefusedPurchaseGivesTheButtonBackAndNoGold
     ShopSceneMobile* shop = openShop();
     ASSERT_NE(shop, nullptr);
     const std::string& pack = constants::PURCHASE_ID_GOLD_PACK_02;
-    ShopItem* item = offer(shop, pack);
+    ShopItem* item = shoptest::offerOf(shop, pack);
     ASSERT_NE(item, nullptr);
     if (!c.withInformation) {
       EXPECT_EQ(item->getPriceLabel()->getString(), qzutil::Language::getString("T_SHOP_GETIT"));

@@ -25,15 +25,8 @@ namespace {
 
 namespace constants = qzutil::FrameworkConstants;
 using Strings = std::vector<std::string>;
+using shoptest::dotCount;
 using shoptest::ShopStage;
-
-int dotCount(const ShopItem* item) {
-  int dots = 0;
-  for (const cocos2d::Node* child : item->getChildren()) {
-    if (child->getTag() == ShopItem::kProgressDotTag) ++dots;
-  }
-  return dots;
-}
 
 class ShopItemTest : public ::testing::Test {
  protected:

@@ -20,6 +20,7 @@
 #include "qzinternal/NativeMessageHandler.h"
 #include "qzinternal/PluginConfiguration.h"
 #include "qzinternal/manager/BackendRegistry.h"
+#include "platforms/mobile/ui/shop/ShopItem.h"
 #include "qzutil/AdManager.h"
 #include "qzutil/BillingManager.h"
 #include "qzutil/Framework.h"
@@ -30,7 +31,9 @@
 #include "store/StoreCatalogue.h"
 #include "store/StorePaymentQueue.h"
 #include "ui/NotificationManager.h"
+#include "scenes/ShopScene.h"
 #include "ui/PauseOverlay.h"
+#include "ui/shop/ShopScrollLayer.h"
 #include "util/PurchaseDelegate.h"
 #include "wrapper/UrlOpener.h"
 #include "wrapper/UserDefaults.h"
@@ -46,6 +49,23 @@ void purge() {
 }
 
 }  // namespace
+
+int dotCount(const ShopItem* item) {
+  int dots = 0;
+  for (const cocos2d::Node* child : item->getChildren()) dots += child->getTag() == ShopItem::kProgressDotTag ? 1 : 0;
+  return dots;
+}
+
+ShopItem* offerOf(ShopScene* shop, const std::string& identifier) {
+  ShopScrollLayer* pager = shop->getPager();
+  for (int k = 0; k < pager->getColumnCount(); ++k) {
+    for (cocos2d::Node* child : pager->getColumn(k)->getChildren()) {
+      auto* item = dynamic_cast<ShopItem*>(child);
+      if (item != nullptr && item->getItemIdentifier() == identifier) return item;
+    }
+  }
+  return nullptr;
+}
 
 PurchaseEvents::PurchaseEvents() {
   for (GameEvent event : {EVENT_GOLD_CHANGED, EVENT_PURCHASE_FINISHED}) {

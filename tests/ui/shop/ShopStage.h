@@ -17,8 +17,15 @@ class PlayerProfile;
 namespace cocos2d {
 class Node;
 }
+class ShopItem;
+class ShopScene;
 
 namespace shoptest {
+
+// The waiting dots an offer shows.
+int dotCount(const ShopItem* item);
+// The shop's offer of that identifier, or null.
+ShopItem* offerOf(ShopScene* shop, const std::string& identifier);
 
 // The purchase events as "event first second".
 class PurchaseEvents : public IGameEventReceiver {
