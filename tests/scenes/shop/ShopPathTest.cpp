@@ -98,8 +98,8 @@ TEST_P(ShopFromTheMenusTest, BuyAPackAndComeBackToTheSameSide) {
   ASSERT_TRUE(item->getIsEnabled()) << "its column is on screen";
   stage.answerPurchasesWith("buy");
   stage.tapCentre(item);
-  stage.ui().driver().runUntil([&pack] { return !PurchaseDelegate::sharedInstance()->isPurchasePending(pack); },
-                               120);
+  stage.ui().driver().runUntil(
+      [] { return !PurchaseDelegate::sharedInstance()->isPurchasePending(constants::PURCHASE_ID_GOLD_PACK_03); }, 120);
   stage.step(2);
   const int gold = 250 + constants::PURCHASE_GOLD_PACK_03_VALUE;
   EXPECT_EQ(stage.profile().getGold(), gold);
