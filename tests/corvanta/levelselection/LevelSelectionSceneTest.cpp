@@ -225,6 +225,12 @@ TEST_P(LevelSelectionSceneTest, TheShopReturnsToTheSideThatWasShown) {
   background->retain();
   stage.tapCentre(scene->getShopButton());
   stage.seconds(kExitSeconds);
+  auto* shop = dynamic_cast<ShopScene*>(running());
+  ASSERT_NE(shop, nullptr);
+  EXPECT_EQ(shop->getBackground(), background);
+  stage.seconds(kEnterSeconds);
+  stage.tapCentre(shop->getBackButton());
+  stage.seconds(kExitSeconds);
   auto* back = dynamic_cast<LevelSelectionSceneSP*>(running());
   ASSERT_NE(back, nullptr);
   // A new scene (the one that left disabled its buttons), perhaps where the old one was.

@@ -32,6 +32,7 @@
 #include "platforms/mobile/menulevelselection/levelselection/LevelSelectionSceneSP.h"
 #include "scenes/LoadingSceneGame.h"
 #include "scenes/MainMenu.h"
+#include "scenes/ShopScene.h"
 #include "scenes/SplashScene.h"
 #include "ui/NotificationManager.h"
 #include "ui/PauseOverlay.h"
@@ -186,7 +187,10 @@ TEST_P(LevelSelectionPathTest, FromStartUpThroughTheMenusIntoAMatch) {
     }
   }
   tap(local->getShopButton());
+  auto* shop = waitFor<ShopScene>();
+  ASSERT_NE(shop, nullptr);
   seconds(1.0f);
+  tap(shop->getBackButton());
   local = waitFor<LevelSelectionSceneLocalMP>();
   ASSERT_NE(local, nullptr);
   seconds(1.5f);
