@@ -205,7 +205,133 @@ TEST_F(RestartTest, TheNextStartContinuesTheMatchAsItWasSaved) {
   ASSERT_FALSE(first.script.empty());
   EXPECT_EQ(again.turn, first.turn);
   EXPECT_EQ(again.hash, first.hash) << "units, smoke or random state changed across the restart";
-  EXPECT_EQ(again.script, first.script) << "the mission's state changed across the restart";
+  EXPECT_TRUE(again.script == first.script) << "the mission's state changed across the restart: " << first.script.size()
+                                            << " bytes of script section then, " << again.script.size() << " now";
+}
+
+// The road, then the gold bar and its question's close again and again, so the profile and the
+// savegame are written many times a second.
+std::string roadSavingOverAndOver() {
+  std::ostringstream script;
+  script << kRoad;
+  for (int frame = 1500; frame < 1500 + 24 * 150; frame += 24) {
+    script << frame << " touch_began 1 1 240 13\n" << frame + 1 << " touch_ended 1 1 240 13\n";
+    script << frame + 12 << " touch_began 1 1 400 160\n" << frame + 13 << " touch_ended 1 1 400 160\n";
+  }
+  return script.str();
+}
+
+TEST_F(RestartTest, SigkillWhileTheProfileAndSavegameAreWrittenLosesNeither) {
+  const std::string script = writeScript(dir_, "saving.rec", roadSavingOverAndOver());
+  const std::string expected = dftest::readFile(seasoned_ + "/" + kSavegame);
+  // Kill moments spread over the first second and a half of saving, the same in every run.
+  const double delays[] = {0.05, 0.31, 0.62, 0.93, 1.27};
+  for (double delay : delays) {
+    SCOPED_TRACE("killed " + std::to_string(delay) + " s into the saves");
+    const std::string data = freshCopy("killed-" + std::to_string(delay), false);
+    {
+      ProgramRun run(program(data, {"--headless", "--level", std::to_string(kLevel), "--replay", script}),
+                     dir_.file("killed.log"));
+      ASSERT_TRUE(restart::waitForFile(data + "/" + kSavegame, 240)) << run.log();
+      pause(delay);
+      run.signal(SIGKILL);
+      EXPECT_EQ(run.wait(), 128 + SIGKILL);
+    }
+    EXPECT_EQ(dftest::readFile(data + "/" + kSavegame), expected) << "the savegame is not a whole one";
+    // The next start reads the profile without refusing it and clears what the kill left.
+    ProgramRun next(program(data, {"--no-gl", "--frames", "5"}), dir_.file("next.log"));
+    EXPECT_EQ(next.wait(), 0) << next.log();
+    EXPECT_EQ(next.log().find("Profile:"), std::string::npos) << next.log();
+    for (const auto& [name, bytes] : restart::filesOf(data)) {
+      EXPECT_EQ(name.find(".tmp."), std::string::npos) << name << " was left behind";
+      EXPECT_EQ(name.find(".bad"), std::string::npos) << name << " was refused";
+    }
+    EXPECT_FALSE(dftest::readFile(data + "/" + kProfile).empty());
+  }
+}
+
+enum class Damage { Truncated, FlippedLength, Directory };
+
+// flipAt: a byte of a count or length near the file's start, which then asks for more than the
+// file holds (the profile's name length, the savegame's version).
+void damage(const std::string& path, Damage how, size_t flipAt = 5) {
+  std::string bytes = dftest::readFile(path);
+  fs::remove_all(path);
+  if (how == Damage::Directory) {
+    fs::create_directories(path + "/inside");
+    return;
+  }
+  if (how == Damage::Truncated) bytes.resize(bytes.size() / 2);
+  if (how == Damage::FlippedLength && flipAt < bytes.size()) bytes[flipAt] = static_cast<char>(bytes[flipAt] ^ 0xf0);
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+TEST_F(RestartTest, AFileDamagedBetweenRunsIsRefusedOnceAndKeptAside) {
+  struct Case {
+    const char* file;
+    Damage how;
+    const char* keptAs;  // where the damaged bytes must be found after the run
+    int lines;           // naming the file: the refusal (and for a plist the parser's reason)
+  };
+  const std::string keymap = "qzinternal_remote_keymap.xml";
+  const Case cases[] = {
+      {kProfile, Damage::Truncated, "user.sav.bad", 1},
+      {kProfile, Damage::FlippedLength, "user.sav.bad", 1},
+      {kProfile, Damage::Directory, "user.sav", 1},
+      {"onlinecfg.sav", Damage::Truncated, "onlinecfg.sav.bad", 1},
+      {"userdefaults.plist", Damage::Truncated, "userdefaults.plist.bak", 2},
+      {"framework.plist", Damage::Truncated, "framework.plist.bak", 2},
+      {"qzinternal_remote_keymap.xml", Damage::Truncated, "qzinternal_remote_keymap.xml", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " damaged as " + std::to_string(static_cast<int>(c.how)));
+    const std::string data = freshCopy("damaged", true);
+    if (c.file == keymap) {
+      // A key map this machine was given once; the game reads it at every start.
+      std::ofstream(data + "/" + keymap) << "<keyMaps><keyMap vendorId=\"1\" productId=\"2\" name=\"pad\">"
+                                            "<button scanCode=\"1\" keyCode=\"KEY_ENTER\"/></keyMap></keyMaps>\n";
+    }
+    const std::string path = data + "/" + c.file;
+    damage(path, c.how);
+    const std::string damaged = dftest::readFile(path);
+    {
+      ProgramRun run(program(data, {"--no-gl", "--frames", "60"}), dir_.file("damaged.log"));
+      EXPECT_EQ(run.wait(), 0) << run.log();
+      int naming = 0;
+      std::istringstream lines(run.log());
+      for (std::string line; std::getline(lines, line);) naming += line.find(c.file) != std::string::npos ? 1 : 0;
+      EXPECT_EQ(naming, c.lines) << run.log();
+    }
+    if (c.how == Damage::Directory) {
+      EXPECT_TRUE(fs::is_directory(data + "/" + c.keptAs + "/inside")) << "the directory was replaced";
+    } else {
+      EXPECT_EQ(dftest::readFile(data + "/" + c.keptAs), damaged) << "the damaged bytes are lost";
+    }
+    fs::remove_all(data);
+  }
+}
+
+TEST_F(RestartTest, ADamagedSavegameIsRefusedAtContinueAndStaysAsItIs) {
+  for (Damage how : {Damage::Truncated, Damage::FlippedLength, Damage::Directory}) {
+    SCOPED_TRACE(static_cast<int>(how));
+    const std::string data = freshCopy("damaged-save", true);
+    const std::string path = data + "/" + kSavegame;
+    damage(path, how, 3);
+    const std::string damaged = dftest::readFile(path);
+    ProgramRun run(program(data, {"--headless", "--frames", "400", "--continue", std::to_string(kLevel)}),
+                   dir_.file("damaged-save.log"));
+    EXPECT_EQ(run.wait(), 0) << run.log();
+    const std::string log = run.log();
+    EXPECT_TRUE(log.find("Savegame " + path + " refused") != std::string::npos ||
+                log.find("no readable savegame " + path) != std::string::npos)
+        << log;
+    if (how == Damage::Directory) {
+      EXPECT_TRUE(fs::is_directory(path + "/inside"));
+    } else {
+      EXPECT_EQ(dftest::readFile(path), damaged) << "the refused savegame was changed";
+    }
+    fs::remove_all(data);
+  }
 }
 
 }  // namespace
