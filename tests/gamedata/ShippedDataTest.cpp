@@ -206,6 +206,31 @@ TEST_F(ShippedDataTest, EveryFrameSoundAndKeyTheDataNamesExists) {
   for (const AnimationRecord& a : contents.animations) expectIn(animations, a.name, "animation");
 }
 
+// The lay-mine order is offered only while the layer holds the mine's price, so a layer whose
+// full load or magazine is below it could never lay one; and a disarmed mine must not give back
+// more than laying it cost, or laying and clearing would make supplies from nothing.
+TEST_F(ShippedDataTest, EveryMinelayerCanPayForItsMineWhenFull) {
+  int layers = 0;
+  for (const UnitData& unit : sUnitData) {
+    for (const MinelayerComponentData& layer : unit.minelayerData) {
+      SCOPED_TRACE(unit.identifier);
+      ++layers;
+      ASSERT_GE(layer.mineTemplateId, 0);
+      ASSERT_LT(static_cast<size_t>(layer.mineTemplateId), sUnitData.size());
+      const int price = sUnitData[layer.mineTemplateId].price;
+      int store = 0;
+      if (layer.usesAmmo) {
+        for (const CombatUnitData& combat : unit.combatData) store = std::max(store, combat.maxAmmunition);
+      } else {
+        for (const SupplyUnitData& supply : unit.supplyData) store = std::max(store, supply.maxSupplyLoad);
+      }
+      EXPECT_GE(store, price) << "mine template " << layer.mineTemplateId;
+      for (const DisarmMineComponentData& disarm : unit.disarmMineData) EXPECT_LE(disarm.ressourceRecovery, price);
+    }
+  }
+  EXPECT_GT(layers, 0);
+}
+
 TEST_F(ShippedDataTest, AbilitiesOfTheFourTypesExist) {
   for (int type = 0; type < 4; ++type) {
     const auto it =
