@@ -23,6 +23,7 @@
 #include "gamedata/PlayerProfile.h"
 #include "gamedata/Utility.h"
 #include "platform/FileUtils.h"
+#include "platform/sdl/GLViewSDL.h"
 #include "qzutil/Language.h"
 #include "qzutil/LanguageParserOSXStrings.h"
 #include "qzutil/Locale.h"
@@ -171,6 +172,11 @@ void BM_CampaignLevelSelectionFrame(benchmark::State& state) {
   }
   game.stage().step(120);
   cocos2d::Renderer* renderer = cocos2d::Director::getInstance()->getRenderer();
+  // Update plus draw submission: the software rasteriser's work and the stage's read-back of
+  // every frame are this machine's, not the scene's.
+  renderer->setDryRun(true);
+  auto* view = dynamic_cast<cocos2d::GLViewSDL*>(cocos2d::Director::getInstance()->getOpenGLView());
+  if (view != nullptr) view->setKeepLastFrame(false);
   uint64_t drawCalls = 0;
   int frames = 0;
   for (auto _ : state) {
@@ -179,6 +185,8 @@ void BM_CampaignLevelSelectionFrame(benchmark::State& state) {
     drawCalls += renderer->getDrawCalls();
     ++frames;
   }
+  renderer->setDryRun(false);
+  if (view != nullptr) view->setKeepLastFrame(true);
   state.counters["drawCalls"] = frames ? static_cast<double>(drawCalls) / frames : 0.0;
 }
 
