@@ -242,6 +242,10 @@ int runGame(const CommandLine& options, const char* /*argv0*/) {
   // The loop is over: players stop and the audio devices close while everything they report
   // to still exists.
   velmora::SoundSystem::purgeInstance();
+  // A player stopped just now, or one that ended in the last frame, reports its end through the
+  // main-thread queue, which holds a reference to it until the report runs; no frame follows, so
+  // the queue runs once here.
+  qzutil::Framework::processFrameworkUpdates();
   // No frame follows to run what the platform modules leave for the main thread: their disposal
   // runs at once, which breaks the cycles between a module and its helpers.
   dfplatform::WrapperHooks::setMainQueue(nullptr);
