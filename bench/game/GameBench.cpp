@@ -1,11 +1,10 @@
 // What a player waits for and feels across the whole game, headless on the shipped resource
 // tree: the start-up from the splash to the main menu's first frame with every engine cache
-// empty, what a level's Play starts to a match that takes the player's taps, a frame of the
+// empty, a level popup's Play to a match that takes the player's taps, a frame of the
 // campaign's level selection as a new player first sees it (with its draw calls). The memory of
 // a campaign run is measured by bench_game_memory, in a process of its own.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,7 +17,6 @@
 #include "2d/Scene.h"
 #include "2d/SpriteFrameCache.h"
 #include "base/Director.h"
-#include "gamedata/GameMode.h"
 #include "gamedata/LevelData.h"
 #include "gamedata/PlayerProfile.h"
 #include "gamedata/Utility.h"
@@ -122,42 +120,44 @@ void BM_StartUpToMainMenu(benchmark::State& state) {
   }
 }
 
-// What the level popup's Play starts, to a match that takes the player's taps: the loading scene
-// for the campaign's first level, its play button tapped as soon as it takes taps, the match.
-void BM_LevelPlayToPlayableMatch(benchmark::State& state) {
-  GameStage game;
-  // The start-up registers the game's sounds and sheets, as it has before any Play.
-  if (game.startUp() == nullptr) {
-    state.SkipWithError("the main menu never came");
-    return;
-  }
+// From the tap on Play in the campaign's first level popup to a match that takes the player's
+// taps: the loading scene, its play button tapped as soon as it takes taps, the match.
+void BM_LevelPopupToPlayableMatch(benchmark::State& state) {
   for (auto _ : state) {
-    StartSettings settings;
-    settings.mode = dunefront::GAME_MODE_SINGLE_PLAYER;
-    settings.faction = 0;
-    auto* loading = LoadingSceneGame::create(90001, settings, false);
-    cocos2d::Director::getInstance()->replaceScene(loading);
-    const bool ready = game.stage().driver().runUntil(
-        [loading] {
-          return loading->getState() == LoadingSceneGame::kStateWaitForPlay && loading->isButtonActive() &&
-                 loading->getMainButton() != nullptr;
-        },
-        1200);
+    state.PauseTiming();
+    auto game = std::make_unique<GameStage>();
+    MainMenu* menu = game->startUp();
+    LevelSelectionSceneSP* campaign = menu != nullptr ? game->toCampaign(menu) : nullptr;
+    if (campaign == nullptr) {
+      state.SkipWithError("the campaign's level selection never came");
+      return;
+    }
+    dftest::MenuHands hands = game->hands();
+    state.ResumeTiming();
+    if (dftest::playFirstLevel(hands, campaign) == nullptr) {
+      state.SkipWithError("the first level's popup never opened");
+      return;
+    }
+    auto* loading = game->waitFor<LoadingSceneGame>(600);
+    const bool ready = loading != nullptr && game->stage().driver().runUntil(
+                                                 [loading] {
+                                                   return loading->getState() == LoadingSceneGame::kStateWaitForPlay &&
+                                                          loading->isButtonActive() &&
+                                                          loading->getMainButton() != nullptr;
+                                                 },
+                                                 1200);
     // Tapped again and again while the button fades in, as an impatient player taps it.
     GameScene* match = nullptr;
     for (int tries = 0; ready && match == nullptr && tries < 60; ++tries) {
-      game.tap(loading->getMainButton());
-      match = game.waitFor<GameScene>(10);
+      game->tap(loading->getMainButton());
+      match = game->waitFor<GameScene>(10);
     }
     if (match == nullptr) {
-      state.SkipWithError(("no match came from the loading scene (state " + std::to_string(loading->getState()) +
-                           (ready ? ", its button tapped)" : ", its button never took taps)"))
-                              .c_str());
+      state.SkipWithError("no match came from the popup's Play");
       return;
     }
     state.PauseTiming();
-    cocos2d::Director::getInstance()->replaceScene(cocos2d::Scene::create());
-    game.stage().step(3);
+    game.reset();
     state.ResumeTiming();
   }
 }
@@ -193,5 +193,5 @@ void BM_CampaignLevelSelectionFrame(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_StartUpToMainMenu)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_LevelPlayToPlayableMatch)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LevelPopupToPlayableMatch)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CampaignLevelSelectionFrame)->Unit(benchmark::kMicrosecond);
