@@ -264,7 +264,10 @@ void LoadingSceneGame::onEnter() {
 
 void LoadingSceneGame::onEnterTransitionDidFinish() {
   LoadingScene::onEnterTransitionDidFinish();
-  if (startSettings_.mode == GAME_MODE_ONLINE_TURN_BASED && match_ == nullptr) startOnlineRequest();
+  // A scene that already took its match, or refused it, asks nothing more.
+  if (startSettings_.mode == GAME_MODE_ONLINE_TURN_BASED && match_ == nullptr && state_ <= kStatePreparing) {
+    startOnlineRequest();
+  }
 }
 
 void LoadingSceneGame::onExit() {

@@ -45,6 +45,7 @@ namespace {
 
 constexpr int kVersusZOrder = 20;
 constexpr int kButtonZOrder = 100;
+constexpr int kUpdateButtonTouchPriority = -1;
 constexpr float kVersusFade = 0.4f;
 constexpr float kTitleFontSize = 18;
 constexpr float kNameFontSize = 12;
@@ -451,6 +452,8 @@ void LoadingSceneGame::initUpdateButtons() {
     }
     button->setAnchorPoint(cocos2d::Vec2(0.5f, 0.5f));
     button->setVisible(false);
+    // Ahead of the scene's own listener, which claims every touch.
+    button->setTouchPriority(kUpdateButtonTouchPriority);
     addChild(button, kButtonZOrder);
     button->retain();
     return button;

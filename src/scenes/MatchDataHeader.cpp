@@ -25,6 +25,7 @@ MatchDataHeader::Result MatchDataHeader::read(const std::string& path, std::stri
   };
   version = in->readInt32();
   if (in->hasFailed()) return refuse("shorter than its version");
+  if (version > kPlausibleVersions) return refuse("version " + std::to_string(version) + " is no match file's");
   if (version > kVersion) {
     in->close();
     return Result::kNewer;

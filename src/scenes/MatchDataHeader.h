@@ -23,6 +23,9 @@ struct MatchDataHeader {
 
   // The highest version this program reads.
   static constexpr int kVersion = 7;
+  // Versions count up by one per format change; a number far past this one is text or noise
+  // from something that is no match file, not the data of a newer program.
+  static constexpr int kPlausibleVersions = 255;
 
   int version = 0;
   int levelId = 0;

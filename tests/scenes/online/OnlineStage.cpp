@@ -108,7 +108,7 @@ void OnlineStage::step(int frames) { loading_.stage().step(frames); }
 void OnlineStage::run(LoadingSceneGame* scene) {
   keep(scene);
   loading_.run(scene);
-  step();
+  step(2);
 }
 
 LoadingSceneGame* OnlineStage::keep(LoadingSceneGame* scene) {
