@@ -40,7 +40,7 @@ namespace {
 constexpr const char* kServiceKey = "standin.multiplayer.service";
 constexpr const char* kModule = "MultiplayerPlugin";
 
-// Two armies of one infantry each on open ground, the neutral side listed first.
+// Two armies of one infantry each on open ground, and the neutral side.
 void addOnlineLevel() {
   if (dunefront::LevelData::getLevelDataById(kOnlineLevel) != nullptr) return;
   const nlohmann::json level = {
@@ -51,12 +51,12 @@ void addOnlineLevel() {
       {"mapHeight", 8},
       {"tiles", std::vector<std::vector<int>>(8, std::vector<int>(12, 0))},
       {"players",
-       {{{"factionId", kNeutral}, {"cameraX", 6}, {"cameraY", 3}},
-        {{"factionId", kArmyL}, {"cameraX", 2}, {"cameraY", 3}},
-        {{"factionId", kArmyX}, {"cameraX", 9}, {"cameraY", 3}}}},
+       {{{"factionId", kArmyL}, {"cameraX", 2}, {"cameraY", 3}},
+        {{"factionId", kArmyX}, {"cameraX", 9}, {"cameraY", 3}},
+        {{"factionId", kNeutral}, {"cameraX", 6}, {"cameraY", 3}}}},
       {"units",
-       {{{"x", 2}, {"y", 3}, {"templateId", 4}, {"playerIndex", 1}, {"unitId", 1}},
-        {{"x", 9}, {"y", 3}, {"templateId", 34}, {"playerIndex", 2}, {"unitId", 2}}}}};
+       {{{"x", 2}, {"y", 3}, {"templateId", 4}, {"playerIndex", 0}, {"unitId", 1}},
+        {{"x", 9}, {"y", 3}, {"templateId", 34}, {"playerIndex", 1}, {"unitId", 2}}}}};
   const nlohmann::json source = {
       {"campaigns", nlohmann::json::array({{{"id", 997},
                                             {"nameKey", "T_CAMPAIGN_900_NAME"},

@@ -19,7 +19,7 @@ namespace onlinetest {
 constexpr int kArmyL = 0;
 constexpr int kArmyX = 1;
 constexpr int kNeutral = 2;
-// A level the match service knows under map variant 1 (neutral side first, then the armies),
+// A level the match service knows under map variant 1 (the two armies and the neutral side),
 // and one it does not know.
 constexpr int kOnlineLevel = 342926;
 constexpr int kOnlineVariant = 1;

@@ -75,7 +75,7 @@ TEST_F(OnlineStartTest, ANewMatchAsksForItsVariantAndShowsTheSettingsFactionOnTh
     const int opponent = faction == kArmyL ? kArmyX : kArmyL;
     EXPECT_TRUE(showsFrame(scene->getNamePlate(0), faction == kArmyL ? "NameLeftL" : "NameLeftX"));
     EXPECT_TRUE(showsFrame(scene->getNamePlate(1), opponent == kArmyL ? "NameRightL" : "NameRightX"))
-        << "the neutral side listed first is not the opponent";
+        << "the neutral side is nobody's opponent";
     ASSERT_NE(scene->getNameLabel(0), nullptr);
     EXPECT_EQ(scene->getNameLabel(0)->getString(), "Seat 1") << "this device's seat is on the left";
     EXPECT_EQ(scene->getNameLabel(1)->getString(), "Seat 2");
