@@ -68,7 +68,8 @@ void addOnlineLevel() {
 
 }  // namespace
 
-OnlineStage::OnlineStage() {
+OnlineStage::OnlineStage(float frameWidth, float frameHeight, bool offscreenGL)
+    : loading_(frameWidth, frameHeight, offscreenGL) {
   addOnlineLevel();
   dunefront::OnlineMapConfig::init();
   cocos2d::Director::getInstance()->setFrameworkUpdateHook(qzutil_process_framework_updates);

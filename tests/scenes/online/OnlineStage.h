@@ -30,7 +30,7 @@ constexpr int kOfflineLevel = 90001;
 // frame later, matches live in the stage's own data directory. The profile plays seat 0.
 class OnlineStage {
  public:
-  OnlineStage();
+  explicit OnlineStage(float frameWidth = 480.0f, float frameHeight = 320.0f, bool offscreenGL = false);
   ~OnlineStage();
 
   loadingtest::LoadingStage& loading() { return loading_; }
