@@ -1,7 +1,6 @@
 // The online side of the game loading scene: asking the match service for a match, storing what
 // it answers as the match file, the versus screen, the update screen and a finished match's way
 // to its result screen.
-#include <fstream>
 #include <functional>
 
 #include "2d/Label.h"
@@ -19,6 +18,7 @@
 #include "gamedata/OnlineMapConfig.h"
 #include "gamedata/PlayerProfile.h"
 #include "gamedata/Utility.h"
+#include "platform/AtomicFile.h"
 #include "platform/FileUtils.h"
 #include "qzutil/Framework.h"
 #include "qzutil/Language.h"
@@ -72,13 +72,9 @@ qzutil::MultiplayerParticipant* participantOf(const qzutil::TurnbasedMatch* matc
   return manager()->getPlayerFromParticipantId(match->getMatchIdentifier(), id);
 }
 
-// The match file replaced by the received bytes; false when it cannot be written in full.
+// The match file replaced by the received bytes, whole or not at all.
 bool writeMatchFile(const std::string& path, const qzutil::TurnbasedMatch* match) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) return false;
-  out.write(match->getData(), static_cast<std::streamsize>(match->getDataSize()));
-  out.close();
-  return !out.fail();
+  return cocos2d::AtomicFile::write(path, match->getData(), match->getDataSize());
 }
 
 // The faction the other side plays against a local faction, from the level's sides without the

@@ -2,6 +2,8 @@
 // refuses, who has won, and the waiting message.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -204,6 +206,18 @@ TEST_F(OnlineResumeTest, DamagedTurnDataAreKeptAsideWithOneLineAndTheLoadingErro
     }
     EXPECT_EQ(aside, c.data);
   }
+}
+
+TEST_F(OnlineResumeTest, AMatchFileThatCannotBeWrittenEndsAtTheLoadingError) {
+  // A folder that is not empty stands where the match file belongs.
+  const std::string path = stage_.matchFile("blocked");
+  ASSERT_EQ(::mkdir(path.c_str(), 0755), 0);
+  { std::ofstream(path + "/inside") << "x"; }
+  LoadingSceneGame* scene = open(stage_.describe("blocked", 0, 4, OnlineStage::header(7, kOnlineLevel, "", kSides)));
+  EXPECT_EQ(warningOf(scene), qzutil::Language::getString("T_MULTIPLAYER_ERROR_LOADING"));
+  EXPECT_EQ(scene->getState(), State::kStateError);
+  EXPECT_EQ(scene->getMatch(), nullptr);
+  EXPECT_EQ(stage_.countLines("cannot be written"), 1);
 }
 
 TEST_F(OnlineResumeTest, ANegativePairCountReadsAsNoParticipants) {
