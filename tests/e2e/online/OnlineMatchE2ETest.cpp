@@ -64,6 +64,7 @@ class OnlineMatchE2ETest : public ::testing::Test {
       return ::testing::AssertionFailure() << "the match never ran";
     }
     stage_.step(60);
+    stage_.letGo(loading);
     return ::testing::AssertionSuccess();
   }
 
@@ -175,6 +176,7 @@ TEST_F(OnlineMatchE2ETest, TwoSeatsPlayAMatchToItsResultScreensAndARematch) {
   stage_.step(2);
   auto* secondEnd = dynamic_cast<MultiplayerEndScene*>(running());
   ASSERT_NE(secondEnd, nullptr);
+  stage_.letGo(last);
   EXPECT_FALSE(secondEnd->isWon());
 
   // Seat 1 asks for the rematch from its result screen; the service of this machine gives the

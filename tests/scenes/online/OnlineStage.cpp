@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
@@ -117,6 +118,13 @@ LoadingSceneGame* OnlineStage::keep(LoadingSceneGame* scene) {
   scene->retain();
   kept_.push_back(scene);
   return scene;
+}
+
+void OnlineStage::letGo(LoadingSceneGame* scene) {
+  auto found = std::find(kept_.begin(), kept_.end(), scene);
+  if (found == kept_.end()) return;
+  kept_.erase(found);
+  scene->release();
 }
 
 void OnlineStage::playAs(const std::string& participantId) {

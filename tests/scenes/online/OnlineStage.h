@@ -37,8 +37,11 @@ class OnlineStage {
   void step(int frames = 1);
   // Makes the scene the running one and lets the service answer what it asked on entering.
   void run(LoadingSceneGame* scene);
-  // Held by the test until the stage goes.
+  // Held by the test until the stage goes, or until let go.
   LoadingSceneGame* keep(LoadingSceneGame* scene);
+  // A loading scene holds its match's game scene; one let go once its match runs leaves that
+  // scene to the director, as in the game, so no two matches live side by side.
+  void letGo(LoadingSceneGame* scene);
   // Who plays on this device.
   static void playAs(const std::string& participantId);
 
