@@ -28,6 +28,7 @@
 #include "gameobjects/system/TurnHandler.h"
 #include "platforms/mobile/util/ImagesLoader.h"
 #include "qzutil/Language.h"
+#include "qzutil/MultiplayerManager.h"
 #include "qzutil/TurnbasedMatch.h"
 #include "scenes/GameScene.h"
 #include "scenes/LoadingSceneMenu.h"
@@ -175,11 +176,15 @@ bool LoadingSceneGame::initWithTBMPMatch(qzutil::TurnbasedMatch* match) {
   startSettings_.mode = GAME_MODE_ONLINE_TURN_BASED;
   fromSavegame_ = true;
   aiShow_ = false;
-  if (match != nullptr) {
-    match->retain();
-    match_ = match;
+  if (!init()) return false;
+  if (match == nullptr) return true;
+  // The match is taken as if the service had just answered with it.
+  if (match->isPreviousMatchData()) {
+    onRematchInitialized("LoadingSceneGame", match);
+  } else {
+    onResumeTurnBasedGame("LoadingSceneGame", match);
   }
-  return init();
+  return true;
 }
 
 bool LoadingSceneGame::initWithTBMPLobby() {
@@ -204,6 +209,8 @@ bool LoadingSceneGame::init() {
   mapTextureList_ = ImagesLoader::getTilesetImages(set);
   textureUnloadList_ = ImagesLoader::getMenuImages(set);
   textureList_ = ImagesLoader::getGameImages(set);
+  // Every answer of the match service reaches the scene until it exits.
+  if (startSettings_.mode == GAME_MODE_ONLINE_TURN_BASED) qzutil::MultiplayerManager::sharedInstance()->addDelegate(this, "");
   initLoadingUiGame();
   return true;
 }
@@ -255,9 +262,25 @@ void LoadingSceneGame::onEnter() {
   playMenuMusic();
 }
 
-void LoadingSceneGame::onEnterTransitionDidFinish() { LoadingScene::onEnterTransitionDidFinish(); }
+void LoadingSceneGame::onEnterTransitionDidFinish() {
+  LoadingScene::onEnterTransitionDidFinish();
+  // A scene that already took its match, or refused it, asks nothing more.
+  if (startSettings_.mode == GAME_MODE_ONLINE_TURN_BASED && match_ == nullptr && state_ <= kStatePreparing) {
+    startOnlineRequest();
+  }
+}
 
-void LoadingSceneGame::onExit() { LoadingScene::onExit(); }
+void LoadingSceneGame::onExit() {
+  if (qzutil::MultiplayerManager::hasInstance()) qzutil::MultiplayerManager::sharedInstance()->removeDelegate(this, "");
+  // A finished match's scene was entered by hand for its result screen and leaves with this one.
+  if (showEndScene_ && gameSceneEntered_ && gameScene_ != nullptr) {
+    gameSceneEntered_ = false;
+    gameScene_->onExit();
+    gameScene_->cleanup();
+    drop(gameScene_);
+  }
+  LoadingScene::onExit();
+}
 
 void LoadingSceneGame::update(float dt) {
   LoadingScene::update(dt);
@@ -476,7 +499,9 @@ void LoadingSceneGame::keyBackClicked() {
     clickButton();
     return;
   }
-  // Leaving while the match service has not answered belongs to the online start.
+  if (state_ == kStatePreparing && startSettings_.mode == GAME_MODE_ONLINE_TURN_BASED && match_ == nullptr) {
+    leaveForMenus(true, false);
+  }
 }
 
 void LoadingSceneGame::onButtonClicked(MenuButton* button) {
@@ -495,8 +520,11 @@ void LoadingSceneGame::onButtonClicked(MenuButton* button) {
       switchToScene(LoadingSceneMenu::createFromeMPEndscene(true, false));
     }
   } else if (state_ == kStateWaitForPlay) {
-    // The end of an online match that was already over continues with its result screen.
-    if (showEndScene_) return;
+    // A match that was already over goes to its result screen instead.
+    if (showEndScene_) {
+      showFinishedMatch();
+      return;
+    }
     switchToScene(gameScene_);
   }
 }

@@ -6,9 +6,12 @@
 #include "math/Vec2.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/StartSettings.h"
+#include "util/MyMultiplayerDelegate.h"
 
 namespace cocos2d {
 class Event;
+class Label;
+class Node;
 class EventListenerKeyboard;
 class EventListenerTouchOneByOne;
 class Touch;
@@ -29,7 +32,9 @@ class Subtitle;
 // the game's, bakes the level's ground into a few large pieces, makes sure the data tables are
 // there, builds the match behind its own screen and shows a play button; any touch, back or
 // enter then starts the match. A match that cannot be built leaves an error and a back button.
-class LoadingSceneGame : public LoadingScene {
+// For online matches it is the match service's listener while it exists: it asks for the match,
+// stores the received turn data as the match file and shows who plays against whom.
+class LoadingSceneGame : public LoadingScene, public MyMultiplayerDelegate {
  public:
   ~LoadingSceneGame() override;
   static constexpr int kGroundPieceTag = 1433;
@@ -84,6 +89,22 @@ class LoadingSceneGame : public LoadingScene {
   virtual void onKeyReleased(cocos2d::EventKeyboard::KeyCode code, cocos2d::Event* event);
   virtual void onLogout() {}
 
+  // The match service's answers; the module id is not used.
+  void onLogout(const std::string& moduleId) override;
+  void onTurnBasedMatchInitialized(const std::string& moduleId, qzutil::TurnbasedMatch* match) override;
+  void onFailedToInitializeTurnBasedMatch(const std::string& moduleId, bool quiet) override;
+  void onResumeTurnBasedGame(const std::string& moduleId, qzutil::TurnbasedMatch* match) override;
+  void onFailedToResumeTurnBasedGame(const std::string& moduleId, bool quiet) override;
+  void onRematchInitialized(const std::string& moduleId, qzutil::TurnbasedMatch* match) override;
+  void onFailedToInitializeRematch(const std::string& moduleId, const std::string& reason) override;
+
+  // Both sides of an online match with their names, pictures and factions, the level and the hint.
+  void initOnlineMultiplayerUi(int localFaction, int opponentFaction);
+  std::string getMultiplayerHint() const;
+  // Cancel and store buttons for turn data of a newer version.
+  void initUpdateButtons();
+  void onUpdateClicked(MenuButton* button);
+
   void showLoadingMessage(const std::string& text);
   void showErrorMessage(const std::string& text);
   void fadeInButton(MenuButtonSprite* button, bool pulse);
@@ -121,6 +142,15 @@ class LoadingSceneGame : public LoadingScene {
   int getSavegameSlot() const { return savegameSlot_; }
   const StartSettings& getStartSettings() const { return startSettings_; }
   bool getShowAi() const { return aiShow_; }
+  qzutil::TurnbasedMatch* getMatch() const { return match_; }
+  MenuButtonSprite* getUpdateButton() const { return updateButton_; }
+  bool getShowEndScene() const { return showEndScene_; }
+  bool getLocalPlayerWon() const { return localPlayerWon_; }
+  // The versus screen's "Vs", each side's name plate and the name on it (0 left, 1 right); null
+  // until it is shown. Children of the scene, not held.
+  cocos2d::Node* getVersusNode() const { return versusNode_; }
+  cocos2d::Sprite* getNamePlate(int side) const { return namePlates_[side & 1]; }
+  cocos2d::Label* getNameLabel(int side) const { return nameLabels_[side & 1]; }
 
  protected:
   LoadingSceneGame();
@@ -132,6 +162,12 @@ class LoadingSceneGame : public LoadingScene {
   void buildGameScene();
   MenuButtonSprite* makeMainButton(const char* icon, const char* iconPressed, float iconX, bool mirrored);
   void releaseGroundSprites();
+  void startOnlineRequest();
+  void holdMatch(qzutil::TurnbasedMatch* match);
+  void failOnline(const char* textKey);
+  void leaveForMenus(bool toMainMenu, bool mainMenuFlag);
+  // The finished match's way to its result screen, the game scene entered but never running.
+  void showFinishedMatch();
 
   cocos2d::Sprite* loadingScreenSprite_ = nullptr;
   MenuButtonSprite* mainButton_ = nullptr;
@@ -153,6 +189,10 @@ class LoadingSceneGame : public LoadingScene {
   float rowStep_ = 0;
   float columnStep_ = 0;
   GameScene* gameScene_ = nullptr;
+  bool gameSceneEntered_ = false;
+  cocos2d::Node* versusNode_ = nullptr;
+  cocos2d::Sprite* namePlates_[2] = {nullptr, nullptr};
+  cocos2d::Label* nameLabels_[2] = {nullptr, nullptr};
   cocos2d::EventListenerTouchOneByOne* touchListener_ = nullptr;
   cocos2d::EventListenerKeyboard* keyListener_ = nullptr;
 };

@@ -8,13 +8,13 @@
 
 namespace loadingtest {
 
-LoadingStage::LoadingStage() {
+LoadingStage::LoadingStage(float frameWidth, float frameHeight, bool offscreenGL) {
   cocos2d::FileUtils* files = cocos2d::FileUtils::getInstance();
   savedWritablePath_ = files->getWritablePath();
   files->setWritablePath(writable_.path() + "/");
   dunefront::PlayerProfile::purgeInstance();
   PauseOverlay::setIgnoreFlag(false);
-  stage_ = std::make_unique<dftest::UiStage>();
+  stage_ = std::make_unique<dftest::UiStage>(frameWidth, frameHeight, offscreenGL);
   stage_->loadSheet("gfx/hud_Global");
   stage_->loadSheet("gfx/LoadingScreen");
   if (dunefront::LevelData::getLevelCount() == 0) dunefront::LevelData::loadLevelData();

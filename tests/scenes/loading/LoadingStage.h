@@ -19,7 +19,8 @@ namespace loadingtest {
 // loaded, and the profile written into a directory of the test's own.
 class LoadingStage {
  public:
-  LoadingStage();
+  // The stage's frame size; with offscreenGL it draws (see UiStage).
+  explicit LoadingStage(float frameWidth = 480.0f, float frameHeight = 320.0f, bool offscreenGL = false);
   ~LoadingStage();
 
   dftest::UiStage& stage() { return *stage_; }

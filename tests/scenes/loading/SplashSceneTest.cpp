@@ -21,6 +21,7 @@
 #include "platform/GLView.h"
 #include "base/Director.h"
 #include "base/EventDispatcher.h"
+#include "core/DataOutputStream.h"
 #include "gamedata/CampaignData.h"
 #include "gamedata/GameMode.h"
 #include "gamedata/LevelData.h"
@@ -230,7 +231,18 @@ TEST(SplashSceneTest, APendingOnlineMatchOpensItsLoadingSceneInsteadOfTheMenus) 
     loadingtest::LoadingStage stage;
     SplashScene::setStartRequest(std::nullopt);
     battlefield::FakeMatchService service;
-    if (c.describe) battlefield::FakeMatchService::describeMatch(c.pending, {"me", "rival"}, 0, 1);
+    if (c.describe) {
+      // A running match with turn data: version 7 of level 90001 with no participants yet.
+      DataOutputStream* turn = DataOutputStream::createInMemory();
+      turn->writeInt32(7);
+      turn->writeInt32(90001);
+      StartSettings settings;
+      settings.mode = dunefront::GAME_MODE_ONLINE_TURN_BASED;
+      settings.write(turn, 7);
+      turn->writeSizedString("");
+      turn->writeInt32(0);
+      battlefield::FakeMatchService::describeMatch(c.pending, {"me", "rival"}, 0, 4, turn->getBytes());
+    }
     battlefield::FakeMatchService::setPendingMatch(c.pending);
     ProbeSplash* splash = splashAt(SplashScene::kStateDone);
     auto arrived = [&] {

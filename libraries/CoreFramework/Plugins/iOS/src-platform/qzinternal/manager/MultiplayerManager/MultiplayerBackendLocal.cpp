@@ -14,6 +14,13 @@ LocalMatchService& service() { return LocalMatchService::shared(); }
 
 std::string seatName(int seat) { return "Seat " + std::to_string(seat + 1); }
 
+// The match states as the game reads them: the seat on turn is always the player here, so a
+// running match is one whose turn has reached this player; a finished one is completed.
+constexpr int kTurnReceived = 4;
+constexpr int kCompleted = 2;
+
+int gameStateOf(const LocalMatch& match) { return match.state == LocalMatch::kFinished ? kCompleted : kTurnReceived; }
+
 }  // namespace
 
 MultiplayerBackendLocal::MultiplayerBackendLocal(const std::string& moduleId, const BackendData&)
@@ -24,15 +31,16 @@ void MultiplayerBackendLocal::describeSeat(const std::string& matchId, int seat)
   MultiplayerManager::createMultiplayerParticipant(moduleId_, matchId, id, id, seatName(seat), "");
 }
 
-void MultiplayerBackendLocal::describe(const LocalMatch& match) const {
+void MultiplayerBackendLocal::describe(const LocalMatch& match, const std::string* previousData) const {
   std::vector<std::string> seats;
   for (int seat = 0; seat < LocalMatch::kSeats; ++seat) {
     describeSeat(match.id, seat);
     seats.push_back(dfplatform::localSeatId(seat));
   }
-  const Data bytes(match.data.begin(), match.data.end());
-  MultiplayerManager::createTurnbasedMatch(moduleId_, match.id, seats, match.activeSeat, match.state,
-                                           bytes.empty() ? nullptr : &bytes, false);
+  const std::string& data = previousData != nullptr ? *previousData : match.data;
+  const Data bytes(data.begin(), data.end());
+  MultiplayerManager::createTurnbasedMatch(moduleId_, match.id, seats, match.activeSeat, gameStateOf(match),
+                                           bytes.empty() ? nullptr : &bytes, previousData != nullptr);
 }
 
 void MultiplayerBackendLocal::login() {
@@ -100,12 +108,15 @@ bool MultiplayerBackendLocal::canRematch(const std::string& matchId) {
 }
 
 void MultiplayerBackendLocal::requestRematch(const std::string& matchId) {
+  const std::optional<LocalMatch> old = service().find(matchId);
   const std::optional<LocalMatch> match = service().rematch(matchId);
-  if (!match) {
+  if (!match || !old) {
     MultiplayerManager::fireOnRequestRematchFailure(moduleId_, matchId);
     return;
   }
-  describe(*match);
+  // The new match starts with the finished one's data, marked as such, so the game can take the
+  // level, the settings and both sides' factions from it.
+  describe(*match, &old->data);
   MultiplayerManager::fireOnRequestRematchSuccess(moduleId_, match->id);
 }
 

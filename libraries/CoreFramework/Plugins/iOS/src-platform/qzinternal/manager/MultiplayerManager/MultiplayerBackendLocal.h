@@ -13,7 +13,9 @@ namespace qzbridge {
 // The multiplayer module's backend over the local match service: both seats play on this
 // machine. Every request answers through the bridge, so the manager hears it a frame later:
 // the participants (25) and the match (24) first, then the request's own row. A sent turn
-// also logs the next seat in and hands it the match (20), which is how the turn passes.
+// also logs the next seat in and hands it the match (20), which is how the turn passes. A
+// running match is reported in state 4 (its turn has reached the player here), a finished one
+// in state 2; a rematch carries the finished match's data as previous-match data.
 class MultiplayerBackendLocal : public MultiplayerBackend {
  public:
   static constexpr const char* kClassName = "MultiplayerBackendLocal";
@@ -40,7 +42,8 @@ class MultiplayerBackendLocal : public MultiplayerBackend {
   std::optional<std::string> getPendingMatch() override;
 
  private:
-  void describe(const dfplatform::LocalMatch& match) const;
+  // With previousData, the match is described carrying those bytes as a previous match's.
+  void describe(const dfplatform::LocalMatch& match, const std::string* previousData = nullptr) const;
   void describeSeat(const std::string& matchId, int seat) const;
   void endMatch(const std::string& matchId, bool cancel);
 
