@@ -38,6 +38,7 @@
 #include "gameevents/IGameEventReceiver.h"
 #include "gameevents/Message.h"
 #include "gameobjects/components/DealerComponent.h"
+#include "gameobjects/components/HUDComponent.h"
 #include "gameobjects/components/logic/MapControlComponent.h"
 #include "gameobjects/player/Player.h"
 #include "gameobjects/system/TurnHandler.h"
@@ -343,41 +344,46 @@ class PersonPlayTest : public testing::TestWithParam<Size> {
     EXPECT_FALSE(shop->getIsSpawnModeActive());
   }
 
-  // The first own unit that shows an enemy marked as its target attacks it: the fight ends, the
-  // target is hurt or gone, the attack is recorded once.
-  bool attackWhatIsMarked(const Witness& witness) {
+  // A person looks for a fight: an own unit selected, a tap on a nearby enemy, which the unit
+  // marks as its target when it can attack it, and a second tap to fire. The fight ends, the
+  // target is hurt or gone, the attack is recorded once. False when no unit could attack.
+  bool attackAnEnemyInReach(const Witness& witness) {
+    HexMap* map = HexMap::currentMap;
+    auto at = [map](const Unit* u) {
+      return map->getPixelCoordinates(static_cast<float>(u->getMapPositionX()), static_cast<float>(u->getMapPositionY()));
+    };
     for (int id : {kTank, kRifles, 4, 6, 7, 17}) {
       Unit* unit = Unit::getUnitByID(id);
       if (unit == nullptr || unit->getCurrentActionPoints() <= 0) continue;
-      tapUnit(unit);
-      if (selection() != unit) continue;
-      const HexTile* marked = markedTarget();
-      if (marked == nullptr || marked->getUnits().empty()) continue;
-      Unit* target = marked->getUnits().front();
-      const int targetId = target->getID();
-      const int health = target->getCurrentHealth();
-      const int combats = witness.combats;
-      const int attacks = recordedAttacksBy(id);
-      EXPECT_TRUE(orderOnTile(marked->getMapPositionX(), marked->getMapPositionY(),
-                              [&] { return witness.combats > combats; }))
-          << state();
-      EXPECT_TRUE(run_->stepUntil(playerMayAct, 900)) << state();
-      EXPECT_TRUE(Unit::getUnitByID(targetId) == nullptr || target->getCurrentHealth() < health);
-      EXPECT_EQ(recordedAttacksBy(id), attacks + 1);
-      return true;
-    }
-    return false;
-  }
-
-  static const HexTile* markedTarget() {
-    HexMap* map = HexMap::currentMap;
-    for (int x = 0; x < map->getMapWidth(); ++x) {
-      for (int y = 0; y < map->getMapHeight(); ++y) {
-        const cocos2d::Sprite* marker = map->getTile(x, y)->getMarker(kMarkerTarget);
-        if (marker != nullptr && marker->isVisible() && marker->getOpacity() > 0) return map->getTile(x, y);
+      std::vector<Unit*> enemies;
+      for (int x = 0; x < map->getMapWidth(); ++x) {
+        for (int y = 0; y < map->getMapHeight(); ++y) {
+          for (Unit* u : map->getTile(x, y)->getUnits()) {
+            if (u->getPlayer() != nullptr && u->getPlayer() != unit->getPlayer() &&
+                at(u).distance(at(unit)) < 3.5f * map->getTileWidth()) {
+              enemies.push_back(u);
+            }
+          }
+        }
+      }
+      for (Unit* target : enemies) {
+        tapUnit(unit);
+        if (selection() != unit) break;
+        tapUnit(target);
+        if (target->getHudComp() == nullptr || !target->getHudComp()->isMarkedAsAttackTarget()) continue;
+        const int targetId = target->getID();
+        const int health = target->getCurrentHealth();
+        const int combats = witness.combats;
+        const int attacks = recordedAttacksBy(id);
+        tapUnit(target);
+        EXPECT_TRUE(run_->stepUntil([&] { return witness.combats > combats; }, 900)) << state();
+        EXPECT_TRUE(run_->stepUntil(playerMayAct, 900)) << state();
+        EXPECT_TRUE(Unit::getUnitByID(targetId) == nullptr || target->getCurrentHealth() < health);
+        EXPECT_EQ(recordedAttacksBy(id), attacks + 1);
+        return true;
       }
     }
-    return nullptr;
+    return false;
   }
 
   // The unit to the marked tile of its reach nearest the closest enemy, as a person heads for a fight.
@@ -502,7 +508,7 @@ TEST_P(PersonPlayTest, ANewPlayersFirstMatchThroughTheMenusSavedAndContinued) {
   ASSERT_EQ(selection(), base);
   EXPECT_FALSE(witness.barTags.empty()) << "no bar shown for the headquarters";
   EXPECT_EQ(tagsOf(barButtons()), witness.barTags) << "the bar on screen is not the one announced";
-  const bool attacked = attackWhatIsMarked(witness);
+  const bool attacked = attackAnEnemyInReach(witness);
   Unit* rifles = Unit::getUnitByID(kRifles);
   ASSERT_NE(rifles, nullptr);
   ASSERT_NO_FATAL_FAILURE(moveOneTile(rifles));
@@ -555,7 +561,7 @@ TEST_P(PersonPlayTest, ANewPlayersFirstMatchThroughTheMenusSavedAndContinued) {
   ASSERT_NO_FATAL_FAILURE(throughTheComputersTurn(size.watch));
   expectTurnStart("the third turn");
   // The computer's armour has come near by now, if it had not in the second turn.
-  EXPECT_TRUE(attacked || attackWhatIsMarked(witness)) << "no unit had an enemy in reach";
+  EXPECT_TRUE(attacked || attackAnEnemyInReach(witness)) << "no unit had an enemy in reach";
 
   run_->finish();
   ASSERT_EQ(std::rename((recording_ + ".part").c_str(), recording_.c_str()), 0);
