@@ -6,9 +6,9 @@
 // Enter key. At 480x320 the opening and the replay are watched, at 960x640 skipped; both must
 // end in the same state.
 //
-// What the run received is kept as a recording in the build tree (person-<w>x<h>.rec), with the
-// player's data directory as the exit left it (person-<w>x<h>-saved/), for the tests that replay
-// it in the real executable.
+// What the run received is kept as a recording (person-<w>x<h>.rec), with the player's data
+// directory as the exit left it (person-<w>x<h>-saved/), its length, its last savegame and its end
+// state, for the tests that replay it in the real executable.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -44,6 +44,7 @@
 #include "gameobjects/system/TurnHandler.h"
 #include "gameobjects/units/Unit.h"
 #include "headless/HeadlessDriver.h"
+#include "platform/AtomicFile.h"
 #include "platform/FileUtils.h"
 #include "record/ActionRecorder.h"
 #include "scenes/GameScene.h"
@@ -219,7 +220,12 @@ class Witness : public IGameEventReceiver {
 
 class PersonPlayTest : public testing::TestWithParam<Size> {
  protected:
-  static std::string buildFile(const std::string& name) { return std::string(DF_PERSON_OUT_DIR) + "/" + name; }
+  // Where the run leaves what the window tests replay: DF_PERSON_OUT_DIR when set (their
+  // fixture sets it), else the test's own temporary folder.
+  std::string buildFile(const std::string& name) const {
+    const char* out = std::getenv("DF_PERSON_OUT_DIR");
+    return out != nullptr && *out != '\0' ? std::string(out) + "/" + name : dir_.file(name);
+  }
 
   void SetUp() override {
     recording_ = buildFile("person-" + sizeName(GetParam()) + ".rec");
@@ -229,6 +235,10 @@ class PersonPlayTest : public testing::TestWithParam<Size> {
     options.seed = kSeed;
     options.dataDir = dir_.file("data");
     options.recordPath = recording_ + ".part";
+    // The window tests replay the recording with the real renderer, whose loading takes frames
+    // of its own: their fixture records with it too.
+    const char* gl = std::getenv("DF_PERSON_GL");
+    options.gl = gl != nullptr && std::string(gl) == "1";
     run_ = std::make_unique<e2e::LaunchedRun>(options);
     ASSERT_TRUE(run_->launched());
   }
@@ -563,8 +573,15 @@ TEST_P(PersonPlayTest, ANewPlayersFirstMatchThroughTheMenusSavedAndContinued) {
   // The computer's armour has come near by now, if it had not in the second turn.
   EXPECT_TRUE(attacked || attackAnEnemyInReach(witness)) << "no unit had an enemy in reach";
 
+  // How long the road took and where it ended, for the replays and the other size's run.
+  const uint64_t frames = run_->frames();
+  const uint64_t endHash = e2e::matchStateHash(HexMap::currentMap);
+  const std::string endSavegame = dftest::readFile(savegame);
   run_->finish();
+  ASSERT_TRUE(cocos2d::AtomicFile::write(buildFile("person-" + sizeName(size) + "-end.sav"), endSavegame));
   ASSERT_EQ(std::rename((recording_ + ".part").c_str(), recording_.c_str()), 0);
+  ASSERT_TRUE(cocos2d::AtomicFile::write(buildFile("person-" + sizeName(size) + ".frames"), std::to_string(frames) + "\n"));
+  ASSERT_TRUE(cocos2d::AtomicFile::write(buildFile("person-" + sizeName(size) + ".state"), std::to_string(endHash) + "\n"));
   std::vector<std::string> errors;
   for (const std::string& line : logs_.lines()) {
     // The platform's achievement service is a stand-in here that stores nothing, and says so.
