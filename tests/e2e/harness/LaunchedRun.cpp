@@ -107,6 +107,16 @@ void LaunchedRun::tapTile(int x, int y) {
   seconds(0.5f);
 }
 
+bool LaunchedRun::tileOnScreen(int x, int y) const {
+  HexMap* map = HexMap::currentMap;
+  if (map == nullptr) return false;
+  const cocos2d::Vec2 at =
+      frameOf(map->convertToWorldSpace(map->getPixelCoordinates(static_cast<float>(x), static_cast<float>(y))));
+  const float margin = 0.05f * static_cast<float>(launch_.height);
+  return at.x >= margin && at.y >= margin && at.x < static_cast<float>(launch_.width) - margin &&
+         at.y < static_cast<float>(launch_.height) - margin;
+}
+
 void LaunchedRun::key(cocos2d::EventKeyboard::KeyCode code) {
   driver_->keyPress(code);
   driver_->step(1);

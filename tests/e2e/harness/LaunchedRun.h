@@ -71,6 +71,9 @@ class LaunchedRun {
   // A tap on the middle of a tile of the running match's map, then half a second.
   void tapTile(int x, int y);
   void key(cocos2d::EventKeyboard::KeyCode code);
+  // Whether the middle of a tile of the running match is in the frame, clear of its edges, where
+  // a finger can reach it.
+  bool tileOnScreen(int x, int y) const;
   // The frame pixel under a world point, y down.
   cocos2d::Vec2 frameOf(const cocos2d::Vec2& world) const;
 

@@ -299,7 +299,10 @@ class PersonPlayTest : public testing::TestWithParam<Size> {
     HexMap* map = HexMap::currentMap;
     for (HexTile* tile : map->getTilesInRadius(map->getTile(unit->getMapPositionX(), unit->getMapPositionY()), 1, false)) {
       const int cost = map->getTileCost(tile->getMapPositionX(), tile->getMapPositionY(), unit);
-      if (cost > 0 && cost <= unit->getCurrentActionPoints() && tile->getUnits().empty()) return tile;
+      if (cost > 0 && cost <= unit->getCurrentActionPoints() && tile->getUnits().empty() &&
+          run_->tileOnScreen(tile->getMapPositionX(), tile->getMapPositionY())) {
+        return tile;
+      }
     }
     return nullptr;
   }
@@ -370,7 +373,7 @@ class PersonPlayTest : public testing::TestWithParam<Size> {
         for (int y = 0; y < map->getMapHeight(); ++y) {
           for (Unit* u : map->getTile(x, y)->getUnits()) {
             if (u->getPlayer() != nullptr && u->getPlayer() != unit->getPlayer() &&
-                at(u).distance(at(unit)) < 3.5f * map->getTileWidth()) {
+                at(u).distance(at(unit)) < 3.5f * map->getTileWidth() && run_->tileOnScreen(x, y)) {
               enemies.push_back(u);
             }
           }
@@ -419,7 +422,10 @@ class PersonPlayTest : public testing::TestWithParam<Size> {
       for (int y = 0; y < map->getMapHeight(); ++y) {
         const HexTile* tile = map->getTile(x, y);
         const cocos2d::Sprite* area = tile->getMarker(kMarkerArea);
-        if (area == nullptr || !area->isVisible() || area->getOpacity() == 0 || !tile->getUnits().empty()) continue;
+        if (area == nullptr || !area->isVisible() || area->getOpacity() == 0 || !tile->getUnits().empty() ||
+            !run_->tileOnScreen(x, y)) {
+          continue;
+        }
         if (best == nullptr || at(x, y).distance(goal) < at(best->getMapPositionX(), best->getMapPositionY()).distance(goal)) best = tile;
       }
     }
