@@ -31,6 +31,7 @@
 #include "TempDir.h"
 #include "base/Director.h"
 #include "core/Context.h"
+#include "core/DataOutputStream.h"
 #include "gamedata/UnitData.h"
 #include "gamedata/Utility.h"
 #include "gameevents/ButtonMessage.h"
@@ -533,7 +534,16 @@ TEST_P(PersonPlayTest, ANewPlayersFirstMatchThroughTheMenusSavedAndContinued) {
 
   // Pause, exit (the match is saved), the menus, the level's continue.
   uint64_t savedHash = 0;
-  GameScene::setSaveObserver([&](GameScene* scene, const std::string&) { savedHash = e2e::matchStateHash(scene->getMap()); });
+  // Where the file's units begin, for the tests that damage a copy of it.
+  size_t unitsAt = 0;
+  bool writtenAsSaved = false;
+  GameScene::setSaveObserver([&](GameScene* scene, const std::string& path) {
+    savedHash = e2e::matchStateHash(scene->getMap());
+    std::vector<int> ends;
+    DataOutputStream* out = DataOutputStream::createInMemory();
+    if (scene->writeSaveGameData(out, scene->getSavegameVersion(), &ends) && ends.size() > 4) unitsAt = ends[4];
+    writtenAsSaved = out->getBytes() == dftest::readFile(path);
+  });
   run_->tap(hud()->getMenuButton());
   auto pause = [] { return dynamic_cast<PausePopup*>(topPopup()); };
   ASSERT_TRUE(run_->stepUntil([&] { return pause() != nullptr && !pause()->getLeftButtons().empty(); }, 120)) << state();
@@ -546,6 +556,9 @@ TEST_P(PersonPlayTest, ANewPlayersFirstMatchThroughTheMenusSavedAndContinued) {
   ASSERT_TRUE(run_->stepUntil([] { return dynamic_cast<LoadingSceneMenu*>(running()) != nullptr; }, 300)) << state();
   GameScene::setSaveObserver(nullptr);
   ASSERT_NE(savedHash, 0u) << "the exit did not save";
+  ASSERT_TRUE(writtenAsSaved);
+  ASSERT_TRUE(cocos2d::AtomicFile::write(buildFile("person-" + sizeName(size) + "-saved.units"),
+                                         std::to_string(unitsAt) + "\n"));
   const std::string saved = dftest::readFile(savegame);
   ASSERT_FALSE(saved.empty());
   // The data directory as the exit left it, for the runs that continue from it.
