@@ -592,6 +592,14 @@ TEST_P(PersonPlayTest, ANewPlayersFirstMatchThroughTheMenusSavedAndContinued) {
   // The computer's armour has come near by now, if it had not in the second turn.
   EXPECT_TRUE(attacked || attackAnEnemyInReach(witness)) << "no unit had an enemy in reach";
 
+  // The road ends with the headquarters selected, its shop's buttons on the bar.
+  base = Unit::getUnitByID(kHeadquarters);
+  ASSERT_NE(base, nullptr);
+  tapUnit(base);
+  ASSERT_EQ(selection(), base);
+  run_->seconds(1.0f);
+  EXPECT_NE(barButton(kInfantryCategory), nullptr);
+
   // How long the road took and where it ended, for the replays and the other size's run.
   const uint64_t frames = run_->frames();
   const uint64_t endHash = e2e::matchStateHash(HexMap::currentMap);
