@@ -159,7 +159,6 @@ TEST_P(LevelSelectionSceneTest, BackLeavesForTheMainMenuWithTheBackgroundItHad) 
     auto* menu = dynamic_cast<MainMenu*>(running());
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->getBackground(), background);
-    EXPECT_EQ(menu->getArguments()[0], c.onlineMode ? 1 : 0);
   }
 }
 

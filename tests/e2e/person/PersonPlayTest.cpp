@@ -27,7 +27,7 @@
 #include "LaunchedRun.h"
 #include "LogCapture.h"
 #include "MatchStateHash.h"
-#include "PersonMenus.h"
+#include "MenuRoad.h"
 #include "TempDir.h"
 #include "base/Director.h"
 #include "core/Context.h"
@@ -51,6 +51,9 @@
 #include "scenes/GameScene.h"
 #include "scenes/LoadingSceneGame.h"
 #include "scenes/LoadingSceneMenu.h"
+#include "scenes/MainMenu.h"
+#include "platforms/mobile/menulevelselection/levelselection/LevelButton.h"
+#include "platforms/mobile/menulevelselection/levelselection/LevelSelectionSceneSP.h"
 #include "scripts/ScriptManager.h"
 #include "ui/GlobalHud.h"
 #include "ui/IconScrollLayer.h"
@@ -87,6 +90,7 @@ std::string sizeName(const Size& s) { return std::to_string(s.width) + "x" + std
 
 cocos2d::Scene* running() { return cocos2d::Director::getInstance()->getRunningScene(); }
 GameScene* match() { return dynamic_cast<GameScene*>(running()); }
+bool atMainMenu() { return dynamic_cast<MainMenu*>(running()) != nullptr; }
 GlobalHud* hud() { return GameScene::getGlobalHud(); }
 Popup* topPopup() { return NotificationManager::sharedInstance()->getTopPopup(); }
 ScriptManager* host() { return ScriptManager::sharedInstance(); }
@@ -259,12 +263,21 @@ class PersonPlayTest : public testing::TestWithParam<Size> {
     run_->seconds(0.5f);
   }
 
-  // From the menus' loading scene to the level's popup and its play (or continue) button, then
-  // the match's loading screen to its play button.
+  // The menu's part of the road, in this one place: from the main menu, the campaign (a new
+  // player's daily reward and name answered), the first side, the first level's Play, which
+  // continues the level when it has a savegame; then the match's loading screen to its play button.
   void enterFromMenus() {
-    LevelPopup* popup = person::openLevelPopup(*run_, kFirstContact);
-    ASSERT_NE(popup, nullptr) << state();
-    run_->tap(person::playButton(popup));
+    auto* menu = dynamic_cast<MainMenu*>(running());
+    ASSERT_NE(menu, nullptr) << state();
+    dftest::MenuHands hands{[this](const cocos2d::Node* node) { run_->tap(node); },
+                            [this](const std::function<bool()>& done, int frames) { return run_->stepUntil(done, frames); }};
+    ASSERT_TRUE(dftest::settleMainMenu(hands, menu)) << state();
+    LevelSelectionSceneSP* campaign = dftest::enterCampaign(hands, menu);
+    ASSERT_NE(campaign, nullptr) << state();
+    ASSERT_TRUE(dftest::chooseFirstSide(hands, campaign)) << state();
+    LevelButton* level = dftest::playFirstLevel(hands, campaign);
+    ASSERT_NE(level, nullptr) << state();
+    EXPECT_EQ(level->getLevelId(), kFirstContact);
     ASSERT_TRUE(run_->stepUntil([] { return dynamic_cast<LoadingSceneGame*>(running()) != nullptr; }, 300)) << state();
     auto* loading = dynamic_cast<LoadingSceneGame*>(running());
     ASSERT_TRUE(run_->stepUntil(
@@ -461,7 +474,7 @@ TEST_P(PersonPlayTest, ANewPlayersFirstMatchThroughTheMenusSavedAndContinued) {
   const Size size = GetParam();
 
   // Splash, menu, the campaign's first level, the loading screen, play.
-  ASSERT_TRUE(run_->stepUntil([] { return person::atMainMenu(); }, 900)) << state();
+  ASSERT_TRUE(run_->stepUntil(atMainMenu, 900)) << state();
   ASSERT_NO_FATAL_FAILURE(enterFromMenus());
 
   // The opening: a camera run over the map, watched to its end or skipped by its button.
@@ -567,9 +580,14 @@ TEST_P(PersonPlayTest, ANewPlayersFirstMatchThroughTheMenusSavedAndContinued) {
                             .c_str()),
             0);
 
-  ASSERT_TRUE(run_->stepUntil([] { return person::atMenus(); }, 600)) << state();
-  person::backToMainMenu(*run_);
-  ASSERT_TRUE(person::atMainMenu()) << state();
+  // A single-player match leaves for its level selection; the back key leads on to the menu.
+  ASSERT_TRUE(run_->stepUntil([] { return dynamic_cast<LevelSelectionSceneSP*>(running()) != nullptr; }, 600)) << state();
+  for (int i = 0; i < 4 && !atMainMenu(); ++i) {
+    run_->seconds(1.5f);
+    run_->key(cocos2d::EventKeyboard::KeyCode::KEY_ESCAPE);
+    run_->stepUntil(atMainMenu, 120);
+  }
+  ASSERT_TRUE(atMainMenu()) << state();
   ASSERT_NO_FATAL_FAILURE(enterFromMenus());
   EXPECT_EQ(witness.resumedHash, savedHash) << "the continued match is not the one saved";
   ASSERT_TRUE(run_->stepUntil(playerMayAct, 900)) << state();
