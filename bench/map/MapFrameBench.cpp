@@ -2,7 +2,8 @@
 // the grid, the border and the baked ground; the scheduler's update, the visit that queues the
 // draws and the render that submits them, offscreen. Also the frame right after a turn switch,
 // when every fog vertex is recalculated and the whole vertex buffer goes up again, and the match
-// frame: the same map with every unit's HUD shown as at the start of player 0's turn.
+// frame: the same map with every unit's HUD shown as at the start of player 0's turn, hand-built
+// (bench/map/scene has the match frame of the real game scene).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -195,7 +196,7 @@ void BM_MapFrameQueueOnly(benchmark::State& state) {
 BENCHMARK(BM_MapFrameQueueOnly)->Unit(benchmark::kMicrosecond);
 
 // The match frame: the map frame with a HUD on each of the 150 units.
-void BM_MatchFrame(benchmark::State& state) {
+void BM_HandBuiltMatchFrame(benchmark::State& state) {
   MatchMap* ready = readyMap(state);
   if (ready == nullptr) return;
   MatchMap& m = *ready;
@@ -206,7 +207,7 @@ void BM_MatchFrame(benchmark::State& state) {
   timeFrames(state, m);
   state.counters["huds"] = huds;
 }
-BENCHMARK(BM_MatchFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HandBuiltMatchFrame)->Unit(benchmark::kMicrosecond);
 
 // The same with the whole map in the bench's small window: every HUD is drawn, none culled.
 void BM_MatchFrameWholeMap(benchmark::State& state) {
@@ -224,7 +225,7 @@ void BM_MatchFrameWholeMap(benchmark::State& state) {
 }
 BENCHMARK(BM_MatchFrameWholeMap)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-void BM_MatchFrameQueueOnly(benchmark::State& state) {
+void BM_HandBuiltMatchFrameQueueOnly(benchmark::State& state) {
   MatchMap* ready = readyMap(state);
   if (ready == nullptr) return;
   MatchMap& m = *ready;
@@ -232,7 +233,7 @@ void BM_MatchFrameQueueOnly(benchmark::State& state) {
   for (auto _ : state) m.frame(false);
   state.counters["units"] = m.units;
 }
-BENCHMARK(BM_MatchFrameQueueOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HandBuiltMatchFrameQueueOnly)->Unit(benchmark::kMicrosecond);
 
 void BM_MapFrameAfterTurnSwitch(benchmark::State& state) {
   MatchMap* ready = readyMap(state);

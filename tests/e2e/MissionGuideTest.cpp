@@ -115,15 +115,10 @@ TEST_F(MissionGuideTest, EachStepWaitsForThePlayersOwnActionAndTheGuideEndsWithE
   // Move: the marked tile, the only one that takes a tap.
   answer(true);
   EXPECT_EQ(blockedTiles(), 1);
-  order("moveUnitEx(5, 8, 5, false)");
-  EXPECT_EQ(tank->getMapPositionX(), 8);
-  EXPECT_EQ(tank->getMapPositionY(), 5);
+  order("moveUnitEx(5, 7, 6, false)");
+  EXPECT_EQ(tank->getMapPositionX(), 7);
+  EXPECT_EQ(tank->getMapPositionY(), 6);
   EXPECT_EQ(guideStep(), 3);
-
-  // Attack: the machine-gun nest next to it.
-  answer(true);
-  order("attackUnitEx(5, 16, false)");
-  EXPECT_EQ(guideStep(), 4) << "the tank did not attack";
 
   // Buy: the base, then what its shop button does (no bar yet), then a landing tile beside it.
   answer(true);
@@ -139,7 +134,7 @@ TEST_F(MissionGuideTest, EachStepWaitsForThePlayersOwnActionAndTheGuideEndsWithE
   const HexTile* landing = shop->getAvailableTiles().front();
   tapTile(landing->getMapPositionX(), landing->getMapPositionY());
   step(300, false);
-  EXPECT_EQ(guideStep(), 5) << "nothing was bought";
+  EXPECT_EQ(guideStep(), 4) << "nothing was bought";
 
   // End the turn: what the highlighted button sends.
   answer(true);

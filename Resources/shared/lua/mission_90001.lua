@@ -1,12 +1,14 @@
 require "lua.missionlib"
 -- First Contact: the guided first mission. Take the crossroads town, destroy the enemy
 -- headquarters, and keep the leader tank alive. The guide walks the player through select, move,
--- attack, buy and end turn on the first turn.
+-- buy and end turn on the first turn.
 
 local TOWN_X, TOWN_Y = 9, 5
 local LEADER = 17
 local TANK = 5
 local HQ = 1
+local INFANTRY = 123
+local RIFLES = 1004
 
 function startMission()
   missionlib.setUp(90001, 20, {
@@ -24,9 +26,10 @@ end
 function guideSteps()
   return {
     {kind = "select", unit = TANK, popup = "T_M90001_POPUP_2"},
-    {kind = "move", unit = TANK, x = 8, y = 5, popup = "T_M90001_POPUP_3"},
-    {kind = "attack", unit = TANK, target = 16, popup = "T_M90001_POPUP_4"},
-    {kind = "buy", base = HQ, gold = 300, popup = "T_M90001_POPUP_5"},
+    -- Within the tank's reach on the first turn, so a tap can take it there.
+    {kind = "move", unit = TANK, x = 7, y = 6, popup = "T_M90001_POPUP_3"},
+    -- The infantry tab and its rifle squad, the only bar buttons the step lights.
+    {kind = "buy", base = HQ, button = {INFANTRY, RIFLES}, gold = 300, popup = "T_M90001_POPUP_5"},
     {kind = "endTurn", popup = "T_M90001_POPUP_6"},
   }
 end

@@ -19,6 +19,8 @@
 #include <typeinfo>
 #include <vector>
 
+#include "ExeRuns.h"
+#include "LaunchedRun.h"
 #include "MenuRoad.h"
 #include "TempDir.h"
 #include "app/CommandLine.h"
@@ -55,120 +57,13 @@ constexpr int kLevel = 90001;
 constexpr uint64_t kSeed = 87;
 constexpr int kWidth = 480;
 constexpr int kHeight = 320;
-// The executable's own step, written so that it reads back as the same float.
-constexpr float kStep = 1.0f / 60.0f;
-constexpr const char* kStepText = "0.016666668";
 
 cocos2d::Scene* running() { return cocos2d::Director::getInstance()->getRunningScene(); }
 
-// The real start-up as the executable's headless run makes it (controller, application, offscreen
-// view, fixed step, seeded generators, input recording), stepped by the test.
-class Twin {
- public:
-  explicit Twin(const dftest::TempDir& dir) {
-    options_.width = kWidth;
-    options_.height = kHeight;
-    options_.seed = kSeed;
-    options_.recordPath = dir.file("road.rec");
-    const std::string data = dir.file("twin-data") + "/";
-    ::mkdir(data.c_str(), 0700);
-    const char* res = std::getenv("DF_RES_DIR");
-    cocos2d::FileUtilsLinux::setWritableRoot(data);
-    cocos2d::FileUtilsLinux::setResourceRoot(std::string(res != nullptr ? res : "res") + "/");
-    dunefront::seedGenerators(kSeed);
-    SplashScene::setStartRequest(std::nullopt);
-    dfplatform::AppController::Hooks hooks;
-    hooks.pause = [] { qzinternal::Platform::onPauseApplication(); };
-    hooks.resume = [] { qzinternal::Platform::onResumeApplication(); };
-    controller_ = std::make_unique<dfplatform::AppController>(hooks, data + "pending_purchases.txt");
-    cocos2d::Application::setStartupHook(&qzutil::Framework::startup);
-    // The executable's loop runs every frame from here; the twin takes over after the first.
-    cocos2d::Application::setLoopRunner([this] { driver_->step(1); });
-    launched_ = controller_->didFinishLaunching(nullptr, [this](const cocos2d::GLContextAttrs&) -> cocos2d::GLView* {
-      cocos2d::GLViewSDL* view =
-          cocos2d::GLViewSDL::create("Dunefront", kWidth, kHeight, cocos2d::GLViewSDL::Mode::OFFSCREEN);
-      if (view == nullptr) return nullptr;
-      view_ = view;
-      driver_ = std::make_unique<cocos2d::HeadlessDriver>(view, kStep, false);
-      dunefront::routeLifecycleToController(driver_->view(), controller_.get());
-      session_ = std::make_unique<dunefront::RunSession>(options_, driver_->director(), driver_->view());
-      return session_->start() ? driver_->view() : nullptr;
-    });
-  }
-
-  // As the executable ends its run: the recording is complete, the services stop; the view and
-  // its context end with the process.
-  void finish() {
-    if (session_) session_->stop();
-    velmora::SoundSystem::purgeInstance();
-    dfplatform::WrapperHooks::setMainQueue(nullptr);
-    SplashScene::stopServices();
-    cocos2d::Application::resetHooks();
-    static std::vector<std::unique_ptr<cocos2d::HeadlessDriver>> kept;
-    kept.push_back(std::move(driver_));
-  }
-
-  bool launched() const { return launched_ && driver_ != nullptr; }
-  cocos2d::HeadlessDriver& driver() { return *driver_; }
-  uint64_t frames() const { return cocos2d::Director::getInstance()->getTotalFrames(); }
-
-  // Frames stepped until the condition holds; false after limit frames.
-  bool stepUntil(const std::function<bool()>& done, int limit) { return driver_->runUntil(done, limit); }
-
-  // A tap on the middle of a node, in frame pixels, as a player's finger would land.
-  void tap(const cocos2d::Node* node) {
-    const cocos2d::Size size = node->getContentSize();
-    const cocos2d::Vec2 world = node->convertToWorldSpace(cocos2d::Vec2(size.width / 2, size.height / 2));
-    const float height = cocos2d::Director::getInstance()->getWinSize().height;
-    const cocos2d::Vec2 at = driver_->viewToFrame(cocos2d::Vec2(world.x, height - world.y));
-    driver_->tap(at.x, at.y);
-    driver_->step(1);
-  }
-
-  dftest::MenuHands hands() {
-    return {[this](const cocos2d::Node* node) { tap(node); },
-            [this](const std::function<bool()>& done, int frames) { return stepUntil(done, frames); }};
-  }
-
-  bool capture(const std::string& path) const { return view_->saveLastFrame(path); }
-
- private:
-  dunefront::CommandLine options_;
-  std::unique_ptr<dfplatform::AppController> controller_;
-  std::unique_ptr<cocos2d::HeadlessDriver> driver_;
-  std::unique_ptr<dunefront::RunSession> session_;
-  cocos2d::GLViewSDL* view_ = nullptr;
-  bool launched_ = false;
-};
-
-struct Picture {
-  cocos2d::Image* image = nullptr;
-  ~Picture() {
-    if (image != nullptr) image->release();
-  }
-  bool load(const std::string& path) {
-    image = new cocos2d::Image();
-    return image->initWithImageFile(path);
-  }
-  int brightness(int x, int y) const {
-    const int bpp = image->getBitPerPixel() / 8;
-    const unsigned char* p = image->getData() + (static_cast<size_t>(y) * image->getWidth() + x) * bpp;
-    return (p[0] + p[1] + p[2]) / 3;
-  }
-};
-
-// The share of pixels in which two pictures of one size differ clearly.
-double differingShare(const Picture& a, const Picture& b) {
-  int differing = 0;
-  int all = 0;
-  for (int y = 0; y < a.image->getHeight(); y += 2) {
-    for (int x = 0; x < a.image->getWidth(); x += 2) {
-      if (std::abs(a.brightness(x, y) - b.brightness(x, y)) > 40) ++differing;
-      ++all;
-    }
-  }
-  return all > 0 ? static_cast<double>(differing) / all : 1.0;
-}
+using windowtest::Picture;
+using windowtest::differingShare;
+using windowtest::keepForLooking;
+using windowtest::run;
 
 PausePopup* pausePopup() { return dynamic_cast<PausePopup*>(NotificationManager::sharedInstance()->getTopPopup()); }
 
@@ -191,22 +86,17 @@ std::string matchState() {
          (popup == nullptr ? "none" : typeid(*popup).name());
 }
 
-int run(const std::string& command) {
-  const int status = std::system(command.c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-// Copies a capture where a person can look at it, when DF_WINDOW_CAPTURES names a directory.
-void keepForLooking(const std::string& path, const std::string& name) {
-  const char* dir = std::getenv("DF_WINDOW_CAPTURES");
-  if (dir == nullptr || *dir == '\0') return;
-  run("cp '" + path + "' '" + std::string(dir) + "/" + name + "'");
-}
-
 TEST(WindowRoadTest, TheRoadTheTwinRecordedReplaysInAWindowAsItDoesOffscreen) {
   ASSERT_EQ(run("command -v xvfb-run >/dev/null"), 0) << "xvfb-run is missing: scripts/setup installs it";
   dftest::TempDir dir;
-  Twin twin(dir);
+  e2e::LaunchOptions options;
+  options.width = kWidth;
+  options.height = kHeight;
+  options.seed = kSeed;
+  options.dataDir = dir.file("twin-data");
+  options.recordPath = dir.file("road.rec");
+  options.gl = true;
+  e2e::LaunchedRun twin(options);
   ASSERT_TRUE(twin.launched());
   struct Stop {
     const char* name;
@@ -223,7 +113,8 @@ TEST(WindowRoadTest, TheRoadTheTwinRecordedReplaysInAWindowAsItDoesOffscreen) {
   // The splash, its two seconds and its fade, then the menu and its intro.
   ASSERT_TRUE(twin.stepUntil([] { return dynamic_cast<MainMenu*>(running()) != nullptr; }, 600));
   auto* menu = dynamic_cast<MainMenu*>(running());
-  dftest::MenuHands hands = twin.hands();
+  dftest::MenuHands hands{[&](const cocos2d::Node* node) { twin.tap(node); },
+                          [&](const std::function<bool()>& done, int frames) { return twin.stepUntil(done, frames); }};
   ASSERT_TRUE(dftest::settleMainMenu(hands, menu));
   stopHere("menu");
   // A new player's way to the first level: the campaign, a name, the first side, its first level.
@@ -291,21 +182,18 @@ TEST(WindowRoadTest, TheRoadTheTwinRecordedReplaysInAWindowAsItDoesOffscreen) {
   stopHere("back");
   const uint64_t frames = twin.frames();
   twin.finish();
-  const std::string recording = dftest::readFile(dir.file("road.rec"));
-  ASSERT_NE(recording.find("touch_began"), std::string::npos) << recording;
-  ASSERT_NE(recording.find("key_down 6"), std::string::npos) << recording;
+  const std::string recorded = dftest::readFile(dir.file("road.rec"));
+  ASSERT_NE(recorded.find("touch_began"), std::string::npos) << recorded;
+  ASSERT_NE(recorded.find("key_down 6"), std::string::npos) << recorded;
 
   // The same road by the real program, offscreen and in a real window at the same fixed step.
-  const char* res = std::getenv("DF_RES_DIR");
-  auto replay = [&](const std::string& name, const std::string& prefix, const std::string& flags) {
-    return prefix + "'" + DUNEFRONT_EXE + "' " + flags + " --frames " + std::to_string(frames) + " --replay '" +
-           dir.file("road.rec") + "' --trace-hash '" + dir.file(name + "-trace.txt") + "' --capture '" +
-           dir.file(name + "-end.png") + "' --data-dir '" + dir.file(name + "-data") + "' --resources '" +
-           (res != nullptr ? res : "res") + "' > '" + dir.file(name + ".log") + "' 2>&1";
-  };
-  ASSERT_EQ(run(replay("headless", "", "--headless")), 0) << dftest::readFile(dir.file("headless.log"));
-  ASSERT_EQ(run(replay("window", "xvfb-run -a -s '-screen 0 1024x768x24' env SDL_VIDEODRIVER=x11 ",
-                       std::string("--dt ") + kStepText)),
+  const std::string recording = dir.file("road.rec");
+  ASSERT_EQ(run(windowtest::replayCommand("", "--headless", recording, frames, dir.file("headless-data"),
+                                          dir.file("headless"))),
+            0)
+      << dftest::readFile(dir.file("headless.log"));
+  ASSERT_EQ(run(windowtest::replayCommand(windowtest::kInWindow, std::string("--dt ") + e2e::LaunchedRun::kStepText,
+                                          recording, frames, dir.file("window-data"), dir.file("window"))),
             0)
       << dftest::readFile(dir.file("window.log"));
   keepForLooking(dir.file("window-end.png"), "window-back.png");
@@ -313,16 +201,9 @@ TEST(WindowRoadTest, TheRoadTheTwinRecordedReplaysInAWindowAsItDoesOffscreen) {
   const std::string headlessTrace = dftest::readFile(dir.file("headless-trace.txt"));
   const std::string windowTrace = dftest::readFile(dir.file("window-trace.txt"));
   ASSERT_EQ(std::count(headlessTrace.begin(), headlessTrace.end(), '\n'), static_cast<std::ptrdiff_t>(frames));
-  if (windowTrace != headlessTrace) {
-    // The first frame that went another way, for the failure message.
-    std::istringstream a(headlessTrace), b(windowTrace);
-    std::string lineA, lineB;
-    while (std::getline(a, lineA) && std::getline(b, lineB) && lineA == lineB) {
-    }
-    ADD_FAILURE() << "the window left the offscreen run's road at \"" << lineB << "\" (offscreen: \"" << lineA
-                  << "\")\n"
-                  << dftest::readFile(dir.file("window.log"));
-  }
+  const std::string parted = windowtest::firstDifference(headlessTrace, windowTrace);
+  EXPECT_TRUE(parted.empty()) << "the window left the offscreen run's road at " << parted << "\n"
+                              << dftest::readFile(dir.file("window.log"));
   Picture twinEnd, windowEnd;
   ASSERT_TRUE(twinEnd.load(stops.back().path));
   ASSERT_TRUE(windowEnd.load(dir.file("window-end.png")));

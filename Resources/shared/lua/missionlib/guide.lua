@@ -6,7 +6,7 @@
 --   {kind = "move", unit = id, x = x, y = y}       the unit moved onto the tile
 --   {kind = "attack", unit = id, target = id}      the unit has attacked
 --   {kind = "buy", base = id, button = tag, gold = n}  a unit bought at the base (n gold given
---                                                  once for it)
+--                                                  once for it); button may list several tags
 --   {kind = "capture", unit = id, target = id}     the target captured
 --   {kind = "supply", unit = id, target = id}      the target supplied
 --   {kind = "unload", unit = id, x = x, y = y}     the transporter's cargo unloaded onto the tile
@@ -91,9 +91,11 @@ local function arm(i)
       missionlib.store("ml.guide.gold", 1)
       ScriptManager:gainGold(missionlib.HUMAN, step.gold)
     end
-    if step.button ~= nil then
-      ScriptManager:enableInteractionButton(step.button)
-      ScriptManager:startHighlightingInteractionButton(step.button)
+    -- The bar stays dark but for the buttons of the purchase: a category and its unit, say.
+    local buttons = type(step.button) == "table" and step.button or {step.button}
+    for _, tag in ipairs(buttons) do
+      ScriptManager:enableInteractionButton(tag)
+      ScriptManager:startHighlightingInteractionButton(tag)
     end
     ScriptManager:showFingerAtUnit(step.base, 0)
     ScriptManager:addOnUnitPurchasedTrigger(M.HUMAN, "missionlib_guideStepDone", TRIGGER)
