@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kMaps[] = {93001, 93002, 93003, 93004};
+constexpr int kMaps[] = {342926, 1635607645, 1845988629, 1639230270};
 constexpr int kTurns = 4;
 
 class CampaignMultiplayerMapsTest : public testing::TestWithParam<int> {};

@@ -14,6 +14,7 @@
 #include "gamedata/CampaignData.h"
 #include "gamedata/FactionData.h"
 #include "gamedata/LevelData.h"
+#include "gamedata/OnlineMapConfig.h"
 #include "gamedata/TileCategoryData.h"
 #include "gamedata/UnitData.h"
 
@@ -77,6 +78,24 @@ class ShippedLevelsTest : public ::testing::Test {
   }
 };
 
+// The maps for two can also be played online: the match service knows each under a variant of
+// its own, so the online selection can start a match on any of them.
+TEST_F(ShippedLevelsTest, EveryMapForTwoIsAnOnlineMapOfItsOwnVariant) {
+  OnlineMapConfig::init();
+  std::set<int> variants;
+  int maps = 0;
+  for (const CampaignData& campaign : sCampaignData) {
+    if (!campaign.isMultiplayer) continue;
+    for (int id : campaign.levelIds) {
+      ++maps;
+      const int variant = OnlineMapConfig::getMapVariantId(id);
+      EXPECT_GE(variant, 0) << id;
+      EXPECT_TRUE(variants.insert(variant).second) << id << " shares variant " << variant;
+    }
+  }
+  EXPECT_GT(maps, 0);
+}
+
 TEST_F(ShippedLevelsTest, EachCampaignListsItsLevelsInOrderAndOpensAsItsKindDoes) {
   const struct {
     int campaign;
@@ -87,7 +106,7 @@ TEST_F(ShippedLevelsTest, EachCampaignListsItsLevelsInOrderAndOpensAsItsKindDoes
       {455140792, {90001, 90002, 90003, 90004}, {90001}},
       {910, {91001, 91002}, {91001}},
       {1721963770, {92001, 263028047, 92003}, {92001}},
-      {930, {93001, 93002, 93003, 93004}, {93001, 93002, 93003, 93004}},
+      {930, {342926, 1635607645, 1845988629, 1639230270}, {342926, 1635607645, 1845988629, 1639230270}},
   };
   ASSERT_EQ(sCampaignData.size(), std::size(cases));
   for (size_t i = 0; i < std::size(cases); ++i) {

@@ -19,10 +19,11 @@ namespace onlinetest {
 constexpr int kArmyL = 0;
 constexpr int kArmyX = 1;
 constexpr int kNeutral = 2;
-// A level the match service knows under map variant 1 (the two armies and the neutral side),
-// and one it does not know.
-constexpr int kOnlineLevel = 342926;
-constexpr int kOnlineVariant = 1;
+// A level the match service knows under map variant 5 (the two armies and the neutral side), an
+// id of the online table that no shipped map takes, so its small duel is the test's own; and a
+// level the service does not know.
+constexpr int kOnlineLevel = 1533871538;
+constexpr int kOnlineVariant = 5;
 constexpr int kOfflineLevel = 90001;
 
 // The loading stage with the match service of this machine behind the multiplayer manager, as
