@@ -23,9 +23,12 @@
 namespace {
 
 // A missing plate piece leaves an empty sprite: the bar still tells the name.
-cocos2d::Sprite* plateSprite(const char* name) {
-  cocos2d::Sprite* sprite = cocos2d::Sprite::createWithSpriteFrameName(name);
-  return sprite ? sprite : cocos2d::Sprite::create();
+cocos2d::Sprite* plateSprite(const char* name, bool* missing) {
+  if (cocos2d::SpriteFrame* frame = cocos2d::SpriteFrameCache::getInstance()->getSpriteFrameByName(name)) {
+    return cocos2d::Sprite::createWithSpriteFrame(frame);
+  }
+  *missing = true;
+  return cocos2d::Sprite::create();
 }
 
 // Labels are made this much larger and drawn scaled back down, for sharper text.
@@ -75,12 +78,14 @@ bool InfoBar::init() {
   nameLabel_->retain();
   nameLabel_->setScale(1.0f / factor);
 
-  middle_ = plateSprite("PlayerInfoMiddle2");
+  bool plateMissing = false;
+  middle_ = plateSprite("PlayerInfoMiddle2", &plateMissing);
   middle_->setAnchorPoint(cocos2d::Vec2(0.5f, 0.0f));
   middle_->setPosition(cocos2d::Vec2::ZERO);
-  leftEdge_ = plateSprite("PlayerInfoEdge2");
+  leftEdge_ = plateSprite("PlayerInfoEdge2", &plateMissing);
   leftEdge_->setAnchorPoint(cocos2d::Vec2(1.0f, 0.0f));
-  rightEdge_ = plateSprite("PlayerInfoEdge2");
+  rightEdge_ = plateSprite("PlayerInfoEdge2", &plateMissing);
+  if (plateMissing) cocos2d::log("InfoBar: the plate's frames are not loaded; the name stands without its plate");
   rightEdge_->setAnchorPoint(cocos2d::Vec2(0.0f, 0.0f));
   rightEdge_->setFlippedX(true);
   flag_ = cocos2d::Sprite::create();
