@@ -44,6 +44,8 @@ MenuButtonSprite* MultiplayerEndScene::createShareButton() {
   button->retain();
   shareButton_ = button;
   addChild(shareButton_, 10);
+  // Made after the intro began, it joins the other buttons' slide as a late rematch offer does.
+  if (introStarted_) startShareButtonAnimation();
   return shareButton_;
 }
 

@@ -111,6 +111,7 @@ class Stage {
 
   // The two sides of the match: seat 0 on this device, seat 1 the opponent (unless there is none).
   Player* makePlayers(const Show& show) {
+    if (players_) players_->release();
     players_ = CCPlayerList::create();
     players_->retain();
     auto* local = battlefield::TestPlayer::create(1, 0);
