@@ -4,6 +4,7 @@
 
 #include "2d/Label.h"
 #include "2d/Sprite.h"
+#include "2d/SpriteFrameCache.h"
 #include "base/Director.h"
 #include "cocos2dextensions/CustomLabel.h"
 #include "gamedata/PlayerProfile.h"
@@ -329,7 +330,10 @@ void MultiplayerEndScene::createBasicLayout(const cocos2d::Size& window) {
   lobbyButton_->setPosition(window.width, window.height - kButtonsBelowTop);
   addChild(lobbyButton_, 10);
   const cocos2d::Size lobby = lobbyButton_->getContentSize();
-  openGamesBadge_ = held(frameSprite("PausedGamesOnline"));
+  // The badge's frame comes with the menu sheets, which load only after this screen: until then
+  // the badge is its count alone, which is no fault to report.
+  cocos2d::SpriteFrame* badgeFrame = cocos2d::SpriteFrameCache::getInstance()->getSpriteFrameByName("PausedGamesOnline");
+  openGamesBadge_ = held(badgeFrame ? cocos2d::Sprite::createWithSpriteFrame(badgeFrame) : cocos2d::Sprite::create());
   openGamesBadge_->setAnchorPoint(cocos2d::Vec2(0, 0.5f));
   openGamesBadge_->setPosition(-5, lobby.height - 5);
   openGamesBadge_->setVisible(false);
