@@ -7,6 +7,7 @@
 #include <string>
 
 #include "MatchRun.h"
+#include "WatchWindow.h"
 #include "TempDir.h"
 #include "base/Director.h"
 #include "gameevents/GameEventDispatcher.h"
@@ -37,7 +38,8 @@ namespace {
 
 constexpr int kMap = 93001;
 
-class MultiplayerEndSceneMatchTest : public ::testing::Test {
+// Won or lost by this device's side.
+class MultiplayerEndSceneMatchTest : public ::testing::TestWithParam<bool> {
  protected:
   void SetUp() override {
     cocos2d::FileUtilsLinux::setWritableRoot(data_.path());
@@ -96,7 +98,10 @@ class MultiplayerEndSceneMatchTest : public ::testing::Test {
   qzutil::TurnbasedMatch* match_ = nullptr;
 };
 
-TEST_F(MultiplayerEndSceneMatchTest, AWonMatchEndsOnTheResultScreenAndItsMenuButtonLeadsToTheMainMenu) {
+// With DF_MPEND_CAPTURES naming a folder (and DF_MPEND_CAPTURES_HD=1 for 960 x 640), the match
+// plays in a window and the steps are captured there.
+TEST_P(MultiplayerEndSceneMatchTest, TheMatchEndsOnTheResultScreenAndItsMenuButtonLeadsToTheMainMenu) {
+  const bool won = GetParam();
   startMatchAtTheService();
   ASSERT_NE(match_, nullptr);
   const int goldBefore = dunefront::PlayerProfile::sharedInstance()->getGold();
@@ -107,6 +112,8 @@ TEST_F(MultiplayerEndSceneMatchTest, AWonMatchEndsOnTheResultScreenAndItsMenuBut
   options.faction = 1;
   // Both seats are people's: each side plays for its participant of the match.
   options.sides = {GameScene::Side::Human, GameScene::Side::Human};
+  e2e::WatchedCaptures captures("DF_MPEND_CAPTURES", won ? "100-won" : "100-lost");
+  ASSERT_TRUE(captures.open("online result", options));
   e2e::MatchRun run(options);
   ASSERT_TRUE(run.start());
   cocos2d::HeadlessDriver* driver = run.driver();
@@ -114,23 +121,36 @@ TEST_F(MultiplayerEndSceneMatchTest, AWonMatchEndsOnTheResultScreenAndItsMenuBut
   // The loading picture is one of the sheets the game's start-up keeps for the whole run.
   ASSERT_TRUE(qzutil::SpriteSheetParser::loadSpriteSheet("gfx/LoadingScreen", 0));
   driver->step(5);
+  captures.capture("match-infobar");
   // From here on, the way from the match's end to the main menu.
   driver->clearLog();
 
   Player* local = run.match()->getProfilePlayer();
   ASSERT_NE(local, nullptr) << "seat 0 is this device's side";
-  GameEventDispatcher::sharedInstance()->sendMessage(PlayerMessage(EVENT_GAME_OVER, 1, 0, local));
+  Player* winner = won ? local : local->getOpponent();
+  // What the two sides' purchases put into the pot over the match.
+  run.match()->incPrizePool(49.5f - run.match()->getPrizePool());
+  GameEventDispatcher::sharedInstance()->sendMessage(PlayerMessage(EVENT_GAME_OVER, 1, 0, winner));
   ASSERT_TRUE(driver->runUntil([&] { return dynamic_cast<MultiplayerEndScene*>(running()) != nullptr; }, 120));
   auto* screen = static_cast<MultiplayerEndScene*>(running());
-  EXPECT_TRUE(screen->isWon());
+  EXPECT_EQ(screen->isWon(), won);
   EXPECT_EQ(screen->getMatch(), match_);
-  EXPECT_GE(dunefront::PlayerProfile::sharedInstance()->getGold(), goldBefore);
+  if (won) {
+    EXPECT_EQ(dunefront::PlayerProfile::sharedInstance()->getGold(), goldBefore + 50);
+  } else {
+    EXPECT_EQ(dunefront::PlayerProfile::sharedInstance()->getGold(), goldBefore);
+  }
 
-  // The service reports the finished match, which offers the winner a replay.
-  ASSERT_TRUE(driver->runUntil([&] { return screen->getReplayButton() != nullptr; }, 60));
+  ASSERT_TRUE(driver->runUntil([&] { return screen->isIntroStarted(); }, 120));
+  driver->step(84);  // 1.4 s: the prize bursts and flies
+  captures.capture("mid-intro");
+  // The service reports the finished match, which offers a rematch to either side.
+  ASSERT_TRUE(driver->runUntil(
+      [&] { return won ? screen->getReplayButton() != nullptr : screen->getRematchButton() != nullptr; }, 60));
   EXPECT_TRUE(qzutil::MultiplayerManager::sharedInstance()->canRematch(match_->getMatchIdentifier(), ""));
   ASSERT_TRUE(driver->runUntil([&] { return screen->getMenuButton()->getIsEnabled(); }, 60 * 6));
-  driver->step(2);
+  driver->step(60);
+  captures.capture("at-rest");
   tap(driver, screen->getMenuButton());
   ASSERT_TRUE(driver->runUntil([&] { return dynamic_cast<LoadingSceneMenu*>(running()) != nullptr; }, 120));
   EXPECT_TRUE(static_cast<LoadingSceneMenu*>(running())->isFromMultiplayerEndScene());
@@ -138,5 +158,8 @@ TEST_F(MultiplayerEndSceneMatchTest, AWonMatchEndsOnTheResultScreenAndItsMenuBut
   EXPECT_EQ(run.errorLines(), std::vector<std::string>{});
   cocos2d::Director::getInstance()->setFrameworkUpdateHook(nullptr);
 }
+
+INSTANTIATE_TEST_SUITE_P(Sides, MultiplayerEndSceneMatchTest, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Won" : "Lost"; });
 
 }  // namespace
