@@ -24,6 +24,8 @@
 #include "qzinternal/PluginConfiguration.h"
 #include "qzinternal/manager/BackendRegistry.h"
 #include "qzutil/Framework.h"
+#include "qzutil/Language.h"
+#include "qzutil/LanguageParserOSXStrings.h"
 #include "qzutil/SpriteSheetParser.h"
 #include "qzutil/MultiplayerManager.h"
 #include "qzutil/TurnbasedMatch.h"
@@ -118,8 +120,10 @@ TEST_P(MultiplayerEndSceneMatchTest, TheMatchEndsOnTheResultScreenAndItsMenuButt
   ASSERT_TRUE(run.start());
   cocos2d::HeadlessDriver* driver = run.driver();
   cocos2d::Director::getInstance()->setFrameworkUpdateHook(qzutil_process_framework_updates);
-  // The loading picture is one of the sheets the game's start-up keeps for the whole run.
+  // The loading picture and the texts are what the game's start-up keeps for the whole run.
   ASSERT_TRUE(qzutil::SpriteSheetParser::loadSpriteSheet("gfx/LoadingScreen", 0));
+  qzutil::LanguageParserOSXStrings parser;
+  qzutil::Language::setup(&parser, "l10n", qzutil::Locale::ENGLISH);
   driver->step(5);
   captures.capture("match-infobar");
   // From here on, the way from the match's end to the main menu.
@@ -157,6 +161,7 @@ TEST_P(MultiplayerEndSceneMatchTest, TheMatchEndsOnTheResultScreenAndItsMenuButt
   ASSERT_TRUE(driver->runUntil([&] { return dynamic_cast<MainMenu*>(running()) != nullptr; }, 60 * 10));
   EXPECT_EQ(run.errorLines(), std::vector<std::string>{});
   cocos2d::Director::getInstance()->setFrameworkUpdateHook(nullptr);
+  qzutil::Language::setup(nullptr, "", qzutil::Locale::ENGLISH);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, MultiplayerEndSceneMatchTest, ::testing::Values(true, false),

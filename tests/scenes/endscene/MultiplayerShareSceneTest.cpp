@@ -2,6 +2,7 @@
 // press that saves it into the gallery and opens the share sheet.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <string>
@@ -158,6 +159,14 @@ TEST_P(SharePressTest, AWonMatchSavesAWindowSizedJpegAndSharesIt) {
   ASSERT_TRUE(image.initWithImageFile(dfplatform::GallerySaver::directory() + saved[0]));
   EXPECT_EQ(image.getWidth(), static_cast<int>(GetParam().width));
   EXPECT_EQ(image.getHeight(), static_cast<int>(GetParam().height));
+  // Kept for review where DF_MPEND_CAPTURES names a folder.
+  if (const char* folder = std::getenv("DF_MPEND_CAPTURES")) {
+    std::error_code error;
+    std::filesystem::copy_file(dfplatform::GallerySaver::directory() + saved[0],
+                               std::string(folder) + "/100-share-" + std::to_string(image.getWidth()) + "x" +
+                                   std::to_string(image.getHeight()) + ".jpg",
+                               std::filesystem::copy_options::overwrite_existing, error);
+  }
   EXPECT_TRUE(shared());
   EXPECT_TRUE(PauseOverlay::getIgnoreFlag());
   EXPECT_EQ(analytics_.events, std::vector<std::string>{"ShareVictory MAP_" + std::to_string(kLevel)});
