@@ -198,6 +198,27 @@ TEST_P(InfoBarTest, ANameWiderThanTheWindowRunsAsAMarquee) {
   EXPECT_LT(content->getPositionX(), start) << "after its pause the name runs left";
 }
 
+TEST_P(InfoBarTest, WithoutItsSheetTheBarShowsTheNameAloneAndReportsNothing) {
+  for (const char* name :
+       {"PLayerInfoFlagL", "PLayerInfoFlagX", "PLayerInfoFlagN", "PlayerInfoMiddle2", "PlayerInfoEdge2"}) {
+    cocos2d::SpriteFrameCache::getInstance()->removeSpriteFrameByName(name);
+  }
+  stage_->driver().clearLog();
+  InfoBar* bare = InfoBar::create();
+  ASSERT_NE(bare, nullptr);
+  stage_->scene()->addChild(bare);
+  EXPECT_FALSE(bare->isSheetLoaded());
+  bare->updateInfoBar(player(1), nullptr, dunefront::GAME_MODE_SINGLE_PLAYER);
+  bare->updateInfoBar(nullptr, unit(0, "Scout car"), dunefront::GAME_MODE_SINGLE_PLAYER);
+  stage_->step();
+  EXPECT_EQ(bare->getNameLabel()->getString(), "Scout car");
+  EXPECT_NE(bare->getNameViewport(), nullptr);
+  for (const std::string& line : stage_->driver().logLines()) {
+    EXPECT_EQ(line.find("InfoBar"), std::string::npos) << line;
+    EXPECT_EQ(line.find("no sprite frame"), std::string::npos) << line;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Frames, InfoBarTest,
                          ::testing::Values(dftest::FrameSize{480, 320}, dftest::FrameSize{960, 640}),
                          dftest::FrameSizeName());

@@ -85,7 +85,9 @@ bool InfoBar::init() {
   leftEdge_ = plateSprite("PlayerInfoEdge2", &plateMissing);
   leftEdge_->setAnchorPoint(cocos2d::Vec2(1.0f, 0.0f));
   rightEdge_ = plateSprite("PlayerInfoEdge2", &plateMissing);
-  if (plateMissing) cocos2d::log("InfoBar: the plate's frames are not loaded; the name stands without its plate");
+  if (plateMissing && sheetLoaded_) {
+    cocos2d::log("InfoBar: the plate's frames are not loaded; the name stands without its plate");
+  }
   rightEdge_->setAnchorPoint(cocos2d::Vec2(0.0f, 0.0f));
   rightEdge_->setFlippedX(true);
   flag_ = cocos2d::Sprite::create();
@@ -107,7 +109,13 @@ void InfoBar::loadFlagFrames() {
   const std::string neutralName = kFlagPrefix + dunefront::Utility::getFactionSuffix(-1);
   std::set<std::string> reported;
   cocos2d::SpriteFrame* neutral = cachedFrame(neutralName);
-  if (neutral == nullptr) reportMissingFlag(&reported, neutralName);
+  // Without the neutral flag the bar's sheet is not loaded at all (a match releases the menu
+  // sheets that hold it): the bar is its name alone, and the flags need no report each.
+  sheetLoaded_ = neutral != nullptr;
+  if (!sheetLoaded_) {
+    flagFrames_.assign(static_cast<size_t>(playerCount_) + 1, nullptr);
+    return;
+  }
   for (int i = 0; i <= playerCount_; ++i) {
     Player* player = i < playerCount_ ? players->getPlayer(i) : nullptr;
     const std::string name = kFlagPrefix + dunefront::Utility::getFactionSuffix(player ? player->getFractionId() : -1);

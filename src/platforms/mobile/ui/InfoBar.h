@@ -46,6 +46,8 @@ class InfoBar : public cocos2d::Node {
   cocos2d::Sprite* getLeftEdge() const { return leftEdge_; }
   cocos2d::Sprite* getRightEdge() const { return rightEdge_; }
   float getMiddleWidth() const { return middleWidth_; }
+  // False when the bar's frames were not loaded as it was made: it shows the name alone.
+  bool isSheetLoaded() const { return sheetLoaded_; }
   cocos2d::SpriteFrame* getFlagFrame(int index) const;
 
  protected:
@@ -57,6 +59,7 @@ class InfoBar : public cocos2d::Node {
   void layOut();
 
   int playerCount_ = 0;
+  bool sheetLoaded_ = false;
   cocos2d::Sprite* leftEdge_ = nullptr;
   cocos2d::Sprite* rightEdge_ = nullptr;
   cocos2d::Sprite* middle_ = nullptr;
