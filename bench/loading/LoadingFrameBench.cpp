@@ -23,7 +23,7 @@
 #include "platform/FileUtils.h"
 #include "platforms/mobile/util/ImagesLoader.h"
 #include "scenes/LoadingSceneGame.h"
-#include "scenes/StandInMenuScene.h"
+#include "gamedata/LevelSides.h"
 
 namespace {
 
@@ -69,7 +69,7 @@ Run loadOnce(Stage& stage) {
   Run run;
   StartSettings settings;
   settings.mode = dunefront::GAME_MODE_SINGLE_PLAYER;
-  settings.faction = StandInMenuScene::firstFaction(kOpenDesert);
+  settings.faction = dunefront::firstPlayableFaction(kOpenDesert);
   LoadingSceneGame* scene = LoadingSceneGame::create(kOpenDesert, settings, false);
   if (scene == nullptr) return run;
   scene->retain();

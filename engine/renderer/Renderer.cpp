@@ -264,7 +264,9 @@ void Renderer::clean() {
 }
 
 void Renderer::clear() {
-  if (isNullMode()) return;
+  // A dry run submits nothing to the driver, the clear included, so its frames cost what the
+  // scene costs and not what the rasteriser does with the window's pixels.
+  if (isNullMode() || _dryRun) return;
   glClearColor(_clearColor.r, _clearColor.g, _clearColor.b, _clearColor.a);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }

@@ -16,6 +16,7 @@
 #include "app/LifecycleRoute.h"
 #include "app/RunSession.h"
 #include "app/Seeds.h"
+#include "app/TerminationRequest.h"
 #include "gamedata/Utility.h"
 #include "base/CrashHandler.h"
 #include "base/Director.h"
@@ -156,6 +157,7 @@ int runGame(const CommandLine& options, const char* /*argv0*/) {
   reportUnusableDataDirectory(dataDir);
   cocos2d::AtomicFile::removeStaleTemporaries(dataDir);
   cocos2d::installCrashHandler(dataDir);
+  installTerminationHandlers();
   if (run.seed) seedGenerators(*run.seed);
   if (options.open == "achievements") {
     SplashScene::StartRequest request;
@@ -211,28 +213,39 @@ int runGame(const CommandLine& options, const char* /*argv0*/) {
     // A window's last frame is gone after its swap, so it is read just before.
     const bool keepLast =
         sdlView && sdlView->getMode() == cocos2d::GLViewSDL::Mode::WINDOW && !options.capturePath.empty() && limit > 0;
+    // Frame by frame, so a termination request ends the run between two frames.
+    auto runFixed = [&](int64_t frames) {
+      int64_t done = 0;
+      while ((frames < 0 || done < frames) && !terminationRequested() && driver->runUntilClosed(1) == 1) ++done;
+      return done;
+    };
     if (fixedStep) {
       if (!keepLast) {
-        driver->runUntilClosed(limit < 0 ? -1 : static_cast<int>(limit));
+        runFixed(limit);
         return;
       }
-      if (driver->runUntilClosed(static_cast<int>(limit - 1)) == limit - 1) {
+      if (runFixed(limit - 1) == limit - 1) {
         sdlView->keepNextFrame();
-        driver->runUntilClosed(1);
+        runFixed(1);
       }
       return;
     }
     for (int64_t frame = 0; limit < 0 || frame < limit; ++frame) {
-      if (director->isTerminated() || driver->view()->windowShouldClose()) break;
+      if (director->isTerminated() || driver->view()->windowShouldClose() || terminationRequested()) break;
       if (keepLast && frame == limit - 1) sdlView->keepNextFrame();
       director->mainLoop();
       driver->view()->waitForNextFrame(director->getAnimationInterval());
     }
   });
   const bool launched = controller.didFinishLaunching(nullptr, makeView);
+  if (terminationRequested()) cocos2d::log("Asked to end: the run ends as when the window is closed");
   // The loop is over: players stop and the audio devices close while everything they report
   // to still exists.
   velmora::SoundSystem::purgeInstance();
+  // A player stopped just now, or one that ended in the last frame, reports its end through the
+  // main-thread queue, which holds a reference to it until the report runs; no frame follows, so
+  // the queue runs once here.
+  qzutil::Framework::processFrameworkUpdates();
   // No frame follows to run what the platform modules leave for the main thread: their disposal
   // runs at once, which breaks the cycles between a module and its helpers.
   dfplatform::WrapperHooks::setMainQueue(nullptr);

@@ -16,6 +16,7 @@
 #include "base/Log.h"
 #include "cocos2dextensions/CustomLabel.h"
 #include "gamedata/LevelData.h"
+#include "gamedata/LevelSides.h"
 #include "gamedata/OnlineMapConfig.h"
 #include "gamedata/PlayerProfile.h"
 #include "platforms/mobile/util/ImagesLoader.h"
@@ -31,7 +32,7 @@
 #include "qzutil/SoundEngine.h"
 #include "gamedata/GameMode.h"
 #include "scenes/LoadingSceneGame.h"
-#include "scenes/StandInMenuScene.h"
+#include "scenes/MainMenu.h"
 #include "sound/SoundSystem.h"
 #include "util/AdBannerManager.h"
 #include "util/LanguageConfig.h"
@@ -322,11 +323,11 @@ void SplashScene::openNextScene() {
     } else {
       StartSettings settings;
       settings.mode = GAME_MODE_SINGLE_PLAYER;
-      settings.faction = StandInMenuScene::firstFaction(startRequest_->levelId);
+      settings.faction = dunefront::firstPlayableFaction(startRequest_->levelId);
       next = LoadingSceneGame::create(startRequest_->levelId, settings, false);
     }
   }
-  if (next == nullptr) next = StandInMenuScene::createMainMenu(false, false, true);
+  if (next == nullptr) next = MainMenu::create(false, false, true);
   if (next == nullptr) return;
   cocos2d::Director::getInstance()->replaceScene(
       cocos2d::TransitionFade::create(kNextSceneFade, next, cocos2d::Color3B(255, 255, 255)));

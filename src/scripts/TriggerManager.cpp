@@ -146,9 +146,7 @@ void TriggerManager::removeTrigger(const std::string& triggerId) {
     return;
   }
   for (const auto& record : triggers) {
-    if (record->id != triggerId) continue;
-    record->removed = true;
-    pendingRemovals.push_back(triggerId);
+    if (record->id == triggerId) record->removed = true;
   }
 }
 
@@ -157,20 +155,15 @@ void TriggerManager::clearAllTriggers() {
     triggers.clear();
     return;
   }
-  for (const auto& record : triggers) {
-    record->removed = true;
-    pendingRemovals.push_back(record->id);
-  }
+  for (const auto& record : triggers) record->removed = true;
 }
 
 void TriggerManager::unlock() {
   const int before = lockCount--;
   if (before > 1) return;
   lockCount = 0;
-  // Deleting now is safe: no pass walks the records any more.
-  const std::vector<std::string> pending = std::move(pendingRemovals);
-  pendingRemovals.clear();
-  for (const std::string& triggerId : pending) removeTrigger(triggerId);
+  // Deleting now is safe: no pass walks the records any more. Only the marked records go: one
+  // added under the same id after the removal is a new trigger and stays.
   triggers.erase(std::remove_if(triggers.begin(), triggers.end(),
                                 [](const std::unique_ptr<LevelDataTrigger>& r) { return r->removed; }),
                  triggers.end());

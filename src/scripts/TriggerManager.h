@@ -59,5 +59,4 @@ class TriggerManager : public cocos2d::Ref {
   int levelId = 0;
   int lockCount = 0;
   std::vector<std::unique_ptr<dunefront::LevelDataTrigger>> triggers;
-  std::vector<std::string> pendingRemovals;
 };

@@ -90,6 +90,26 @@ TEST_F(ShippedDataTest, EachPlayableFactionHasAHeadquarters) {
   EXPECT_EQ(FactionData::get(2)->suffix, "N");
 }
 
+// A bunker taken by the other side is emptied only by a weapon that clears bunkers; each side
+// must be able to buy one that can also hurt the bunker it fires at.
+TEST_F(ShippedDataTest, EachPlayableFactionHasAWeaponThatClearsBunkers) {
+  const int bunker = category("UNIT_CAT_BUNKER");
+  ASSERT_GE(bunker, 0);
+  for (const char* suffix : {"L", "X"}) {
+    int clearers = 0;
+    for (const UnitData& u : sUnitData) {
+      if (u.spriteFrame.rfind(std::string(suffix) + "_", 0) != 0 || u.price <= 0) continue;
+      for (const CombatUnitData& weapon : u.combatData) {
+        if (weapon.bunkerClearAtAttack && static_cast<size_t>(bunker) < weapon.strongAgainst.size() &&
+            weapon.strongAgainst[bunker] > 0.0f) {
+          ++clearers;
+        }
+      }
+    }
+    EXPECT_GE(clearers, 1) << suffix;
+  }
+}
+
 TEST_F(ShippedDataTest, PricesArePositiveAndRiseAlongEachTankLadder) {
   for (size_t id = 1; id < sUnitData.size(); ++id) EXPECT_GT(sUnitData[id].price, 0) << id;
   for (int first : {10, 40}) {
@@ -204,6 +224,31 @@ TEST_F(ShippedDataTest, EveryFrameSoundAndKeyTheDataNamesExists) {
   std::string error;
   ASSERT_TRUE(LevelFileReader::read(gdtest::shippedFiles().at("level_animations"), contents, error)) << error;
   for (const AnimationRecord& a : contents.animations) expectIn(animations, a.name, "animation");
+}
+
+// The lay-mine order is offered only while the layer holds the mine's price, so a layer whose
+// full load or magazine is below it could never lay one; and a disarmed mine must not give back
+// more than laying it cost, or laying and clearing would make supplies from nothing.
+TEST_F(ShippedDataTest, EveryMinelayerCanPayForItsMineWhenFull) {
+  int layers = 0;
+  for (const UnitData& unit : sUnitData) {
+    for (const MinelayerComponentData& layer : unit.minelayerData) {
+      SCOPED_TRACE(unit.identifier);
+      ++layers;
+      ASSERT_GE(layer.mineTemplateId, 0);
+      ASSERT_LT(static_cast<size_t>(layer.mineTemplateId), sUnitData.size());
+      const int price = sUnitData[layer.mineTemplateId].price;
+      int store = 0;
+      if (layer.usesAmmo) {
+        for (const CombatUnitData& combat : unit.combatData) store = std::max(store, combat.maxAmmunition);
+      } else {
+        for (const SupplyUnitData& supply : unit.supplyData) store = std::max(store, supply.maxSupplyLoad);
+      }
+      EXPECT_GE(store, price) << "mine template " << layer.mineTemplateId;
+      for (const DisarmMineComponentData& disarm : unit.disarmMineData) EXPECT_LE(disarm.ressourceRecovery, price);
+    }
+  }
+  EXPECT_GT(layers, 0);
 }
 
 TEST_F(ShippedDataTest, AbilitiesOfTheFourTypesExist) {

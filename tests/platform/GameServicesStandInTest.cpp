@@ -127,13 +127,17 @@ TEST_F(GameServicesStandInTest, PhotosForTheLocalPlayerOnly) {
 TEST_F(GameServicesStandInTest, ADamagedFileIsSetAsideAndTheServiceStartsEmpty) {
   const char* damage[] = {"achievement a.one\n", "achievement a.one 140\n", "score lb G:1 x 1\n", "badge a\n",
                           "achievement a.one nan\n"};
+  // Each damaged generation is kept beside the earlier ones.
+  int generation = 0;
   for (const char* text : damage) {
     dataDir.write("game_services.txt", std::string("achievement a.two 50\n") + text);
     LogCapture log;
     dfplatform::GameServicesStore store(file());
     EXPECT_TRUE(store.achievements().empty()) << text;
     EXPECT_TRUE(log.contains("is damaged; set aside as")) << text;
-    EXPECT_EQ(readFile(file() + ".bak"), std::string("achievement a.two 50\n") + text);
+    const std::string kept = file() + ".bak" + (generation > 0 ? "." + std::to_string(generation) : "");
+    ++generation;
+    EXPECT_EQ(readFile(kept), std::string("achievement a.two 50\n") + text);
   }
 }
 

@@ -118,13 +118,17 @@ TEST_F(StoreStandInTest, AnObserverThatLeftBeforeTheFrameHearsNothing) {
 TEST_F(StoreStandInTest, ADamagedLedgerIsSetAsideAndTheStoreStartsEmpty) {
   const char* damage[] = {"open t1 a.gold_pack_01 1\n", "open t1 a.gold_pack_01 1 2\n", "owned\n",
                           "open t1 a.gold_pack_01 0 1\n", "garbage\n"};
+  // Each damaged generation is kept beside the earlier ones.
+  int generation = 0;
   for (const char* text : damage) {
     dataDir.write("store_transactions.txt", std::string("open t0 a.gold_pack_02 1 1\n") + text);
     LogCapture log;
     StorePaymentQueue queue(ledger());
     EXPECT_TRUE(queue.openTransactions().empty()) << text;
     EXPECT_TRUE(log.contains("is damaged; set aside as")) << text;
-    EXPECT_EQ(readFile(ledger() + ".bak"), std::string("open t0 a.gold_pack_02 1 1\n") + text);
+    const std::string kept = ledger() + ".bak" + (generation > 0 ? "." + std::to_string(generation) : "");
+    ++generation;
+    EXPECT_EQ(readFile(kept), std::string("open t0 a.gold_pack_02 1 1\n") + text);
   }
   dataDir.write("store_transactions.txt", "open t0 a.gold_pack_02 2 1\nowned a.campaign\n");
   StorePaymentQueue good(ledger());

@@ -103,6 +103,23 @@ TEST_F(TriggerStore, RemovalsWaitForTheOutermostPass) {
        },
        {"a", "n*"},
        {"a"}},
+      // A guide re-arms its step this way inside the trigger that fired it.
+      {"removed then added again under its id: the new record stays",
+       {"a", "step"},
+       [](TriggerManager& s) {
+         s.removeTrigger("step");
+         s.addScriptTrigger(new LevelDataTrigger(TRIGGER_TURN_END, -1, -1, -1, -1, -1, -1, "g", "step", false));
+       },
+       {"a", "step*", "step"},
+       {"a", "step"}},
+      {"cleared then refilled in one pass: the new records stay",
+       {"a", "b"},
+       [](TriggerManager& s) {
+         s.clearAllTriggers();
+         s.addScriptTrigger(new LevelDataTrigger(TRIGGER_TURN_END, -1, -1, -1, -1, -1, -1, "g", "a", false));
+       },
+       {"a*", "b*", "a"},
+       {"a"}},
   };
   for (const LockCase& c : cases) {
     SCOPED_TRACE(c.name);

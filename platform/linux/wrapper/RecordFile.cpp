@@ -1,8 +1,7 @@
 #include "wrapper/RecordFile.h"
 
-#include <cstdio>
-
 #include "base/Log.h"
+#include "platform/KeptCopy.h"
 
 namespace dfplatform {
 
@@ -15,9 +14,9 @@ bool isRecordWord(const std::string& text) {
 }
 
 void setAsideDamagedFile(const std::string& path, const char* who) {
-  const std::string aside = path + ".bak";
-  std::remove(aside.c_str());
-  if (std::rename(path.c_str(), aside.c_str()) != 0) {
+  // A copy kept from an earlier damage is the player's too: it is never replaced.
+  const std::string aside = cocos2d::KeptCopy::moveAside(path, ".bak");
+  if (aside.empty()) {
     cocos2d::log("%s: %s is damaged and could not be set aside; it starts empty", who, path.c_str());
     return;
   }

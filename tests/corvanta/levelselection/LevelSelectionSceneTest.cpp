@@ -159,7 +159,6 @@ TEST_P(LevelSelectionSceneTest, BackLeavesForTheMainMenuWithTheBackgroundItHad) 
     auto* menu = dynamic_cast<MainMenu*>(running());
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->getBackground(), background);
-    EXPECT_EQ(menu->getArguments()[0], c.onlineMode ? 1 : 0);
   }
 }
 
@@ -225,6 +224,12 @@ TEST_P(LevelSelectionSceneTest, TheShopReturnsToTheSideThatWasShown) {
   MenuBackground* background = scene->getSharedBackground();
   background->retain();
   stage.tapCentre(scene->getShopButton());
+  stage.seconds(kExitSeconds);
+  auto* shop = dynamic_cast<ShopScene*>(running());
+  ASSERT_NE(shop, nullptr);
+  EXPECT_EQ(shop->getBackground(), background);
+  stage.seconds(kEnterSeconds);
+  stage.tapCentre(shop->getBackButton());
   stage.seconds(kExitSeconds);
   auto* back = dynamic_cast<LevelSelectionSceneSP*>(running());
   ASSERT_NE(back, nullptr);

@@ -101,6 +101,9 @@ TEST(MenuNeighboursTest, TheMainMenuTakesOverTheBackgroundWithItsActionsStillRun
   ASSERT_NE(background, nullptr);
   stage.ui().scene()->addChild(background);
   background->stopAnimations(1.5f);
+  bool carried = false;
+  background->runAction(cocos2d::Sequence::create(cocos2d::DelayTime::create(1.0f),
+                                                  cocos2d::CallFunc::create([&carried] { carried = true; }), nullptr));
   stage.seconds(0.3f);
 
   MainMenu* menu = MainMenu::create(false, false, false);
@@ -108,10 +111,12 @@ TEST(MenuNeighboursTest, TheMainMenuTakesOverTheBackgroundWithItsActionsStillRun
   menu->setBackground(background);
   EXPECT_EQ(menu->getBackground(), background);
   EXPECT_EQ(background->getParent(), menu);
-  EXPECT_EQ(menu->getTarget(), StandInMenuScene::kMainMenu);
   cocos2d::Director::getInstance()->replaceScene(menu);
-  stage.seconds(1.5f);
-  EXPECT_EQ(background->getVeil()->getOpacity(), 127);
+  stage.seconds(1.6f);
+  // The main menu brings the desert back to life; what ran on it before goes on.
+  EXPECT_TRUE(carried);
+  EXPECT_EQ(background->getVeil()->getOpacity(), 0);
+  EXPECT_TRUE(background->isAnimating());
 
   menu->setBackground(nullptr);
   EXPECT_EQ(menu->getBackground(), background);

@@ -98,7 +98,7 @@ TEST_P(ShopPopupTest, VisitShopPushesTheShopOverTheBattleAndClosesTheOffer) {
       [] { return dynamic_cast<ShopScene*>(cocos2d::Director::getInstance()->getRunningScene()) != nullptr; }, 40);
   EXPECT_TRUE(shopShown);
   if (auto* shop = dynamic_cast<ShopScene*>(cocos2d::Director::getInstance()->getRunningScene())) {
-    EXPECT_TRUE(shop->isOpenedFromGame());
+    EXPECT_TRUE(shop->getBackToIngame());
   }
   EXPECT_GT(battle->getReferenceCount(), 1u) << "the battle waits under the shop";
   stage_->seconds(0.5f);

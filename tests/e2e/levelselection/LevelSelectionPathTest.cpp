@@ -13,6 +13,7 @@
 
 #include "AppDelegate.h"
 #include "LogCapture.h"
+#include "MenuRoad.h"
 #include "SharedData.h"
 #include "TempDir.h"
 #include "UiStage.h"
@@ -31,6 +32,7 @@
 #include "platforms/mobile/menulevelselection/levelselection/LevelSelectionSceneSP.h"
 #include "scenes/LoadingSceneGame.h"
 #include "scenes/MainMenu.h"
+#include "scenes/ShopScene.h"
 #include "scenes/SplashScene.h"
 #include "ui/NotificationManager.h"
 #include "ui/PauseOverlay.h"
@@ -82,6 +84,10 @@ class LevelSelectionPathTest : public ::testing::TestWithParam<FrameSize> {
     const cocos2d::Size size = node->getContentSize();
     stage_->tap(node, {size.width / 2, size.height / 2});
   }
+  dftest::MenuHands hands() {
+    return {[this](const cocos2d::Node* node) { tap(node); },
+            [this](const std::function<bool()>& done, int frames) { return stage_->driver().runUntil(done, frames); }};
+  }
   void backKey() {
     stage_->driver().keyPress(cocos2d::EventKeyboard::KeyCode::KEY_ESCAPE);
     stage_->step();
@@ -112,12 +118,11 @@ TEST_P(LevelSelectionPathTest, FromStartUpThroughTheMenusIntoAMatch) {
   cocos2d::Director::getInstance()->replaceScene(SplashScene::create(nullptr));
   MainMenu* menu = waitFor<MainMenu>(600);
   ASSERT_NE(menu, nullptr);
-  seconds(2.5f);
-  ASSERT_EQ(menu->getModeButtons().size(), 3u);
+  dftest::MenuHands hands = this->hands();
 
-  // The campaign: the faction choice, then side "L" after declining the tutorial.
-  tap(menu->getModeButtons()[0]);
-  auto* campaign = waitFor<LevelSelectionSceneSP>();
+  // The campaign (a new player names themselves first): the faction choice, then side "L" after
+  // declining the tutorial.
+  auto* campaign = dftest::enterCampaign(hands, menu);
   ASSERT_NE(campaign, nullptr);
   seconds(1.5f);
   ASSERT_NE(campaign->getFactionSelectionNode(), nullptr);
@@ -147,8 +152,7 @@ TEST_P(LevelSelectionPathTest, FromStartUpThroughTheMenusIntoAMatch) {
 
   // Pass and play: a map's popup turns to its settings page, the back key closes it and stays;
   // then into the shop and back to the same selection.
-  tap(menu->getModeButtons()[1]);
-  auto* local = waitFor<LevelSelectionSceneLocalMP>();
+  auto* local = dftest::enterPassAndPlay(hands, menu);
   ASSERT_NE(local, nullptr);
   seconds(1.5f);
   ASSERT_NE(local->getLevelSelectorNode(), nullptr);
@@ -183,7 +187,10 @@ TEST_P(LevelSelectionPathTest, FromStartUpThroughTheMenusIntoAMatch) {
     }
   }
   tap(local->getShopButton());
+  auto* shop = waitFor<ShopScene>();
+  ASSERT_NE(shop, nullptr);
   seconds(1.0f);
+  tap(shop->getBackButton());
   local = waitFor<LevelSelectionSceneLocalMP>();
   ASSERT_NE(local, nullptr);
   seconds(1.5f);
@@ -194,8 +201,7 @@ TEST_P(LevelSelectionPathTest, FromStartUpThroughTheMenusIntoAMatch) {
   seconds(0.5f);
 
   // The campaign again, without the question now: side "L", a level, Play, the match loads.
-  tap(menu->getModeButtons()[0]);
-  campaign = waitFor<LevelSelectionSceneSP>();
+  campaign = dftest::enterCampaign(hands, menu);
   ASSERT_NE(campaign, nullptr);
   seconds(1.5f);
   tap(factionpage::button(campaign->getFactionSelectionNode(), 0));

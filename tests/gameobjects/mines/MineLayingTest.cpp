@@ -19,7 +19,7 @@ namespace minestest {
 namespace {
 
 constexpr int kCrates = 64;
-constexpr int kMinePrice = 30;
+constexpr int kMinePrice = 5;
 const char* const kLaySound = "sfx_set_mine_land";
 
 class MineLaying : public MineWorld {

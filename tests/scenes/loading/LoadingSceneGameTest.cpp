@@ -15,7 +15,7 @@
 #include "scenes/GameScene.h"
 #include "scenes/LoadingSceneGame.h"
 #include "scenes/LoadingSceneMenu.h"
-#include "scenes/StandInMenuScene.h"
+#include "gamedata/LevelSides.h"
 #include "ui/GlobalHud.h"
 #include "ui/Subtitle.h"
 #include "ui/buttons/MenuButtonSprite.h"
@@ -30,7 +30,7 @@ constexpr int kLevel = 90001;
 StartSettings singlePlayer(int levelId) {
   StartSettings settings;
   settings.mode = dunefront::GAME_MODE_SINGLE_PLAYER;
-  settings.faction = StandInMenuScene::firstFaction(levelId);
+  settings.faction = dunefront::firstPlayableFaction(levelId);
   return settings;
 }
 

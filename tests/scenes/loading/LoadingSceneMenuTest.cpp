@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "2d/Sprite.h"
 #include "LoadingStage.h"
 #include "gamedata/GameMode.h"
 #include "scenes/LoadingSceneMenu.h"
@@ -20,8 +21,8 @@ namespace {
 std::string describe(cocos2d::Scene* scene) {
   if (auto* menu = dynamic_cast<MainMenu*>(scene)) {
     std::string text = "main menu";
-    for (int argument : menu->getArguments()) text += " " + std::to_string(argument);
-    return text;
+    if (menu->getLogo() != nullptr && menu->getLogo()->getOpacity() == 255) text += " intro skipped";
+    return text + (menu->getBackground() != nullptr ? " own background" : "");
   }
   if (auto* sp = dynamic_cast<LevelSelectionSceneSP*>(scene)) {
     return "single player side " + std::to_string(sp->getSelectedFaction()) + " campaign " +
@@ -45,7 +46,7 @@ TEST(LoadingSceneMenuTargetTest, EachModeAndEndScreenFlagLeadsToItsMenu) {
   };
   const Case cases[] = {
       {"lobby", [] { return LoadingSceneMenu::create(dunefront::GAME_MODE_LOBBY_MULTIPLAYER, 0, -1, -1); },
-       "main menu 1 0 1"},
+       "main menu own background"},
       {"pass and play", [] { return LoadingSceneMenu::create(dunefront::GAME_MODE_PASS_AND_PLAY, 0, -1, -1); },
        "pass and play own background"},
       {"single player", [] { return LoadingSceneMenu::create(dunefront::GAME_MODE_SINGLE_PLAYER, 2, 77, 90001); },
@@ -53,11 +54,11 @@ TEST(LoadingSceneMenuTargetTest, EachModeAndEndScreenFlagLeadsToItsMenu) {
       {"single player, no faction", [] { return LoadingSceneMenu::create(dunefront::GAME_MODE_SINGLE_PLAYER, 0, -1, -1); },
        "single player side 0 campaign -1 own background"},
       {"online, not from its end screen",
-       [] { return LoadingSceneMenu::create(dunefront::GAME_MODE_ONLINE_TURN_BASED, 0, -1, -1); }, "main menu 1 1 1"},
+       [] { return LoadingSceneMenu::create(dunefront::GAME_MODE_ONLINE_TURN_BASED, 0, -1, -1); }, "main menu intro skipped own background"},
       {"end screen to the main menu", [] { return LoadingSceneMenu::createFromeMPEndscene(true, false); },
-       "main menu 1 0 1"},
+       "main menu own background"},
       {"end screen to the main menu, flag", [] { return LoadingSceneMenu::createFromeMPEndscene(true, true); },
-       "main menu 1 1 1"},
+       "main menu intro skipped own background"},
       {"end screen to the online levels", [] { return LoadingSceneMenu::createFromeMPEndscene(false, true); },
        "online own background"},
       {"end screen to the online levels, no flag", [] { return LoadingSceneMenu::createFromeMPEndscene(false, false); },

@@ -31,7 +31,7 @@
 #include "qzutil/SocialGamingManager.h"
 #include "scenes/LoadingSceneGame.h"
 #include "scenes/SplashScene.h"
-#include "scenes/StandInMenuScene.h"
+#include "scenes/MainMenu.h"
 
 namespace {
 
@@ -156,9 +156,11 @@ TEST(SplashSceneTest, HalfSecondFramesPassEachStateOnceAndTheStartupWorkRunsOnce
   EXPECT_EQ(startsSeen.back(), 1) << "and only then";
   // Without a pending match or a match asked for: the menus, through a two-second white fade.
   stage.stage().step();
-  ASSERT_GE(stage.framesUntil([&] { return dynamic_cast<StandInMenuScene*>(stage.running()) != nullptr; }, 200),
-            100);
-  EXPECT_EQ(dynamic_cast<StandInMenuScene*>(stage.running())->getTarget(), StandInMenuScene::kMainMenu);
+  ASSERT_GE(stage.framesUntil([&] { return dynamic_cast<MainMenu*>(stage.running()) != nullptr; }, 200), 100);
+  // With its intro and its own desert.
+  auto* menu = dynamic_cast<MainMenu*>(stage.running());
+  EXPECT_NE(menu->getBackground(), nullptr);
+  EXPECT_LT(menu->getLogo()->getOpacity(), 255);
   splash->release();
 }
 
@@ -233,19 +235,18 @@ TEST(SplashSceneTest, APendingOnlineMatchOpensItsLoadingSceneInsteadOfTheMenus) 
     ProbeSplash* splash = splashAt(SplashScene::kStateDone);
     auto arrived = [&] {
       return dynamic_cast<LoadingSceneGame*>(stage.running()) != nullptr ||
-             dynamic_cast<StandInMenuScene*>(stage.running()) != nullptr;
+             dynamic_cast<MainMenu*>(stage.running()) != nullptr;
     };
     // Through the two-second white fade.
     EXPECT_GE(stage.framesUntil(arrived, 200), 100);
     auto* loading = dynamic_cast<LoadingSceneGame*>(stage.running());
-    auto* menu = dynamic_cast<StandInMenuScene*>(stage.running());
+    auto* menu = dynamic_cast<MainMenu*>(stage.running());
     if (c.opensMatch) {
       ASSERT_NE(loading, nullptr);
       EXPECT_EQ(loading->getStartSettings().mode, dunefront::GAME_MODE_ONLINE_TURN_BASED);
       EXPECT_TRUE(loading->isFromSavegame()) << "an online match resumes from its turn data";
     } else {
-      ASSERT_NE(menu, nullptr);
-      EXPECT_EQ(menu->getTarget(), StandInMenuScene::kMainMenu);
+      EXPECT_NE(menu, nullptr);
     }
     splash->release();
   }

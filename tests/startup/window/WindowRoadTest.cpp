@@ -19,6 +19,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "MenuRoad.h"
 #include "TempDir.h"
 #include "app/CommandLine.h"
 #include "app/LifecycleRoute.h"
@@ -26,7 +27,6 @@
 #include "app/Seeds.h"
 #include "base/Director.h"
 #include "controller/AppController.h"
-#include "gamedata/LevelData.h"
 #include "gamedata/Utility.h"
 #include "headless/HeadlessDriver.h"
 #include "platform/Application.h"
@@ -40,7 +40,7 @@
 #include "scenes/LoadingSceneMenu.h"
 #include "scenes/SplashScene.h"
 #include "platforms/mobile/menulevelselection/levelselection/LevelSelectionSceneSP.h"
-#include "scenes/StandInMenuScene.h"
+#include "scenes/MainMenu.h"
 #include "sound/SoundSystem.h"
 #include "ui/GlobalHud.h"
 #include "ui/NotificationManager.h"
@@ -125,6 +125,11 @@ class Twin {
     driver_->step(1);
   }
 
+  dftest::MenuHands hands() {
+    return {[this](const cocos2d::Node* node) { tap(node); },
+            [this](const std::function<bool()>& done, int frames) { return stepUntil(done, frames); }};
+  }
+
   bool capture(const std::string& path) const { return view_->saveLastFrame(path); }
 
  private:
@@ -163,18 +168,6 @@ double differingShare(const Picture& a, const Picture& b) {
     }
   }
   return all > 0 ? static_cast<double>(differing) / all : 1.0;
-}
-
-// The start button of the level on the menu: the menu lists the levels in the data's order, each
-// with a continue button below it when it has a savegame.
-MenuButton* levelButton(const StandInMenuScene* menu, int levelId) {
-  size_t index = 0;
-  for (const auto& level : dunefront::LevelData::levelData) {
-    if (StandInMenuScene::firstFaction(level->getId()) < 0) continue;
-    if (level->getId() == levelId) return index < menu->getLevelButtons().size() ? menu->getLevelButtons()[index] : nullptr;
-    index += StandInMenuScene::hasSavegame(level->getId()) ? 2 : 1;
-  }
-  return nullptr;
 }
 
 PausePopup* pausePopup() { return dynamic_cast<PausePopup*>(NotificationManager::sharedInstance()->getTopPopup()); }
@@ -227,15 +220,19 @@ TEST(WindowRoadTest, TheRoadTheTwinRecordedReplaysInAWindowAsItDoesOffscreen) {
     stops.push_back({name, path});
   };
 
-  // The splash, its two seconds and its fade, then the menu.
-  ASSERT_TRUE(twin.stepUntil([] { return dynamic_cast<StandInMenuScene*>(running()) != nullptr; }, 600));
-  auto* menu = dynamic_cast<StandInMenuScene*>(running());
-  EXPECT_EQ(menu->getTarget(), StandInMenuScene::kMainMenu);
-  twin.driver().step(10);
+  // The splash, its two seconds and its fade, then the menu and its intro.
+  ASSERT_TRUE(twin.stepUntil([] { return dynamic_cast<MainMenu*>(running()) != nullptr; }, 600));
+  auto* menu = dynamic_cast<MainMenu*>(running());
+  dftest::MenuHands hands = twin.hands();
+  ASSERT_TRUE(dftest::settleMainMenu(hands, menu));
   stopHere("menu");
-  MenuButton* start = levelButton(menu, kLevel);
-  ASSERT_NE(start, nullptr);
-  twin.tap(start);
+  // A new player's way to the first level: the campaign, a name, the first side, its first level.
+  LevelSelectionSceneSP* campaign = dftest::enterCampaign(hands, menu);
+  ASSERT_NE(campaign, nullptr);
+  ASSERT_TRUE(dftest::chooseFirstSide(hands, campaign));
+  twin.driver().step(10);
+  stopHere("campaign");
+  ASSERT_NE(dftest::playFirstLevel(hands, campaign), nullptr);
 
   // Behind the loading screen the match is built; the play button waits.
   ASSERT_TRUE(twin.stepUntil([] { return dynamic_cast<LoadingSceneGame*>(running()) != nullptr; }, 120));

@@ -9,7 +9,7 @@ namespace {
 const std::vector<ShopItemData>& table() {
   namespace fc = qzutil::FrameworkConstants;
   static const std::vector<ShopItemData> items = {
-      {"item.gold.like", "T_SHOP_FACEBOOK_PACKAGE", "IconBuyLike", true},
+      {ShopData::kLikeItem, "T_SHOP_FACEBOOK_PACKAGE", "IconBuyLike", true},
       {fc::PURCHASE_ID_GOLD_PACK_01, "T_SHOP_SMALL_PACKAGE", "IconBuyGoldSmall", false},
       {fc::PURCHASE_ID_GOLD_PACK_02, "T_SHOP_MEDIUM_PACKAGE", "IconBuyGoldMedium", false},
       {fc::PURCHASE_ID_GOLD_PACK_03, "T_SHOP_LARGE_PACKAGE", "IconBuyGoldLarge", false},
@@ -21,6 +21,12 @@ const std::vector<ShopItemData>& table() {
 
 }  // namespace
 
+bool ShopItemData::isRemoveAdsItem() const {
+  return identifier == ShopData::kRestoreItem || identifier == qzutil::FrameworkConstants::PURCHASE_ID_REMOVE_ADS;
+}
+
+bool ShopItemData::isFacebookLikeItem() const { return identifier == ShopData::kLikeItem; }
+
 const ShopData::Table ShopData::ITEMS{};
 
 const ShopItemData& ShopData::Table::operator[](size_t index) const {
@@ -29,3 +35,10 @@ const ShopItemData& ShopData::Table::operator[](size_t index) const {
 }
 
 size_t ShopData::Table::size() const { return table().size(); }
+
+const ShopItemData* ShopData::getData(const std::string& identifier) {
+  for (const ShopItemData& item : table()) {
+    if (item.identifier == identifier) return &item;
+  }
+  return nullptr;
+}

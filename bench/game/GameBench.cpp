@@ -1,0 +1,197 @@
+// What a player waits for and feels across the whole game, headless on the shipped resource
+// tree: the start-up from the splash to the main menu's first frame with every engine cache
+// empty, a level popup's Play to a match that takes the player's taps, a frame of the
+// campaign's level selection as a new player first sees it (with its draw calls). The memory of
+// a campaign run is measured by bench_game_memory, in a process of its own.
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "AppDelegate.h"
+#include "MenuRoad.h"
+#include "SharedData.h"
+#include "TempDir.h"
+#include "UiStage.h"
+#include "2d/Scene.h"
+#include "2d/SpriteFrameCache.h"
+#include "base/Director.h"
+#include "gamedata/LevelData.h"
+#include "gamedata/PlayerProfile.h"
+#include "gamedata/Utility.h"
+#include "platform/FileUtils.h"
+#include "platform/sdl/GLViewSDL.h"
+#include "qzutil/Language.h"
+#include "qzutil/LanguageParserOSXStrings.h"
+#include "qzutil/Locale.h"
+#include "platforms/mobile/menulevelselection/levelselection/LevelSelectionSceneSP.h"
+#include "renderer/Renderer.h"
+#include "renderer/TextureCache.h"
+#include "scenes/GameScene.h"
+#include "scenes/LoadingSceneGame.h"
+#include "scenes/MainMenu.h"
+#include "scenes/SplashScene.h"
+#include "ui/NotificationManager.h"
+#include "ui/buttons/MenuButtonSprite.h"
+
+namespace {
+
+cocos2d::Scene* running() { return cocos2d::Director::getInstance()->getRunningScene(); }
+
+// The real scenes on a 480 x 320 headless stage with a fresh data directory.
+class GameStage {
+ public:
+  GameStage() : stage_(480.0f, 320.0f, true) {
+    writable_ = cocos2d::FileUtils::getInstance()->getWritablePath();
+    cocos2d::FileUtils::getInstance()->setWritablePath(scratch_.path() + "/");
+    dunefront::PlayerProfile::purgeInstance();
+    if (dunefront::LevelData::getLevelCount() == 0) dunefront::LevelData::loadLevelData();
+    qzutil::LanguageParserOSXStrings parser;
+    qzutil::Language::setup(&parser, "l10n", qzutil::Locale::ENGLISH);
+    AppDelegate::fillSharedMenuData();
+    stage_.scene()->retain();
+  }
+  ~GameStage() {
+    cocos2d::Director::getInstance()->replaceScene(stage_.scene());
+    stage_.step(3);
+    stage_.scene()->release();
+    NotificationManager::sharedInstance()->removeAllChildren();
+    corvanta::SharedData::purgeInstance();
+    dunefront::PlayerProfile::purgeInstance();
+    dunefront::Utility::resetBlockCount();
+    cocos2d::FileUtils::getInstance()->setWritablePath(writable_);
+  }
+
+  dftest::MenuHands hands() {
+    return {[this](const cocos2d::Node* node) { tap(node); },
+            [this](const std::function<bool()>& done, int frames) { return stage_.driver().runUntil(done, frames); }};
+  }
+  void tap(const cocos2d::Node* node) {
+    const cocos2d::Size size = node->getContentSize();
+    stage_.tap(node, {size.width / 2, size.height / 2});
+    stage_.step();
+  }
+  template <class S>
+  S* waitFor(int frames) {
+    stage_.driver().runUntil([] { return dynamic_cast<S*>(running()) != nullptr; }, frames);
+    return dynamic_cast<S*>(running());
+  }
+  // The splash, then the main menu's first frame.
+  MainMenu* startUp() {
+    SplashScene::setStartRequest(std::nullopt);
+    cocos2d::Director::getInstance()->replaceScene(SplashScene::create(nullptr));
+    return waitFor<MainMenu>(900);
+  }
+  // The menu to the campaign's level selection, its first side chosen and its page settled.
+  LevelSelectionSceneSP* toCampaign(MainMenu* menu) {
+    dftest::MenuHands hands = this->hands();
+    if (!dftest::settleMainMenu(hands, menu)) return nullptr;
+    LevelSelectionSceneSP* campaign = dftest::enterCampaign(hands, menu);
+    if (campaign == nullptr || !dftest::chooseFirstSide(hands, campaign)) return nullptr;
+    stage_.step(90);
+    return campaign;
+  }
+  dftest::UiStage& stage() { return stage_; }
+
+ private:
+  dftest::UiStage stage_;
+  dftest::TempDir scratch_;
+  std::string writable_;
+};
+
+void emptyEngineCaches() {
+  cocos2d::SpriteFrameCache::getInstance()->removeSpriteFrames();
+  cocos2d::Director::getInstance()->getTextureCache()->removeAllTextures();
+}
+
+void BM_StartUpToMainMenu(benchmark::State& state) {
+  GameStage game;
+  for (auto _ : state) {
+    state.PauseTiming();
+    cocos2d::Director::getInstance()->replaceScene(cocos2d::Scene::create());
+    game.stage().step(2);
+    emptyEngineCaches();
+    state.ResumeTiming();
+    if (game.startUp() == nullptr) {
+      state.SkipWithError("the main menu never came");
+      return;
+    }
+  }
+}
+
+// From the tap on Play in the campaign's first level popup to a match that takes the player's
+// taps: the loading scene, its play button tapped as soon as it takes taps, the match.
+void BM_LevelPopupToPlayableMatch(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto game = std::make_unique<GameStage>();
+    MainMenu* menu = game->startUp();
+    LevelSelectionSceneSP* campaign = menu != nullptr ? game->toCampaign(menu) : nullptr;
+    if (campaign == nullptr) {
+      state.SkipWithError("the campaign's level selection never came");
+      return;
+    }
+    dftest::MenuHands hands = game->hands();
+    state.ResumeTiming();
+    if (dftest::playFirstLevel(hands, campaign) == nullptr) {
+      state.SkipWithError("the first level's popup never opened");
+      return;
+    }
+    auto* loading = game->waitFor<LoadingSceneGame>(600);
+    const bool ready = loading != nullptr && game->stage().driver().runUntil(
+                                                 [loading] {
+                                                   return loading->getState() == LoadingSceneGame::kStateWaitForPlay &&
+                                                          loading->isButtonActive() &&
+                                                          loading->getMainButton() != nullptr;
+                                                 },
+                                                 1200);
+    // Tapped again and again while the button fades in, as an impatient player taps it.
+    GameScene* match = nullptr;
+    for (int tries = 0; ready && match == nullptr && tries < 60; ++tries) {
+      game->tap(loading->getMainButton());
+      match = game->waitFor<GameScene>(10);
+    }
+    if (match == nullptr) {
+      state.SkipWithError("no match came from the popup's Play");
+      return;
+    }
+    state.PauseTiming();
+    game.reset();
+    state.ResumeTiming();
+  }
+}
+
+// The shipped campaign's selection at rest, reached through the menu as a player reaches it.
+void BM_CampaignLevelSelectionFrame(benchmark::State& state) {
+  GameStage game;
+  MainMenu* menu = game.startUp();
+  if (menu == nullptr || game.toCampaign(menu) == nullptr) {
+    state.SkipWithError("the campaign's level selection never came");
+    return;
+  }
+  game.stage().step(120);
+  cocos2d::Renderer* renderer = cocos2d::Director::getInstance()->getRenderer();
+  // Update plus draw submission: the software rasteriser's work and the stage's read-back of
+  // every frame are this machine's, not the scene's.
+  renderer->setDryRun(true);
+  auto* view = dynamic_cast<cocos2d::GLViewSDL*>(cocos2d::Director::getInstance()->getOpenGLView());
+  if (view != nullptr) view->setKeepLastFrame(false);
+  uint64_t drawCalls = 0;
+  int frames = 0;
+  for (auto _ : state) {
+    renderer->resetStats();
+    game.stage().step(1);
+    drawCalls += renderer->getDrawCalls();
+    ++frames;
+  }
+  renderer->setDryRun(false);
+  if (view != nullptr) view->setKeepLastFrame(true);
+  state.counters["drawCalls"] = frames ? static_cast<double>(drawCalls) / frames : 0.0;
+}
+
+}  // namespace
+
+BENCHMARK(BM_StartUpToMainMenu)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LevelPopupToPlayableMatch)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CampaignLevelSelectionFrame)->Unit(benchmark::kMicrosecond);
