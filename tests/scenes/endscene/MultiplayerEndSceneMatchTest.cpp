@@ -38,7 +38,8 @@
 
 namespace {
 
-constexpr int kMap = 93001;
+// The first of the shipped maps for two.
+constexpr int kMap = 342926;
 
 // Won or lost by this device's side.
 class MultiplayerEndSceneMatchTest : public ::testing::TestWithParam<bool> {
