@@ -17,6 +17,7 @@
 #include "AppDelegate.h"
 #include "LogCapture.h"
 #include "MatchStateHash.h"
+#include "RealGameTest.h"
 #include "MenuRoad.h"
 #include "SharedData.h"
 #include "TempDir.h"
@@ -71,69 +72,8 @@ constexpr int kObjectivesXp = 100 + 200 + 50;
 constexpr int kHumanHq = 32;
 constexpr int kComputerHq = 62;
 
-cocos2d::Scene* running() { return cocos2d::Director::getInstance()->getRunningScene(); }
-
-class CampaignRunTest : public ::testing::Test {
+class CampaignRunTest : public e2e::RealGameTest {
  protected:
-  void SetUp() override {
-    cocos2d::FileUtils* files = cocos2d::FileUtils::getInstance();
-    savedWritable_ = files->getWritablePath();
-    files->setWritablePath(writable_.path() + "/");
-    PlayerProfile::purgeInstance();
-    stage_ = std::make_unique<dftest::UiStage>(480.0f, 320.0f);
-    if (dunefront::LevelData::getLevelCount() == 0) dunefront::LevelData::loadLevelData();
-    qzutil::LanguageParserOSXStrings parser;
-    qzutil::Language::setup(&parser, "l10n", qzutil::Locale::ENGLISH);
-    AppDelegate::fillSharedMenuData();
-    logs_ = std::make_unique<dftest::LogCapture>();
-  }
-  void TearDown() override {
-    cocos2d::Director::getInstance()->replaceScene(cocos2d::Scene::create());
-    stage_->step(3);
-    NotificationManager::sharedInstance()->removeAllChildren();
-    logs_.reset();
-    stage_.reset();
-    qzutil::Language::setup(nullptr, "", qzutil::Locale::ENGLISH);
-    corvanta::SharedData::purgeInstance();
-    PlayerProfile::purgeInstance();
-    dunefront::Utility::resetBlockCount();
-    cocos2d::FileUtils::getInstance()->setWritablePath(savedWritable_);
-  }
-
-  void seconds(float s) { stage_->step(static_cast<int>(s * 60.0f) + 1); }
-  void tap(const cocos2d::Node* node) {
-    ASSERT_NE(node, nullptr);
-    const cocos2d::Size size = node->getContentSize();
-    stage_->tap(node, {size.width / 2, size.height / 2});
-    stage_->step();
-  }
-  bool stepUntil(const std::function<bool()>& done, int frames) { return stage_->driver().runUntil(done, frames); }
-  dftest::MenuHands hands() {
-    return {[this](const cocos2d::Node* node) { tap(node); },
-            [this](const std::function<bool()>& done, int frames) { return stepUntil(done, frames); }};
-  }
-  template <class S>
-  S* waitFor(int frames) {
-    stepUntil([] { return dynamic_cast<S*>(running()) != nullptr; }, frames);
-    return dynamic_cast<S*>(running());
-  }
-
-  // The loading scene's button, tapped once it takes taps; the match, or null.
-  GameScene* enterMatch() {
-    auto* loading = waitFor<LoadingSceneGame>(600);
-    if (loading == nullptr) return nullptr;
-    const bool ready = stepUntil(
-        [loading] {
-          return loading->getState() == LoadingSceneGame::kStateWaitForPlay && loading->isButtonActive() &&
-                 loading->getMainButton() != nullptr;
-        },
-        1200);
-    if (!ready) return nullptr;
-    seconds(0.5f);
-    tap(loading->getMainButton());
-    return waitFor<GameScene>(120);
-  }
-
   // From the splash on a fresh profile to the first mission's match.
   GameScene* startFirstMission() {
     SplashScene::setStartRequest(std::nullopt);
@@ -177,20 +117,11 @@ class CampaignRunTest : public ::testing::Test {
     EXPECT_EQ(dunefront::Utility::getUIBlockCount(), 0);
   }
 
-  // A tap on the middle of a map tile, in frame pixels.
-  void tapTile(int x, int y) {
-    HexMap* map = HexMap::currentMap;
-    stage_->tap(map, map->getPixelCoordinates(static_cast<float>(x), static_cast<float>(y)));
-    seconds(0.5f);
-  }
   // Orders go through the interaction bar; the test gives the one its button would, as a
   // scripted unit action (the same unit task).
   void order(const std::string& call) {
     cocos2d::LuaEngine::getInstance()->executeString("ScriptManager:" + call);
     seconds(3.0f);
-  }
-  static cocos2d::Ref* activePlayer() {
-    return dunefront::Utility::getApplicationContext()->get(Context::CONTEXT_KEY_ACTIVE_PLAYER);
   }
   static int objectiveStatus(int id) {
     const auto& missions = MissionManager::sharedInstance()->getMissions();
@@ -219,33 +150,6 @@ class CampaignRunTest : public ::testing::Test {
         60 * 90);
   }
 
-  PlayerProfile savedProfile() const {
-    PlayerProfile saved(dunefront::ProfileEnvironment::systemDefaults());
-    saved.loadFrom(writable_.path(), *dunefront::AchievementManager::sharedInstance());
-    return saved;
-  }
-
-  std::vector<std::string> failureLines() const {
-    std::vector<std::string> found;
-    for (const std::string& line : logs_->lines()) {
-      // The framework's start-up registers the ad modules; this stage starts at the splash.
-      if (line.find("not found in module list") != std::string::npos) continue;
-      std::string lower = line;
-      std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-      for (const char* word : {"error", "missing", "cannot", "failed", "no frame"}) {
-        if (lower.find(word) != std::string::npos) {
-          found.push_back(line);
-          break;
-        }
-      }
-    }
-    return found;
-  }
-
-  dftest::TempDir writable_;
-  std::string savedWritable_;
-  std::unique_ptr<dftest::UiStage> stage_;
-  std::unique_ptr<dftest::LogCapture> logs_;
 };
 
 TEST_F(CampaignRunTest, AWonFirstMissionIsDebriefedByTheRulesAndOpensTheNextLevel) {
