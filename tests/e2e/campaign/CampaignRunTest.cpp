@@ -75,20 +75,7 @@ constexpr int kComputerHq = 62;
 class CampaignRunTest : public e2e::RealGameTest {
  protected:
   // From the splash on a fresh profile to the first mission's match.
-  GameScene* startFirstMission() {
-    SplashScene::setStartRequest(std::nullopt);
-    cocos2d::Director::getInstance()->replaceScene(SplashScene::create(nullptr));
-    MainMenu* menu = waitFor<MainMenu>(900);
-    if (menu == nullptr) return nullptr;
-    dftest::MenuHands hands = this->hands();
-    if (!dftest::settleMainMenu(hands, menu)) return nullptr;
-    LevelSelectionSceneSP* campaign = dftest::enterCampaign(hands, menu);
-    if (campaign == nullptr || !dftest::chooseFirstSide(hands, campaign)) return nullptr;
-    seconds(1.5f);
-    LevelButton* first = dftest::playFirstLevel(hands, campaign);
-    if (first == nullptr || first->getLevelId() != kFirstContact) return nullptr;
-    return enterMatch();
-  }
+  GameScene* startFirstMission() { return playFirstCampaignLevel() == kFirstContact ? enterMatch() : nullptr; }
 
   // The mission's popup as the player sees it, answered with its confirm button (on the left)
   // or its cancel (on the right); false when none came.

@@ -32,6 +32,10 @@
 #include "qzutil/Locale.h"
 #include "scenes/GameScene.h"
 #include "scenes/LoadingSceneGame.h"
+#include "scenes/MainMenu.h"
+#include "scenes/SplashScene.h"
+#include "platforms/mobile/menulevelselection/levelselection/LevelButton.h"
+#include "platforms/mobile/menulevelselection/levelselection/LevelSelectionSceneSP.h"
 #include "ui/NotificationManager.h"
 #include "ui/buttons/MenuButtonSprite.h"
 
@@ -89,6 +93,22 @@ class RealGameTest : public ::testing::Test {
   S* waitFor(int frames) {
     stepUntil([] { return dynamic_cast<S*>(running()) != nullptr; }, frames);
     return dynamic_cast<S*>(running());
+  }
+
+  // From the splash on a fresh profile: the campaign, its first side, its first level's popup
+  // and Play. The level's id, or -1 when the way was blocked.
+  int playFirstCampaignLevel() {
+    SplashScene::setStartRequest(std::nullopt);
+    cocos2d::Director::getInstance()->replaceScene(SplashScene::create(nullptr));
+    MainMenu* menu = waitFor<MainMenu>(900);
+    if (menu == nullptr) return -1;
+    dftest::MenuHands hands = this->hands();
+    if (!dftest::settleMainMenu(hands, menu)) return -1;
+    LevelSelectionSceneSP* campaign = dftest::enterCampaign(hands, menu);
+    if (campaign == nullptr || !dftest::chooseFirstSide(hands, campaign)) return -1;
+    seconds(1.5f);
+    LevelButton* first = dftest::playFirstLevel(hands, campaign);
+    return first != nullptr ? first->getLevelId() : -1;
   }
 
   // The loading scene's button, tapped once it takes taps; the match, or null.
