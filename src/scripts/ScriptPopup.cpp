@@ -34,6 +34,9 @@ bool ScriptPopup::initScriptPopup(const std::string& text, cocos2d::Ref* target,
   if (target != nullptr) popup->setUserObject(target);
   popup->addOkButton(target, okSelector, true);
   popup->addCancelButton(target, cancelSelector, true);
+  // Without this the back key is swallowed by the popup and a player on the keyboard alone
+  // can never answer it.
+  popup->setHandleBackKeyLikeCancel(true);
   scriptAcceptFuncname = acceptFuncname;
   scriptCancelFuncname = cancelFuncname;
   return true;

@@ -156,6 +156,18 @@ TEST_F(ScriptPopupMatch, OnePopupAtATimeAndItsAnswerRunsTheFunction) {
   EXPECT_EQ(host()->getCurrentPopup()->getScriptAcceptFuncname(), "accepted");
 }
 
+// A player on the keyboard alone answers with the back key, as with the cancel button.
+TEST_F(ScriptPopupMatch, TheBackKeyAnswersLikeCancel) {
+  host()->storeValue("accepted", -1);
+  host()->storeValue("cancelled", -1);
+  ASSERT_TRUE(start("ScriptManager:displayPopup('T_TEST_SHORT', 'accepted', 'cancelled')"));
+  ASSERT_NE(host()->getCurrentPopup(), nullptr);
+  EXPECT_TRUE(NotificationManager::sharedInstance()->handleBackKey());
+  EXPECT_EQ(host()->getCurrentPopup(), nullptr);
+  EXPECT_EQ(host()->getValue("cancelled"), 1);
+  EXPECT_EQ(host()->getValue("accepted"), -1);
+}
+
 TEST_F(ScriptPopupMatch, APopupLeftOpenIsClosedWithItsHostAndALatePressDoesNothing) {
   ASSERT_TRUE(start("ScriptManager:displayPopup('T_TEST_SHORT', 'accepted', '')"));
   Popup* popup = host()->getCurrentPopup()->getPopup();
