@@ -19,11 +19,6 @@ namespace plindor {
 
 namespace {
 
-qzutil::Rand& trackPicks() {
-  static qzutil::Rand generator;
-  return generator;
-}
-
 // Time left at the end of a track after its successor has faded in and it has faded out.
 constexpr float END_MARGIN = 0.1f;
 
@@ -101,8 +96,6 @@ void BackgroundAudioController::play(const std::string& name, PlayerFlags flags)
   runAction(queuedTrack_);
 }
 
-void BackgroundAudioController::seedTrackPicks(unsigned long seed) { trackPicks().seed(seed); }
-
 void BackgroundAudioController::playJingle(const std::string& name) {
   fadeOut();
   play(name, PlayerFlags(FLAG_JINGLE));
@@ -121,7 +114,7 @@ void BackgroundAudioController::playNextTrack() {
   if (!lastTrack_.empty()) candidates.erase(lastTrack_);
   const int count = static_cast<int>(candidates.size());
   // The generator may answer the count itself; wrap it onto the first candidate.
-  const int pick = trackPicks().random(count) % count;
+  const int pick = qzutil::Rand::instance.random(count) % count;
   play(*std::next(candidates.begin(), pick), PlayerFlags(FLAG_FADE_IN) | FLAG_FADE_OUT);
 }
 
