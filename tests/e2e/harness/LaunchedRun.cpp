@@ -36,7 +36,11 @@ LaunchedRun::LaunchedRun(const LaunchOptions& options) : launch_(options) {
   cocos2d::FileUtilsLinux::setWritableRoot(data);
   cocos2d::FileUtilsLinux::setResourceRoot(std::string(res != nullptr ? res : "res") + "/");
   dunefront::seedGenerators(options.seed);
-  SplashScene::setStartRequest(std::nullopt);
+  if (options.level) {
+    SplashScene::setStartRequest(SplashScene::StartRequest{*options.level, false, {}});
+  } else {
+    SplashScene::setStartRequest(std::nullopt);
+  }
   dfplatform::AppController::Hooks hooks;
   hooks.pause = [] { qzinternal::Platform::onPauseApplication(); };
   hooks.resume = [] { qzinternal::Platform::onResumeApplication(); };

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/CommandLine.h"
@@ -38,6 +39,8 @@ struct LaunchOptions {
   // The real renderer offscreen, so frames can be captured; off, a view with no GL context at
   // all (the ground bake is skipped), which the sanitizer builds can run.
   bool gl = false;
+  // A level the splash loads instead of the menu, as the executable's --level does.
+  std::optional<int> level;
 };
 
 // The real program started in this process as its headless run starts it: controller,
