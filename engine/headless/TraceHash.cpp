@@ -1,5 +1,6 @@
 #include "headless/TraceHash.h"
 
+#include <algorithm>
 #include <cinttypes>
 #include <cstring>
 #include <unordered_map>
@@ -11,6 +12,7 @@
 #include "base/Director.h"
 #include "base/Log.h"
 #include "base/Scheduler.h"
+#include "base/WallClockTargets.h"
 
 namespace cocos2d {
 
@@ -114,14 +116,17 @@ class StateWalk {
 
   void hashActionsOutsideTheGraph() {
     for (const ActionManager::ActionInfo& info : _director->getActionManager()->actions()) {
-      if (_indexOf.count(info.target) == 0) {
+      if (_indexOf.count(info.target) == 0 && !isWallClockTarget(info.target)) {
         hashAction(info);
       }
     }
   }
 
   void hashTimers() {
-    const std::vector<Scheduler::TimerInfo> timers = _director->getScheduler()->timers();
+    std::vector<Scheduler::TimerInfo> timers = _director->getScheduler()->timers();
+    timers.erase(std::remove_if(timers.begin(), timers.end(),
+                                [](const Scheduler::TimerInfo& timer) { return isWallClockTarget(timer.target); }),
+                 timers.end());
     _hasher.add(static_cast<uint64_t>(timers.size()));
     for (const Scheduler::TimerInfo& timer : timers) {
       auto found = _indexOf.find(static_cast<const Node*>(timer.target));

@@ -12,7 +12,8 @@ RunSession::~RunSession() { stop(); }
 
 bool RunSession::start() {
   // Play depends on the game's generator as much as on the scene, so the trace carries its state,
-  // and that of the framework's shared generator, which voices, hints and music draw from.
+  // and that of the framework's shared generator, which voices and hints draw from at taps and
+  // loads. Music draws elsewhere: its tracks end in real time.
   trace_.setExtraState([](cocos2d::StateHasher& h) {
     h.add(Utility::getRandom()->getCurrentSeed());
     h.add(qzutil::Rand::instance.getCurrentSeed());

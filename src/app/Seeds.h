@@ -5,8 +5,8 @@
 namespace dunefront {
 
 // Seeds every generator play can draw from: the game's, the framework's shared one (voices,
-// hints, music), the scripts' math.random and the computer players' own generators, so a run
-// with a given seed replays exactly.
+// hints), the music's picks, the scripts' math.random and the computer players' own
+// generators, so a run with a given seed replays exactly.
 void seedGenerators(uint64_t seed);
 
 }  // namespace dunefront

@@ -9,6 +9,7 @@
 #include "MusicFixture.h"
 #include "actions/ActionManager.h"
 #include "qzutil/AudioPlayer.h"
+#include "qzutil/Rand.h"
 
 namespace {
 
@@ -109,6 +110,35 @@ TEST_F(PlindorAudioBackgroundMusic, PicksNeverRepeatTheLastTrack) {
     EXPECT_NE(music->getLastTrack(), before);
     EXPECT_EQ(music->getAvailableSounds().count(music->getLastTrack()), 1u);
   }
+}
+
+// The device ends tracks in real time, so a pick must not move the generator replays trace,
+// and the picks still repeat from their own seed whenever the tracks happen to end.
+TEST_F(PlindorAudioBackgroundMusic, HandoversAtAnyMomentLeaveTheSharedGeneratorAndFollowTheirSeed) {
+  for (const char* name : {"a", "b", "c", "d"}) trackLength(name, 5.0f);
+  qzutil::Rand::instance.seed(4242);
+  BackgroundAudioController::seedTrackPicks(9);
+  music->setAvailableSounds({"a", "b", "c", "d"});
+  music->playNextTrack();
+  for (int frames : {1, 37, 3, 200}) {
+    step(frames);
+    ASSERT_NE(current(), nullptr);
+    finish(current());
+  }
+  EXPECT_EQ(qzutil::Rand::instance.getCurrentSeed(), 4242u);
+  const std::vector<std::string> heard = started();
+  ASSERT_EQ(heard.size(), 5u);
+
+  BackgroundAudioController::seedTrackPicks(9);
+  BackgroundAudioController replay;
+  replay.initialize(kPool);
+  replay.setAvailableSounds({"a", "b", "c", "d"});
+  std::vector<std::string> picked;
+  for (size_t i = 0; i < heard.size(); ++i) {
+    replay.playNextTrack();
+    picked.push_back(replay.getLastTrack());
+  }
+  EXPECT_EQ(picked, heard);
 }
 
 TEST_F(PlindorAudioBackgroundMusic, ShortTrackQueuesNothingAndHandsOverWhenItEnds) {

@@ -10,8 +10,12 @@
 #include "2d/Node.h"
 #include "2d/Scene.h"
 #include "TempDir.h"
+#include "base/WallClockTargets.h"
 #include "actions/ActionEase.h"
 #include "actions/ActionInstant.h"
+#include "actions/ActionInterval.h"
+#include "actions/ActionManager.h"
+#include "base/Scheduler.h"
 #include "actions/ColorActions.h"
 #include "actions/MoveActions.h"
 #include "actions/Repeat.h"
@@ -201,6 +205,27 @@ TEST(Determinism, ExtraStateJoinsTheHash) {
   EXPECT_EQ(plain, TraceHash::compute(driver.director()));
   const uint64_t withSeed = TraceHash::compute(driver.director(), [](StateHasher& h) { h.add(uint64_t{42}); });
   EXPECT_NE(plain, withSeed);
+}
+
+// A node whose actions the sound device starts in real time: the trace leaves it out, so two
+// runs stay comparable whatever frame a track happened to end on; other nodes off the graph
+// still count.
+TEST(Determinism, WallClockTargetsStayOutOfTheHash) {
+  HeadlessDriver driver;
+  buildScriptedScene();
+  driver.step();
+  const uint64_t before = TraceHash::compute(driver.director());
+  Node* music = Node::create();
+  music->retain();
+  setWallClockTarget(music, true);
+  driver.director()->getActionManager()->addAction(DelayTime::create(3.0f), music, false);
+  driver.director()->getScheduler()->schedule([](float) {}, music, 0.5f, false, "fade");
+  EXPECT_EQ(TraceHash::compute(driver.director()), before);
+  setWallClockTarget(music, false);
+  EXPECT_NE(TraceHash::compute(driver.director()), before);
+  driver.director()->getActionManager()->removeAllActionsFromTarget(music);
+  driver.director()->getScheduler()->unscheduleAllForTarget(music);
+  music->release();
 }
 
 }  // namespace

@@ -222,6 +222,8 @@ TEST(MainMenuSceneTest, TheFirstModeTapAsksForANameOnceAndStartsTheModeAfterward
   const std::string saved = files->getWritablePath() + "user.sav";
   ASSERT_FALSE(files->isFileExist(saved));
   MainMenuMobile* menu = run(stage, static_cast<MainMenuMobile*>(MainMenu::create(false, false, true)));
+  // The menu goes with the mode's start; its desert travels on.
+  MenuBackground* background = menu->getBackground();
   stage.seconds(1.6f);
   ASSERT_FALSE(Utility::isUIBlocked());
   stage.tapCentre(menu->getCampaignButton());
@@ -239,13 +241,14 @@ TEST(MainMenuSceneTest, TheFirstModeTapAsksForANameOnceAndStartsTheModeAfterward
   ASSERT_NE(next, nullptr);
   EXPECT_EQ(next->getSelectedFaction(), SELECTED_FACTION_NONE);
   EXPECT_EQ(next->getPendingCampaignId(), -1);
-  EXPECT_EQ(next->getSharedBackground(), menu->getBackground());
+  EXPECT_EQ(next->getSharedBackground(), background);
 }
 
 TEST(MainMenuSceneTest, PassAndPlayFadesTheMenuOutAndOpensItsLevelSelectionHalfASecondLater) {
   MenuStage stage;
   settledProfile();
   MainMenuMobile* menu = run(stage, static_cast<MainMenuMobile*>(MainMenu::create(false, false, true)));
+  MenuBackground* background = menu->getBackground();
   stage.seconds(1.6f);
   stage.tapCentre(menu->getPassAndPlayButton());
   EXPECT_EQ(menu->getSelectedMode(), dunefront::GAME_MODE_PASS_AND_PLAY);
@@ -259,7 +262,7 @@ TEST(MainMenuSceneTest, PassAndPlayFadesTheMenuOutAndOpensItsLevelSelectionHalfA
   stage.seconds(0.1f);
   auto* next = dynamic_cast<LevelSelectionSceneLocalMP*>(cocos2d::Director::getInstance()->getRunningScene());
   ASSERT_NE(next, nullptr);
-  EXPECT_EQ(next->getSharedBackground(), menu->getBackground());
+  EXPECT_EQ(next->getSharedBackground(), background);
 }
 
 TEST(MainMenuSceneTest, ADueDailyRewardOpensASecondAfterTheTransitionAndHoldsTheButtons) {

@@ -10,6 +10,7 @@
 #include "actions/CallFunc.h"
 #include "actions/Sequence.h"
 #include "base/Director.h"
+#include "base/WallClockTargets.h"
 #include "plindor/audio/SoundActions.h"
 #include "qzutil/AudioPlayer.h"
 #include "qzutil/Rand.h"
@@ -18,6 +19,11 @@
 namespace plindor {
 
 namespace {
+
+qzutil::Rand& trackPicks() {
+  static qzutil::Rand generator;
+  return generator;
+}
 
 // Time left at the end of a track after its successor has faded in and it has faded out.
 constexpr float END_MARGIN = 0.1f;
@@ -37,6 +43,7 @@ BackgroundAudioController::PlayerEntry& BackgroundAudioController::PlayerEntry::
 BackgroundAudioController::~BackgroundAudioController() {
   stop();
   if (actionNode_) {
+    cocos2d::setWallClockTarget(actionNode_, false);
     actionNode_->cleanup();
     actionNode_->release();
   }
@@ -96,6 +103,8 @@ void BackgroundAudioController::play(const std::string& name, PlayerFlags flags)
   runAction(queuedTrack_);
 }
 
+void BackgroundAudioController::seedTrackPicks(unsigned long seed) { trackPicks().seed(seed); }
+
 void BackgroundAudioController::playJingle(const std::string& name) {
   fadeOut();
   play(name, PlayerFlags(FLAG_JINGLE));
@@ -114,7 +123,7 @@ void BackgroundAudioController::playNextTrack() {
   if (!lastTrack_.empty()) candidates.erase(lastTrack_);
   const int count = static_cast<int>(candidates.size());
   // The generator may answer the count itself; wrap it onto the first candidate.
-  const int pick = qzutil::Rand::instance.random(count) % count;
+  const int pick = trackPicks().random(count) % count;
   play(*std::next(candidates.begin(), pick), PlayerFlags(FLAG_FADE_IN) | FLAG_FADE_OUT);
 }
 
@@ -177,6 +186,8 @@ void BackgroundAudioController::runAction(cocos2d::Action* action) {
   if (!actionNode_) {
     actionNode_ = cocos2d::Node::create();
     actionNode_->retain();
+    // A track's end comes from the sound device in real time, and so do the fades it starts.
+    cocos2d::setWallClockTarget(actionNode_, true);
   }
   actionManager()->addAction(action, actionNode_, false);
 }

@@ -45,6 +45,10 @@ class BackgroundAudioController {
   const std::string& getPoolName() const { return poolName_; }
   void expectInitialized() const {}
 
+  // Tracks end when the sound device says so, in real time, so the next pick draws from a
+  // generator of its own: a draw from the shared one would shift everything replays compare.
+  static void seedTrackPicks(unsigned long seed);
+
   void setFadeTime(float seconds) { fadeTime_ = seconds; }
   float getFadeTime() const { return fadeTime_; }
   bool isFadeEnabled() const { return fadeTime_ > 0.0f; }
