@@ -11,6 +11,7 @@
 
 #include "AppDelegate.h"
 #include "MenuRoad.h"
+#include "SceneFrames.h"
 #include "SharedData.h"
 #include "TempDir.h"
 #include "UiStage.h"
@@ -21,12 +22,10 @@
 #include "gamedata/PlayerProfile.h"
 #include "gamedata/Utility.h"
 #include "platform/FileUtils.h"
-#include "platform/sdl/GLViewSDL.h"
 #include "qzutil/Language.h"
 #include "qzutil/LanguageParserOSXStrings.h"
 #include "qzutil/Locale.h"
 #include "platforms/mobile/menulevelselection/levelselection/LevelSelectionSceneSP.h"
-#include "renderer/Renderer.h"
 #include "renderer/TextureCache.h"
 #include "scenes/GameScene.h"
 #include "scenes/LoadingSceneGame.h"
@@ -171,23 +170,7 @@ void BM_CampaignLevelSelectionFrame(benchmark::State& state) {
     return;
   }
   game.stage().step(120);
-  cocos2d::Renderer* renderer = cocos2d::Director::getInstance()->getRenderer();
-  // Update plus draw submission: the software rasteriser's work and the stage's read-back of
-  // every frame are this machine's, not the scene's.
-  renderer->setDryRun(true);
-  auto* view = dynamic_cast<cocos2d::GLViewSDL*>(cocos2d::Director::getInstance()->getOpenGLView());
-  if (view != nullptr) view->setKeepLastFrame(false);
-  uint64_t drawCalls = 0;
-  int frames = 0;
-  for (auto _ : state) {
-    renderer->resetStats();
-    game.stage().step(1);
-    drawCalls += renderer->getDrawCalls();
-    ++frames;
-  }
-  renderer->setDryRun(false);
-  if (view != nullptr) view->setKeepLastFrame(true);
-  state.counters["drawCalls"] = frames ? static_cast<double>(drawCalls) / frames : 0.0;
+  benchsupport::measureSceneFrames(state, [&] { game.stage().step(1); });
 }
 
 }  // namespace

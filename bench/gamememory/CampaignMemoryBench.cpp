@@ -3,28 +3,16 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <fstream>
 #include <string>
 
 #include "MatchRun.h"
+#include "PeakResident.h"
 #include "gamedata/GameMode.h"
 
 namespace {
 
-// The process's resident peak since the last reset, in MB; the kernel resets it on writing 5
-// to clear_refs.
-double peakResidentMb() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
-  }
-  return 0;
-}
-bool resetPeakResident() {
-  std::ofstream clear("/proc/self/clear_refs");
-  clear << "5";
-  return static_cast<bool>(clear);
-}
+using benchsupport::peakResidentMb;
+using benchsupport::resetPeakResident;
 
 // Two campaign missions, each played by two computer sides for a bounded number of turns; the
 // peak of each, and the second's over the first's (a growth from mission to mission shows here).

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "AppDelegate.h"
+#include "SceneFrames.h"
 #include "TempDir.h"
 #include "UiStage.h"
 #include "base/Director.h"
@@ -20,8 +21,6 @@
 #include "qzutil/Language.h"
 #include "qzutil/LanguageParserOSXStrings.h"
 #include "qzutil/Locale.h"
-#include "platform/sdl/GLViewSDL.h"
-#include "renderer/Renderer.h"
 #include "scenes/MainMenu.h"
 #include "ui/MenuBackground.h"
 
@@ -97,22 +96,7 @@ void BM_MainMenuFrame(benchmark::State& state) {
   captureOnce(width, height);
   // With textures, so the skeleton layers and buttons submit what a real frame submits.
   MenuSetup setup(width, height, true);
-  cocos2d::Renderer* renderer = cocos2d::Director::getInstance()->getRenderer();
-  renderer->setDryRun(true);
-  // Reading every frame back for a capture is the test stage's cost, not the menu's.
-  auto* view = dynamic_cast<cocos2d::GLViewSDL*>(cocos2d::Director::getInstance()->getOpenGLView());
-  if (view != nullptr) view->setKeepLastFrame(false);
-  uint64_t drawCalls = 0;
-  int frames = 0;
-  for (auto _ : state) {
-    renderer->resetStats();
-    setup.stage().step(1);
-    drawCalls += renderer->getDrawCalls();
-    ++frames;
-  }
-  renderer->setDryRun(false);
-  if (view != nullptr) view->setKeepLastFrame(true);
-  state.counters["drawCalls"] = frames ? static_cast<double>(drawCalls) / frames : 0.0;
+  benchsupport::measureSceneFrames(state, [&] { setup.stage().step(1); });
 }
 
 }  // namespace
