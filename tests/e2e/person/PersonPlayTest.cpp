@@ -130,7 +130,8 @@ bool playerMayAct() {
 
 std::string state() {
   Popup* popup = topPopup();
-  return std::string("scene ") + (running() != nullptr ? typeid(*running()).name() : "none") + ", hud " +
+  cocos2d::Scene* scene = running();
+  return std::string("scene ") + (scene != nullptr ? typeid(*scene).name() : "none") + ", hud " +
          (hud() == nullptr ? "none" : hud()->getPopupFinishedDisplaying() ? "in" : "coming in") + ", interface " +
          (dunefront::Utility::isUIBlocked() ? "blocked" : "free") + ", popup " +
          (popup == nullptr ? "none" : typeid(*popup).name()) + ", guide " + std::to_string(guideStep()) +
