@@ -2,23 +2,18 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include <cstdlib>
 #include <mutex>
 
 namespace cocos2d {
 namespace {
 
-// fontconfig's global configuration is loaded once and handed back at exit, so leak checkers see
-// every byte of it returned.
+// fontconfig's global configuration is loaded once and kept to the end. It is not handed back at
+// exit: another library of the process (pango, under the content tools) may still hold its caches
+// then, and fontconfig aborts when it is finalised under them.
 bool ensureFontconfig() {
   static std::once_flag once;
   static bool ready = false;
-  std::call_once(once, [] {
-    ready = FcInit() == FcTrue;
-    if (ready) {
-      std::atexit([] { FcFini(); });
-    }
-  });
+  std::call_once(once, [] { ready = FcInit() == FcTrue; });
   return ready;
 }
 

@@ -109,6 +109,16 @@ TEST_F(SingletonTest, RemoveAllEmptiesTheList) {
   EXPECT_EQ(destroyed(), (std::vector<std::string>{"y", "x"}));
 }
 
+// A registry of its own ending is no process exit: the framework's queue keeps working after it.
+TEST_F(SingletonTest, OnlyTheProcessWideRegistryMarksTheExit) {
+  {
+    qzinternal::SingletonRegistry registry;
+    registry.addSingleton(new Named("own"));
+  }
+  EXPECT_EQ(destroyed(), std::vector<std::string>{"own"});
+  EXPECT_FALSE(qzinternal::SingletonRegistry::isExiting());
+}
+
 // Another object's destructor that runs after the registry has released the singleton (a
 // static torn down at exit) must not be handed the freed instance.
 TEST_F(SingletonTest, ARegistryReleaseLeavesNoInstanceBehind) {

@@ -35,7 +35,10 @@ SharedWindow g_windows[4] = {};
 
 cocos2d::GLViewSDL* sharedWindow(int width, int height) {
   for (SharedWindow& window : g_windows) {
-    if (window.width == width && window.height == height) return window.view;
+    if (window.width != width || window.height != height) continue;
+    // A stage of another size may have drawn last in this process.
+    if (window.view != nullptr) window.view->makeCurrent();
+    return window.view;
   }
   for (SharedWindow& window : g_windows) {
     if (window.width != 0) continue;

@@ -55,6 +55,10 @@ bool GLViewSDL::init(const std::string& title, int width, int height, Mode mode)
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, attrs.multisamplingCount);
   }
 
+  // A view made while another's context is current shares its textures and programs, so one
+  // process may draw through several views of different sizes.
+  SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, SDL_GL_GetCurrentContext() != nullptr ? 1 : 0);
+
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
   if (mode == Mode::WINDOW) flags |= SDL_WINDOW_RESIZABLE;
   _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
@@ -83,6 +87,18 @@ bool GLViewSDL::init(const std::string& title, int width, int height, Mode mode)
   setFrameSize(static_cast<float>(getDrawableWidth()), static_cast<float>(getDrawableHeight()));
   // One point per pixel until the application chooses its design size.
   setDesignResolutionSize(getFrameSize().width, getFrameSize().height, ResolutionPolicy::FIXED_HEIGHT);
+  return true;
+}
+
+bool GLViewSDL::makeCurrent() {
+  if (!_window || !_context) return false;
+  if (SDL_GL_GetCurrentContext() == _context) return true;
+  if (SDL_GL_MakeCurrent(_window, _context) != 0) {
+    log("GLViewSDL: cannot make the view's context current: %s", SDL_GetError());
+    return false;
+  }
+  // The state cache remembers the other context's bindings.
+  GL::invalidateStateCache();
   return true;
 }
 

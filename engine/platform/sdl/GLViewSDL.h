@@ -54,6 +54,9 @@ class GLViewSDL : public GLView {
   void waitForNextFrame(double animationInterval) override;
   bool isScissorEnabled() const override;
 
+  // Where several views live in one process, the one about to draw takes the current context.
+  bool makeCurrent();
+
   Mode getMode() const { return _mode; }
   SDL_Window* getWindow() const { return _window; }
   bool isVsyncGranted() const { return _vsync; }

@@ -10,7 +10,8 @@ SingletonRegistry SingletonRegistry::instance;
 bool SingletonRegistry::sIsExiting = false;
 
 SingletonRegistry::~SingletonRegistry() {
-  sIsExiting = true;
+  // Only the process-wide registry goes at exit; a registry of its own may end any time.
+  if (this == &instance) sIsExiting = true;
   releaseNewestFirst();
 }
 

@@ -18,6 +18,8 @@ class LevelButtonJingleTest : public ::testing::Test {
  protected:
   LevelButtonJingleTest() {
     cocos2d::Director::getInstance()->setFrameworkUpdateHook(qzutil_process_framework_updates);
+    // A sound system made by an earlier test of this process plays through another backend.
+    velmora::SoundSystem::purgeInstance();
     dftest::ScriptedSoundBackend::install();
     dftest::ScriptedSoundBackend::journal().clear();
     velmora::SoundSystem::sharedInstance()->allocateMenuSounds();

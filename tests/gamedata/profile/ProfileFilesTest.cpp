@@ -13,6 +13,7 @@
 #include "gamedata/PlayerProfile.h"
 #include "gamedata/ProfileFiles.h"
 #include "platform/AtomicFile.h"
+#include "platform/FileUtils.h"
 #include "qzutil/FrameworkConstants.h"
 
 using dunefront::AchievementManager;
@@ -477,6 +478,13 @@ TEST_F(ProfileFilesTest, RateMeTimeoutsKeepTheirKeysAcrossLoads) {
 namespace {
 
 TEST(PlayerProfileSingleton, KeepsItsStateAcrossAPurge) {
+  // A directory of its own: a profile saved by an earlier test of this process is no first start.
+  PlayerProfile::purgeInstance();
+  dunefront::AchievementManager::purgeInstance();
+  dftest::TempDir data;
+  cocos2d::FileUtils* files = cocos2d::FileUtils::getInstance();
+  const std::string savedWritable = files->getWritablePath();
+  files->setWritablePath(data.path() + "/");
   PlayerProfile* profile = PlayerProfile::sharedInstance();
   EXPECT_EQ(PlayerProfile::sharedInstance(), profile);
   EXPECT_TRUE(profile->isFirstAppStart());
@@ -492,6 +500,7 @@ TEST(PlayerProfileSingleton, KeepsItsStateAcrossAPurge) {
   EXPECT_EQ(dunefront::AchievementManager::sharedInstance()->achievementsUnlocked(), 1);
   PlayerProfile::purgeInstance();
   dunefront::AchievementManager::purgeInstance();
+  files->setWritablePath(savedWritable);
 }
 
 }  // namespace
