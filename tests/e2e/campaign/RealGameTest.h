@@ -5,38 +5,27 @@
 // does, with taps in frame pixels on what the screen shows.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cctype>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "AppDelegate.h"
-#include "LogCapture.h"
 #include "MenuRoad.h"
-#include "SharedData.h"
-#include "TempDir.h"
+#include "MenuWorld.h"
 #include "UiStage.h"
 #include "BackgroundMap/HexMap.h"
 #include "base/Director.h"
 #include "core/Context.h"
 #include "gamedata/AchievementManager.h"
-#include "gamedata/LevelData.h"
 #include "gamedata/PlayerProfile.h"
 #include "gamedata/ProfileEnvironment.h"
 #include "gamedata/Utility.h"
-#include "platform/FileUtils.h"
-#include "qzutil/Language.h"
-#include "qzutil/LanguageParserOSXStrings.h"
-#include "qzutil/Locale.h"
 #include "scenes/GameScene.h"
 #include "scenes/LoadingSceneGame.h"
 #include "scenes/MainMenu.h"
 #include "scenes/SplashScene.h"
 #include "platforms/mobile/menulevelselection/levelselection/LevelButton.h"
 #include "platforms/mobile/menulevelselection/levelselection/LevelSelectionSceneSP.h"
-#include "ui/NotificationManager.h"
 #include "ui/buttons/MenuButtonSprite.h"
 
 namespace e2e {
@@ -48,29 +37,15 @@ class RealGameTest : public ::testing::Test {
   static cocos2d::Scene* running() { return cocos2d::Director::getInstance()->getRunningScene(); }
 
   void SetUp() override {
-    cocos2d::FileUtils* files = cocos2d::FileUtils::getInstance();
-    savedWritable_ = files->getWritablePath();
-    files->setWritablePath(writable_.path() + "/");
-    PlayerProfile::purgeInstance();
-    stage_ = std::make_unique<dftest::UiStage>(480.0f, 320.0f);
-    if (dunefront::LevelData::getLevelCount() == 0) dunefront::LevelData::loadLevelData();
-    qzutil::LanguageParserOSXStrings parser;
-    qzutil::Language::setup(&parser, "l10n", qzutil::Locale::ENGLISH);
-    AppDelegate::fillSharedMenuData();
-    logs_ = std::make_unique<dftest::LogCapture>();
+    dftest::MenuWorld::Options options;
+    options.english = true;
+    world_ = std::make_unique<dftest::MenuWorld>(options);
+    stage_ = world_->stage();
   }
 
   void TearDown() override {
-    cocos2d::Director::getInstance()->replaceScene(cocos2d::Scene::create());
-    stage_->step(3);
-    NotificationManager::sharedInstance()->removeAllChildren();
-    logs_.reset();
-    stage_.reset();
-    qzutil::Language::setup(nullptr, "", qzutil::Locale::ENGLISH);
-    corvanta::SharedData::purgeInstance();
-    PlayerProfile::purgeInstance();
-    dunefront::Utility::resetBlockCount();
-    cocos2d::FileUtils::getInstance()->setWritablePath(savedWritable_);
+    stage_ = nullptr;
+    world_.reset();
   }
 
   void seconds(float s) { stage_->step(static_cast<int>(s * 60.0f) + 1); }
@@ -141,31 +116,15 @@ class RealGameTest : public ::testing::Test {
 
   PlayerProfile savedProfile() const {
     PlayerProfile saved(dunefront::ProfileEnvironment::systemDefaults());
-    saved.loadFrom(writable_.path(), *dunefront::AchievementManager::sharedInstance());
+    saved.loadFrom(world_->dataPath(), *dunefront::AchievementManager::sharedInstance());
     return saved;
   }
 
-  std::vector<std::string> failureLines() const {
-    std::vector<std::string> found;
-    for (const std::string& line : logs_->lines()) {
-      // The framework's start-up registers the ad modules; this stage starts at the splash.
-      if (line.find("not found in module list") != std::string::npos) continue;
-      std::string lower = line;
-      std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-      for (const char* word : {"error", "missing", "cannot", "failed", "no frame"}) {
-        if (lower.find(word) != std::string::npos) {
-          found.push_back(line);
-          break;
-        }
-      }
-    }
-    return found;
-  }
+  // The framework's start-up registers the ad modules; this stage starts at the splash.
+  std::vector<std::string> failureLines() const { return world_->failureLines({"not found in module list"}); }
 
-  dftest::TempDir writable_;
-  std::string savedWritable_;
-  std::unique_ptr<dftest::UiStage> stage_;
-  std::unique_ptr<dftest::LogCapture> logs_;
+  std::unique_ptr<dftest::MenuWorld> world_;
+  dftest::UiStage* stage_ = nullptr;
 };
 
 }  // namespace e2e

@@ -6,22 +6,14 @@
 // frame sizes, and nothing on the way logs a failure.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cctype>
 #include <memory>
 #include <string>
 
-#include "AppDelegate.h"
-#include "LogCapture.h"
 #include "MenuRoad.h"
-#include "SharedData.h"
-#include "TempDir.h"
+#include "MenuWorld.h"
 #include "UiStage.h"
 #include "base/Director.h"
-#include "gamedata/LevelData.h"
-#include "gamedata/PlayerProfile.h"
 #include "gamedata/Utility.h"
-#include "platform/FileUtils.h"
 #include "platforms/mobile/menulevelselection/levelselection/AbstractLevelSelectorNode.h"
 #include "platforms/mobile/menulevelselection/levelselection/CampaignBox.h"
 #include "platforms/mobile/menulevelselection/levelselection/FactionPage.h"
@@ -46,27 +38,16 @@ using dftest::FrameSize;
 class LevelSelectionPathTest : public ::testing::TestWithParam<FrameSize> {
  protected:
   void SetUp() override {
-    cocos2d::FileUtils* files = cocos2d::FileUtils::getInstance();
-    savedWritablePath_ = files->getWritablePath();
-    files->setWritablePath(writable_.path() + "/");
-    dunefront::PlayerProfile::purgeInstance();
     PauseOverlay::setIgnoreFlag(false);
-    stage_ = std::make_unique<dftest::UiStage>(GetParam().width, GetParam().height);
-    if (dunefront::LevelData::getLevelCount() == 0) dunefront::LevelData::loadLevelData();
-    // What the application fills in before its first scene.
-    AppDelegate::fillSharedMenuData();
-    logs_ = std::make_unique<dftest::LogCapture>();
+    dftest::MenuWorld::Options options;
+    options.width = GetParam().width;
+    options.height = GetParam().height;
+    world_ = std::make_unique<dftest::MenuWorld>(options);
+    stage_ = world_->stage();
   }
   void TearDown() override {
-    cocos2d::Director::getInstance()->replaceScene(cocos2d::Scene::create());
-    stage_->step(3);
-    NotificationManager::sharedInstance()->removeAllChildren();
-    logs_.reset();
-    stage_.reset();
-    corvanta::SharedData::purgeInstance();
-    dunefront::PlayerProfile::purgeInstance();
-    cocos2d::FileUtils::getInstance()->setWritablePath(savedWritablePath_);
-    dunefront::Utility::resetBlockCount();
+    stage_ = nullptr;
+    world_.reset();
   }
 
   static cocos2d::Scene* running() { return cocos2d::Director::getInstance()->getRunningScene(); }
@@ -92,25 +73,10 @@ class LevelSelectionPathTest : public ::testing::TestWithParam<FrameSize> {
     stage_->driver().keyPress(cocos2d::EventKeyboard::KeyCode::KEY_ESCAPE);
     stage_->step();
   }
-  std::vector<std::string> failureLines() const {
-    std::vector<std::string> found;
-    for (const std::string& line : logs_->lines()) {
-      std::string lower = line;
-      std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-      for (const char* word : {"error", "missing", "cannot", "failed", "no frame"}) {
-        if (lower.find(word) != std::string::npos) {
-          found.push_back(line);
-          break;
-        }
-      }
-    }
-    return found;
-  }
+  std::vector<std::string> failureLines() const { return world_->failureLines(); }
 
-  std::unique_ptr<dftest::UiStage> stage_;
-  std::unique_ptr<dftest::LogCapture> logs_;
-  dftest::TempDir writable_;
-  std::string savedWritablePath_;
+  std::unique_ptr<dftest::MenuWorld> world_;
+  dftest::UiStage* stage_ = nullptr;
 };
 
 TEST_P(LevelSelectionPathTest, FromStartUpThroughTheMenusIntoAMatch) {

@@ -24,6 +24,7 @@
 #include "scenes/SplashScene.h"
 #include "ui/FullscreenOverlay.h"
 #include "ui/GlobalHud.h"
+#include "ui/NotificationManager.h"
 #include "ui/buttons/MenuButton.h"
 #include "ui/popups/Popup.h"
 

@@ -21,6 +21,7 @@
 
 #include "ExeRuns.h"
 #include "LaunchedRun.h"
+#include "MatchReadiness.h"
 #include "MenuRoad.h"
 #include "TempDir.h"
 #include "app/CommandLine.h"
@@ -67,24 +68,8 @@ using windowtest::run;
 
 PausePopup* pausePopup() { return dynamic_cast<PausePopup*>(NotificationManager::sharedInstance()->getTopPopup()); }
 
-// The player may act in the match: it is on screen, its HUD is in, nothing blocks the interface
-// and no popup waits for an answer.
-bool playerMayAct() {
-  auto* match = dynamic_cast<GameScene*>(running());
-  GlobalHud* hud = GameScene::getGlobalHud();
-  return match != nullptr && hud != nullptr && hud->getPopupFinishedDisplaying() && !dunefront::Utility::isUIBlocked() &&
-         NotificationManager::sharedInstance()->getTopPopup() == nullptr;
-}
-
-// What stands between the player and the match, for a failure message.
-std::string matchState() {
-  GlobalHud* hud = GameScene::getGlobalHud();
-  Popup* popup = NotificationManager::sharedInstance()->getTopPopup();
-  return std::string("match scene ") + (dynamic_cast<GameScene*>(running()) != nullptr ? "running" : "not running") +
-         ", hud " + (hud == nullptr ? "none" : hud->getPopupFinishedDisplaying() ? "in" : "coming in") +
-         ", interface " + (dunefront::Utility::isUIBlocked() ? "blocked" : "free") + ", popup " +
-         (popup == nullptr ? "none" : typeid(*popup).name());
-}
+using e2e::matchState;
+using e2e::playerMayAct;
 
 TEST(WindowRoadTest, TheRoadTheTwinRecordedReplaysInAWindowAsItDoesOffscreen) {
   ASSERT_EQ(run("command -v xvfb-run >/dev/null"), 0) << "xvfb-run is missing: scripts/setup installs it";

@@ -20,6 +20,7 @@
 #include "BackgroundMap/HexMap.h"
 #include "BackgroundMap/HexTile.h"
 #include "LaunchedRun.h"
+#include "MatchReadiness.h"
 #include "TempDir.h"
 #include "base/Director.h"
 #include "core/Context.h"
@@ -42,22 +43,8 @@ constexpr int kHeight = 320;
 
 cocos2d::Scene* running() { return cocos2d::Director::getInstance()->getRunningScene(); }
 
-bool playerMayAct() {
-  auto* match = dynamic_cast<GameScene*>(running());
-  GlobalHud* hud = GameScene::getGlobalHud();
-  return match != nullptr && hud != nullptr && hud->getPopupFinishedDisplaying() && !dunefront::Utility::isUIBlocked() &&
-         NotificationManager::sharedInstance()->getTopPopup() == nullptr;
-}
-
-// What stands between the player and the match, for a failure message.
-std::string matchState() {
-  GlobalHud* hud = GameScene::getGlobalHud();
-  Popup* popup = NotificationManager::sharedInstance()->getTopPopup();
-  return std::string("match scene ") + (dynamic_cast<GameScene*>(running()) != nullptr ? "running" : "not running") +
-         ", hud " + (hud == nullptr ? "none" : hud->getPopupFinishedDisplaying() ? "in" : "coming in") +
-         ", interface " + (dunefront::Utility::isUIBlocked() ? "blocked" : "free") + ", popup " +
-         (popup == nullptr ? "none" : typeid(*popup).name());
-}
+using e2e::matchState;
+using e2e::playerMayAct;
 
 Unit* activeSelection() {
   return dynamic_cast<Unit*>(dunefront::Utility::getApplicationContext()->get(Context::CONTEXT_KEY_ACTIVE_SELECTION));
