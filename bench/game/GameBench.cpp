@@ -9,72 +9,34 @@
 #include <memory>
 #include <string>
 
-#include "AppDelegate.h"
 #include "MenuRoad.h"
+#include "MenuWorld.h"
 #include "SceneFrames.h"
-#include "SharedData.h"
-#include "TempDir.h"
 #include "UiStage.h"
 #include "2d/Scene.h"
 #include "2d/SpriteFrameCache.h"
 #include "base/Director.h"
-#include "gamedata/LevelData.h"
-#include "gamedata/PlayerProfile.h"
-#include "gamedata/Utility.h"
-#include "platform/FileUtils.h"
-#include "qzutil/Language.h"
-#include "qzutil/LanguageParserOSXStrings.h"
-#include "qzutil/Locale.h"
 #include "platforms/mobile/menulevelselection/levelselection/LevelSelectionSceneSP.h"
 #include "renderer/TextureCache.h"
 #include "scenes/GameScene.h"
 #include "scenes/LoadingSceneGame.h"
 #include "scenes/MainMenu.h"
 #include "scenes/SplashScene.h"
-#include "ui/NotificationManager.h"
 #include "ui/buttons/MenuButtonSprite.h"
 
 namespace {
 
-cocos2d::Scene* running() { return cocos2d::Director::getInstance()->getRunningScene(); }
 
 // The real scenes on a 480 x 320 headless stage with a fresh data directory.
 class GameStage {
  public:
-  GameStage() : stage_(480.0f, 320.0f, true) {
-    writable_ = cocos2d::FileUtils::getInstance()->getWritablePath();
-    cocos2d::FileUtils::getInstance()->setWritablePath(scratch_.path() + "/");
-    dunefront::PlayerProfile::purgeInstance();
-    if (dunefront::LevelData::getLevelCount() == 0) dunefront::LevelData::loadLevelData();
-    qzutil::LanguageParserOSXStrings parser;
-    qzutil::Language::setup(&parser, "l10n", qzutil::Locale::ENGLISH);
-    AppDelegate::fillSharedMenuData();
-    stage_.scene()->retain();
-  }
-  ~GameStage() {
-    cocos2d::Director::getInstance()->replaceScene(stage_.scene());
-    stage_.step(3);
-    stage_.scene()->release();
-    NotificationManager::sharedInstance()->removeAllChildren();
-    corvanta::SharedData::purgeInstance();
-    dunefront::PlayerProfile::purgeInstance();
-    dunefront::Utility::resetBlockCount();
-    cocos2d::FileUtils::getInstance()->setWritablePath(writable_);
-  }
+  GameStage() : world_(options()) {}
 
-  dftest::MenuHands hands() {
-    return {[this](const cocos2d::Node* node) { tap(node); },
-            [this](const std::function<bool()>& done, int frames) { return stage_.driver().runUntil(done, frames); }};
-  }
-  void tap(const cocos2d::Node* node) {
-    const cocos2d::Size size = node->getContentSize();
-    stage_.tap(node, {size.width / 2, size.height / 2});
-    stage_.step();
-  }
+  dftest::MenuHands hands() { return world_.hands(); }
+  void tap(const cocos2d::Node* node) { world_.tap(node); }
   template <class S>
   S* waitFor(int frames) {
-    stage_.driver().runUntil([] { return dynamic_cast<S*>(running()) != nullptr; }, frames);
-    return dynamic_cast<S*>(running());
+    return world_.waitFor<S>(frames);
   }
   // The splash, then the main menu's first frame.
   MainMenu* startUp() {
@@ -88,15 +50,19 @@ class GameStage {
     if (!dftest::settleMainMenu(hands, menu)) return nullptr;
     LevelSelectionSceneSP* campaign = dftest::enterCampaign(hands, menu);
     if (campaign == nullptr || !dftest::chooseFirstSide(hands, campaign)) return nullptr;
-    stage_.step(90);
+    stage().step(90);
     return campaign;
   }
-  dftest::UiStage& stage() { return stage_; }
+  dftest::UiStage& stage() { return *world_.stage(); }
 
  private:
-  dftest::UiStage stage_;
-  dftest::TempDir scratch_;
-  std::string writable_;
+  static dftest::MenuWorld::Options options() {
+    dftest::MenuWorld::Options options;
+    options.english = true;
+    options.offscreenGL = true;
+    return options;
+  }
+  dftest::MenuWorld world_;
 };
 
 void emptyEngineCaches() {

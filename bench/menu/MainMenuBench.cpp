@@ -12,12 +12,11 @@
 
 #include "AppDelegate.h"
 #include "SceneFrames.h"
-#include "TempDir.h"
+#include "WritableDir.h"
 #include "UiStage.h"
 #include "base/Director.h"
 #include "gamedata/PlayerProfile.h"
 #include "gamedata/ProfileEnvironment.h"
-#include "platform/FileUtils.h"
 #include "qzutil/Language.h"
 #include "qzutil/LanguageParserOSXStrings.h"
 #include "qzutil/Locale.h"
@@ -33,8 +32,6 @@ class MenuSetup {
     qzutil::LanguageParserOSXStrings parser;
     qzutil::Language::setup(&parser, "l10n", qzutil::Locale::ENGLISH);
     for (const char* sheet : {"gfx/hud_Global", "gfx/hud_Menu"}) stage_.loadSheet(sheet);
-    writable_ = cocos2d::FileUtils::getInstance()->getWritablePath();
-    cocos2d::FileUtils::getInstance()->setWritablePath(scratch_.path() + "/");
     dunefront::PlayerProfile::purgeInstance();
     dunefront::PlayerProfile* profile = dunefront::PlayerProfile::sharedInstance();
     *profile = dunefront::PlayerProfile(dunefront::ProfileEnvironment::systemDefaults());
@@ -54,7 +51,6 @@ class MenuSetup {
     stage_.scene()->release();
     AppDelegate::graphicsSet_ = savedGraphicsSet_;
     dunefront::PlayerProfile::purgeInstance();
-    cocos2d::FileUtils::getInstance()->setWritablePath(writable_);
     qzutil::Language::setup(nullptr, "", qzutil::Locale::ENGLISH);
   }
 
@@ -63,8 +59,7 @@ class MenuSetup {
 
  private:
   dftest::UiStage stage_;
-  dftest::TempDir scratch_;
-  std::string writable_;
+  dftest::WritableDir scratch_;
   MainMenu* menu_ = nullptr;
   int savedGraphicsSet_ = 0;
 };

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "TempDir.h"
+#include "WritableDir.h"
 #include "TestPlayer.h"
 #include "UiStage.h"
 #include "2d/Sprite.h"
@@ -15,7 +15,6 @@
 #include "gamedata/PlayerProfile.h"
 #include "gamedata/Utility.h"
 #include "gameobjects/player/CCPlayerList.h"
-#include "platform/FileUtils.h"
 #include "qzutil/Language.h"
 #include "qzutil/LanguageParserOSXStrings.h"
 #include "renderer/Renderer.h"
@@ -45,9 +44,7 @@ void BM_EndSceneIntro(benchmark::State& state) {
   // With GL the sheets have their textures, so every sprite is submitted; the dry run builds and
   // counts the batches without drawing them.
   dftest::UiStage stage(960, 640, true);
-  dftest::TempDir scratch;
-  const std::string writable = cocos2d::FileUtils::getInstance()->getWritablePath();
-  cocos2d::FileUtils::getInstance()->setWritablePath(scratch.path() + "/");
+  const dftest::WritableDir scratch;
   for (const char* sheet : {"gfx/hud_Global", "gfx/hud_Menu", "gfx/LoadingScreen"}) stage.loadSheet(sheet);
   qzutil::LanguageParserOSXStrings parser;
   qzutil::Language::setup(&parser, "l10n", qzutil::Locale::ENGLISH);
@@ -91,7 +88,6 @@ void BM_EndSceneIntro(benchmark::State& state) {
   context->set(Context::CONTEXT_KEY_PLAYER_LIST, nullptr);
   players->release();
   qzutil::Language::setup(nullptr, "", qzutil::Locale::ENGLISH);
-  cocos2d::FileUtils::getInstance()->setWritablePath(writable);
 }
 
 }  // namespace

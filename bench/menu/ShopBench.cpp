@@ -4,14 +4,13 @@
 
 #include <string>
 
-#include "TempDir.h"
+#include "WritableDir.h"
 #include "UiStage.h"
 #include "base/Director.h"
 #include "base/Scheduler.h"
 #include "gamedata/GameMode.h"
 #include "gamedata/PlayerProfile.h"
 #include "gamedata/Utility.h"
-#include "platform/FileUtils.h"
 #include "platforms/mobile/scenes/ShopSceneMobile.h"
 #include "platforms/mobile/ui/shop/ShopScrollLayerMobile.h"
 #include "renderer/FrameStats.h"
@@ -28,10 +27,7 @@ void BM_ShopPaging(benchmark::State& state) {
   dftest::UiStage ui(480, 320, true);
   // Kept to come back to, as the stage's scene goes when the shop replaces it.
   ui.scene()->retain();
-  dftest::TempDir scratch;
-  cocos2d::FileUtils* files = cocos2d::FileUtils::getInstance();
-  const std::string writable = files->getWritablePath();
-  files->setWritablePath(scratch.path() + "/");
+  const dftest::WritableDir scratch;
   dunefront::PlayerProfile::purgeInstance();
   for (const char* sheet : {"gfx/hud_Global", "gfx/hud_Menu"}) ui.loadSheet(sheet);
 
@@ -74,7 +70,6 @@ void BM_ShopPaging(benchmark::State& state) {
   ui.scene()->release();
   dunefront::Utility::resetBlockCount();
   dunefront::PlayerProfile::purgeInstance();
-  files->setWritablePath(writable);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 
 #include "AppDelegate.h"
 #include "SharedData.h"
@@ -10,7 +11,6 @@
 #include "gamedata/LevelData.h"
 #include "gamedata/PlayerProfile.h"
 #include "gamedata/Utility.h"
-#include "platform/FileUtils.h"
 #include "qzutil/Language.h"
 #include "qzutil/LanguageParserOSXStrings.h"
 #include "qzutil/Locale.h"
@@ -19,11 +19,8 @@
 namespace dftest {
 
 MenuWorld::MenuWorld(const Options& options) : english_(options.english) {
-  cocos2d::FileUtils* files = cocos2d::FileUtils::getInstance();
-  savedWritable_ = files->getWritablePath();
-  files->setWritablePath(writable_.path() + "/");
   dunefront::PlayerProfile::purgeInstance();
-  stage_ = std::make_unique<UiStage>(options.width, options.height);
+  stage_ = std::make_unique<UiStage>(options.width, options.height, options.offscreenGL);
   if (dunefront::LevelData::getLevelCount() == 0) dunefront::LevelData::loadLevelData();
   if (english_) {
     qzutil::LanguageParserOSXStrings parser;
@@ -43,7 +40,20 @@ MenuWorld::~MenuWorld() {
   corvanta::SharedData::purgeInstance();
   dunefront::PlayerProfile::purgeInstance();
   dunefront::Utility::resetBlockCount();
-  cocos2d::FileUtils::getInstance()->setWritablePath(savedWritable_);
+}
+
+cocos2d::Scene* MenuWorld::runningScene() { return cocos2d::Director::getInstance()->getRunningScene(); }
+
+void MenuWorld::tap(const cocos2d::Node* node) {
+  if (node == nullptr) return;
+  const cocos2d::Size size = node->getContentSize();
+  stage_->tap(node, {size.width / 2, size.height / 2});
+  stage_->step();
+}
+
+MenuHands MenuWorld::hands() {
+  return {[this](const cocos2d::Node* node) { tap(node); },
+          [this](const std::function<bool()>& done, int frames) { return stage_->driver().runUntil(done, frames); }};
 }
 
 std::vector<std::string> MenuWorld::failureLines(const std::vector<std::string>& expected) const {

@@ -8,8 +8,14 @@
 #include <vector>
 
 #include "LogCapture.h"
-#include "TempDir.h"
+#include "MenuRoad.h"
 #include "UiStage.h"
+#include "WritableDir.h"
+
+namespace cocos2d {
+class Node;
+class Scene;
+}  // namespace cocos2d
 
 namespace dftest {
 
@@ -20,6 +26,8 @@ class MenuWorld {
     float height = 320.0f;
     // The English texts set up before the menus' data, and let go at the end.
     bool english = false;
+    // Drawn through an offscreen GL context, where this machine has one.
+    bool offscreenGL = false;
   };
 
   explicit MenuWorld(const Options& options);
@@ -28,14 +36,24 @@ class MenuWorld {
   MenuWorld& operator=(const MenuWorld&) = delete;
 
   UiStage* stage() { return stage_.get(); }
+  // A tap on the middle of the node, then one frame; none without a node.
+  void tap(const cocos2d::Node* node);
+  MenuHands hands();
+  // Frames stepped until the running scene is an S; the scene, or null after the limit.
+  template <class S>
+  S* waitFor(int frames) {
+    stage_->driver().runUntil([] { return dynamic_cast<S*>(runningScene()) != nullptr; }, frames);
+    return dynamic_cast<S*>(runningScene());
+  }
   const std::string& dataPath() const { return writable_.path(); }
   // The log lines that read as a fault (an error, something missing, failed or impossible, a
   // frame not found), but those holding one of the expected fragments.
   std::vector<std::string> failureLines(const std::vector<std::string>& expected = {}) const;
 
  private:
-  TempDir writable_;
-  std::string savedWritable_;
+  static cocos2d::Scene* runningScene();
+
+  WritableDir writable_;
   bool english_;
   std::unique_ptr<UiStage> stage_;
   std::unique_ptr<LogCapture> logs_;

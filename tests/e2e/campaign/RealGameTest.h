@@ -52,22 +52,16 @@ class RealGameTest : public ::testing::Test {
 
   void tap(const cocos2d::Node* node) {
     ASSERT_NE(node, nullptr);
-    const cocos2d::Size size = node->getContentSize();
-    stage_->tap(node, {size.width / 2, size.height / 2});
-    stage_->step();
+    world_->tap(node);
   }
 
   bool stepUntil(const std::function<bool()>& done, int frames) { return stage_->driver().runUntil(done, frames); }
 
-  dftest::MenuHands hands() {
-    return {[this](const cocos2d::Node* node) { tap(node); },
-            [this](const std::function<bool()>& done, int frames) { return stepUntil(done, frames); }};
-  }
+  dftest::MenuHands hands() { return world_->hands(); }
 
   template <class S>
   S* waitFor(int frames) {
-    stepUntil([] { return dynamic_cast<S*>(running()) != nullptr; }, frames);
-    return dynamic_cast<S*>(running());
+    return world_->waitFor<S>(frames);
   }
 
   // From the splash on a fresh profile: the campaign, its first side, its first level's popup

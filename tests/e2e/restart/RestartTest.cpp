@@ -20,11 +20,11 @@
 #include "MatchStateHash.h"
 #include "ProgramRun.h"
 #include "TempDir.h"
+#include "WritableDir.h"
 #include "core/DataOutputStream.h"
 #include "gameobjects/system/TurnHandler.h"
 #include "headless/HeadlessDriver.h"
 #include "gamedata/GameMode.h"
-#include "platform/FileUtils.h"
 #include "scripts/ScriptManager.h"
 #include "scenes/GameScene.h"
 #include "scenes/SavegameRecords.h"
@@ -157,11 +157,8 @@ struct ResumedMatch {
 };
 
 ResumedMatch resume(const std::string& savegameBytes) {
-  dftest::TempDir dir;
+  const dftest::WritableDir dir;
   dir.write(kSavegame, savegameBytes);
-  cocos2d::FileUtils* files = cocos2d::FileUtils::getInstance();
-  const std::string kept = files->getWritablePath();
-  files->setWritablePath(dir.path() + "/");
   ResumedMatch state;
   {
     e2e::MatchOptions options;
@@ -179,7 +176,6 @@ ResumedMatch resume(const std::string& savegameBytes) {
       state.turn = run.match()->getTurnHandler()->getTurnCount();
     }
   }
-  files->setWritablePath(kept);
   return state;
 }
 

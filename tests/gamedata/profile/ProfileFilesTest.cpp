@@ -9,11 +9,11 @@
 #include "LogCapture.h"
 #include "ProfileTestEnvironment.h"
 #include "TempDir.h"
+#include "WritableDir.h"
 #include "gamedata/AchievementManager.h"
 #include "gamedata/PlayerProfile.h"
 #include "gamedata/ProfileFiles.h"
 #include "platform/AtomicFile.h"
-#include "platform/FileUtils.h"
 #include "qzutil/FrameworkConstants.h"
 
 using dunefront::AchievementManager;
@@ -481,10 +481,7 @@ TEST(PlayerProfileSingleton, KeepsItsStateAcrossAPurge) {
   // A directory of its own: a profile saved by an earlier test of this process is no first start.
   PlayerProfile::purgeInstance();
   dunefront::AchievementManager::purgeInstance();
-  dftest::TempDir data;
-  cocos2d::FileUtils* files = cocos2d::FileUtils::getInstance();
-  const std::string savedWritable = files->getWritablePath();
-  files->setWritablePath(data.path() + "/");
+  const dftest::WritableDir data;
   PlayerProfile* profile = PlayerProfile::sharedInstance();
   EXPECT_EQ(PlayerProfile::sharedInstance(), profile);
   EXPECT_TRUE(profile->isFirstAppStart());
@@ -500,7 +497,6 @@ TEST(PlayerProfileSingleton, KeepsItsStateAcrossAPurge) {
   EXPECT_EQ(dunefront::AchievementManager::sharedInstance()->achievementsUnlocked(), 1);
   PlayerProfile::purgeInstance();
   dunefront::AchievementManager::purgeInstance();
-  files->setWritablePath(savedWritable);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "2d/Scene.h"
 #include "RecordingBridge.h"
 #include "ScriptedSoundBackend.h"
-#include "TempDir.h"
+#include "WritableDir.h"
 #include "TestPlayer.h"
 #include "UiStage.h"
 #include "base/Director.h"
@@ -78,8 +78,6 @@ class Stage {
     velmora::SoundSystem::sharedInstance()->allocateGlobalSounds();
     velmora::SoundSystem::sharedInstance()->allocateGameSounds();
     dftest::ScriptedSoundBackend::journal().clear();
-    savedWritable_ = cocos2d::FileUtils::getInstance()->getWritablePath();
-    cocos2d::FileUtils::getInstance()->setWritablePath(dir_.path() + "/");
     savedProfile_ = std::make_unique<dunefront::PlayerProfile>(*dunefront::PlayerProfile::sharedInstance());
     *dunefront::PlayerProfile::sharedInstance() =
         dunefront::PlayerProfile(dunefront::ProfileEnvironment::systemDefaults());
@@ -100,7 +98,6 @@ class Stage {
     dftest::ScriptedSoundBackend::uninstall();
     qzinternal::installConfigurationReaders();
     cocos2d::Director::getInstance()->setFrameworkUpdateHook(nullptr);
-    cocos2d::FileUtils::getInstance()->setWritablePath(savedWritable_);
   }
   Stage(const Stage&) = delete;
   Stage& operator=(const Stage&) = delete;
@@ -182,8 +179,7 @@ class Stage {
 
  private:
   dftest::UiStage ui_;
-  dftest::TempDir dir_;
-  std::string savedWritable_;
+  dftest::WritableDir dir_;
   std::unique_ptr<dunefront::PlayerProfile> savedProfile_;
   CCPlayerList* players_ = nullptr;
 };

@@ -12,7 +12,6 @@
 #include "gamedata/Utility.h"
 #include "gameevents/GameEventDispatcher.h"
 #include "gameevents/Message.h"
-#include "platform/FileUtils.h"
 #include "qzinternal/BackendTypeRegistration.h"
 #include "qzinternal/BillingBridge.h"
 #include "qzinternal/BillingCallbacks.h"
@@ -100,9 +99,6 @@ ShopStage::ShopStage(float width, float height, Store store, bool offscreenGL)
   qzinternal::NativeMessageHandler::startup();
   qzinternal::installConfigurationReaders();
 
-  cocos2d::FileUtils* files = cocos2d::FileUtils::getInstance();
-  savedWritablePath_ = files->getWritablePath();
-  files->setWritablePath(writable_.path() + "/");
   dunefront::PlayerProfile::purgeInstance();
   *dunefront::PlayerProfile::sharedInstance() =
       dunefront::PlayerProfile(dunefront::ProfileEnvironment::systemDefaults());
@@ -168,7 +164,6 @@ ShopStage::~ShopStage() {
   dunefront::Utility::resetSoundPauseCount();
   dunefront::Utility::resetBlockCount();
   PauseOverlay::setIgnoreFlag(false);
-  cocos2d::FileUtils::getInstance()->setWritablePath(savedWritablePath_);
   cocos2d::Director::getInstance()->setFrameworkUpdateHook(nullptr);
   ui_.reset();
   qzutil::Language::setup(nullptr, "", qzutil::Locale::ENGLISH);

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "RecordingBridge.h"
-#include "TempDir.h"
+#include "WritableDir.h"
 #include "2d/Scene.h"
 #include "UiStage.h"
 #include "gamedata/AnalyticsSink.h"
@@ -82,8 +82,7 @@ class ShopStage {
   void startBilling();
 
   std::unique_ptr<dftest::UiStage> ui_;
-  dftest::TempDir writable_;
-  std::string savedWritablePath_;
+  dftest::WritableDir writable_;
   dftest::RecordingBridge bridge_;
   std::unique_ptr<PurchaseEvents> events_;
   PurchaseLog log_;

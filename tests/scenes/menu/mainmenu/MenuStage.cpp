@@ -10,7 +10,6 @@
 #include "base/Director.h"
 #include "gamedata/PlayerProfile.h"
 #include "gamedata/ProfileEnvironment.h"
-#include "platform/FileUtils.h"
 #include "qzutil/Framework.h"
 #include "qzutil/Language.h"
 #include "qzutil/LanguageParserOSXStrings.h"
@@ -26,9 +25,6 @@ MenuStage::MenuStage(float width, float height, bool withSound, bool offscreenGL
     qzutil::Language::setup(&parser, "l10n", qzutil::Locale::ENGLISH);
   }
   for (const char* sheet : {"gfx/hud_Global", "gfx/hud_Menu"}) EXPECT_TRUE(ui_->loadSheet(sheet)) << sheet;
-  cocos2d::FileUtils* files = cocos2d::FileUtils::getInstance();
-  savedWritablePath_ = files->getWritablePath();
-  files->setWritablePath(writable_.path() + "/");
   dunefront::PlayerProfile::purgeInstance();
   *dunefront::PlayerProfile::sharedInstance() = dunefront::PlayerProfile(dunefront::ProfileEnvironment::systemDefaults());
   // A sound system left by an earlier test would keep that test's backend.
@@ -53,7 +49,6 @@ MenuStage::~MenuStage() {
     cocos2d::Director::getInstance()->setFrameworkUpdateHook(nullptr);
   }
   dunefront::PlayerProfile::purgeInstance();
-  cocos2d::FileUtils::getInstance()->setWritablePath(savedWritablePath_);
   ui_.reset();
   qzutil::Language::setup(nullptr, "", qzutil::Locale::ENGLISH);
 }

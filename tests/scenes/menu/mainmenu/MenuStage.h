@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "TempDir.h"
+#include "WritableDir.h"
 #include "UiStage.h"
 
 namespace menustage {
@@ -23,8 +23,7 @@ class MenuStage {
 
  private:
   std::unique_ptr<dftest::UiStage> ui_;
-  dftest::TempDir writable_;
-  std::string savedWritablePath_;
+  dftest::WritableDir writable_;
   bool withSound_;
 };
 
