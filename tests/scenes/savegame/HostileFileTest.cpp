@@ -116,7 +116,7 @@ class HostileSavegame : public ::testing::Test {
     return built;
   }
 
-  savetest::SaveDir dir_;
+  dftest::WritableDir dir_;
   savetest::Written written_;
 };
 

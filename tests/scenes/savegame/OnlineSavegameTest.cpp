@@ -76,7 +76,7 @@ class OnlineSavegame : public ::testing::Test {
     ASSERT_TRUE(cocos2d::AtomicFile::write(file(), out->getBytes()));
   }
 
-  savetest::SaveDir dir_;
+  dftest::WritableDir dir_;
   battlefield::FakeMatchService service_;
   qzutil::TurnbasedMatch* match_ = nullptr;
   int savedGold_ = 0;

@@ -172,7 +172,7 @@ class SavegameRoundTrip : public ::testing::Test {
     return options;
   }
 
-  savetest::SaveDir dir_;
+  dftest::WritableDir dir_;
 };
 
 }  // namespace

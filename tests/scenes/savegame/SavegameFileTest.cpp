@@ -52,7 +52,7 @@ class SavegameFile : public ::testing::Test {
   }
   void TearDown() override { cocos2d::AtomicFile::clearInjectedFailure(); }
 
-  savetest::SaveDir dir_;
+  dftest::WritableDir dir_;
 };
 
 }  // namespace

@@ -4,18 +4,9 @@
 
 #include "core/DataOutputStream.h"
 #include "platform/AtomicFile.h"
-#include "platform/FileUtils.h"
 #include "scenes/GameScene.h"
 
 namespace savetest {
-
-SaveDir::SaveDir() {
-  cocos2d::FileUtils* files = cocos2d::FileUtils::getInstance();
-  saved_ = files->getWritablePath();
-  files->setWritablePath(dir_.path() + "/");
-}
-
-SaveDir::~SaveDir() { cocos2d::FileUtils::getInstance()->setWritablePath(saved_); }
 
 Written write(GameScene* scene, int version) {
   Written written;

@@ -4,26 +4,12 @@
 #include <vector>
 
 #include "MatchRun.h"
-#include "TempDir.h"
+#include "WritableDir.h"
 
 class GameScene;
 
 namespace savetest {
 
-// The writable directory points into a fresh folder while alive, so savegames of one test never
-// meet another's.
-class SaveDir {
- public:
-  SaveDir();
-  ~SaveDir();
-  SaveDir(const SaveDir&) = delete;
-  SaveDir& operator=(const SaveDir&) = delete;
-  const std::string& path() const { return dir_.path(); }
-
- private:
-  dftest::TempDir dir_;
-  std::string saved_;
-};
 
 // A running match as its savegame holds it, with the stream position after each section.
 struct Written {
