@@ -51,7 +51,6 @@ constexpr float kSocialStep = 0.15f;
 constexpr float kOptionStep = 0.25f;
 constexpr float kModeIntroStart = 0.9f;
 constexpr float kModeIntroStep = 0.05f;
-constexpr float kModeSlide = 0.2f;
 constexpr float kModeFade = 0.45f;
 constexpr float kToggleSeconds = 0.415f;
 constexpr float kRiseSeconds = 0.2905f;
