@@ -330,8 +330,8 @@ void MultiplayerEndScene::createBasicLayout(const cocos2d::Size& window) {
   lobbyButton_->setPosition(window.width, window.height - kButtonsBelowTop);
   addChild(lobbyButton_, 10);
   const cocos2d::Size lobby = lobbyButton_->getContentSize();
-  // The badge's frame comes with the menu sheets, which load only after this screen: until then
-  // the badge is its count alone, which is no fault to report.
+  // The badge's frame lives in the global sheet, which a match keeps; without it the badge is its
+  // count alone, which is no fault to report.
   cocos2d::SpriteFrame* badgeFrame = cocos2d::SpriteFrameCache::getInstance()->getSpriteFrameByName("PausedGamesOnline");
   openGamesBadge_ = held(badgeFrame ? cocos2d::Sprite::createWithSpriteFrame(badgeFrame) : cocos2d::Sprite::create());
   openGamesBadge_->setAnchorPoint(cocos2d::Vec2(0, 0.5f));

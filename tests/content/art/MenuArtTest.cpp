@@ -25,7 +25,7 @@ struct SheetFamily {
 TEST(SheetArt, TheMenusHaveNoPlaceholders) {
   const SheetFamily pairs[] = {
       {"hud_Global", "popups"},       {"hud_Global", "endscenes"}, {"hud_Global", "shop"},
-      {"hud_Global", "achievements"}, {"hud_Global", "ranks"},     {"hud_Menu", "menu"},
+      {"hud_Global", "achievements"}, {"hud_Global", "ranks"},     {"hud_Global", "infobar"}, {"hud_Menu", "menu"},
       {"missionsL", "missionsL"},     {"missionsN", "missionsN"},  {"missionsX", "missionsX"},
       {"playMore", "rewards"},
   };
@@ -48,7 +48,7 @@ TEST(SheetArt, MenuTwinsShareTheirOutlineYetDifferInColour) {
       {"hud_Menu", "PlayerInfoBigEdge", "PlayerInfoBigEdgeNeutral"},
       {"hud_Menu", "PlayerInfoBigMiddle", "PlayerInfoBigMiddleNeutral"},
       {"hud_Menu", "LSmenuIndicatorOff", "LSmenuIndicatorOn"},
-      {"hud_Menu", "PLayerInfoFlagL", "PLayerInfoFlagX"},
+      {"hud_Global", "PLayerInfoFlagL", "PLayerInfoFlagX"},
   };
   for (const Twin& twin : twins) {
     const arttest::BuiltSheet sheet = loadSheet(twin.sheet);
@@ -88,7 +88,7 @@ TEST(SheetArt, MenuStretchPiecesAreUniformAndJoinWithoutASeam) {
       {"playMore", "WatchVideoPlate2", true, "WatchVideoPlate1", "WatchVideoPlate3"},
       {"hud_Menu", "PlayerInfoBigMiddle", false, "PlayerInfoBigEdge", ""},
       {"hud_Menu", "PlayerInfoBigMiddleNeutral", false, "PlayerInfoBigEdgeNeutral", ""},
-      {"hud_Menu", "PlayerInfoMiddle2", false, "PlayerInfoEdge2", ""},
+      {"hud_Global", "PlayerInfoMiddle2", false, "PlayerInfoEdge2", ""},
       {"hud_Global", "ShopPlate1", false, "ShopPlateEdge", "ShopPlate2"},
       {"hud_Global", "ShopPlate2", false, "ShopPlate1", "ShopPlate1"},
   };
@@ -207,9 +207,9 @@ TEST(SheetArt, CampaignPlatesCarryTheFactionColours) {
     const double hueX = arttest::meanHue(x.frames.untrimmed(std::string(piece) + "X"));
     EXPECT_GE(arttest::hueDistance(hueL, hueX), 40.0) << piece << " " << hueL << " vs " << hueX;
   }
-  const arttest::BuiltSheet menu = loadSheet("hud_Menu");
-  EXPECT_GE(arttest::hueDistance(arttest::meanHue(menu.frames.untrimmed("PLayerInfoFlagL")),
-                                 arttest::meanHue(menu.frames.untrimmed("PLayerInfoFlagX"))),
+  const arttest::BuiltSheet global = loadSheet("hud_Global");
+  EXPECT_GE(arttest::hueDistance(arttest::meanHue(global.frames.untrimmed("PLayerInfoFlagL")),
+                                 arttest::meanHue(global.frames.untrimmed("PLayerInfoFlagX"))),
             40.0);
 }
 

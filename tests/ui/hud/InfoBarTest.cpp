@@ -21,6 +21,8 @@
 #include "gameobjects/player/CCPlayerList.h"
 #include "gameobjects/units/Unit.h"
 #include "platforms/mobile/ui/InfoBar.h"
+#include "platforms/mobile/util/ImagesLoader.h"
+#include "renderer/TextureCache.h"
 
 namespace {
 
@@ -37,10 +39,7 @@ class InfoBarTest : public ::testing::TestWithParam<dftest::FrameSize> {
  protected:
   void SetUp() override {
     stage_ = std::make_unique<dftest::UiStage>(GetParam().width, GetParam().height);
-    for (const char* flag : {"PLayerInfoFlagL", "PLayerInfoFlagX", "PLayerInfoFlagN"})
-      stage_->addFixtureFrame(flag, cocos2d::Size(kFlagWidth, 18));
-    stage_->addFixtureFrame("PlayerInfoMiddle2", cocos2d::Size(16, 24));
-    stage_->addFixtureFrame("PlayerInfoEdge2", cocos2d::Size(16, 24));
+    addFrames();
     battlefield::resetTables();
     addFaction(1, "L", "Desert Legion");
     addFaction(2, "X", "Expedition");
@@ -64,6 +63,13 @@ class InfoBarTest : public ::testing::TestWithParam<dftest::FrameSize> {
     players_->release();
     battlefield::resetTables();
     stage_.reset();
+  }
+
+  virtual void addFrames() {
+    for (const char* flag : {"PLayerInfoFlagL", "PLayerInfoFlagX", "PLayerInfoFlagN"})
+      stage_->addFixtureFrame(flag, cocos2d::Size(kFlagWidth, 18));
+    stage_->addFixtureFrame("PlayerInfoMiddle2", cocos2d::Size(16, 24));
+    stage_->addFixtureFrame("PlayerInfoEdge2", cocos2d::Size(16, 24));
   }
 
   static Context* context() { return dunefront::Utility::getApplicationContext(); }
@@ -218,6 +224,40 @@ TEST_P(InfoBarTest, WithoutItsSheetTheBarShowsTheNameAloneAndReportsNothing) {
     EXPECT_EQ(line.find("no sprite frame"), std::string::npos) << line;
   }
 }
+
+// The bar on the sheets a match holds: the global and game ones, the menu sheets let go by the
+// game loading scene. The HUD's bar and the open-games badge of the online result screen after
+// the match draw from these alone.
+class InfoBarInAMatchTest : public InfoBarTest {
+ protected:
+  void addFrames() override {
+    for (const ImagesLoader::List& sheets : {ImagesLoader::getGlobalImages(0), ImagesLoader::getGameImages(0)}) {
+      for (const ImagesLoader::Entry& sheet : sheets) ASSERT_TRUE(stage_->loadSheet(sheet.first)) << sheet.first;
+    }
+  }
+};
+
+TEST_P(InfoBarInAMatchTest, ThePlateTheFlagsAndTheOpenGamesBadgeAreThere) {
+  for (const ImagesLoader::Entry& sheet : ImagesLoader::getMenuImages(0)) {
+    ASSERT_EQ(cocos2d::TextureCache::getInstance()->getTextureForKey(sheet.first + ".png"), nullptr) << sheet.first;
+  }
+  EXPECT_TRUE(bar_->isSheetLoaded());
+  const cocos2d::Size plate(16, 24);
+  EXPECT_EQ(bar_->getMiddle()->getContentSize(), plate);
+  EXPECT_EQ(bar_->getLeftEdge()->getContentSize(), plate);
+  const char* flags[] = {"PLayerInfoFlagL", "PLayerInfoFlagX", "PLayerInfoFlagN"};
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_NE(frame(flags[i]), nullptr) << flags[i];
+    EXPECT_EQ(bar_->getFlagFrame(i), frame(flags[i])) << "player " << i;
+  }
+  EXPECT_NE(frame("PausedGamesOnline"), nullptr);
+  for (const std::string& line : stage_->driver().logLines()) {
+    EXPECT_EQ(line.find("InfoBar: the plate"), std::string::npos) << line;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, InfoBarInAMatchTest, ::testing::Values(dftest::FrameSize{480, 320}),
+                         dftest::FrameSizeName());
 
 INSTANTIATE_TEST_SUITE_P(Frames, InfoBarTest,
                          ::testing::Values(dftest::FrameSize{480, 320}, dftest::FrameSize{960, 640}),

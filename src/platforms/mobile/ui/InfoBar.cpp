@@ -109,8 +109,8 @@ void InfoBar::loadFlagFrames() {
   const std::string neutralName = kFlagPrefix + dunefront::Utility::getFactionSuffix(-1);
   std::set<std::string> reported;
   cocos2d::SpriteFrame* neutral = cachedFrame(neutralName);
-  // Without the neutral flag the bar's sheet is not loaded at all (a match releases the menu
-  // sheets that hold it): the bar is its name alone, and the flags need no report each.
+  // Without the neutral flag the bar's sheet is not loaded at all: the bar is its name alone, and
+  // the flags need no report each.
   sheetLoaded_ = neutral != nullptr;
   if (!sheetLoaded_) {
     flagFrames_.assign(static_cast<size_t>(playerCount_) + 1, nullptr);
