@@ -268,6 +268,13 @@ TEST(SheetArt, MenuPiecesFitWhereTheMenusPlaceThem) {
     EXPECT_LE(0.63 * popup.h + 10, popup.h - 32 - 14) << faction;
     EXPECT_GE(popup.w - 15 - play.w - 30 - button.w, 15 + button.w + 4) << faction;
   }
+
+  // The result screens' statistic bands: the end scene grows them outwards from 30 off the lower
+  // panel's middle, the share card inwards from 6 inside its edges, and both put the numbers on
+  // their outer ends and the caption between: so a band spans exactly the room between.
+  const Size lower = sizeOf(global, "menuBackgroundMiddleLower");
+  const Size band = sizeOf(global, "StatNumberBackground");
+  EXPECT_DOUBLE_EQ(6 + band.w + 30, lower.w / 2);
 }
 
 // Four copies multiply the corners of the menu picture: white leaves it alone towards the screen's
