@@ -1,5 +1,7 @@
 #include "PeakResident.h"
 
+#include <malloc.h>
+
 #include <fstream>
 #include <string>
 
@@ -14,6 +16,10 @@ double peakResidentMb() {
 }
 
 bool resetPeakResident() {
+  // What was freed before the reset is still resident until the allocator hands it back, and
+  // the new peak would start from it: a second run measured after a first would carry the
+  // first's freed heap, not memory either of them holds.
+  malloc_trim(0);
   // Writing 5 to clear_refs is the kernel's way of resetting the peak.
   std::ofstream clear("/proc/self/clear_refs");
   clear << "5";
