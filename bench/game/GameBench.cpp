@@ -27,6 +27,7 @@
 #include "scenes/LoadingSceneGame.h"
 #include "scenes/MainMenu.h"
 #include "scenes/SplashScene.h"
+#include "sound/SoundSystem.h"
 #include "ui/buttons/MenuButtonSprite.h"
 
 namespace {
@@ -36,6 +37,16 @@ namespace {
 class GameStage {
  public:
   GameStage() : world_(options()) {}
+  // The sound system outlives the stage's engine; left standing, the next stage would find the
+  // match's sounds still loaded and start its match without decoding them, as no player does
+  // coming from the menus.
+  ~GameStage() {
+    cocos2d::Director::getInstance()->replaceScene(cocos2d::Scene::create());
+    stage().step(2);
+    if (velmora::SoundSystem::hasInstance()) velmora::SoundSystem::purgeInstance();
+  }
+  GameStage(const GameStage&) = delete;
+  GameStage& operator=(const GameStage&) = delete;
 
   dftest::MenuHands hands() { return world_.hands(); }
   void tap(const cocos2d::Node* node) { world_.tap(node); }
