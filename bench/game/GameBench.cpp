@@ -1,8 +1,8 @@
 // What a player waits for and feels across the whole game, headless on the shipped resource
 // tree: the start-up from the splash to the main menu's first frame with every engine cache
-// empty, a level popup's opening and its Play to a match that takes the player's taps, a frame of the
-// campaign's level selection as a new player first sees it (with its draw calls). The memory of
-// a campaign run is measured by bench_game_memory, in a process of its own.
+// empty, a level popup's opening and its Play to a match that takes the player's taps, a frame
+// of the campaign's level selection as a new player first sees it (with its draw calls). The
+// memory of a campaign run is measured by bench_game_memory, in a process of its own.
 #include <benchmark/benchmark.h>
 
 #include <functional>
