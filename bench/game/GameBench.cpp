@@ -1,8 +1,8 @@
 // What a player waits for and feels across the whole game, headless on the shipped resource
 // tree: the start-up from the splash to the main menu's first frame with every engine cache
-// empty, a level popup's Play to a match that takes the player's taps, a frame of the
-// campaign's level selection as a new player first sees it (with its draw calls). The memory of
-// a campaign run is measured by bench_game_memory, in a process of its own.
+// empty, a level popup's opening and its Play to a match that takes the player's taps, a frame
+// of the campaign's level selection as a new player first sees it (with its draw calls). The
+// memory of a campaign run is measured by bench_game_memory, in a process of its own.
 #include <benchmark/benchmark.h>
 
 #include <functional>
@@ -16,12 +16,18 @@
 #include "2d/Scene.h"
 #include "2d/SpriteFrameCache.h"
 #include "base/Director.h"
+#include "platform/sdl/GLViewSDL.h"
+#include "platforms/mobile/menulevelselection/levelselection/AbstractLevelSelectorNode.h"
+#include "platforms/mobile/menulevelselection/levelselection/CampaignBox.h"
+#include "platforms/mobile/menulevelselection/levelselection/LevelButton.h"
+#include "platforms/mobile/menulevelselection/levelselection/LevelPopup.h"
 #include "platforms/mobile/menulevelselection/levelselection/LevelSelectionSceneSP.h"
 #include "renderer/TextureCache.h"
 #include "scenes/GameScene.h"
 #include "scenes/LoadingSceneGame.h"
 #include "scenes/MainMenu.h"
 #include "scenes/SplashScene.h"
+#include "sound/SoundSystem.h"
 #include "ui/buttons/MenuButtonSprite.h"
 
 namespace {
@@ -31,6 +37,16 @@ namespace {
 class GameStage {
  public:
   GameStage() : world_(options()) {}
+  // The sound system outlives the stage's engine; left standing, the next stage would find the
+  // match's sounds still loaded and start its match without decoding them, as no player does
+  // coming from the menus.
+  ~GameStage() {
+    cocos2d::Director::getInstance()->replaceScene(cocos2d::Scene::create());
+    stage().step(2);
+    if (velmora::SoundSystem::hasInstance()) velmora::SoundSystem::purgeInstance();
+  }
+  GameStage(const GameStage&) = delete;
+  GameStage& operator=(const GameStage&) = delete;
 
   dftest::MenuHands hands() { return world_.hands(); }
   void tap(const cocos2d::Node* node) { world_.tap(node); }
@@ -85,8 +101,44 @@ void BM_StartUpToMainMenu(benchmark::State& state) {
   }
 }
 
-// From the tap on Play in the campaign's first level popup to a match that takes the player's
-// taps: the loading scene, its play button tapped as soon as it takes taps, the match.
+// The test stage reads every drawn frame back for its captures; a player's frames are only
+// shown, so the read-back stays out of the timed span.
+class FrameReadBackOff {
+ public:
+  FrameReadBackOff() : view_(dynamic_cast<cocos2d::GLViewSDL*>(cocos2d::Director::getInstance()->getOpenGLView())) {
+    if (view_ != nullptr) view_->setKeepLastFrame(false);
+  }
+  ~FrameReadBackOff() {
+    if (view_ != nullptr) view_->setKeepLastFrame(true);
+  }
+  FrameReadBackOff(const FrameReadBackOff&) = delete;
+  FrameReadBackOff& operator=(const FrameReadBackOff&) = delete;
+
+ private:
+  cocos2d::GLViewSDL* view_;
+};
+
+// The first level's button, then Play once its popup has faded in, as a player taps it when it
+// stands there in full. False when no popup opened.
+bool tapPlayInFirstLevelPopup(GameStage& game, LevelSelectionSceneSP* campaign) {
+  auto* page = campaign->getLevelSelectorNode() != nullptr
+                   ? dynamic_cast<CampaignBox*>(campaign->getLevelSelectorNode()->getCurrentCampaignBox())
+                   : nullptr;
+  if (page == nullptr || page->getLevelButtons().empty()) return false;
+  game.tap(page->getLevelButtons().front());
+  const bool shown = game.stage().driver().runUntil(
+      [page] {
+        const LevelPopup* popup = page->getLevelPopup();
+        return page->isPopupOpen() && popup->getPlayButton() != nullptr && popup->getOpacity() == 255;
+      },
+      120);
+  if (!shown) return false;
+  game.tap(page->getLevelPopup()->getPlayButton());
+  return true;
+}
+
+// From the level button's tap, through the popup's opening and Play, to a match that takes the
+// player's taps: the loading scene, its play button tapped as soon as it takes taps, the match.
 void BM_LevelPopupToPlayableMatch(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
@@ -97,31 +149,33 @@ void BM_LevelPopupToPlayableMatch(benchmark::State& state) {
       state.SkipWithError("the campaign's level selection never came");
       return;
     }
-    dftest::MenuHands hands = game->hands();
-    state.ResumeTiming();
-    if (dftest::playFirstLevel(hands, campaign) == nullptr) {
-      state.SkipWithError("the first level's popup never opened");
-      return;
-    }
-    auto* loading = game->waitFor<LoadingSceneGame>(600);
-    const bool ready = loading != nullptr && game->stage().driver().runUntil(
-                                                 [loading] {
-                                                   return loading->getState() == LoadingSceneGame::kStateWaitForPlay &&
-                                                          loading->isButtonActive() &&
-                                                          loading->getMainButton() != nullptr;
-                                                 },
-                                                 1200);
-    // Tapped again and again while the button fades in, as an impatient player taps it.
     GameScene* match = nullptr;
-    for (int tries = 0; ready && match == nullptr && tries < 60; ++tries) {
-      game->tap(loading->getMainButton());
-      match = game->waitFor<GameScene>(10);
+    {
+      FrameReadBackOff shownOnly;
+      state.ResumeTiming();
+      if (!tapPlayInFirstLevelPopup(*game, campaign)) {
+        state.SkipWithError("the first level's popup never opened");
+        return;
+      }
+      auto* loading = game->waitFor<LoadingSceneGame>(600);
+      const bool ready =
+          loading != nullptr && game->stage().driver().runUntil(
+                                    [loading] {
+                                      return loading->getState() == LoadingSceneGame::kStateWaitForPlay &&
+                                             loading->isButtonActive() && loading->getMainButton() != nullptr;
+                                    },
+                                    1200);
+      // Tapped again and again while the button fades in, as an impatient player taps it.
+      for (int tries = 0; ready && match == nullptr && tries < 60; ++tries) {
+        game->tap(loading->getMainButton());
+        match = game->waitFor<GameScene>(10);
+      }
+      state.PauseTiming();
     }
     if (match == nullptr) {
       state.SkipWithError("no match came from the popup's Play");
       return;
     }
-    state.PauseTiming();
     game.reset();
     state.ResumeTiming();
   }

@@ -38,6 +38,32 @@ TEST(CafFileTest, MonoHeaderCarriesRateLayoutAndDataSize) {
   EXPECT_EQ(bytesAt(*caf, 68 + 1998, 2), (std::vector<unsigned char>{0xFE, 0xFF}));
 }
 
+TEST(CafFileTest, EverySampleFollowsTheHeaderLittleEndianInItsOrder) {
+  struct Case {
+    int channels;
+    std::vector<short> samples;
+  };
+  const Case cases[] = {
+      {1, {0x0102, -1, 0x7FFF, -32768, 0}},
+      {2, {0x0102, 0x0304, -2, 0x7F00, -32768, 0x00FF}},
+      {2, {}},
+  };
+  for (const Case& c : cases) {
+    const int frames = static_cast<int>(c.samples.size()) / c.channels;
+    const auto caf = qzutil::buildCafFile(c.samples.data(), frames, c.channels, 44100);
+    ASSERT_NE(caf, nullptr);
+    std::vector<unsigned char> expected;
+    for (short sample : c.samples) {
+      const auto value = static_cast<uint16_t>(sample);
+      expected.push_back(static_cast<unsigned char>(value & 0xff));
+      expected.push_back(static_cast<unsigned char>(value >> 8));
+    }
+    ASSERT_EQ(caf->size(), 68u + expected.size()) << c.channels << " channels";
+    EXPECT_EQ(bytesAt(*caf, 68, expected.size()), expected) << c.channels << " channels";
+    EXPECT_EQ(bytesAt(*caf, 64, 4), (std::vector<unsigned char>{0, 0, 0, 1}));
+  }
+}
+
 TEST(CafFileTest, RefusesLayoutsItCannotDescribe) {
   short sample = 0;
   EXPECT_EQ(qzutil::buildCafFile(&sample, 1, 3, 22050), nullptr);

@@ -43,11 +43,20 @@ std::shared_ptr<const std::vector<unsigned char>> buildCafFile(const short* samp
   putTag(out, "data");
   putBig(out, static_cast<uint64_t>(sampleBytes + 4), 8);
   putBig(out, 1, 4);
+  // A match's music is minutes of stereo: tens of megabytes, written in one pass rather than
+  // byte by byte through the vector's growth checks.
+  const size_t header = out.size();
+  out.resize(header + static_cast<size_t>(sampleBytes));
+  unsigned char* data = out.data() + header;
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  if (sampleBytes > 0) std::memcpy(data, samples, static_cast<size_t>(sampleBytes));
+#else
   for (int i = 0; i < channels * frames; ++i) {
     const uint16_t value = static_cast<uint16_t>(samples[i]);
-    out.push_back(static_cast<unsigned char>(value & 0xff));
-    out.push_back(static_cast<unsigned char>(value >> 8));
+    data[2 * i] = static_cast<unsigned char>(value & 0xff);
+    data[2 * i + 1] = static_cast<unsigned char>(value >> 8);
   }
+#endif
   return file;
 }
 
