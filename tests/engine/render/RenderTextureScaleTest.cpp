@@ -117,10 +117,9 @@ TEST_F(RenderTextureScaleTest, SheetSpritesAndLabelsKeepTheirSizeInPointsAtEithe
     ASSERT_FALSE(white.empty());
     EXPECT_GE(white.left, 28 * s - 1);
     EXPECT_LE(white.right, static_cast<int>(std::ceil((28 + label->getContentSize().width) * scale)));
-    labelInPoints[i] = Box{static_cast<int>(std::lround(white.left / scale)),
-                           static_cast<int>(std::lround(white.bottom / scale)),
-                           static_cast<int>(std::lround(white.right / scale)),
-                           static_cast<int>(std::lround(white.top / scale))};
+    labelInPoints[i] =
+        Box{static_cast<int>(std::lround(white.left / scale)), static_cast<int>(std::lround(white.bottom / scale)),
+            static_cast<int>(std::lround(white.right / scale)), static_cast<int>(std::lround(white.top / scale))};
   }
   // The label's ink covers the same points at both scales, give or take a pixel of hinting.
   EXPECT_NEAR(labelInPoints[1].left, labelInPoints[0].left, 1);
