@@ -1,12 +1,12 @@
 #include "UiStage.h"
 
-#include <cstdlib>
 #include <vector>
 
 #include "2d/Scene.h"
 #include "2d/SpriteFrame.h"
 #include "2d/SpriteFrameCache.h"
 #include "AppDelegate.h"
+#include "TreePaths.h"
 #include "base/Director.h"
 #include "gamedata/Utility.h"
 #include "platform/FileUtils.h"
@@ -61,8 +61,10 @@ cocos2d::GLViewSDL* sharedWindow(int width, int height) {
 }  // namespace
 
 std::string UiStage::resourceDir() {
-  const char* dir = std::getenv("DF_RES_DIR");
-  return dir != nullptr ? dir : "res";
+  // A relative "res" would be read below the engine's own resource root (bin/../res/res/...):
+  // the HD folders would be missed and the plain art drawn at content scale 2, half its size.
+  const std::string dir = dftest::resourceDir();
+  return dir.empty() ? "res" : dir;
 }
 
 void UiStage::resetSharedButtonState() {

@@ -65,7 +65,7 @@ class UiStage {
   bool isHd() const { return hd_; }
   bool hasGL() const { return glView_ != nullptr; }
   float contentScale() const { return hd_ ? 2.0f : 1.0f; }
-  // The built resource tree (DF_RES_DIR, else "res").
+  // The built resource tree (DF_RES_DIR, else the one beside the program, as the game finds it).
   static std::string resourceDir();
 
   // A sheet of the built tree, e.g. "gfx/hud_Global"; false when it is missing.

@@ -2,9 +2,11 @@
 // press that saves it into the gallery and opens the share sheet.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -105,30 +107,29 @@ class RecordingAnalytics : public dunefront::AnalyticsSink {
   std::vector<std::string> events;
 };
 
-// The share press on a drawn screen: the gallery of the data directory takes the JPEG.
-class SharePressTest : public ::testing::TestWithParam<dftest::FrameSize> {
- protected:
-  void SetUp() override {
-    stage_ = std::make_unique<Stage>(GetParam(), true);
-    if (!stage_->ui().hasGL()) GTEST_SKIP() << "no offscreen GL here";
+// A drawn result screen whose share press saves into the gallery of the data directory.
+class ShareStage {
+ public:
+  explicit ShareStage(dftest::FrameSize frame) : stage(frame, true) {
+    if (!stage.ui().hasGL()) return;
     qzinternal::Platform::onStartApplication();
-    dunefront::Analytics::setSink(&analytics_);
   }
-  void TearDown() override {
-    dunefront::Analytics::setSink(nullptr);
+  ~ShareStage() {
     dfplatform::StandInSettings::setFails(dfplatform::StandInSettings::Service::Gallery, false);
     PauseOverlay::setIgnoreFlag(false);
-    stage_->ui().step(2);
+    stage.ui().step(2);
     qzinternal::Platform::resetForTesting();
-    stage_.reset();
   }
+  ShareStage(const ShareStage&) = delete;
+  ShareStage& operator=(const ShareStage&) = delete;
+
   // The won or lost screen at rest with the share button it never shows by itself.
   MenuButtonSprite* restingShareButton(bool won) {
     Show show;
     show.won = won;
-    scene_ = stage_->show(show);
-    MenuButtonSprite* button = scene_->createShareButton();
-    stage_->seconds(3.7f);
+    scene = stage.show(show);
+    MenuButtonSprite* button = scene->createShareButton();
+    stage.seconds(3.7f);
     return button;
   }
   std::vector<std::string> pictures() const {
@@ -139,9 +140,33 @@ class SharePressTest : public ::testing::TestWithParam<dftest::FrameSize> {
     }
     return found;
   }
+
+  Stage stage;
+  MultiplayerEndScene* scene = nullptr;
+};
+
+class SharePressTest : public ::testing::TestWithParam<dftest::FrameSize> {
+ protected:
+  void SetUp() override {
+    share_ = std::make_unique<ShareStage>(GetParam());
+    stage_ = &share_->stage;
+    if (!stage_->ui().hasGL()) GTEST_SKIP() << "no offscreen GL here";
+    dunefront::Analytics::setSink(&analytics_);
+  }
+  void TearDown() override {
+    dunefront::Analytics::setSink(nullptr);
+    share_.reset();
+  }
+  MenuButtonSprite* restingShareButton(bool won) {
+    MenuButtonSprite* button = share_->restingShareButton(won);
+    scene_ = share_->scene;
+    return button;
+  }
+  std::vector<std::string> pictures() const { return share_->pictures(); }
   bool shared() const { return stage_->ui().driver().logContains("Shared \""); }
 
-  std::unique_ptr<Stage> stage_;
+  std::unique_ptr<ShareStage> share_;
+  Stage* stage_ = nullptr;
   MultiplayerEndScene* scene_ = nullptr;
   RecordingAnalytics analytics_;
 };
@@ -197,6 +222,60 @@ TEST_P(SharePressTest, ALostMatchIgnoresThePressAndAFailedSaveSharesNothing) {
   EXPECT_TRUE(pictures().empty());
   EXPECT_FALSE(shared());
   EXPECT_TRUE(analytics_.events.empty());
+}
+
+// The saved picture of a won screen's share press, as RGB rows (none saved: no rows); no
+// picture at all without GL.
+struct Picture {
+  int width = 0;
+  int height = 0;
+  std::vector<unsigned char> rgb;
+
+  const unsigned char* at(int x, int y) const { return &rgb[(static_cast<size_t>(y) * width + x) * 3]; }
+};
+
+std::optional<Picture> sharedPicture(dftest::FrameSize frame) {
+  ShareStage share(frame);
+  if (!share.stage.ui().hasGL()) return std::nullopt;
+  Picture picture;
+  share.stage.tap(share.restingShareButton(true));
+  share.stage.seconds(0.2f);
+  const std::vector<std::string> saved = share.pictures();
+  cocos2d::Image image;
+  if (saved.size() != 1 || !image.initWithImageFile(dfplatform::GallerySaver::directory() + saved[0])) return picture;
+  const int channels = image.hasAlpha() ? 4 : 3;
+  picture.width = image.getWidth();
+  picture.height = image.getHeight();
+  for (ssize_t i = 0; i + channels <= image.getDataLen(); i += channels)
+    picture.rgb.insert(picture.rgb.end(), image.getData() + i, image.getData() + i + 3);
+  return picture;
+}
+
+// The HD picture is the same card at twice the resolution: every sheet sprite twice as many
+// pixels wide, not the plain art stretched nor the HD art drawn at its plain size.
+TEST(SharePictureTest, TheHdPictureIsThePlainOneAtTwiceTheResolution) {
+  const std::optional<Picture> drawn = sharedPicture({480, 320});
+  if (!drawn) GTEST_SKIP() << "no offscreen GL here";
+  const Picture& plain = *drawn;
+  const Picture hd = sharedPicture({960, 640}).value_or(Picture{});
+  ASSERT_EQ(plain.width, 480);
+  ASSERT_EQ(plain.height, 320);
+  ASSERT_EQ(hd.width, 960);
+  ASSERT_EQ(hd.height, 640);
+  // Mean difference per channel between the plain picture and the HD one shrunk by two.
+  double total = 0;
+  for (int y = 0; y < plain.height; ++y) {
+    for (int x = 0; x < plain.width; ++x) {
+      for (int c = 0; c < 3; ++c) {
+        const int quad = hd.at(2 * x, 2 * y)[c] + hd.at(2 * x + 1, 2 * y)[c] + hd.at(2 * x, 2 * y + 1)[c] +
+                         hd.at(2 * x + 1, 2 * y + 1)[c];
+        total += std::abs(quad / 4.0 - plain.at(x, y)[c]);
+      }
+    }
+  }
+  const double mean = total / (plain.width * plain.height * 3.0);
+  // Measured: under 3 for the same card, 40 for the plain art drawn at content scale 2.
+  EXPECT_LT(mean, 10.0) << "the HD card differs from the plain one shrunk by two";
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, SharePressTest,
