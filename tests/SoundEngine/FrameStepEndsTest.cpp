@@ -162,8 +162,7 @@ INSTANTIATE_TEST_SUITE_P(Players, FrameStepEndsTest,
                          caseName);
 
 INSTANTIATE_TEST_SUITE_P(Players, FrameStepPauseTest,
-                         testing::Values(EndCase{"Effect", Kind::Effect, false},
-                                         EndCase{"Stream", Kind::Stream, false},
+                         testing::Values(EndCase{"Effect", Kind::Effect, false}, EndCase{"Stream", Kind::Stream, false},
                                          EndCase{"PlatformMusic", Kind::PlatformMusic, false}),
                          caseName);
 
