@@ -12,7 +12,7 @@
 
 #include "2d/Node.h"
 #include "DeviceEngine.h"
-#include "actions/ActionInterval.h"
+#include "actions/ColorActions.h"
 #include "headless/TraceHash.h"
 #include "qzutil/SoundPool.h"
 #include "qzutil/backend/AVAudioPlayer/AudioPlayerAVAudioPlayer.h"
