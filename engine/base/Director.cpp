@@ -5,6 +5,7 @@
 #include "actions/ActionManager.h"
 #include "base/AutoreleasePool.h"
 #include "base/EventDispatcher.h"
+#include "base/FrameClock.h"
 #include "base/Log.h"
 #include "base/Scheduler.h"
 #include "platform/GLView.h"
@@ -281,6 +282,7 @@ void Director::drawFrame() {
 
 void Director::mainLoop() {
   _hasInjectedDelta = false;
+  setFrameTimeFixed(false);
   runFrame();
 }
 
@@ -291,6 +293,7 @@ void Director::mainLoop(float dt) {
   }
   _hasInjectedDelta = true;
   _injectedDelta = dt;
+  setFrameTimeFixed(true);
   runFrame();
 }
 

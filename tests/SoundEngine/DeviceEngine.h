@@ -58,7 +58,13 @@ class DeviceEngineTest : public testing::Test {
     return dynamic_cast<T*>(made);
   }
 
-  void step(int frames = 1) { driver_->step(frames); }
+  // Frames with the wall clock's dt, as in real-time play: the device decides when a sound ends.
+  void step(int frames = 1) {
+    for (int i = 0; i < frames; ++i) cocos2d::Director::getInstance()->mainLoop();
+  }
+  // Frames of the driver's fixed dt, as a headless run or a replay steps them.
+  void stepFixed(int frames = 1) { driver_->step(frames); }
+  float fixedDeltaTime() const { return driver_->getDeltaTime(); }
   std::vector<short> renderEffects(int frames) {
     return LoopbackAudio::render(LoopbackAudio::lastDevice(dfaudio::AlDeviceRole::Effects), frames);
   }

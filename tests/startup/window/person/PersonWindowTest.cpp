@@ -1,7 +1,8 @@
 // A new player's first match, as the in-process run played it (its recording in the build tree),
-// replayed by the real program offscreen and in an X window under Xvfb: both end with the
-// savegame the in-process run ended with, and the window's last frame is the offscreen one's. The sizes' runs, one watching the opening and the replay and one
-// skipping them, end in one match state.
+// replayed by the real program offscreen and in an X window under Xvfb: both hash alike frame by
+// frame and end with the savegame the in-process run ended with, and the window's last frame is
+// the offscreen one's. The sizes' runs, one watching the opening and the replay and one skipping
+// them, end in one match state.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -44,12 +45,10 @@ TEST_P(PersonWindowTest, TheRecordedMatchReplaysInAWindowAsItDoesOffscreen) {
 
   const std::string headlessTrace = dftest::readFile(dir.file("headless-trace.txt"));
   ASSERT_EQ(std::count(headlessTrace.begin(), headlessTrace.end(), '\n'), static_cast<std::ptrdiff_t>(frames));
-  // Over a match this long the sound device's real-time reports (a voice or an effect ending)
-  // still reach what the trace hashes of the presentation, so the traces may part; what the
-  // player did and met is held by the savegames below, which must be byte-equal. The parting
-  // frame is kept in the test's output for whoever chases the rest of that nondeterminism.
-  const std::string parted = windowtest::firstDifference(headlessTrace, dftest::readFile(dir.file("window-trace.txt")));
-  if (!parted.empty()) RecordProperty("trace_parted_at", parted);
+  // Both runs step the same fixed frames, so every sound ends on the same frame in both,
+  // however their devices keep time: the presentation agrees frame by frame.
+  EXPECT_EQ(windowtest::firstDifference(headlessTrace, dftest::readFile(dir.file("window-trace.txt"))), "")
+      << "the window's trace parted from the offscreen one";
 
   // The in-process run had no GL; the real renderer and the window do not change the match.
   EXPECT_TRUE(dftest::readFile(dir.file("headless-data/level90001-0.sav")) == endSavegame)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/FrameClock.h"
 #include "qzutil/Framework.h"
 #include "qzutil/SoundEngine.h"
 #include "qzutil/SoundPool.h"
@@ -64,6 +65,17 @@ void AudioPlayer::setSoundResource(SoundResource* resource) {
 void AudioPlayer::postFinishReport() {
   retain();
   Framework::runOnGLThread([this] { onAudioPlayerFinished(); });
+}
+
+bool AudioPlayer::framesDecideEnds() { return cocos2d::isFrameTimeFixed(); }
+
+bool AudioPlayer::isPlayTimeUp() const {
+  return state_ == AUDIO_PLAYER_PLAYING && !looping_ && playedTime_ >= playLength_;
+}
+
+void AudioPlayer::endByFrames() {
+  state_ = AUDIO_PLAYER_STOPPED;
+  postFinishReport();
 }
 
 void AudioPlayer::notifyStopped() {

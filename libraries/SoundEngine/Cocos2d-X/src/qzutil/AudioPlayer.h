@@ -58,6 +58,18 @@ class AudioPlayer : public cocos2d::Ref {
   SoundResource* getSoundResource() const { return resource_; }
   int getCurrentState() const { return state_; }
 
+  // Frame time the current play has sounded: zero at its start, advanced by the engine's
+  // per-frame update while it plays.
+  float getPlayedTime() const { return playedTime_; }
+  // At the start of a play; its length is taken now, so the end does not ask the device again.
+  void restartPlayedTime() {
+    playedTime_ = 0.0f;
+    playLength_ = getDuration();
+  }
+  void advancePlayedTime(float dt) {
+    if (state_ == AUDIO_PLAYER_PLAYING) playedTime_ += dt;
+  }
+
  protected:
   AudioPlayer() = default;
 
@@ -65,6 +77,15 @@ class AudioPlayer : public cocos2d::Ref {
   // For backends that see the end on the main thread: takes a reference and posts
   // onAudioPlayerFinished to the framework's queue.
   void postFinishReport();
+  // For players whose device ends a sound in real time. In a run of fixed frame steps the
+  // device's timing must decide nothing (a replay would part from its recording wherever an
+  // end lands on another frame), so there a play ends when the frames' time reaches its length
+  // and the device's own report is ignored.
+  static bool framesDecideEnds();
+  // Whether a playing, not looping play has sounded its length in frame time.
+  bool isPlayTimeUp() const;
+  // The end the frames decided: state 0 and the finish report, as a device's end gives.
+  void endByFrames();
   // Leaves the pool's count and the engine's playing list after a stop; when the pool was freed
   // meanwhile only the count is skipped, so the player does not linger in the list.
   void notifyStopped();
@@ -76,6 +97,8 @@ class AudioPlayer : public cocos2d::Ref {
   float stereoPosition_ = 0.0f;
   bool looping_ = false;
   int state_ = AUDIO_PLAYER_STOPPED;
+  float playedTime_ = 0.0f;
+  float playLength_ = 0.0f;
   AudioType audioType_ = AUDIO_TYPE_SFX;
   SoundResource* resource_ = nullptr;
   FinishCallback finishCallback_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Director.h"
 #include "base/Log.h"
 #include "qzutil/AudioPlayer.h"
 #include "qzutil/SoundBackend.h"
@@ -262,8 +263,12 @@ void SoundEngine::resume(bool) {
 }
 
 void SoundEngine::updateEngine() {
+  const float dt = cocos2d::Director::getInstance()->getDeltaTime();
   const std::vector<AudioPlayer*> copy = keptCopy(playing_);
-  for (AudioPlayer* player : copy) player->update();
+  for (AudioPlayer* player : copy) {
+    player->advancePlayedTime(dt);
+    player->update();
+  }
   dropCopy(copy);
 }
 
@@ -277,7 +282,9 @@ void SoundEngine::unregisterAudioResource(IAudioResource* resource) {
 }
 
 void SoundEngine::onSoundStarted(AudioPlayer* player) {
-  if (!player || isPlayerListed(player)) return;
+  if (!player) return;
+  player->restartPlayedTime();
+  if (isPlayerListed(player)) return;
   player->retain();
   playing_.push_back(player);
 }

@@ -88,6 +88,13 @@ float AudioPlayerOpenAL::getDuration() {
 
 void AudioPlayerOpenAL::update() {
   if (getCurrentState() != AUDIO_PLAYER_PLAYING || source_ == 0) return;
+  if (framesDecideEnds()) {
+    if (!isPlayTimeUp()) return;
+    // A device running behind the frames is cut at the frames' end.
+    alSourceStop(source_);
+    endByFrames();
+    return;
+  }
   ALint state = 0;
   alGetSourcei(source_, AL_SOURCE_STATE, &state);
   if (state != AL_STOPPED) return;

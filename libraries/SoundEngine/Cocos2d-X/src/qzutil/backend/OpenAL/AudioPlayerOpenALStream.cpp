@@ -114,6 +114,12 @@ void AudioPlayerOpenALStream::cleanupAfterPlay() {
 
 void AudioPlayerOpenALStream::update() {
   if (getCurrentState() != AUDIO_PLAYER_PLAYING || source_ == 0) return;
+  const bool framesDecide = framesDecideEnds();
+  if (framesDecide && isPlayTimeUp()) {
+    alSourceStop(source_);
+    endByFrames();
+    return;
+  }
   SoundResourceOpenALStream* resource = streamResource(this);
   ALint state = 0;
   ALint processed = 0;
@@ -139,6 +145,8 @@ void AudioPlayerOpenALStream::update() {
     alGetError();
     return;
   }
+  // In a run of fixed steps the device's end waits for the frames' one.
+  if (framesDecide) return;
   setCurrentState(AUDIO_PLAYER_STOPPED);
   postFinishReport();
 }

@@ -100,8 +100,16 @@ void AudioPlayerAVAudioPlayer::setStereoPosition(float position) {
   if (platform_) platform_->setPan(pan);
 }
 
+void AudioPlayerAVAudioPlayer::update() {
+  if (!platform_ || !framesDecideEnds() || !isPlayTimeUp()) return;
+  platform_->stop();
+  platform_->setCurrentTime(0);
+  endByFrames();
+}
+
 bool AudioPlayerAVAudioPlayer::acceptsFinishReport(unsigned playId) const {
-  return platform_ && getCurrentState() == AUDIO_PLAYER_PLAYING && platform_->currentPlayId() == playId;
+  return platform_ && !framesDecideEnds() && getCurrentState() == AUDIO_PLAYER_PLAYING &&
+         platform_->currentPlayId() == playId;
 }
 
 }  // namespace qzutil

@@ -27,8 +27,10 @@ class AudioPlayerAVAudioPlayer : public AudioPlayer {
   float getDuration() override;
   void setVolume(float volume) override;
   void setStereoPosition(float position) override;
+  void update() override;
 
-  // Whether an end report with this play id belongs to the play under way.
+  // Whether an end report with this play id belongs to the play under way; none does while the
+  // frames decide the ends.
   bool acceptsFinishReport(unsigned playId) const;
   dfaudio::MusicPlayer* getPlatformPlayer() const { return platform_.get(); }
   const std::shared_ptr<CoreAudioDelegate>& getDelegate() const { return delegate_; }
