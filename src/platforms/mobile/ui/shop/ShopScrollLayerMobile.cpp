@@ -13,9 +13,9 @@
 #include "base/Director.h"
 #include "base/EventListenerTouchOneByOne.h"
 #include "base/Log.h"
-#include "renderer/Renderer.h"
 #include "platforms/mobile/scenes/ShopSceneMobile.h"
 #include "platforms/mobile/ui/shop/ShopItem.h"
+#include "renderer/Renderer.h"
 #include "sound/SoundSystem.h"
 #include "ui/NotificationManager.h"
 
