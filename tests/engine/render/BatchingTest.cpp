@@ -123,6 +123,29 @@ TEST_F(BatchingTest, GroupDrawsAtItsOwnPositionInTheQueue) {
   EXPECT_EQ(renderer.queuedCommandCount(), 0u);
 }
 
+TEST_F(BatchingTest, GlobalOrdersInsideAGroupSortOnlyAmongTheGroup) {
+  // A row of two-part items (a, then b above it) in a group, and an a after the group: the
+  // group's b's must draw before that a, however high their order.
+  Vector<Sprite*> row;
+  for (int i = 0; i < 4; ++i) {
+    Sprite* s = Sprite::createWithTexture(i % 2 == 0 ? a : b);
+    s->setGlobalZOrder(i % 2 == 0 ? 0.0f : 1.0f);
+    row.pushBack(s);
+  }
+  Sprite* after = Sprite::createWithTexture(a);
+  GroupCommand group;
+  group.init(&renderer, 0.0f);
+  renderer.addCommand(&group);
+  renderer.pushGroup(group.getRenderQueueID());
+  for (Sprite* s : row) s->visit(&renderer, Mat4::IDENTITY, Node::FLAGS_TRANSFORM_DIRTY);
+  renderer.popGroup();
+  after->visit(&renderer, Mat4::IDENTITY, Node::FLAGS_TRANSFORM_DIRTY);
+  renderer.render();
+  // aa bb | a: the row's a's and b's each meet; had the b's left the group, the three a's
+  // would have made one draw and the b's a second.
+  EXPECT_EQ(renderer.getStats().drawCalls, 3u);
+}
+
 TEST_F(BatchingTest, NullModeDropsCommandsWithoutDrawing) {
   renderer.setDryRun(false);
   renderer.setNullMode(true);

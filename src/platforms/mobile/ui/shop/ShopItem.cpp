@@ -80,6 +80,7 @@ ShopItem* ShopItem::create(const ShopItemData& item, ShopScene* scene) {
 ShopItem::~ShopItem() {
   GameEventDispatcher::sharedInstance()->unregisterEventReceiver(this);
   if (priceLabel_ != nullptr) priceLabel_->release();
+  if (titleLabel_ != nullptr) titleLabel_->release();
   if (buyButton_ != nullptr) buyButton_->release();
 }
 
@@ -104,6 +105,8 @@ bool ShopItem::initItem(ShopScene* scene) {
       static_cast<float>(LanguageConfig::getFontSize(FONT_SIZE_4)), cocos2d::Size(0.8f * size.width, 0.0f),
       cocos2d::TextHAlignment::CENTER, cocos2d::TextVAlignment::TOP);
   if (title != nullptr) {
+    titleLabel_ = title;
+    titleLabel_->retain();
     title->setPosition(0.5f * size.width, 0.83f * size.height);
     // It overlaps nothing of the offer, so it can wait until the plate, picture and button are
     // drawn: those three then make one draw instead of two.
@@ -136,6 +139,11 @@ bool ShopItem::initItem(ShopScene* scene) {
   GameEventDispatcher::sharedInstance()->registerEventReceiver(this, EVENT_PURCHASE_FINISHED, 0);
   if (purchasePending(item_.identifier)) buyButton_->setVisible(false);
   return true;
+}
+
+void ShopItem::setLabelGlobalOrders(float priceOrder, float titleOrder) {
+  if (priceLabel_ != nullptr) priceLabel_->setGlobalZOrder(priceOrder);
+  if (titleLabel_ != nullptr) titleLabel_->setGlobalZOrder(titleOrder);
 }
 
 std::string ShopItem::priceText() const {

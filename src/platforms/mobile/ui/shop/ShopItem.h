@@ -39,6 +39,14 @@ class ShopItem : public MenuButton, public IGameEventReceiver {
   ShopScene* getShopScene() const { return scene_; }
   MenuButtonSprite* getBuyButton() const { return buyButton_; }
   cocos2d::Label* getPriceLabel() const { return priceLabel_; }
+  cocos2d::Label* getTitleLabel() const { return titleLabel_; }
+
+  // Gives the price and the title global orders of their own, above the offer's sprites, so that
+  // a row of offers draws all its sprites, then all its prices, then all its titles, one draw
+  // each, where tree order would take three draws per offer. Only for a container that draws
+  // the offers inside a render group of its own: in the scene's queue the labels would draw over
+  // whatever the scene draws after the offers.
+  void setLabelGlobalOrders(float priceOrder, float titleOrder);
 
   void handleEvent(const Message& message) override;
 
@@ -74,6 +82,7 @@ class ShopItem : public MenuButton, public IGameEventReceiver {
 
   ShopScene* scene_ = nullptr;
   cocos2d::Label* priceLabel_ = nullptr;
+  cocos2d::Label* titleLabel_ = nullptr;
   MenuButtonSprite* buyButton_ = nullptr;
   GLubyte opacity_ = 255;
   bool progressDots_ = false;

@@ -15,6 +15,7 @@
 #include "base/Log.h"
 #include "platforms/mobile/scenes/ShopSceneMobile.h"
 #include "platforms/mobile/ui/shop/ShopItem.h"
+#include "renderer/Renderer.h"
 #include "sound/SoundSystem.h"
 #include "ui/NotificationManager.h"
 
@@ -71,6 +72,7 @@ bool ShopScrollLayerMobile::initWithHeight(float height, ShopSceneMobile* scene)
     column->setAnchorPoint(cocos2d::Vec2(0.5f, 0.5f));
     ShopItem* top = ShopItem::create(shownItems_[static_cast<size_t>(2 * k)], owner);
     if (top == nullptr) return false;
+    top->setLabelGlobalOrders(kPriceOrder, kTitleOrder);
     const cocos2d::Size size = top->getContentSize();
     itemWidth = size.width;
     columnHeight = 2.0f * size.height + kColumnExtra;
@@ -81,6 +83,7 @@ bool ShopScrollLayerMobile::initWithHeight(float height, ShopSceneMobile* scene)
     if (2 * k + 1 < itemCount_) {
       ShopItem* bottom = ShopItem::create(shownItems_[static_cast<size_t>(2 * k + 1)], owner);
       if (bottom == nullptr) return false;
+      bottom->setLabelGlobalOrders(kPriceOrder, kTitleOrder);
       bottom->setAnchorPoint(cocos2d::Vec2(0.5f, 0.0f));
       bottom->setPosition(0.5f * size.width, kItemBottomGap);
       column->addChild(bottom);
@@ -145,6 +148,22 @@ void ShopScrollLayerMobile::onEnter() {
 }
 
 void ShopScrollLayerMobile::onExit() { ShopScrollLayer::onExit(); }
+
+void ShopScrollLayerMobile::visit(cocos2d::Renderer* renderer, const cocos2d::Mat4& parentTransform,
+                                  uint32_t parentFlags) {
+  if (renderer == nullptr || !isVisible()) {
+    ShopScrollLayer::visit(renderer, parentTransform, parentFlags);
+    return;
+  }
+  // The labels' orders sort only within this queue, which runs where the strip stands in its
+  // parent's: what the scene draws after the strip still covers the labels. The strip is not
+  // clipped; a scissor opened in here would close at order 0, before the labels.
+  group_.init(renderer, _globalZOrder);
+  renderer->addCommand(&group_);
+  renderer->pushGroup(group_.getRenderQueueID());
+  ShopScrollLayer::visit(renderer, parentTransform, parentFlags);
+  renderer->popGroup();
+}
 
 void ShopScrollLayerMobile::update(float dt) {
   CCScrollLayer::update(dt);

@@ -1,14 +1,21 @@
 #pragma once
 
 #include "math/Rect.h"
+#include "renderer/GroupCommand.h"
 #include "ui/shop/ShopScrollLayer.h"
 
 class ShopSceneMobile;
 
 // The touch-device pager: builds the columns and the plate, snaps to whole columns, pages two
 // columns on a fling or a tap beside the plate, and tells the scene when its arrows should show.
+// It draws inside a render group of its own, where the offers' prices and titles stand at
+// global orders above the sprites: the whole strip takes three draws however many offers show,
+// and still draws exactly where it stands among the scene's nodes.
 class ShopScrollLayerMobile : public ShopScrollLayer {
  public:
+  // Within the strip's own group.
+  static constexpr float kPriceOrder = 1.0f;
+  static constexpr float kTitleOrder = 2.0f;
   static constexpr float kColumnGap = 4.0f;
   static constexpr float kFlingSpeed = 4.0f;
   static constexpr float kDefaultPageSeconds = 0.5f;
@@ -22,6 +29,7 @@ class ShopScrollLayerMobile : public ShopScrollLayer {
 
   void onEnter() override;
   void onExit() override;
+  void visit(cocos2d::Renderer* renderer, const cocos2d::Mat4& parentTransform, uint32_t parentFlags) override;
   void update(float dt) override;
   bool onTouchBegan(cocos2d::Touch* touch, cocos2d::Event* event) override;
   void onTouchMoved(cocos2d::Touch* touch, cocos2d::Event* event) override;
@@ -56,6 +64,7 @@ class ShopScrollLayerMobile : public ShopScrollLayer {
   float buildPlate(float margin, float height, float columnWidth, int columns);
 
   ShopSceneMobile* scene_ = nullptr;
+  cocos2d::GroupCommand group_;
   cocos2d::Rect leftZone_;
   cocos2d::Rect rightZone_;
   float moveRightSeconds_ = kDefaultPageSeconds;
