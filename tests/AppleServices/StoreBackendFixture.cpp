@@ -1,7 +1,6 @@
 #include "StoreBackendFixture.h"
 
 #include "LogCapture.h"
-#include "platform/FileUtilsLinux.h"
 #include "qzinternal/manager/BackendRegistry.h"
 #include "qzinternal/manager/BillingManager/BillingManager.h"
 #include "qzinternal/manager/BillingManager/BillingManagerEntryFunctions.h"
@@ -13,7 +12,6 @@ namespace dftest {
 
 void StoreBackendTest::SetUp() {
   BridgeTest::SetUp();
-  cocos2d::FileUtilsLinux::setWritableRoot(dataDir.path());
   dfplatform::UserDefaults::resetStandard();
   dfplatform::StorePaymentQueue::resetShared();
   dfplatform::StoreCatalogue::reset();
@@ -28,7 +26,6 @@ void StoreBackendTest::TearDown() {
   dfplatform::StorePaymentQueue::resetShared();
   dfplatform::StoreCatalogue::reset();
   dfplatform::UserDefaults::resetStandard();
-  cocos2d::FileUtilsLinux::setWritableRoot("");
 }
 
 qzbridge::BackendData StoreBackendTest::settings(const std::vector<std::string>& items,

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "BridgeFixture.h"
-#include "TempDir.h"
+#include "WritableDir.h"
 #include "controller/AppController.h"
 #include "qzinternal/manager/Backend.h"
 
@@ -33,7 +33,7 @@ class StoreBackendTest : public BridgeTest {
   std::vector<std::string> results();
   void answerPurchasesWith(const std::string& answer);
 
-  TempDir dataDir;
+  WritableDir dataDir;
   std::unique_ptr<dfplatform::AppController> controller;
 
  private:

@@ -7,13 +7,12 @@
 #include <vector>
 
 #include "RecordingBridge.h"
-#include "TempDir.h"
+#include "WritableDir.h"
 #include "base/Director.h"
 #include "gamedata/Analytics.h"
 #include "gamedata/AnalyticsSink.h"
 #include "gamedata/PlayerProfile.h"
 #include "headless/HeadlessDriver.h"
-#include "platform/FileUtils.h"
 #include "qzinternal/AdBridge.h"
 #include "qzinternal/AdConnectorObjC.h"
 #include "qzinternal/BackendTypeRegistration.h"
@@ -43,9 +42,6 @@ class AdBannerManagerTest : public ::testing::Test {
     driver_ = std::make_unique<cocos2d::HeadlessDriver>(480.0f, 320.0f, cocos2d::HeadlessDriver::DEFAULT_DT, false);
     cocos2d::Director::getInstance()->setFrameworkUpdateHook(qzutil_process_framework_updates);
     qzinternal::NativeMessageHandler::startup();
-    files_ = cocos2d::FileUtils::getInstance();
-    savedWritablePath_ = files_->getWritablePath();
-    files_->setWritablePath(writable_.path() + "/");
     dunefront::PlayerProfile::purgeInstance();
     dunefront::Analytics::setSink(&analytics_);
   }
@@ -59,7 +55,6 @@ class AdBannerManagerTest : public ::testing::Test {
     qzinternal::installConfigurationReaders();
     dunefront::PlayerProfile::purgeInstance();
     driver_->step(2);
-    files_->setWritablePath(savedWritablePath_);
     cocos2d::Director::getInstance()->setFrameworkUpdateHook(nullptr);
     driver_.reset();
   }
@@ -90,9 +85,7 @@ class AdBannerManagerTest : public ::testing::Test {
 
   std::unique_ptr<cocos2d::HeadlessDriver> driver_;
   dftest::RecordingBridge bridge_;
-  dftest::TempDir writable_;
-  cocos2d::FileUtils* files_ = nullptr;
-  std::string savedWritablePath_;
+  dftest::WritableDir writable_;
   Parameters analytics_;
 };
 

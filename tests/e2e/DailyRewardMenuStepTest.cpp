@@ -9,12 +9,11 @@
 
 #include "AppDelegate.h"
 #include "SharedData.h"
-#include "TempDir.h"
 #include "UiStage.h"
+#include "WritableDir.h"
 #include "gamedata/AchievementManager.h"
 #include "gamedata/PlayerProfile.h"
 #include "gamedata/ProfileEnvironment.h"
-#include "platform/FileUtils.h"
 #include "qzutil/Language.h"
 #include "qzutil/LanguageParserOSXStrings.h"
 #include "qzutil/Locale.h"
@@ -52,14 +51,10 @@ class DailyRewardMenuStepTest : public ::testing::TestWithParam<FrameSize> {
     ASSERT_TRUE(stage_->loadSheet("gfx/hud_Global"));
     ASSERT_TRUE(stage_->loadSheet("gfx/playMore"));
     AppDelegate::fillSharedMenuData();
-    cocos2d::FileUtils* files = cocos2d::FileUtils::getInstance();
-    savedWritablePath_ = files->getWritablePath();
-    files->setWritablePath(writable_.path() + "/");
     dunefront::PlayerProfile::purgeInstance();
   }
   void TearDown() override {
     dunefront::PlayerProfile::purgeInstance();
-    cocos2d::FileUtils::getInstance()->setWritablePath(savedWritablePath_);
     stage_.reset();
     corvanta::SharedData::purgeInstance();
     qzutil::Language::setup(nullptr, "", qzutil::Locale::ENGLISH);
@@ -77,8 +72,7 @@ class DailyRewardMenuStepTest : public ::testing::TestWithParam<FrameSize> {
   void seconds(float s) { stage_->step(static_cast<int>(std::ceil(s * 60.0f))); }
 
   std::unique_ptr<dftest::UiStage> stage_;
-  dftest::TempDir writable_;
-  std::string savedWritablePath_;
+  dftest::WritableDir writable_;
 };
 
 TEST_P(DailyRewardMenuStepTest, ThePlayerClaimsTheDayAndTheGoldIsSaved) {

@@ -16,8 +16,8 @@
 
 #include "MatchRun.h"
 #include "WatchWindow.h"
-#include "TempDir.h"
 #include "TreePaths.h"
+#include "WritableDir.h"
 #include "base/Director.h"
 #include "gamedata/AchievementManager.h"
 #include "gamedata/GameMode.h"
@@ -60,9 +60,6 @@ const Path kPaths[] = {
 class DebriefingStepTest : public ::testing::TestWithParam<Path> {
  protected:
   void SetUp() override {
-    cocos2d::FileUtils* files = cocos2d::FileUtils::getInstance();
-    savedWritable_ = files->getWritablePath();
-    files->setWritablePath(writable_.path() + "/");
     // A first install's record; the like-for-reward prompt is not due, so nothing stands over
     // the final screen.
     *PlayerProfile::sharedInstance() = PlayerProfile(dunefront::ProfileEnvironment::systemDefaults());
@@ -85,6 +82,7 @@ class DebriefingStepTest : public ::testing::TestWithParam<Path> {
     run_ = std::make_unique<e2e::MatchRun>(options);
     ASSERT_TRUE(run_->start());
     // The texts of the plates, in English as after the game's start-up.
+    cocos2d::FileUtils* files = cocos2d::FileUtils::getInstance();
     const std::vector<std::string> paths = files->getSearchPaths();
     files->setSearchPaths({dftest::resourceDir() + "/shared/"});
     qzutil::LanguageParserOSXStrings parser;
@@ -95,7 +93,6 @@ class DebriefingStepTest : public ::testing::TestWithParam<Path> {
     run_.reset();
     qzutil::Language::setup(nullptr, "", qzutil::Locale::ENGLISH);
     PlayerProfile::purgeInstance();
-    cocos2d::FileUtils::getInstance()->setWritablePath(savedWritable_);
   }
 
   cocos2d::HeadlessDriver* driver() const { return run_->driver(); }
@@ -134,8 +131,7 @@ class DebriefingStepTest : public ::testing::TestWithParam<Path> {
     return visible;
   }
 
-  dftest::TempDir writable_;
-  std::string savedWritable_;
+  dftest::WritableDir writable_;
   std::unique_ptr<e2e::MatchRun> run_;
   cocos2d::GLViewSDL* window_ = nullptr;
   std::string captureFolder_;

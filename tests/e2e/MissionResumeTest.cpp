@@ -9,12 +9,11 @@
 #include <vector>
 
 #include "MatchRun.h"
-#include "TempDir.h"
+#include "WritableDir.h"
 #include "gameevents/GameEventDispatcher.h"
 #include "gameevents/IGameEventReceiver.h"
 #include "gameevents/Message.h"
 #include "platform/AtomicFile.h"
-#include "platform/FileUtils.h"
 #include "scenes/GameScene.h"
 #include "scripts/MissionManager.h"
 #include "scripts/ScriptManager.h"
@@ -99,9 +98,7 @@ std::vector<int> finalStatuses() {
 }
 
 TEST(MissionResumeTest, ASavedMissionResumesAsSavedAndEndsAsTheUninterruptedOne) {
-  dftest::TempDir dir;
-  const std::string savedWritable = cocos2d::FileUtils::getInstance()->getWritablePath();
-  cocos2d::FileUtils::getInstance()->setWritablePath(dir.path() + "/");
+  dftest::WritableDir dir;
 
   struct Save {
     std::string bytes;
@@ -137,7 +134,6 @@ TEST(MissionResumeTest, ASavedMissionResumesAsSavedAndEndsAsTheUninterruptedOne)
   EXPECT_EQ(finalStatuses(), uninterrupted);
   const std::vector<std::string> errors = run.errorLines();
   EXPECT_TRUE(errors.empty()) << errors.size() << " lines, the first: " << errors.front();
-  cocos2d::FileUtils::getInstance()->setWritablePath(savedWritable);
 }
 
 }  // namespace

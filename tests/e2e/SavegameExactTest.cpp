@@ -15,6 +15,7 @@
 #include "MatchRun.h"
 #include "MatchStateHash.h"
 #include "TempDir.h"
+#include "WritableDir.h"
 #include "BackgroundMap/HexMap.h"
 #include "BackgroundMap/HexTile.h"
 #include "base/Scheduler.h"
@@ -37,7 +38,6 @@
 #include "lua/LuaRandom.h"
 #include "pathfinder/Path.h"
 #include "platform/AtomicFile.h"
-#include "platform/FileUtils.h"
 #include "scenes/GameScene.h"
 #include "ui/GlobalHud.h"
 
@@ -81,18 +81,6 @@ class AtStart : public IGameEventReceiver {
 
  private:
   std::function<void(GameScene*)> probe_;
-};
-
-class WritableDir {
- public:
-  explicit WritableDir(const std::string& path) {
-    saved_ = cocos2d::FileUtils::getInstance()->getWritablePath();
-    cocos2d::FileUtils::getInstance()->setWritablePath(path + "/");
-  }
-  ~WritableDir() { cocos2d::FileUtils::getInstance()->setWritablePath(saved_); }
-
- private:
-  std::string saved_;
 };
 
 e2e::MatchOptions match(bool resume) {
@@ -273,8 +261,7 @@ std::string thisProgram() {
 }  // namespace
 
 TEST(SavegameExact, EveryTurnEndSaveLoadsAsSavedAndWritesTheSameBytes) {
-  dftest::TempDir dir;
-  WritableDir writable(dir.path());
+  dftest::WritableDir writable;
   const std::vector<Save> saves = turnEndSaves();
   ASSERT_GE(saves.size(), static_cast<size_t>(kTurns - 1));
   for (size_t i = 0; i < saves.size(); ++i) {
@@ -284,8 +271,7 @@ TEST(SavegameExact, EveryTurnEndSaveLoadsAsSavedAndWritesTheSameBytes) {
 }
 
 TEST(SavegameExact, ARestartedTurnEndedAtOnceReplaysAsTheUninterruptedTurn) {
-  dftest::TempDir dir;
-  WritableDir writable(dir.path());
+  dftest::WritableDir writable;
   const Uninterrupted played = uninterrupted();
   ASSERT_GE(played.saves.size(), static_cast<size_t>(kTurns - 1));
   int replayed = 0;
@@ -313,8 +299,7 @@ TEST(SavegameExact, ARestartedTurnEndedAtOnceReplaysAsTheUninterruptedTurn) {
 }
 
 TEST(SavegameExact, TheFileAloneDecidesThePlayInThisProcessAndInAnother) {
-  dftest::TempDir dir;
-  WritableDir writable(dir.path());
+  dftest::WritableDir writable;
   const std::vector<Save> saves = turnEndSaves();
   ASSERT_GE(saves.size(), 4u);
   const std::string& file = saves[3].bytes;
@@ -344,9 +329,9 @@ TEST(SavegameExact, TheFileAloneDecidesThePlayInThisProcessAndInAnother) {
 TEST(SavegameExact, DISABLED_ResumesTheSavegameOfItsDirectory) {
   const char* dir = std::getenv("DF_RESUME_DIR");
   ASSERT_NE(dir, nullptr);
-  WritableDir writable(dir);
+  dftest::WritableDir writable(dir);
   const std::vector<std::string> lines = resumedLines(dftest::readFile(savePath()));
-  std::ofstream out(std::string(dir) + "/lines.txt");
+  std::ofstream out(writable.file("lines.txt"));
   for (const std::string& line : lines) out << line << '\n';
 }
 
@@ -450,8 +435,7 @@ Save pauseExitAfterAMoveAndAnAttack(const e2e::MatchOptions& options) {
 }  // namespace
 
 TEST(SavegameExact, APauseExitSaveAfterAPersonsMoveAndAttackLoadsAsSaved) {
-  dftest::TempDir dir;
-  WritableDir writable(dir.path());
+  dftest::WritableDir writable;
   e2e::MatchOptions options = match(false);
   options.sides = {GameScene::Side::Human, GameScene::Side::Computer};
   const Save saved = pauseExitAfterAMoveAndAnAttack(options);

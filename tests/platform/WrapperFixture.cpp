@@ -1,7 +1,5 @@
 #include "WrapperFixture.h"
 
-#include "platform/FileUtils.h"
-#include "platform/FileUtilsLinux.h"
 #include "wrapper/SystemDialog.h"
 #include "wrapper/UrlOpener.h"
 #include "wrapper/UserDefaults.h"
@@ -9,7 +7,6 @@
 namespace dftest {
 
 void WrapperFixture::SetUp() {
-  cocos2d::FileUtilsLinux::setWritableRoot(dataDir.path());
   dfplatform::UserDefaults::resetStandard();
   dfplatform::SystemDialog::clearScript();
   dfplatform::UrlOpener::clearRecorded();
@@ -20,7 +17,6 @@ void WrapperFixture::SetUp() {
 void WrapperFixture::TearDown() {
   dfplatform::WrapperHooks::reset();
   dfplatform::UserDefaults::resetStandard();
-  cocos2d::FileUtilsLinux::setWritableRoot("");
 }
 
 void WrapperFixture::runFrame() {

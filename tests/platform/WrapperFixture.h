@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "TempDir.h"
+#include "WritableDir.h"
 #include "wrapper/WrapperHooks.h"
 
 namespace dftest {
@@ -20,7 +20,7 @@ class WrapperFixture : public ::testing::Test {
   // Runs what the wrapper deferred so far (one frame of the main queue).
   void runFrame();
 
-  TempDir dataDir;
+  WritableDir dataDir;
   std::vector<std::function<void()>> queued;
   std::vector<dfplatform::NativeAnswer> answers;
 };

@@ -18,7 +18,10 @@
 
 namespace dftest {
 
-MenuWorld::MenuWorld(const Options& options) : english_(options.english) {
+MenuWorld::MenuWorld(const Options& options)
+    : writable_(options.keptDataDir.empty() ? std::make_unique<WritableDir>()
+                                            : std::make_unique<WritableDir>(options.keptDataDir)),
+      english_(options.english) {
   dunefront::PlayerProfile::purgeInstance();
   stage_ = std::make_unique<UiStage>(options.width, options.height, options.offscreenGL);
   if (dunefront::LevelData::getLevelCount() == 0) dunefront::LevelData::loadLevelData();

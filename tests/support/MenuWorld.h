@@ -28,6 +28,8 @@ class MenuWorld {
     bool english = false;
     // Drawn through an offscreen GL context, where this machine has one.
     bool offscreenGL = false;
+    // A data directory the caller keeps (one a later process starts on) in place of a fresh one.
+    std::string keptDataDir;
   };
 
   explicit MenuWorld(const Options& options);
@@ -45,7 +47,7 @@ class MenuWorld {
     stage_->driver().runUntil([] { return dynamic_cast<S*>(runningScene()) != nullptr; }, frames);
     return dynamic_cast<S*>(runningScene());
   }
-  const std::string& dataPath() const { return writable_.path(); }
+  const std::string& dataPath() const { return writable_->path(); }
   // The log lines that read as a fault (an error, something missing, failed or impossible, a
   // frame not found), but those holding one of the expected fragments.
   std::vector<std::string> failureLines(const std::vector<std::string>& expected = {}) const;
@@ -53,7 +55,7 @@ class MenuWorld {
  private:
   static cocos2d::Scene* runningScene();
 
-  WritableDir writable_;
+  std::unique_ptr<WritableDir> writable_;
   bool english_;
   std::unique_ptr<UiStage> stage_;
   std::unique_ptr<LogCapture> logs_;

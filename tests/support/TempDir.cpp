@@ -22,7 +22,11 @@ TempDir::~TempDir() {
 std::string TempDir::file(const std::string& name) const { return path_ + "/" + name; }
 
 std::string TempDir::write(const std::string& name, const std::string& bytes) const {
-  const std::filesystem::path full = std::filesystem::path(path_) / name;
+  return writeFile(path_, name, bytes);
+}
+
+std::string writeFile(const std::string& dir, const std::string& name, const std::string& bytes) {
+  const std::filesystem::path full = std::filesystem::path(dir) / name;
   std::filesystem::create_directories(full.parent_path());
   std::ofstream out(full, std::ios::binary);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

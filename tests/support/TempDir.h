@@ -22,6 +22,9 @@ class TempDir {
   std::string path_;
 };
 
+// Writes bytes to dir/name, creating parent folders; returns the full path.
+std::string writeFile(const std::string& dir, const std::string& name, const std::string& bytes);
+
 // Whole-file read for assertions; empty when the file cannot be read.
 std::string readFile(const std::string& path);
 

@@ -1,27 +1,37 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "TempDir.h"
 
 namespace dftest {
 
-// The engine's writable path (profile, settings, savegames) moved to a fresh directory for as long
-// as this lives, then back to where it was; the directory goes with it. Declared before what
-// saves there on its way out, it is restored after them.
+// The engine's writable path (profile, settings, savegames) moved to a directory for as long as
+// this lives, then back to where it was. Declared before what saves there on its way out, it is
+// restored after them.
 class WritableDir {
  public:
+  // A fresh directory, which goes with everything in it.
   WritableDir();
+  // A directory the caller keeps, such as one a parent process hands to a child: it and what was
+  // written there stay.
+  explicit WritableDir(const std::string& kept);
   ~WritableDir();
   WritableDir(const WritableDir&) = delete;
   WritableDir& operator=(const WritableDir&) = delete;
 
-  const std::string& path() const { return dir_.path(); }
-  std::string file(const std::string& name) const { return dir_.file(name); }
-  std::string write(const std::string& name, const std::string& bytes) const { return dir_.write(name, bytes); }
+  const std::string& path() const { return path_; }
+  std::string file(const std::string& name) const { return path_ + "/" + name; }
+  std::string write(const std::string& name, const std::string& bytes) const {
+    return writeFile(path_, name, bytes);
+  }
 
  private:
-  TempDir dir_;
+  void point();
+
+  std::optional<TempDir> owned_;
+  std::string path_;
   std::string saved_;
 };
 

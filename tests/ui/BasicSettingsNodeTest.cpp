@@ -8,14 +8,13 @@
 #include <vector>
 
 #include "ScriptedSoundBackend.h"
-#include "TempDir.h"
 #include "UiStage.h"
+#include "WritableDir.h"
 #include "2d/Scene.h"
 #include "core/Context.h"
 #include "gamedata/AchievementManager.h"
 #include "gamedata/PlayerProfile.h"
 #include "gamedata/Utility.h"
-#include "platform/FileUtils.h"
 #include "qzutil/SoundEngine.h"
 #include "sound/SoundSystem.h"
 #include "ui/VolumeSlider.h"
@@ -31,9 +30,6 @@ class BasicSettingsNodeTest : public ::testing::TestWithParam<FrameSize> {
   void SetUp() override {
     stage_ = std::make_unique<dftest::UiStage>(GetParam().width, GetParam().height);
     ASSERT_TRUE(stage_->loadSheet("gfx/hud_Global"));
-    files_ = cocos2d::FileUtils::getInstance();
-    savedWritablePath_ = files_->getWritablePath();
-    files_->setWritablePath(writable_.path() + "/");
     dunefront::PlayerProfile::purgeInstance();
     ScriptedSoundBackend::install();
     ScriptedSoundBackend::journal().clear();
@@ -42,7 +38,6 @@ class BasicSettingsNodeTest : public ::testing::TestWithParam<FrameSize> {
     velmora::SoundSystem::purgeInstance();
     ScriptedSoundBackend::uninstall();
     dunefront::PlayerProfile::purgeInstance();
-    files_->setWritablePath(savedWritablePath_);
     stage_.reset();
   }
   // Without sounds the sound system is left as the test made it.
@@ -77,9 +72,7 @@ class BasicSettingsNodeTest : public ::testing::TestWithParam<FrameSize> {
   }
 
   std::unique_ptr<dftest::UiStage> stage_;
-  dftest::TempDir writable_;
-  cocos2d::FileUtils* files_ = nullptr;
-  std::string savedWritablePath_;
+  dftest::WritableDir writable_;
   float heardWhileMoving_ = -1.0f;
 };
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "TempDir.h"
+#include "WritableDir.h"
 #include "base/Director.h"
 #include "core/Context.h"
 #include "gamedata/PlayerProfile.h"
@@ -91,9 +91,6 @@ class LibraryDelegateTest : public ::testing::Test {
     cocos2d::Director::getInstance()->setFrameworkUpdateHook(qzutil_process_framework_updates);
     qzinternal::NativeMessageHandler::startup();
     qzinternal::installConfigurationReaders();
-    files_ = cocos2d::FileUtils::getInstance();
-    savedWritablePath_ = files_->getWritablePath();
-    files_->setWritablePath(writable_.path() + "/");
     dunefront::PlayerProfile::purgeInstance();
     dunefront::Utility::resetSoundPauseCount();
     dunefront::Utility::getApplicationContext()->setInt("game.tutorial", 0);
@@ -112,7 +109,6 @@ class LibraryDelegateTest : public ::testing::Test {
     PauseOverlay::setIgnoreFlag(false);
     dunefront::Utility::getApplicationContext()->setInt("game.tutorial", 0);
     dunefront::Utility::resetSoundPauseCount();
-    files_->setWritablePath(savedWritablePath_);
     cocos2d::Director::getInstance()->setFrameworkUpdateHook(nullptr);
     driver_.reset();
   }
@@ -145,9 +141,7 @@ class LibraryDelegateTest : public ::testing::Test {
  private:
   std::unique_ptr<cocos2d::HeadlessDriver> driver_;
   std::unique_ptr<EventLog> events_;
-  dftest::TempDir writable_;
-  cocos2d::FileUtils* files_ = nullptr;
-  std::string savedWritablePath_;
+  dftest::WritableDir writable_;
 };
 
 TEST_F(LibraryDelegateTest, InitCopiesTheProfilesWeightsAndStartsTheManager) {

@@ -9,7 +9,7 @@
 
 #include "LogCapture.h"
 #include "RecordingBridge.h"
-#include "TempDir.h"
+#include "WritableDir.h"
 #include "base/Director.h"
 #include "core/Context.h"
 #include "gamedata/AchievementManager.h"
@@ -91,9 +91,6 @@ class PurchaseDelegateTest : public ::testing::Test {
     qzinternal::registerBackendTypes(rows);
     qzutil::AdManager::setConfigurationReader(
         [](qzutil::AdManager* m) { qzinternal::applyDeclarations(m, {{"MyAds", "purchase.banner", {}}}); });
-    files_ = cocos2d::FileUtils::getInstance();
-    savedWritablePath_ = files_->getWritablePath();
-    files_->setWritablePath(writable_.path() + "/");
     dunefront::PlayerProfile::purgeInstance();
     dunefront::Utility::getApplicationContext()->setInt("game.tutorial", 0);
     PauseOverlay::setIgnoreFlag(false);
@@ -120,7 +117,6 @@ class PurchaseDelegateTest : public ::testing::Test {
     step(5);
     PauseOverlay::setIgnoreFlag(false);
     dunefront::Utility::getApplicationContext()->setInt("game.tutorial", 0);
-    files_->setWritablePath(savedWritablePath_);
     cocos2d::Director::getInstance()->setFrameworkUpdateHook(nullptr);
     driver_.reset();
   }
@@ -161,15 +157,13 @@ class PurchaseDelegateTest : public ::testing::Test {
   dftest::RecordingBridge& bridge() { return bridge_; }
   void clearCalls() { bridge_.clearCalls(); }
   const std::string& writablePath() const { return writable_.path(); }
-  cocos2d::FileUtils* files() { return files_; }
+  static cocos2d::FileUtils* files() { return cocos2d::FileUtils::getInstance(); }
 
  private:
   std::unique_ptr<cocos2d::HeadlessDriver> driver_;
   dftest::RecordingBridge bridge_;
   std::unique_ptr<PurchaseEvents> events_;
-  dftest::TempDir writable_;
-  cocos2d::FileUtils* files_ = nullptr;
-  std::string savedWritablePath_;
+  dftest::WritableDir writable_;
 };
 
 TEST_F(PurchaseDelegateTest, ARequestIsRememberedAndReachesTheStoreOnlyOnceAvailable) {

@@ -8,8 +8,7 @@
 #include <vector>
 
 #include "../managers/ManagerFixture.h"
-#include "TempDir.h"
-#include "platform/FileUtils.h"
+#include "WritableDir.h"
 #include "qzinternal/DialogBackendMetaConfig.h"
 #include "qzinternal/DialogBridge.h"
 #include "qzinternal/DialogConnectorObjC.h"
@@ -62,14 +61,10 @@ class DialogTest : public ManagerTest {
                   id, type, new qzinternal::DialogConnectorObjC(id, type, "DialogBackendPurchase"));
             }),
     });
-    files_ = cocos2d::FileUtils::getInstance();
-    savedWritablePath_ = files_->getWritablePath();
-    files_->setWritablePath(writable.path() + "/");
   }
 
   void TearDown() override {
     if (qzutil::DialogManager::hasInstance()) qzutil::DialogManager::purgeInstance();
-    files_->setWritablePath(savedWritablePath_);
     ManagerTest::TearDown();
   }
 
@@ -117,11 +112,7 @@ class DialogTest : public ManagerTest {
       {"T_REMOVE_ADS_PAY", "Buy"},
   };
 
-  TempDir writable;
-
- private:
-  cocos2d::FileUtils* files_ = nullptr;
-  std::string savedWritablePath_;
+  WritableDir writable;
 };
 
 }  // namespace dftest

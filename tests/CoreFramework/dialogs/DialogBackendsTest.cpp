@@ -5,8 +5,7 @@
 
 #include "BridgeFixture.h"
 #include "LogCapture.h"
-#include "TempDir.h"
-#include "platform/FileUtilsLinux.h"
+#include "WritableDir.h"
 #include "qzinternal/dialog/DialogBackendFacebookLike.h"
 #include "qzinternal/dialog/DialogBackendInfo.h"
 #include "qzinternal/dialog/DialogBackendPurchaseItem.h"
@@ -66,7 +65,6 @@ class DialogBackendsTest : public BridgeTest {
  protected:
   void SetUp() override {
     BridgeTest::SetUp();
-    cocos2d::FileUtilsLinux::setWritableRoot(dataDir.path());
     dfplatform::UserDefaults::resetStandard();
     dfplatform::SystemDialog::clearScript();
     dfplatform::UrlOpener::clearRecorded();
@@ -77,7 +75,6 @@ class DialogBackendsTest : public BridgeTest {
     BridgeTest::TearDown();
     DialogBackendRateMe::setClock(nullptr);
     dfplatform::UserDefaults::resetStandard();
-    cocos2d::FileUtilsLinux::setWritableRoot("");
   }
 
   static std::shared_ptr<DialogBackendRateMe> rateMe(const BackendData& data = rateMeSettings()) {
@@ -99,7 +96,7 @@ class DialogBackendsTest : public BridgeTest {
     return out;
   }
 
-  TempDir dataDir;
+  WritableDir dataDir;
   double clockNow = kStart;
 
  private:

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "RecordingBridge.h"
-#include "TempDir.h"
+#include "WritableDir.h"
 #include "base/Director.h"
 #include "base/Ref.h"
 #include "headless/HeadlessDriver.h"
@@ -106,9 +106,7 @@ class InputTest : public ::testing::Test {
     qzinternal::NativeMessageHandler::startup();
     bridge.install<qzinternal::InputBridge>();
     cocos2d::FileUtils* files = cocos2d::FileUtils::getInstance();
-    savedWritablePath_ = files->getWritablePath();
     savedSearchPaths_ = files->getSearchPaths();
-    files->setWritablePath(dir.path());
     files->addSearchPath(dir.path(), true);
     qzinternal::registerBackendTypes({
         qzinternal::bridgeBackendType<InputManager, qzinternal::InputConnectorObjC>("system", "InputBackendSystem"),
@@ -124,7 +122,6 @@ class InputTest : public ::testing::Test {
     InputManager::setConfigurationReader(nullptr);
     cocos2d::FileUtils* files = cocos2d::FileUtils::getInstance();
     files->setSearchPaths(savedSearchPaths_);
-    files->setWritablePath(savedWritablePath_);
     files->purgeCachedEntries();
     cocos2d::Director::getInstance()->setFrameworkUpdateHook(nullptr);
     driver_.reset();
@@ -168,13 +165,12 @@ class InputTest : public ::testing::Test {
     return true;
   }
 
-  dftest::TempDir dir;
+  dftest::WritableDir dir;
   dftest::RecordingBridge bridge;
   RecordingDelegate* delegate = new RecordingDelegate();
 
  private:
   std::unique_ptr<cocos2d::HeadlessDriver> driver_;
-  std::string savedWritablePath_;
   std::vector<std::string> savedSearchPaths_;
 };
 

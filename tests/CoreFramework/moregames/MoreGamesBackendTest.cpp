@@ -9,7 +9,7 @@
 #include "BridgeFixture.h"
 #include "LocalHttpServer.h"
 #include "TempDir.h"
-#include "platform/FileUtils.h"
+#include "WritableDir.h"
 #include "qzinternal/manager/BackendRegistry.h"
 #include "qzinternal/manager/MoreGamesManager/MoreGamesManagerEntryFunctions.h"
 #include "qzinternal/moregames/MoreGamesBackendRichMoreGames.h"
@@ -56,9 +56,6 @@ class MoreGamesBackendTest : public BridgeTest {
   void SetUp() override {
     BridgeTest::SetUp();
     ASSERT_TRUE(server.ok());
-    files_ = cocos2d::FileUtils::getInstance();
-    savedWritable_ = files_->getWritablePath();
-    files_->setWritablePath(documents.path() + "/");
     dfplatform::UserDefaults::standard().setString(MoreGamesThread::kServerKey, server.url("/mg/"));
     dfplatform::UserDefaults::standard().remove(MoreGamesThread::kVersionKey);
     dfplatform::WrapperHooks::setLogSink([this](int, const char* text) {
@@ -75,7 +72,6 @@ class MoreGamesBackendTest : public BridgeTest {
     qzbridge::BackendRegistry::unregisterClass(qzbridge::MoreGamesBackendRichMoreGames::kClassName);
     dfplatform::UserDefaults::standard().remove(MoreGamesThread::kServerKey);
     dfplatform::UserDefaults::standard().remove(MoreGamesThread::kVersionKey);
-    files_->setWritablePath(savedWritable_);
     BridgeTest::TearDown();
   }
   // One run to its end, then the frames that store its result.
@@ -105,12 +101,10 @@ class MoreGamesBackendTest : public BridgeTest {
   }
 
   httptest::LocalHttpServer server;
-  TempDir documents;
+  WritableDir documents;
   TempDir scratch;
 
  private:
-  cocos2d::FileUtils* files_ = nullptr;
-  std::string savedWritable_;
   std::mutex logLock_;
   std::vector<std::string> logged_;
 };

@@ -5,11 +5,10 @@
 #include <vector>
 
 #include "MultiplayerFixture.h"
-#include "TempDir.h"
+#include "WritableDir.h"
 #include "base/Director.h"
 #include "headless/HeadlessDriver.h"
 #include "matches/LocalMatchService.h"
-#include "platform/FileUtilsLinux.h"
 #include "qzinternal/BackendTypeRegistration.h"
 #include "qzinternal/NativeMessageHandler.h"
 #include "qzinternal/PluginConfiguration.h"
@@ -53,7 +52,6 @@ class LocalMatchRoundTripTest : public ::testing::Test {
     qzinternal::NativeMessageHandler::startup();
     dfplatform::WrapperHooks::setMainQueue(
         [](std::function<void()> function) { qzutil::Framework::runOnGLThread(std::move(function)); });
-    cocos2d::FileUtilsLinux::setWritableRoot(dataDir_.path());
     dfplatform::UserDefaults::resetStandard();
     dfplatform::LocalMatchService::resetShared();
     qzinternal::installConfigurationReaders();
@@ -74,7 +72,6 @@ class LocalMatchRoundTripTest : public ::testing::Test {
     cocos2d::Director::getInstance()->setFrameworkUpdateHook(nullptr);
     driver_.reset();
     dfplatform::UserDefaults::resetStandard();
-    cocos2d::FileUtilsLinux::setWritableRoot("");
   }
   // The game starting: the manager initialised, the bridge answering through the spy.
   void start() {
@@ -123,7 +120,7 @@ class LocalMatchRoundTripTest : public ::testing::Test {
   RecordingMultiplayerDelegate* delegate = nullptr;
 
  private:
-  TempDir dataDir_;
+  WritableDir dataDir_;
   std::unique_ptr<cocos2d::HeadlessDriver> driver_;
   int spyId_ = 0;
 };

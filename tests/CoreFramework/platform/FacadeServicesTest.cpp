@@ -3,9 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "TempDir.h"
+#include "WritableDir.h"
 #include "base/AutoreleasePool.h"
-#include "platform/FileUtilsLinux.h"
 #include "qzinternal/NativeMessageHandler.h"
 #include "qzinternal/Platform.h"
 #include "qzutil/CCData.h"
@@ -23,7 +22,6 @@ using qzutil::Framework;
 class FacadeServicesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    cocos2d::FileUtilsLinux::setWritableRoot(dataDir.path());
     Platform::resetForTesting();
     dfplatform::UserDefaults::resetStandard();
     dfplatform::UrlOpener::clearRecorded();
@@ -35,13 +33,12 @@ class FacadeServicesTest : public ::testing::Test {
     runFrames(3);
     Platform::resetForTesting();
     dfplatform::UserDefaults::resetStandard();
-    cocos2d::FileUtilsLinux::setWritableRoot("");
   }
   static void runFrames(int count) {
     for (int i = 0; i < count; ++i) Framework::processFrameworkUpdates();
   }
 
-  dftest::TempDir dataDir;
+  dftest::WritableDir dataDir;
 };
 
 TEST_F(FacadeServicesTest, HttpAnswerHandsItsBodyToTheCallback) {

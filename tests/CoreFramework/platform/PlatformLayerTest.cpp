@@ -5,9 +5,8 @@
 #include <vector>
 
 #include "LogCapture.h"
-#include "TempDir.h"
+#include "WritableDir.h"
 #include "base/Value.h"
-#include "platform/FileUtilsLinux.h"
 #include "platform/Image.h"
 #include "platform/Plist.h"
 #include "qzinternal/NativeMessageHandler.h"
@@ -27,7 +26,6 @@ using qzutil::Framework;
 class PlatformLayerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    cocos2d::FileUtilsLinux::setWritableRoot(dataDir.path());
     restart();
     static const bool messagesRunning = (qzinternal::NativeMessageHandler::startup(), true);
     (void)messagesRunning;
@@ -37,7 +35,6 @@ class PlatformLayerTest : public ::testing::Test {
     runFrames(3);
     Platform::resetForTesting();
     dfplatform::UserDefaults::resetStandard();
-    cocos2d::FileUtilsLinux::setWritableRoot("");
   }
   static void restart() {
     Platform::resetForTesting();
@@ -53,7 +50,7 @@ class PlatformLayerTest : public ::testing::Test {
     return root;
   }
 
-  dftest::TempDir dataDir;
+  dftest::WritableDir dataDir;
 };
 
 TEST_F(PlatformLayerTest, FreshInstallationGetsAnEmptySettingsFile) {

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "2d/Scene.h"
-#include "TempDir.h"
+#include "WritableDir.h"
 #include "base/Director.h"
 #include "headless/HeadlessDriver.h"
-#include "platform/FileUtilsLinux.h"
 #include "qzinternal/Platform.h"
 #include "qzutil/Framework.h"
 #include "wrapper/UserDefaults.h"
@@ -14,8 +13,7 @@ namespace {
 using qzutil::Framework;
 
 TEST(ToastViewTest, ToastShowsOverTheSceneAndGoesAfterItsTime) {
-  dftest::TempDir dataDir;
-  cocos2d::FileUtilsLinux::setWritableRoot(dataDir.path());
+  dftest::WritableDir dataDir;
   {
     cocos2d::HeadlessDriver driver;
     cocos2d::Scene* scene = cocos2d::Scene::create();
@@ -39,7 +37,6 @@ TEST(ToastViewTest, ToastShowsOverTheSceneAndGoesAfterItsTime) {
     qzinternal::Platform::resetForTesting();
   }
   dfplatform::UserDefaults::resetStandard();
-  cocos2d::FileUtilsLinux::setWritableRoot("");
 }
 
 }  // namespace

@@ -13,7 +13,6 @@
 #include "gamedata/PlayerProfile.h"
 #include "gamedata/ProfileEnvironment.h"
 #include "gamedata/Utility.h"
-#include "platform/FileUtils.h"
 #include "qzutil/Language.h"
 #include "qzutil/LanguageParserOSXStrings.h"
 #include "qzutil/Locale.h"
@@ -86,9 +85,6 @@ LevelStage::LevelStage(float width, float height, bool offscreenGL)
   savedNumberFactor_ = velmora::FONT_SIZE_FACTOR_NUMBER;
   velmora::FONT_SIZE_FACTOR_NUMBER = ui_->isHd() ? 1.0f : 2.0f;
 
-  cocos2d::FileUtils* files = cocos2d::FileUtils::getInstance();
-  savedWritablePath_ = files->getWritablePath();
-  files->setWritablePath(writable_.path() + "/");
   dunefront::PlayerProfile::purgeInstance();
   *dunefront::PlayerProfile::sharedInstance() = dunefront::PlayerProfile(dunefront::ProfileEnvironment::systemDefaults());
   loadFixtureLevels();
@@ -98,7 +94,6 @@ LevelStage::~LevelStage() {
   ui_->step(2);
   dunefront::PlayerProfile::purgeInstance();
   battlefield::resetTables();
-  cocos2d::FileUtils::getInstance()->setWritablePath(savedWritablePath_);
   velmora::FONT_SIZE_FACTOR_NUMBER = savedNumberFactor_;
   ui_.reset();
   qzutil::Language::setup(nullptr, "", qzutil::Locale::ENGLISH);

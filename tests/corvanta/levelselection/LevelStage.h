@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "TempDir.h"
 #include "UiStage.h"
+#include "WritableDir.h"
 
 namespace cocos2d {
 class Node;
@@ -46,8 +46,7 @@ class LevelStage {
 
  private:
   std::unique_ptr<dftest::UiStage> ui_;
-  dftest::TempDir writable_;
-  std::string savedWritablePath_;
+  dftest::WritableDir writable_;
   float savedNumberFactor_ = 2.0f;
 };
 

@@ -14,7 +14,6 @@
 #include "gamedata/PlayerProfile.h"
 #include "gamedata/ProfileEnvironment.h"
 #include "gamedata/Utility.h"
-#include "platform/FileUtils.h"
 #include "qzinternal/BackendTypeRegistration.h"
 #include "qzinternal/InterstitialBackendUnityAds.h"
 #include "qzinternal/InterstitialBridge.h"
@@ -97,9 +96,6 @@ RewardStage::RewardStage(float width, float height, bool offscreenGL)
   qzinternal::NativeMessageHandler::startup();
   qzinternal::installConfigurationReaders();
 
-  cocos2d::FileUtils* files = cocos2d::FileUtils::getInstance();
-  savedWritablePath_ = files->getWritablePath();
-  files->setWritablePath(writable_.path() + "/");
   dunefront::PlayerProfile::purgeInstance();
   *dunefront::PlayerProfile::sharedInstance() = dunefront::PlayerProfile(environment());
 
@@ -129,7 +125,6 @@ RewardStage::~RewardStage() {
   PauseOverlay::setIgnoreFlag(false);
   dunefront::Utility::getApplicationContext()->setInt("game.tutorial", 0);
   dfplatform::LocalNotifications::removeAll();
-  cocos2d::FileUtils::getInstance()->setWritablePath(savedWritablePath_);
   cocos2d::Director::getInstance()->setFrameworkUpdateHook(nullptr);
   ui_.reset();
   corvanta::SharedData::purgeInstance();

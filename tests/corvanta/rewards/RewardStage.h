@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "TempDir.h"
 #include "UiStage.h"
+#include "WritableDir.h"
 #include "base/Ref.h"
 #include "gamedata/PlayerProfile.h"
 #include "gamedata/ProfileEnvironment.h"
@@ -83,8 +83,7 @@ class RewardStage {
   dunefront::ProfileEnvironment environment();
 
   std::unique_ptr<dftest::UiStage> ui_;
-  dftest::TempDir writable_;
-  std::string savedWritablePath_;
+  dftest::WritableDir writable_;
   std::vector<Popup*> held_;
   bool video_ = false;
 };

@@ -7,21 +7,17 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <functional>
 #include <memory>
 #include <string>
 
-#include "AppDelegate.h"
 #include "MenuRoad.h"
-#include "SharedData.h"
+#include "MenuWorld.h"
 #include "TempDir.h"
 #include "UiStage.h"
 #include "base/Director.h"
 #include "core/Context.h"
-#include "gamedata/LevelData.h"
 #include "gamedata/PlayerProfile.h"
 #include "gamedata/Utility.h"
-#include "platform/FileUtils.h"
 #include "platforms/mobile/scenes/MainMenuMobile.h"
 #include "qzutil/SoundEngine.h"
 #include "scenes/SplashScene.h"
@@ -54,40 +50,26 @@ class MenuRun : public ::testing::Test {
   void SetUp() override {
     const char* dir = std::getenv(kDirVariable);
     ASSERT_NE(dir, nullptr) << "run by SettingsRestart.KeptAndAppliedInTheNextStart";
-    cocos2d::FileUtils::getInstance()->setWritablePath(std::string(dir) + "/");
-    stage_ = std::make_unique<dftest::UiStage>(480.0f, 320.0f);
-    if (dunefront::LevelData::getLevelCount() == 0) dunefront::LevelData::loadLevelData();
-    AppDelegate::fillSharedMenuData();
+    dftest::MenuWorld::Options options;
+    options.keptDataDir = dir;
+    world_ = std::make_unique<dftest::MenuWorld>(options);
+    stage_ = world_->stage();
     SplashScene::setStartRequest(std::nullopt);
     cocos2d::Director::getInstance()->replaceScene(SplashScene::create(nullptr));
     menu_ = waitForMenu();
   }
   void TearDown() override {
-    stage_->step(3);
-    NotificationManager::sharedInstance()->removeAllChildren();
-    stage_.reset();
-    corvanta::SharedData::purgeInstance();
+    stage_ = nullptr;
+    world_.reset();
   }
 
   MainMenuMobile* waitForMenu() {
-    for (int i = 0; i < 900; ++i) {
-      if (auto* menu = dynamic_cast<MainMenuMobile*>(cocos2d::Director::getInstance()->getRunningScene())) {
-        dftest::MenuHands hands = this->hands();
-        return dftest::settleMainMenu(hands, menu) ? menu : nullptr;
-      }
-      stage_->step();
-    }
-    return nullptr;
+    auto* menu = world_->waitFor<MainMenuMobile>(900);
+    if (menu == nullptr) return nullptr;
+    dftest::MenuHands hands = world_->hands();
+    return dftest::settleMainMenu(hands, menu) ? menu : nullptr;
   }
-  dftest::MenuHands hands() {
-    return {[this](const cocos2d::Node* node) { tap(node); },
-            [this](const std::function<bool()>& done, int frames) { return stage_->driver().runUntil(done, frames); }};
-  }
-  void tap(const cocos2d::Node* node) {
-    const cocos2d::Size size = node->getContentSize();
-    stage_->tap(node, {size.width / 2, size.height / 2});
-    stage_->step();
-  }
+  void tap(const cocos2d::Node* node) { world_->tap(node); }
   // The dialog opened by its button on the menu, as a player opens it.
   BasicSettingsNode* openSettings() {
     if (menu_ == nullptr || menu_->getSettingsButton() == nullptr) return nullptr;
@@ -112,7 +94,8 @@ class MenuRun : public ::testing::Test {
   }
   static float gain(qzutil::AudioType type) { return qzutil::SoundEngine::sharedInstance()->getVolume(type); }
 
-  std::unique_ptr<dftest::UiStage> stage_;
+  std::unique_ptr<dftest::MenuWorld> world_;
+  dftest::UiStage* stage_ = nullptr;
   MainMenuMobile* menu_ = nullptr;
 };
 

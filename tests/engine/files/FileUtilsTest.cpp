@@ -7,11 +7,13 @@
 #include <filesystem>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "FileUtilsTestSupport.h"
 #include "LogCapture.h"
+#include "WritableDir.h"
 #include "platform/AtomicFile.h"
 
 using cocos2d::FileUtils;
@@ -302,6 +304,42 @@ TEST_F(WritablePath, AnUnusableDataDirectoryIsReportedOnce) {
   for (const std::string& line : log.lines())
     reports += line.find("cannot create the data directory") != std::string::npos;
   EXPECT_EQ(reports, 1u);
+}
+
+// A test that borrows the writable path must hand the data root back as it found it: a pinned
+// copy of the root would send a later test's files, set by a root of its own, somewhere shared.
+TEST_F(WritablePath, ABorrowedDirectoryGivesTheRootBackAndKeepsOnlyWhatTheCallerKeeps) {
+  dftest::TempDir base;
+  FileUtilsLinux::setWritableRoot(base.path() + "/first");
+  struct Case {
+    const char* name;
+    std::function<std::unique_ptr<dftest::WritableDir>()> borrow;
+    bool stays;
+  };
+  const Case cases[] = {
+      {"fresh", [] { return std::make_unique<dftest::WritableDir>(); }, false},
+      {"kept", [&base] { return std::make_unique<dftest::WritableDir>(base.path() + "/kept"); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string dir;
+    {
+      auto borrowed = c.borrow();
+      dir = borrowed->path();
+      EXPECT_EQ(files->getWritablePath(), dir + "/");
+      ASSERT_TRUE(cocos2d::AtomicFile::write(files->getWritablePath() + "user.sav", "saved"));
+      {
+        dftest::WritableDir inner;
+        EXPECT_EQ(files->getWritablePath(), inner.path() + "/");
+      }
+      EXPECT_EQ(files->getWritablePath(), dir + "/") << "an inner borrow gives back the outer one";
+    }
+    EXPECT_EQ(std::filesystem::exists(dir + "/user.sav"), c.stays);
+    EXPECT_EQ(files->getWritablePath(), base.path() + "/first/");
+    FileUtilsLinux::setWritableRoot(base.path() + "/second");
+    EXPECT_EQ(files->getWritablePath(), base.path() + "/second/") << "the root is followed again";
+    FileUtilsLinux::setWritableRoot(base.path() + "/first");
+  }
 }
 
 class CountingFileUtils : public FileUtilsLinux {

@@ -6,10 +6,9 @@
 #include "2d/RenderTexture.h"
 #include "2d/Sprite.h"
 #include "RenderFixtures.h"
-#include "TempDir.h"
+#include "WritableDir.h"
 #include "base/Director.h"
 #include "platform/FileUtils.h"
-#include "platform/FileUtilsLinux.h"
 #include "platform/GLView.h"
 #include "platform/Image.h"
 #include "renderer/CustomCommand.h"
@@ -320,8 +319,7 @@ TEST_F(DrawPixelTest, RenderTextureContentIsNotCulledAgainstTheWindow) {
 }
 
 TEST_F(DrawPixelTest, RenderTextureSavesIntoTheWritablePath) {
-  dftest::TempDir data;
-  FileUtilsLinux::setWritableRoot(data.path());
+  dftest::WritableDir data;
   RenderTexture* rt = RenderTexture::create(8, 8);
   ASSERT_NE(rt, nullptr);
   rt->clear(1.0f, 0.0f, 0.0f, 1.0f);

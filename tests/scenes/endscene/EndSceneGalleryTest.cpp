@@ -7,11 +7,10 @@
 #include <string>
 
 #include "LevelTestSupport.h"
-#include "TempDir.h"
 #include "UiStage.h"
+#include "WritableDir.h"
 #include "base/Director.h"
 #include "gamedata/PlayerProfile.h"
-#include "platform/FileUtils.h"
 #include "platforms/mobile/scenes/EndScene.h"
 #include "qzutil/Language.h"
 #include "qzutil/LanguageParserOSXStrings.h"
@@ -36,9 +35,7 @@ TEST_P(EndSceneGalleryTest, TheDebriefingIsDrawnAtEveryStage) {
   // The plates' texts in English, as after the game's start-up.
   qzutil::LanguageParserOSXStrings parser;
   qzutil::Language::setup(&parser, "l10n", qzutil::Locale::ENGLISH);
-  dftest::TempDir scratch;
-  const std::string writable = cocos2d::FileUtils::getInstance()->getWritablePath();
-  cocos2d::FileUtils::getInstance()->setWritablePath(scratch.path() + "/");
+  dftest::WritableDir scratch;
   const std::string size =
       std::to_string(static_cast<int>(GetParam().width)) + "x" + std::to_string(static_cast<int>(GetParam().height));
 
@@ -99,7 +96,6 @@ TEST_P(EndSceneGalleryTest, TheDebriefingIsDrawnAtEveryStage) {
   stage.scene()->release();
   objective->release();
   qzutil::Language::setup(nullptr, "", qzutil::Locale::ENGLISH);
-  cocos2d::FileUtils::getInstance()->setWritablePath(writable);
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, EndSceneGalleryTest,

@@ -7,12 +7,11 @@
 #include <vector>
 
 #include "LevelTestSupport.h"
-#include "TempDir.h"
+#include "WritableDir.h"
 #include "gamedata/CampaignData.h"
 #include "gamedata/LevelData.h"
 #include "gamedata/PlayerProfile.h"
 #include "gamedata/Utility.h"
-#include "platform/FileUtils.h"
 #include "platforms/mobile/scenes/EndSceneResults.h"
 #include "scripts/ScriptMission.h"
 
@@ -57,12 +56,9 @@ class EndSceneResultsTest : public ::testing::Test {
     addCampaign(1, {kFirst, kSecond, kLastOfCampaign});
     addCampaign(2, {kNextCampaignFirst, 602});
     addCampaign(999, {998});
-    savedWritable_ = cocos2d::FileUtils::getInstance()->getWritablePath();
-    cocos2d::FileUtils::getInstance()->setWritablePath(dir_.path() + "/");
   }
   void TearDown() override {
     for (ScriptMission* m : held_) m->release();
-    cocos2d::FileUtils::getInstance()->setWritablePath(savedWritable_);
     battlefield::resetTables();
   }
   static void addCampaign(int id, const std::vector<int>& levels) {
@@ -115,8 +111,7 @@ class EndSceneResultsTest : public ::testing::Test {
 
   std::vector<ScriptMission*> held_;
   PlayerProfile profile_{dunefront::ProfileEnvironment::systemDefaults()};
-  dftest::TempDir dir_;
-  std::string savedWritable_;
+  dftest::WritableDir dir_;
 };
 
 TEST_F(EndSceneResultsTest, TheResultIsWrittenToTheProfile) {

@@ -8,14 +8,13 @@
 
 #include "LevelTestSupport.h"
 #include "ScriptedSoundBackend.h"
-#include "TempDir.h"
 #include "UiStage.h"
+#include "WritableDir.h"
 #include "base/Director.h"
 #include "gamedata/CampaignData.h"
 #include "gamedata/LevelData.h"
 #include "gamedata/PlayerProfile.h"
 #include "gamedata/Utility.h"
-#include "platform/FileUtils.h"
 #include "platforms/mobile/scenes/EndScene.h"
 #include "qzutil/Framework.h"
 #include "scenes/LoadingSceneGame.h"
@@ -56,8 +55,6 @@ class EndSceneSequenceTest : public ::testing::TestWithParam<dftest::FrameSize> 
     dftest::ScriptedSoundBackend::install();
     velmora::SoundSystem::sharedInstance()->allocateGameSounds();
     dftest::ScriptedSoundBackend::journal().clear();
-    savedWritable_ = cocos2d::FileUtils::getInstance()->getWritablePath();
-    cocos2d::FileUtils::getInstance()->setWritablePath(dir_.path() + "/");
     battlefield::resetTables();
     CampaignData campaign;
     campaign.id = 7;
@@ -82,7 +79,6 @@ class EndSceneSequenceTest : public ::testing::TestWithParam<dftest::FrameSize> 
     dftest::ScriptedSoundBackend::uninstall();
     cocos2d::Director::getInstance()->setFrameworkUpdateHook(nullptr);
     battlefield::resetTables();
-    cocos2d::FileUtils::getInstance()->setWritablePath(savedWritable_);
     stage_.reset();
   }
 
@@ -150,8 +146,7 @@ class EndSceneSequenceTest : public ::testing::TestWithParam<dftest::FrameSize> 
 
   std::unique_ptr<dftest::UiStage> stage_;
   std::vector<ScriptMission*> held_;
-  dftest::TempDir dir_;
-  std::string savedWritable_;
+  dftest::WritableDir dir_;
   std::unique_ptr<PlayerProfile> savedProfile_;
 };
 

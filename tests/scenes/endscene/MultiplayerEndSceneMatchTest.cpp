@@ -8,7 +8,7 @@
 
 #include "MatchRun.h"
 #include "WatchWindow.h"
-#include "TempDir.h"
+#include "WritableDir.h"
 #include "base/Director.h"
 #include "gameevents/GameEventDispatcher.h"
 #include "gameevents/PlayerMessage.h"
@@ -17,7 +17,6 @@
 #include "gameobjects/player/Player.h"
 #include "headless/HeadlessDriver.h"
 #include "matches/LocalMatchService.h"
-#include "platform/FileUtilsLinux.h"
 #include "qzinternal/BackendTypeRegistration.h"
 #include "qzinternal/ManagerConfiguration.h"
 #include "qzinternal/NativeMessageHandler.h"
@@ -45,7 +44,6 @@ constexpr int kMap = 342926;
 class MultiplayerEndSceneMatchTest : public ::testing::TestWithParam<bool> {
  protected:
   void SetUp() override {
-    cocos2d::FileUtilsLinux::setWritableRoot(data_.path());
     dfplatform::UserDefaults::resetStandard();
     dfplatform::UserDefaults::standard().setString("standin.multiplayer.service", "localmatch");
     dfplatform::WrapperHooks::setMainQueue(
@@ -65,7 +63,6 @@ class MultiplayerEndSceneMatchTest : public ::testing::TestWithParam<bool> {
     dfplatform::LocalMatchService::resetShared();
     dfplatform::WrapperHooks::reset();
     dfplatform::UserDefaults::resetStandard();
-    cocos2d::FileUtilsLinux::setWritableRoot("");
   }
 
   // Seat 0 signs in on this device and starts a match; the service answers a frame later.
@@ -96,7 +93,7 @@ class MultiplayerEndSceneMatchTest : public ::testing::TestWithParam<bool> {
     driver->tap(frame.x, frame.y);
   }
 
-  dftest::TempDir data_;
+  dftest::WritableDir data_;
   std::unique_ptr<dunefront::PlayerProfile> savedProfile_;
   qzutil::TurnbasedMatch* match_ = nullptr;
 };

@@ -3,15 +3,11 @@
 #include "base/Director.h"
 #include "gamedata/LevelData.h"
 #include "gamedata/PlayerProfile.h"
-#include "platform/FileUtils.h"
 #include "ui/PauseOverlay.h"
 
 namespace loadingtest {
 
 LoadingStage::LoadingStage(float frameWidth, float frameHeight, bool offscreenGL) {
-  cocos2d::FileUtils* files = cocos2d::FileUtils::getInstance();
-  savedWritablePath_ = files->getWritablePath();
-  files->setWritablePath(writable_.path() + "/");
   dunefront::PlayerProfile::purgeInstance();
   PauseOverlay::setIgnoreFlag(false);
   stage_ = std::make_unique<dftest::UiStage>(frameWidth, frameHeight, offscreenGL);
@@ -25,7 +21,6 @@ LoadingStage::~LoadingStage() {
   logs_.reset();
   stage_.reset();
   dunefront::PlayerProfile::purgeInstance();
-  cocos2d::FileUtils::getInstance()->setWritablePath(savedWritablePath_);
 }
 
 void LoadingStage::run(cocos2d::Scene* scene) {

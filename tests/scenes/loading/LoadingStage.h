@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "LogCapture.h"
-#include "TempDir.h"
 #include "UiStage.h"
+#include "WritableDir.h"
 
 namespace cocos2d {
 class Scene;
@@ -32,8 +32,7 @@ class LoadingStage {
   int framesUntil(const std::function<bool()>& done, int limit = 200);
 
  private:
-  dftest::TempDir writable_;
-  std::string savedWritablePath_;
+  dftest::WritableDir writable_;
   std::unique_ptr<dftest::UiStage> stage_;
   std::unique_ptr<dftest::LogCapture> logs_;
 };
