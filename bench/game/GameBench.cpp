@@ -16,7 +16,6 @@
 #include "2d/Scene.h"
 #include "2d/SpriteFrameCache.h"
 #include "base/Director.h"
-#include "platform/sdl/GLViewSDL.h"
 #include "platforms/mobile/menulevelselection/levelselection/AbstractLevelSelectorNode.h"
 #include "platforms/mobile/menulevelselection/levelselection/CampaignBox.h"
 #include "platforms/mobile/menulevelselection/levelselection/LevelButton.h"
@@ -101,23 +100,6 @@ void BM_StartUpToMainMenu(benchmark::State& state) {
   }
 }
 
-// The test stage reads every drawn frame back for its captures; a player's frames are only
-// shown, so the read-back stays out of the timed span.
-class FrameReadBackOff {
- public:
-  FrameReadBackOff() : view_(dynamic_cast<cocos2d::GLViewSDL*>(cocos2d::Director::getInstance()->getOpenGLView())) {
-    if (view_ != nullptr) view_->setKeepLastFrame(false);
-  }
-  ~FrameReadBackOff() {
-    if (view_ != nullptr) view_->setKeepLastFrame(true);
-  }
-  FrameReadBackOff(const FrameReadBackOff&) = delete;
-  FrameReadBackOff& operator=(const FrameReadBackOff&) = delete;
-
- private:
-  cocos2d::GLViewSDL* view_;
-};
-
 // The first level's button, then Play once its popup has faded in, as a player taps it when it
 // stands there in full. False when no popup opened.
 bool tapPlayInFirstLevelPopup(GameStage& game, LevelSelectionSceneSP* campaign) {
@@ -151,7 +133,7 @@ void BM_LevelPopupToPlayableMatch(benchmark::State& state) {
     }
     GameScene* match = nullptr;
     {
-      FrameReadBackOff shownOnly;
+      benchsupport::FrameReadBackOff shownOnly;
       state.ResumeTiming();
       if (!tapPlayInFirstLevelPopup(*game, campaign)) {
         state.SkipWithError("the first level's popup never opened");

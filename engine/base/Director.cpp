@@ -5,7 +5,6 @@
 #include "actions/ActionManager.h"
 #include "base/AutoreleasePool.h"
 #include "base/EventDispatcher.h"
-#include "base/FrameClock.h"
 #include "base/Log.h"
 #include "base/Scheduler.h"
 #include "platform/GLView.h"
@@ -282,7 +281,6 @@ void Director::drawFrame() {
 
 void Director::mainLoop() {
   _hasInjectedDelta = false;
-  setFrameTimeFixed(false);
   runFrame();
 }
 
@@ -293,7 +291,6 @@ void Director::mainLoop(float dt) {
   }
   _hasInjectedDelta = true;
   _injectedDelta = dt;
-  setFrameTimeFixed(true);
   runFrame();
 }
 

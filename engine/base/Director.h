@@ -123,6 +123,11 @@ class Director : public Ref {
   void mainLoop(float dt);
   void setNextDeltaTimeZero(bool zero) { _nextDeltaTimeZero = zero; }
   float getDeltaTime() const { return _deltaTime; }
+  // Whether the frame under way was given its dt (mainLoop(dt): headless stepping, replays, a
+  // window run with a fixed step) rather than reading the wall clock. What would follow a device
+  // in real time (a sound's end) follows the frames in such a run, so two runs of one input agree
+  // frame by frame.
+  bool isFrameTimeFixed() const { return _hasInjectedDelta; }
   // Completed frames; during a frame, the number of that frame counting from 0.
   uint64_t getTotalFrames() const { return _totalFrames; }
   // True once end() has run its course.

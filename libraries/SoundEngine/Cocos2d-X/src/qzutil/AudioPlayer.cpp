@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/FrameClock.h"
+#include "base/Director.h"
 #include "qzutil/Framework.h"
 #include "qzutil/SoundEngine.h"
 #include "qzutil/SoundPool.h"
@@ -67,7 +67,7 @@ void AudioPlayer::postFinishReport() {
   Framework::runOnGLThread([this] { onAudioPlayerFinished(); });
 }
 
-bool AudioPlayer::framesDecideEnds() { return cocos2d::isFrameTimeFixed(); }
+bool AudioPlayer::framesDecideEnds() { return cocos2d::Director::getInstance()->isFrameTimeFixed(); }
 
 bool AudioPlayer::isPlayTimeUp() const {
   return state_ == AUDIO_PLAYER_PLAYING && !looping_ && playedTime_ >= playLength_;
