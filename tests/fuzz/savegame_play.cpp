@@ -1,15 +1,19 @@
 // Past reading: a whole savegame of the smallest shipped level, read into a match of two
 // computer sides, and the next turn played on what the reader accepted. A refused file must
-// leave nothing behind; an accepted one must hold one unit per place of a tile and every living
-// unit on a tile that holds it or in a carrier that lists it, before the turn and after it.
+// leave nothing behind; an accepted one must hold one unit per place of a tile, every living
+// unit on a tile that holds it or in a carrier that lists it, squad members owned by their
+// squad's computer side, a current player of the match and camera values the camera can take,
+// before the turn and after it.
 //
 // The bytes are the file; seeds are the savegames of a match two turns in (modes 0 and 2) and
 // the damaged forms the reader once accepted or half applied.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cmath>
 #include <cstring>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,6 +24,12 @@
 #include "gamedata/GameMode.h"
 #include "gamedata/UnitData.h"
 #include "gameobjects/components/TransportComponent.h"
+#include "gameobjects/player/AiData.h"
+#include "gameobjects/player/AiPlayer.h"
+#include "gameobjects/player/CCPlayerList.h"
+#include "gameobjects/player/Player.h"
+#include "gameobjects/player/SquadData.h"
+#include "gameobjects/system/TurnHandler.h"
 #include "gameobjects/units/Unit.h"
 #include "platform/AtomicFile.h"
 #include "platform/FileUtils.h"
@@ -79,6 +89,47 @@ bool unitsStandSoundly(HexMap* map) {
     if (!slots.claim(unit->getMapPositionX(), unit->getMapPositionY(), slot, std::to_string(id)).empty()) return false;
   }
   return true;
+}
+
+// Whether every listed squad member belongs to the computer side whose squad lists it.
+bool squadsSound(GameScene* match) {
+  std::set<const Unit*> listed;
+  for (const auto& [id, unit] : Unit::getUnitList()) {
+    if (unit != nullptr) listed.insert(unit);
+  }
+  for (Player* player : match->getPlayerList()->getPlayers()) {
+    AiData* data = dynamic_cast<AiPlayer*>(player) ? AiData::getFromPlayer(player) : nullptr;
+    if (data == nullptr) continue;
+    for (const auto& [squadId, squad] : data->getSquads()) {
+      for (const Unit* member : squad.getSquadMembers()) {
+        // A member that left the unit list is dropped at its squad's next calculation.
+        if (listed.count(member) == 0 || member->isDead()) continue;
+        if (member->getPlayer() != player || member->getSquadId() != squadId) return false;
+      }
+    }
+  }
+  return true;
+}
+
+// Whether the turn names a side of the match and every side's camera is one the camera takes.
+bool turnAndCamerasSound(GameScene* match) {
+  const TurnHandler* turns = match->getTurnHandler();
+  if (turns == nullptr || turns->getRound() < 0 || turns->getTurnCount() < 0) return false;
+  const std::vector<Player*>& players = match->getPlayerList()->getPlayers();
+  Player* current = turns->getCurrentPlayer();
+  bool known = false;
+  for (Player* player : players) known = known || player == current;
+  if (!known) return false;
+  for (Player* player : players) {
+    if (!std::isfinite(player->getCameraX()) || !std::isfinite(player->getCameraY())) return false;
+    if (!HexMap::isCameraScale(player->getCameraZoom())) return false;
+  }
+  const float pool = match->getPrizePool();
+  return std::isfinite(pool) && pool >= 0;
+}
+
+bool matchSound(GameScene* match) {
+  return unitsStandSoundly(match->getMap()) && squadsSound(match) && turnAndCamerasSound(match);
 }
 
 // ---- seeds ----
@@ -239,9 +290,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   {
     e2e::MatchRun run(resumedMatch());
     if (run.start()) {
-      if (!unitsStandSoundly(run.match()->getMap())) __builtin_trap();
+      if (!matchSound(run.match())) __builtin_trap();
       // The next turn, played by the rules on what was read.
-      if (!run.gameOver() && run.playTurn() && !unitsStandSoundly(run.match()->getMap())) __builtin_trap();
+      if (!run.gameOver() && run.playTurn() && !matchSound(run.match())) __builtin_trap();
     }
   }
   fuzzsupport::drainPool();
