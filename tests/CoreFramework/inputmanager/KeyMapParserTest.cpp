@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <climits>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -209,15 +207,9 @@ std::string manyMaps(size_t count, size_t bytes = 0) {
   return xml + "</keyMaps>";
 }
 
-double secondsOf(const std::function<void()>& work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 // The program reads its key maps at every start, the kept download among them: a file past the
-// bounds is refused whole at once, with a log line, and the list stays as it was.
-TEST_F(KeyMapParserTest, AFilePastItsBoundsIsRefusedWholeAndAtOnce) {
+// bounds is refused whole, with a log line, and the list stays as it was. (bench_input times it.)
+TEST_F(KeyMapParserTest, AFilePastItsBoundsIsRefusedWhole) {
   struct Case {
     const char* name;
     std::string xml;
@@ -233,13 +225,8 @@ TEST_F(KeyMapParserTest, AFilePastItsBoundsIsRefusedWholeAndAtOnce) {
     SCOPED_TRACE(c.name);
     for (const bool fromFile : {false, true}) {
       dftest::LogCapture log;
-      bool read = true;
       const std::string path = dir.write("keymap.xml", c.xml);
-      const double seconds = secondsOf([&] {
-        read = fromFile ? KeyMapParser::addFromFile(path, maps) : parse(c.xml);
-      });
-      EXPECT_FALSE(read);
-      EXPECT_LT(seconds, 0.5);
+      EXPECT_FALSE(fromFile ? KeyMapParser::addFromFile(path, maps) : parse(c.xml));
       EXPECT_EQ(ids(), std::vector<std::string>{"kept:1 "});
       ASSERT_EQ(log.lines().size(), 1u);
       EXPECT_TRUE(log.contains(c.says)) << log.lines()[0];
@@ -247,14 +234,15 @@ TEST_F(KeyMapParserTest, AFilePastItsBoundsIsRefusedWholeAndAtOnce) {
   }
 }
 
-// Time linear in the maps: a file at the bound reads at once, the replacing rule kept.
-TEST_F(KeyMapParserTest, AFileAtTheBoundReadsInLinearTimeWithLaterMapsReplacingEarlierOnes) {
+// A file at the bound is read whole, later maps replacing earlier ones of their controller, in
+// this file and in the list before it. (bench_input shows the time linear in the maps.)
+TEST_F(KeyMapParserTest, AFileAtTheBoundIsReadWithLaterMapsReplacingEarlierOnes) {
   std::string xml = manyMaps(KeyMapParser::kMaxMaps - 2);
   xml.insert(xml.size() - std::string("</keyMaps>").size(),
              R"(<keyMap vendorId="0" productId="1" name="again"/><keyMap vendorId="5" productId="1" name="too"/>)");
   ASSERT_LE(xml.size(), KeyMapParser::kMaxFileBytes);
   ASSERT_TRUE(parse(R"(<keyMap vendorId="5" productId="1" name="earlier file"/>)"));
-  EXPECT_LT(secondsOf([&] { ASSERT_TRUE(parse(xml)); }), 0.5);
+  ASSERT_TRUE(parse(xml));
   ASSERT_EQ(maps.size(), KeyMapParser::kMaxMaps - 2);
   EXPECT_EQ(maps[0]->getVendorId(), "1");
   EXPECT_EQ(maps[maps.size() - 2]->getName(), "again");
