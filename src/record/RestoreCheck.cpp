@@ -66,6 +66,8 @@ std::string RestoreCheck::recordFault(size_t index) const {
   if (record.playerIndex != -1 && !RecordTiles::playerWithIndex(record.playerIndex)) {
     return which + " names player " + std::to_string(record.playerIndex) + ", who is not in the match";
   }
+  const std::string numbers = record.numberFault();
+  if (!numbers.empty()) return which + ": " + numbers;
   if (isCarried(record)) return carrierFault(index);
   if (!RecordTiles::tileAt(record.mapX, record.mapY)) {
     return which + " stands on tile " + tileText(record.mapX, record.mapY) + ", which is not on the map";

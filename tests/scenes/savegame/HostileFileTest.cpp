@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -191,6 +192,8 @@ TEST_F(HostileSavegame, EachViolationRefusesTheWholeFileWithOneLineNamingItsSect
   const Field carrier = fieldOf([](SerializableUnit& u) { u.transporterId = -1; });
   const Field x = fieldOf([](SerializableUnit& u) { u.mapX = -1; });
   const Field y = fieldOf([](SerializableUnit& u) { u.mapY = -1; });
+  // A float's first byte differs at -1: where its four bytes start.
+  const Field rotation = fieldOf([](SerializableUnit& u) { u.spriteRotation = -1; });
   ASSERT_TRUE(dunefront::UnitData::get(127) == nullptr);
   const size_t units = written_.start(6);
   auto set = [](std::string& bytes, const Record& r, const Field& f, int value) {
@@ -283,6 +286,11 @@ TEST_F(HostileSavegame, EachViolationRefusesTheWholeFileWithOneLineNamingItsSect
       {"a negative prize pool", 3, edit([pool](std::string& s) { putFloat(s, pool, -4.0f); }), "prizePool"},
       {"a camera zoom of 1.6e37", 4, edit([zoom](std::string& s) { putFloat(s, zoom, 1.6e37f); })},
       {"a camera zoom of 0", 4, edit([zoom](std::string& s) { putFloat(s, zoom, 0.0f); })},
+      {"a sprite rotation that is no number", 6,
+       edit([&](std::string& s) { putFloat(s, a.start + rotation.offset, std::nanf("")); }), "sprite rotation"},
+      {"an infinite sprite rotation", 6,
+       edit([&](std::string& s) { putFloat(s, a.start + rotation.offset, std::numeric_limits<float>::infinity()); }),
+       "sprite rotation"},
       {"a battle XP the counting float cannot hold", 14,
        edit([battleXp](std::string& s) { put(s, battleXp, 4, 2147483647); }), "battleXp"},
   };
