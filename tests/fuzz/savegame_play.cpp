@@ -211,6 +211,8 @@ void writeDamagedForms(const std::string& good, const std::vector<int>& ends) {
   const Field x = fieldOf([](SerializableUnit& u) { u.mapX = -1; });
   const Field y = fieldOf([](SerializableUnit& u) { u.mapY = -1; });
   const Field templ = fieldOf([](SerializableUnit& u) { u.templateId = -1; });
+  // A float's first byte differs at -1: where its four bytes start.
+  const Field rotation = fieldOf([](SerializableUnit& u) { u.spriteRotation = -1; });
   auto set = [](std::string& bytes, const Placed& p, const Field& f, int value) {
     putInt(bytes, p.start + f.offset, f.width, static_cast<uint32_t>(value));
   };
@@ -218,6 +220,11 @@ void writeDamagedForms(const std::string& good, const std::vector<int>& ends) {
   const Placed* mate = nullptr;
   for (const Placed& p : placed) {
     if (&p != &placed[0] && TileSlots::ofRecord(p.unit) == TileSlots::ofRecord(placed[0].unit)) mate = &p;
+  }
+  if (!placed.empty()) {
+    std::string turned = good;
+    putFloat(turned, placed[0].start + rotation.offset, std::nanf(""));
+    write("sprite_rotation_nan", turned);
   }
   if (mate != nullptr) {
     const Placed& a = placed[0];
