@@ -21,6 +21,7 @@ constexpr int kMaxDepth = 128;
 
 class Reader {
  public:
+  Reader(const std::string& source, Plist::BadValue badValue) : source_(source), badValue_(badValue) {}
   bool readValue(const tinyxml2::XMLElement* element, Value* out, int depth);
   const std::string& error() const { return error_; }
 
@@ -29,9 +30,18 @@ class Reader {
   bool readArray(const tinyxml2::XMLElement* element, Value* out, int depth);
   bool readInteger(const tinyxml2::XMLElement* element, Value* out);
   bool readReal(const tinyxml2::XMLElement* element, Value* out);
+  // A fault of the document's structure, or of one value that `dropped` may leave out.
   bool failAt(const tinyxml2::XMLElement* element, const std::string& why);
+  bool failValue(const tinyxml2::XMLElement* element, const std::string& why);
+  // After a failed read of the value at `key`: true when it is left out and reading goes on.
+  bool dropped(const std::string& key);
 
+  const std::string& source_;
+  Plist::BadValue badValue_;
   std::string error_;
+  bool valueFault_ = false;
+  // The keys (and array positions) down to the value being read.
+  std::vector<std::string> path_;
 };
 
 std::string trimmed(const char* text) {
@@ -45,7 +55,24 @@ std::string trimmed(const char* text) {
 
 bool Reader::failAt(const tinyxml2::XMLElement* element, const std::string& why) {
   error_ = why + " at line " + std::to_string(element->GetLineNum());
+  valueFault_ = false;
   return false;
+}
+
+bool Reader::failValue(const tinyxml2::XMLElement* element, const std::string& why) {
+  failAt(element, why);
+  valueFault_ = true;
+  return false;
+}
+
+bool Reader::dropped(const std::string& key) {
+  if (badValue_ != Plist::BadValue::Drop || !valueFault_) return false;
+  std::string where;
+  for (const std::string& part : path_) where += part + "/";
+  log("Plist: %s: the value of \"%s\" is dropped: %s", source_.c_str(), (where + key).c_str(), error_.c_str());
+  error_.clear();
+  valueFault_ = false;
+  return true;
 }
 
 bool Reader::readValue(const tinyxml2::XMLElement* element, Value* out, int depth) {
@@ -61,11 +88,11 @@ bool Reader::readValue(const tinyxml2::XMLElement* element, Value* out, int dept
   if (std::strcmp(name, "integer") == 0) return readInteger(element, out);
   if (std::strcmp(name, "real") == 0) return readReal(element, out);
   if (std::strcmp(name, "true") == 0 || std::strcmp(name, "false") == 0) {
-    if (element->FirstChild() != nullptr) return failAt(element, "boolean with content");
+    if (element->FirstChild() != nullptr) return failValue(element, "boolean with content");
     *out = Value(name[0] == 't');
     return true;
   }
-  return failAt(element, std::string("unsupported element <") + name + ">");
+  return failValue(element, std::string("unsupported element <") + name + ">");
 }
 
 bool Reader::readDict(const tinyxml2::XMLElement* element, Value* out, int depth) {
@@ -78,10 +105,16 @@ bool Reader::readDict(const tinyxml2::XMLElement* element, Value* out, int depth
     if (valueElement == nullptr) return failAt(child, "key \"" + key + "\" without a value");
     if (std::strcmp(valueElement->Name(), "key") == 0)
       return failAt(valueElement, "key \"" + key + "\" without a value");
-    Value value;
-    if (!readValue(valueElement, &value, depth + 1)) return false;
-    map[key] = std::move(value);
     child = valueElement;
+    Value value;
+    path_.push_back(key);
+    const bool read = readValue(valueElement, &value, depth + 1);
+    path_.pop_back();
+    if (!read) {
+      if (dropped(key)) continue;
+      return false;
+    }
+    map[key] = std::move(value);
   }
   *out = Value(std::move(map));
   return true;
@@ -89,9 +122,17 @@ bool Reader::readDict(const tinyxml2::XMLElement* element, Value* out, int depth
 
 bool Reader::readArray(const tinyxml2::XMLElement* element, Value* out, int depth) {
   ValueVector vector;
-  for (const auto* child = element->FirstChildElement(); child; child = child->NextSiblingElement()) {
+  size_t index = 0;
+  for (const auto* child = element->FirstChildElement(); child; child = child->NextSiblingElement(), ++index) {
     Value value;
-    if (!readValue(child, &value, depth + 1)) return false;
+    const std::string position = std::to_string(index);
+    path_.push_back(position);
+    const bool read = readValue(child, &value, depth + 1);
+    path_.pop_back();
+    if (!read) {
+      if (dropped(position)) continue;
+      return false;
+    }
     vector.push_back(std::move(value));
   }
   *out = Value(std::move(vector));
@@ -106,10 +147,10 @@ bool Reader::readInteger(const tinyxml2::XMLElement* element, Value* out) {
   long long number = 0;
   const auto result = std::from_chars(begin, end, number);
   if (text.empty() || result.ec == std::errc::invalid_argument || result.ptr != end) {
-    return failAt(element, "not an integer: \"" + text + "\"");
+    return failValue(element, "not an integer: \"" + text + "\"");
   }
   if (result.ec == std::errc::result_out_of_range || number < INT_MIN || number > INT_MAX) {
-    return failAt(element, "integer out of range: " + text);
+    return failValue(element, "integer out of range: " + text);
   }
   *out = Value(static_cast<int>(number));
   return true;
@@ -123,7 +164,7 @@ bool Reader::readReal(const tinyxml2::XMLElement* element, Value* out) {
   double number = 0.0;
   const auto result = std::from_chars(begin, end, number);
   if (text.empty() || result.ec != std::errc() || result.ptr != end) {
-    return failAt(element, "not a real number: \"" + text + "\"");
+    return failValue(element, "not a real number: \"" + text + "\"");
   }
   *out = Value(number);
   return true;
@@ -239,7 +280,7 @@ void Writer::value(const Value& value, int depth) {
 
 }  // namespace
 
-bool Plist::read(const char* data, size_t size, Value* root, const std::string& source) {
+bool Plist::read(const char* data, size_t size, Value* root, const std::string& source, BadValue badValue) {
   if (data == nullptr || size == 0) {
     log("Plist: %s is empty", source.c_str());
     return false;
@@ -262,7 +303,7 @@ bool Plist::read(const char* data, size_t size, Value* root, const std::string& 
     }
     top = only;
   }
-  Reader reader;
+  Reader reader(source, badValue);
   Value value;
   if (!reader.readValue(top, &value, 0)) {
     log("Plist: %s refused: %s", source.c_str(), reader.error().c_str());

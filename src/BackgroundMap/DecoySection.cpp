@@ -1,5 +1,7 @@
 #include "BackgroundMap/DecoySection.h"
 
+#include <cmath>
+
 #include "BackgroundMap/HexMap.h"
 #include "base/Log.h"
 #include "core/DataInputStream.h"
@@ -48,6 +50,11 @@ bool DecoySection::readRecords(DataInputStream& in, std::vector<DecoyData>& reco
     record.templateId = in.readInt16();
     if (in.hasFailed()) {
       cocos2d::log("Decoy section refused: record %zu of %d is cut short", static_cast<size_t>(&record - read.data()),
+                   count);
+      return false;
+    }
+    if (!std::isfinite(record.x) || !std::isfinite(record.y) || !std::isfinite(record.rotation)) {
+      cocos2d::log("Decoy section refused: record %zu of %d is placed at no point", static_cast<size_t>(&record - read.data()),
                    count);
       return false;
     }

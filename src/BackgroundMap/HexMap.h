@@ -160,6 +160,13 @@ class HexMap : public GameObject {
   cocos2d::Action* centerDepot(const cocos2d::Vec2& point, float duration);
   void alignTargetPositionToMapBorder(cocos2d::Vec2& position, float scale) const;
   void zoom(float scale, float x, float y);
+  // The player's zoom stays within [kMinZoom, kMaxZoom]; a camera move that frames two far units
+  // zooms out further, never below kSmallestCameraScale.
+  static constexpr float kMinZoom = 0.45f;
+  static constexpr float kMaxZoom = 1.5f;
+  static constexpr float kSmallestCameraScale = 0.01f;
+  // A scale the camera can take (false for NaN).
+  static bool isCameraScale(float scale) { return scale >= kSmallestCameraScale && scale <= kMaxZoom; }
   // The map's touch input and its reading of it, made with the map; null when absent.
   MapControlComponent* getMapControlComponent() const;
   PlayerTouchInputComponent* getInputComponent() const;

@@ -17,8 +17,6 @@ constexpr float kScreenTurn = -0.17453292f;
 // The slope of the rotated map edges (sin 10 degrees).
 constexpr float kEdgeSlope = 0.1736482f;
 constexpr int kCameraTag = 1;
-constexpr float kMinZoom = 0.45f;
-constexpr float kMaxZoom = 1.5f;
 
 cocos2d::Vec2 turnToScreen(const cocos2d::Vec2& offset) {
   const float c = std::cos(kScreenTurn);
@@ -40,6 +38,8 @@ cocos2d::Action* HexMap::moveCameraToTile(HexTile* tile, float duration) {
 
 cocos2d::Action* HexMap::moveCameraToTile(HexTile* tile, float duration, float scale) {
   if (tile == nullptr) return nullptr;
+  // Scripts and replays pick the scale; the view they leave is saved and must load again.
+  scale = isCameraScale(scale) ? scale : (scale > kMaxZoom ? kMaxZoom : kSmallestCameraScale);
   const cocos2d::Size win = winSize();
   const cocos2d::Size banner = AdBannerManager::getBannerSize();
   const cocos2d::Vec2 p = screenOffsetOf(tile->getPosition(), scale);

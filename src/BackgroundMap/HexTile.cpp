@@ -126,8 +126,7 @@ cocos2d::Sprite* HexTile::initMemberSprite(const std::string& frameName, bool) {
 void HexTile::addUnit(Unit* unit) {
   if (unit == nullptr) return;
   if (unit->getMineComp() != nullptr) {
-    mine_ = unit;
-    refreshSearchFacts();
+    addMine(unit);
     return;
   }
   if (isNotSelectable(unit)) {
@@ -139,9 +138,22 @@ void HexTile::addUnit(Unit* unit) {
   if (!unit->getIsHidden() && objectShadow_ != nullptr) displayObjectShadow();
 }
 
+void HexTile::addMine(Unit* unit) {
+  if (unit == nullptr || unit == mine_) return;
+  // A second mine would leave the first on no tile for the rest of the match.
+  if (mine_ != nullptr) {
+    cocos2d::log("HexTile (%d, %d): mine %d refused, mine %d lies here", column_, row_, unit->getID(), mine_->getID());
+    return;
+  }
+  mine_ = unit;
+  refreshSearchFacts();
+}
+
 void HexTile::removeUnit(Unit* unit) {
   if (unit == nullptr) return;
   if (unit->getMineComp() != nullptr) {
+    // A refused mine leaves the one that lies here in place.
+    if (unit != mine_) return;
     mine_ = nullptr;
     refreshSearchFacts();
     return;

@@ -57,10 +57,8 @@ class HexTile : public cocos2d::Node {
   void removeUnit(Unit* unit);
   void addObjectUnit(Unit* unit);
   void removeObjectUnit(Unit* unit);
-  void addMine(Unit* unit) {
-    mine_ = unit;
-    refreshSearchFacts();
-  }
+  // The tile's one mine; a second one is refused with a log line.
+  void addMine(Unit* unit);
   Unit* getMine() const { return mine_; }
   void addUnitOccupyingTile(Unit* unit);
   void removeUnitOccupyingTile(Unit* unit);

@@ -1,38 +1,13 @@
 #include "record/RestoreCheck.h"
 
 #include <algorithm>
-#include <map>
-#include <tuple>
 
-#include "BackgroundMap/HexMap.h"
 #include "gamedata/UnitData.h"
 #include "gameobjects/units/Unit.h"
 #include "record/RecordTiles.h"
+#include "record/TileSlots.h"
 
 namespace {
-
-// A tile holds one mine in its own slot, apart from the units' layers.
-constexpr int kMineSlot = -1;
-// Objects that cannot be selected lie on the tile without occupying a layer.
-constexpr int kNoSlot = -2;
-
-int slotOfRecord(const SerializableUnit& record) {
-  const dunefront::UnitData* data = dunefront::UnitData::get(record.templateId);
-  if (!data) return kNoSlot;
-  if (!data->mineData.empty()) return kMineSlot;
-  if (data->notSelectable) return kNoSlot;
-  if (!data->airplaneData.empty()) {
-    return record.airplaneLanded == 1 ? HexMap::LAYER_LANDED_AIRCRAFT : HexMap::LAYER_FLYING_AIRCRAFT;
-  }
-  return HexMap::LAYER_GROUND_UNITS;
-}
-
-int slotOfUnit(const Unit* unit) {
-  if (unit->getMineComp()) return kMineSlot;
-  const dunefront::UnitData* data = dunefront::UnitData::get(unit->getTemplateID());
-  if (data && data->notSelectable) return kNoSlot;
-  return unit->getLayer();
-}
 
 bool isCarried(const SerializableUnit& record) {
   return record.transporterId != -1 || (record.mapX == -1 && record.mapY == -1);
@@ -91,6 +66,8 @@ std::string RestoreCheck::recordFault(size_t index) const {
   if (record.playerIndex != -1 && !RecordTiles::playerWithIndex(record.playerIndex)) {
     return which + " names player " + std::to_string(record.playerIndex) + ", who is not in the match";
   }
+  const std::string numbers = record.numberFault();
+  if (!numbers.empty()) return which + ": " + numbers;
   if (isCarried(record)) return carrierFault(index);
   if (!RecordTiles::tileAt(record.mapX, record.mapY)) {
     return which + " stands on tile " + tileText(record.mapX, record.mapY) + ", which is not on the map";
@@ -134,24 +111,18 @@ std::string RestoreCheck::transformFault(size_t index) const {
 std::string RestoreCheck::tileFault() const {
   // Where every unit left on the map stands after the restore: the snapshot's living units and
   // the turn-start units it has no record for, which stay where they stand.
-  std::map<std::tuple<int, int, int>, std::string> taken;
-  auto place = [&taken](int x, int y, int slot, const std::string& what) -> std::string {
-    if (slot == kNoSlot) return "";
-    const auto [at, fresh] = taken.emplace(std::make_tuple(x, y, slot), what);
-    if (fresh) return "";
-    return what + " and " + at->second + " would stand on tile " + tileText(x, y) + " in one layer";
-  };
+  TileSlots slots;
   for (size_t i = 0; i < snapshot_.size(); ++i) {
     const SerializableUnit& record = snapshot_[i];
     if (record.currentHealth < 1 || isCarried(record)) continue;
-    const std::string why = place(record.mapX, record.mapY, slotOfRecord(record),
-                                  "unit record " + std::to_string(i) + " (unit " + std::to_string(record.unitId) + ")");
+    const std::string why = slots.claim(record.mapX, record.mapY, TileSlots::ofRecord(record),
+                                        "unit record " + std::to_string(i) + " (unit " + std::to_string(record.unitId) + ")");
     if (!why.empty()) return why;
   }
   for (const auto& [id, unit] : Unit::getUnitList()) {
     if (!unit || id > lastTurnStartId_ || restores(id) || !RecordTiles::tileOf(unit)) continue;
-    const std::string why = place(unit->getMapPositionX(), unit->getMapPositionY(), slotOfUnit(unit),
-                                  "unit " + std::to_string(id) + " (not in the snapshot)");
+    const std::string why = slots.claim(unit->getMapPositionX(), unit->getMapPositionY(), TileSlots::ofUnit(unit),
+                                        "unit " + std::to_string(id) + " (not in the snapshot)");
     if (!why.empty()) return why;
   }
   return "";

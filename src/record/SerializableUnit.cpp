@@ -1,5 +1,6 @@
 #include "record/SerializableUnit.h"
 
+#include <cmath>
 #include <tuple>
 
 #include "core/DataInputStream.h"
@@ -190,6 +191,12 @@ size_t SerializableUnit::smallestBytes(int version) {
   const SerializableUnit empty;
   visitFields(counter, empty);
   return counter.bytes;
+}
+
+std::string SerializableUnit::numberFault() const {
+  // A sprite turned by no number draws nowhere, and the record no longer equals itself.
+  if (!std::isfinite(spriteRotation)) return "its sprite rotation is no number";
+  return "";
 }
 
 bool SerializableUnit::operator==(const SerializableUnit& other) const { return fieldsOf(*this) == fieldsOf(other); }

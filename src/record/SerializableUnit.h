@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class DataInputStream;
@@ -84,6 +85,9 @@ class SerializableUnit {
   bool read(DataInputStream& in, int version);
   // Bytes of the shortest record of that version (all lists empty): bounds record counts.
   static size_t smallestBytes(int version);
+  // Why a read record holds a number no unit can take ("" when none): the stream width bounds
+  // every integer, not a float.
+  std::string numberFault() const;
 
   bool operator==(const SerializableUnit& other) const;
   bool operator!=(const SerializableUnit& other) const { return !(*this == other); }

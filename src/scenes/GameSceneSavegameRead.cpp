@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -41,6 +42,7 @@
 #include "qzutil/TurnbasedMatch.h"
 #include "record/ActionRecorder.h"
 #include "record/SerializableUnit.h"
+#include "record/TileSlots.h"
 #include "scenes/GameScene.h"
 #include "scenes/SavegameRecords.h"
 #include "scripts/ScriptManager.h"
@@ -158,10 +160,13 @@ bool GameScene::initWithSavegame(DataInputStream* in, bool aiShow, const BuildOp
   setupContext();
   SavegameLoad load(*in, loadingFrom_.empty() ? std::string("savegame stream") : loadingFrom_, aiShow, options);
   load.expectedLevelId = expectedLevelId_;
+  // Making units and orders may draw from the generator; a refused file leaves it as it was.
+  const uint64_t generator = dunefront::Utility::getRandomSeed();
   const bool read = readMatchStart(load) && readPlayers(load) && readUnits(load) && linkUnits(load) &&
                     readSectionsAfterUnits(load) && readOwnSections(load);
   if (!read) {
     cocos2d::log("Savegame %s refused at section %d: %s", load.file.c_str(), load.section, load.reason.c_str());
+    dunefront::Utility::setRandomSeed(static_cast<unsigned long>(generator));
     return false;
   }
   // Components finish restoring only once the whole match exists.
@@ -309,6 +314,8 @@ bool GameScene::readUnits(SavegameLoad& load) {
   }
   Unit::setCountUnitIDs(counter);
   std::set<int> ids;
+  // The same claim as a restore's: no two units in one place of a tile, whatever their health.
+  TileSlots slots;
   load.records.resize(static_cast<size_t>(count));
   UnitFactory* factory = UnitFactory::sharedInstance();
   for (SerializableUnit& record : load.records) {
@@ -321,6 +328,8 @@ bool GameScene::readUnits(SavegameLoad& load) {
       continue;
     }
     if (dunefront::UnitData::get(record.templateId) == nullptr) return load.refuse(6, unit + " has an unknown template");
+    const std::string numbers = record.numberFault();
+    if (!numbers.empty()) return load.refuse(6, unit + ": " + numbers);
     if (record.playerIndex != -1 && playerList_->getPlayer(record.playerIndex) == nullptr) {
       return load.refuse(6, unit + " names player " + std::to_string(record.playerIndex));
     }
@@ -328,6 +337,10 @@ bool GameScene::readUnits(SavegameLoad& load) {
     const bool onMap = map_->getTile(record.mapX, record.mapY) != nullptr;
     if (carried ? (record.mapX != -1 || record.mapY != -1) : !onMap) {
       return load.refuse(6, unit + " stands off the map");
+    }
+    if (!carried) {
+      const std::string stacked = slots.claim(record.mapX, record.mapY, TileSlots::ofRecord(record), unit);
+      if (!stacked.empty()) return load.refuse(6, stacked);
     }
     Unit* made = factory->createPlayerUnitWithUnitTemplate(record.unitId, record.templateId, record.playerIndex,
                                                            record.mapX, record.mapY, record.squadId, nullptr);
@@ -457,10 +470,11 @@ bool GameScene::readOwnSections(SavegameLoad& load) {
 
   savegame::RandomSeed seed;
   if (!readRecord(in, "randomSeed", seed, reason)) return load.refuse(18, reason);
-  dunefront::Utility::setRandomSeed(static_cast<unsigned long>(seed.seed));
 
   if (!SwitchManager::sharedInstance()->loadList(&in)) return load.refuse(19, "the switches were refused");
   if (in.hasFailed()) return load.refuse(19, "the file ends early");
   if (in.getRemaining() != 0) return load.refuse(19, std::to_string(in.getRemaining()) + " bytes follow the last section");
+  // The generator is the game's, not the match's: only a file that passed every check sets it.
+  dunefront::Utility::setRandomSeed(static_cast<unsigned long>(seed.seed));
   return true;
 }

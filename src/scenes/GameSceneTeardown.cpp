@@ -1,3 +1,5 @@
+#include <initializer_list>
+
 #include "2d/AnimationCache.h"
 #include "BackgroundMap/HexMap.h"
 #include "base/Director.h"
@@ -95,6 +97,12 @@ void GameScene::tearDown() {
   InteractionButtonHandler::purgeInstance();
   if (turnHandler_ != nullptr) turnHandler_->disable();
   if (destroyAllHandler_ != nullptr) destroyAllHandler_->disable();
+  // A released handler may live on in the autorelease pool until the frame ends; a match built
+  // in that frame must not reach this scene through it.
+  for (IGameEventReceiver* handler : std::initializer_list<IGameEventReceiver*>{
+           destroyAllHandler_, gameEndHandler_, neutralHandler_, counterAttackHandler_}) {
+    if (handler != nullptr) dispatcher->unregisterEventReceiver(handler);
+  }
 
   if (globalHud_ != nullptr && globalHud_->getGameScene() == this) {
     globalHud_->removeFromParentAndCleanup(true);

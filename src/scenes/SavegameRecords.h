@@ -11,6 +11,10 @@
 namespace savegame {
 
 constexpr int kCurrentVersion = 7;
+// The prize pool and the battle XP are shown and counted on as ints, rounded from floats: far
+// below where that conversion could overflow, far above what a match ever gathers.
+constexpr float kMostPrizePool = 1.0e9f;
+constexpr int kMostBattleXp = 1000000000;
 
 struct Header {
   int version = kCurrentVersion;
@@ -49,6 +53,10 @@ struct MatchSummary {
     if (online) v.records("participants", participants);
     v.f32("prizePool", prizePool);
     v.i16("prizePoolClaimed", prizePoolClaimed);
+    if constexpr (V::kReading) {
+      // Also false for NaN.
+      v.check(prizePool >= 0 && prizePool <= kMostPrizePool, "prizePool", "is not 0 to 1e9");
+    }
   }
 };
 
@@ -111,6 +119,7 @@ struct BattleXp {
   template <class V>
   void fields(V& v) {
     v.i32("battleXp", xp);
+    if constexpr (V::kReading) v.check(xp >= -kMostBattleXp && xp <= kMostBattleXp, "battleXp", "is beyond 1e9 either way");
   }
 };
 

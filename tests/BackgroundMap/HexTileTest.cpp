@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "2d/Sprite.h"
@@ -79,10 +80,17 @@ TEST_F(HexTileTest, UnitsGoToTheirOwnListOnce) {
   EXPECT_EQ(t->getObjectUnits(), std::vector<Unit*>{wreck});
   EXPECT_EQ(t->getMine(), mine);
 
-  t->addUnit(secondMine);
-  EXPECT_EQ(t->getMine(), secondMine);
+  {
+    // A second mine would leave the first on no tile: it is refused, and said so.
+    dftest::LogCapture log;
+    t->addUnit(secondMine);
+    EXPECT_EQ(t->getMine(), mine);
+    EXPECT_TRUE(log.contains("mine " + std::to_string(secondMine->getID()) + " refused"));
+  }
+  t->removeUnit(secondMine);
+  EXPECT_EQ(t->getMine(), mine) << "the refused mine takes nothing away when it goes";
   t->removeUnit(mine);
-  EXPECT_EQ(t->getMine(), nullptr) << "removing any mine clears the slot";
+  EXPECT_EQ(t->getMine(), nullptr);
 
   Unit* stranger = unit(kTank, players_.human);
   t->removeUnit(stranger);

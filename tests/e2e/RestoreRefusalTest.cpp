@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -138,6 +139,11 @@ const Refusal kRefusals[] = {
        s.snapshot[p.first].templateId = static_cast<int>(dunefront::sUnitData.size());
      },
      "names template"},
+    {"a sprite rotation that is no number",
+     [](RecorderSection& s, const Picks& p) {
+       s.snapshot[p.first].spriteRotation = std::numeric_limits<float>::quiet_NaN();
+     },
+     "sprite rotation"},
 };
 
 std::vector<std::string> linesWith(const std::vector<std::string>& lines, const std::string& part) {

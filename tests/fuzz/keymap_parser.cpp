@@ -1,5 +1,6 @@
 // Reads arbitrary bytes as a key-map file and checks what the parser promises of any input:
-// every map it keeps has both ids, its valid codes only, and no two maps share ids.
+// every map it keeps has both ids, its valid codes only, and no two maps share ids; a file
+// never yields more maps than the bound.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -21,6 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<qzutil::KeyMap*> maps;
   const bool parsed = qzinternal::KeyMapParser::addFromBuffer(reinterpret_cast<const char*>(data), size, maps);
   if (!parsed && !maps.empty()) std::abort();
+  if (maps.size() > qzinternal::KeyMapParser::kMaxMaps) std::abort();
   std::set<std::pair<std::string, std::string>> ids;
   for (qzutil::KeyMap* map : maps) {
     if (map->getVendorId().empty() || map->getProductId().empty()) std::abort();

@@ -66,6 +66,32 @@ TEST_F(UserDefaultsTest, InstallationIdentifierIsCreatedOnceAndSurvivesRestarts)
   EXPECT_EQ(UserDefaults::standard().getString("userIdentifier"), first);
 }
 
+// The identifier is created once, ever: a value beside it that the reader cannot hold is left
+// out with a log line, and the identifier and the other settings stay.
+TEST_F(UserDefaultsTest, AnUnreadableValueCostsThatValueAloneNotTheInstallationIdentifier) {
+  const std::string first = FrameworkWrapper_getUniqueInstallationID();
+  UserDefaults::standard().setInteger("volume", 7);
+  ASSERT_TRUE(UserDefaults::standard().synchronize());
+  const std::string path = UserDefaults::standard().filePath();
+  const std::string written = dftest::readFile(path);
+  const std::string bad =
+      "<key>huge</key><integer>123456789012345678901234567890</integer>"
+      "<key>far</key><real>1e999</real><key>when</key><date>2024-01-01T00:00:00Z</date>"
+      "<key>blob</key><data>AAECAw==</data><key>odd</key><colour>red</colour>";
+  const size_t dict = written.find("<dict>");
+  ASSERT_NE(dict, std::string::npos) << written;
+  dataDir.write("userdefaults.plist", written.substr(0, dict + 6) + bad + written.substr(dict + 6));
+  UserDefaults::resetStandard();
+  dftest::LogCapture log;
+  EXPECT_EQ(FrameworkWrapper_getUniqueInstallationID(), first);
+  EXPECT_EQ(UserDefaults::standard().getInteger("volume"), 7);
+  for (const char* key : {"\"huge\"", "\"far\"", "\"when\"", "\"blob\"", "\"odd\""}) {
+    EXPECT_TRUE(log.contains(key)) << key;
+  }
+  EXPECT_FALSE(UserDefaults::standard().hasKey("when"));
+  EXPECT_EQ(dftest::readFile(path + ".bak"), "") << "a readable file is not set aside";
+}
+
 TEST_F(UserDefaultsTest, RandomUuidsAreFreshAndUpperCase) {
   const std::string a = FrameworkWrapper_getRandomUUID();
   const std::string b = FrameworkWrapper_getRandomUUID();

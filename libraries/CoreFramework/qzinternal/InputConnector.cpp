@@ -242,7 +242,7 @@ InputConnector* InputConnector::getModule(const std::string& moduleId) {
 void InputConnector::startRemoteKeyMapDownload(const std::string& url) {
   // Held until the answer has been handled, whatever happens to the manager meanwhile.
   retain();
-  qzutil::HttpRequest::get(url).send([this](qzutil::HttpResult result) {
+  qzutil::HttpRequest::get(url).limitBody(kMaxRemoteKeyMapSize).send([this](qzutil::HttpResult result) {
     qzutil::Framework::runOnGLThread(
         [this, result] { onRemoteKeyMapAnswer(result.getHttpStatusCode(), result.getData()); });
   });
@@ -256,7 +256,7 @@ void InputConnector::onRemoteKeyMapAnswer(int status, const std::vector<char>& b
   if (live && status == 200 && takeRemoteKeyMaps(body)) {
     const std::vector<std::string> replaced = remapDevices();
     if (!replaced.empty()) notifyKeyMapsReplaced(replaced);
-  } else if (live && status != 200) {
+  } else if (live && status != 200 && status != 0) {  // 0 is no answer at all: the transfer said why
     cocos2d::log("InputConnector: the key-map download answered %d; the key maps stay as they are", status);
   }
   release();
@@ -284,7 +284,7 @@ bool InputConnector::takeRemoteKeyMaps(const std::vector<char>& body) {
     cocos2d::log("InputConnector: the downloaded key map could not be kept; it is used for this run only");
   }
   std::lock_guard<std::mutex> lock(keyMapLock_);
-  for (qzutil::KeyMap* map : downloaded) KeyMapParser::insertMap(keyMaps_, map);
+  KeyMapParser::insertMaps(keyMaps_, downloaded);
   return true;
 }
 

@@ -1,10 +1,12 @@
 #include "qzinternal/KeyMapParser.h"
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <cstring>
 #include <map>
 
+#include "base/Log.h"
 #include "platform/FileUtils.h"
 
 namespace qzinternal {
@@ -74,6 +76,34 @@ struct ListParser {
   cocos2d::SAXParser parser;
 };
 
+std::string idsOf(const qzutil::KeyMap* map) { return map->getVendorId() + '\n' + map->getProductId(); }
+
+// False, with a log line, for a document past the size bound.
+bool sizeWithinBound(size_t size, const std::string& source) {
+  if (size <= KeyMapParser::kMaxFileBytes) return true;
+  cocos2d::log("KeyMapParser: %s has %zu bytes, more than %zu; refused", source.c_str(), size,
+               KeyMapParser::kMaxFileBytes);
+  return false;
+}
+
+// False, with a log line, for a document past either bound. Counts every "<keyMap" start tag
+// in the bytes, commented out or not: enough for a bound.
+bool withinBounds(const char* bytes, size_t size, const std::string& source) {
+  if (!sizeWithinBound(size, source)) return false;
+  static constexpr char kTag[] = "<keyMap";
+  constexpr size_t kTagLength = sizeof kTag - 1;
+  const char* end = bytes + size;
+  size_t maps = 0;
+  for (const char* at = bytes; (at = std::search(at, end, kTag, kTag + kTagLength)) != end; at += kTagLength) {
+    const char next = at + kTagLength < end ? at[kTagLength] : '>';
+    if (next == '>' || next == '/' || std::isspace(static_cast<unsigned char>(next))) ++maps;
+  }
+  if (maps <= KeyMapParser::kMaxMaps) return true;
+  cocos2d::log("KeyMapParser: %s holds %zu key maps, more than %zu; refused", source.c_str(), maps,
+               KeyMapParser::kMaxMaps);
+  return false;
+}
+
 }  // namespace
 
 std::optional<int> KeyMapParser::readInteger(const char* text) {
@@ -91,15 +121,53 @@ std::optional<int> KeyMapParser::readInteger(const char* text) {
   return static_cast<int>(value);
 }
 
-void KeyMapParser::insertMap(std::vector<qzutil::KeyMap*>& maps, qzutil::KeyMap* map) {
-  for (auto it = maps.begin(); it != maps.end(); ++it) {
-    if ((*it)->getVendorId() == map->getVendorId() && (*it)->getProductId() == map->getProductId()) {
-      (*it)->release();
-      maps.erase(it);
-      break;
+void KeyMapParser::insertMap(std::vector<qzutil::KeyMap*>& maps, qzutil::KeyMap* map) { insertMaps(maps, {map}); }
+
+void KeyMapParser::insertMaps(std::vector<qzutil::KeyMap*>& maps, const std::vector<qzutil::KeyMap*>& added) {
+  // Where each controller's maps stand, front first; an added map replaces the front one.
+  struct Places {
+    std::vector<size_t> at;
+    size_t front = 0;
+  };
+  std::unordered_map<std::string, Places> places;
+  places.reserve(maps.size() + added.size());
+  for (size_t i = 0; i < maps.size(); ++i) places[idsOf(maps[i])].at.push_back(i);
+  bool replaced = false;
+  for (qzutil::KeyMap* map : added) {
+    Places& same = places[idsOf(map)];
+    if (same.front < same.at.size()) {
+      qzutil::KeyMap*& old = maps[same.at[same.front++]];
+      old->release();
+      old = nullptr;
+      replaced = true;
     }
+    same.at.push_back(maps.size());
+    maps.push_back(map);
   }
-  maps.push_back(map);
+  if (replaced) maps.erase(std::remove(maps.begin(), maps.end(), nullptr), maps.end());
+}
+
+KeyMapParser::~KeyMapParser() {
+  if (replaced_) maps_.erase(std::remove(maps_.begin(), maps_.end(), nullptr), maps_.end());
+}
+
+void KeyMapParser::insertCurrent() {
+  if (!indexed_) {
+    // The list holds no two maps of one controller, so each one's place is its only place.
+    at_.reserve(maps_.size());
+    for (size_t i = 0; i < maps_.size(); ++i) {
+      if (maps_[i]) at_.emplace(idsOf(maps_[i]), i);
+    }
+    indexed_ = true;
+  }
+  const auto [at, fresh] = at_.emplace(idsOf(current_), maps_.size());
+  if (!fresh) {
+    maps_[at->second]->release();
+    maps_[at->second] = nullptr;
+    at->second = maps_.size();
+    replaced_ = true;
+  }
+  maps_.push_back(current_);
 }
 
 void KeyMapParser::startElement(void*, const char* name, const char** atts) {
@@ -111,7 +179,7 @@ void KeyMapParser::startElement(void*, const char* name, const char** atts) {
     if (!present(vendorId) || !present(productId)) return;
     const char* title = find(attributes, "name");
     current_ = new qzutil::KeyMap(vendorId, productId, title ? title : "", layout(find(attributes, "layout")));
-    insertMap(maps_, current_);
+    insertCurrent();
     return;
   }
   if (!current_) return;
@@ -144,11 +212,17 @@ bool KeyMapParser::addFromFile(const std::string& path, std::vector<qzutil::KeyM
   const bool exists = !fullPath.empty() && files->isFileExist(fullPath);
   cocos2d::FileUtils::setPopupNotify(notify);
   if (!exists) return false;
+  // The size first: a huge file is not even read.
+  const long size = files->getFileSize(fullPath);
+  if (size > 0 && !sizeWithinBound(static_cast<size_t>(size), fullPath)) return false;
+  const std::string text = files->getStringFromFile(fullPath);
+  if (!withinBounds(text.data(), text.size(), fullPath)) return false;
   ListParser reader(maps);
   return reader.parser.parse(fullPath);
 }
 
 bool KeyMapParser::addFromBuffer(const char* bytes, size_t size, std::vector<qzutil::KeyMap*>& maps) {
+  if (!withinBounds(bytes, size, "the key-map data")) return false;
   ListParser reader(maps);
   return reader.parser.parse(bytes, size);
 }

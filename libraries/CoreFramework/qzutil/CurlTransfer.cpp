@@ -19,12 +19,20 @@ struct CallContext {
   std::vector<char>* body;
   const HttpTransfer::ProgressSink* progress;
   const std::atomic<bool>* cancelled;
+  size_t bodyLimit;
+  bool overLimit = false;
 };
 
 size_t onBody(char* bytes, size_t size, size_t count, void* user) {
   auto* context = static_cast<CallContext*>(user);
-  context->body->insert(context->body->end(), bytes, bytes + size * count);
-  return size * count;
+  const size_t n = size * count;
+  // Anything short of n stops the transfer: no byte past the limit is kept.
+  if (n > context->bodyLimit - context->body->size()) {
+    context->overLimit = true;
+    return 0;
+  }
+  context->body->insert(context->body->end(), bytes, bytes + n);
+  return n;
 }
 
 int onProgress(void* user, curl_off_t downloadTotal, curl_off_t downloaded, curl_off_t uploadTotal,
@@ -64,7 +72,7 @@ HttpResult CurlTransfer::perform(const ProgressSink& progress) {
     return HttpResult();
   }
   std::vector<char> body;
-  CallContext context{&body, &progress, &cancelled_};
+  CallContext context{&body, &progress, &cancelled_, bodyLimit_};
   curl_easy_setopt(curl, CURLOPT_URL, url_.c_str());
   curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
@@ -76,6 +84,8 @@ HttpResult CurlTransfer::perform(const ProgressSink& progress) {
   curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
   curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
   curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &context);
+  // An answer that announces a longer body is refused before its first byte.
+  if (bodyLimit_ != SIZE_MAX) curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(bodyLimit_));
 
   curl_mime* mime = nullptr;
   if (method_ == HttpRequest::Method::HEAD) curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
@@ -101,6 +111,10 @@ HttpResult CurlTransfer::perform(const ProgressSink& progress) {
   long status = 0;
   if (code == CURLE_OK) {
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+  } else if (context.overLimit || code == CURLE_FILESIZE_EXCEEDED) {
+    cocos2d::log("HttpRequest: the answer of %s is longer than %zu bytes; the transfer stopped", url_.c_str(),
+                 bodyLimit_);
+    body = std::vector<char>();
   } else {
     cocos2d::log("HttpRequest: %s failed: %s", url_.c_str(), curl_easy_strerror(code));
     body.clear();

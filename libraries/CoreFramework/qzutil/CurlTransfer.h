@@ -1,6 +1,8 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@ class CurlTransfer : public HttpTransfer {
 
   void addFormField(const std::string& name, const std::string& value) override;
   void addFile(const std::string& name, const HttpFile& file) override;
+  void limitBody(size_t bytes) override { bodyLimit_ = bytes; }
   HttpResult perform(const ProgressSink& progress) override;
   void cancel() override { cancelled_ = true; }
 
@@ -33,6 +36,7 @@ class CurlTransfer : public HttpTransfer {
   std::string url_;
   std::vector<Field> fields_;
   std::vector<FilePart> files_;
+  size_t bodyLimit_ = SIZE_MAX;
   std::atomic<bool> cancelled_{false};
 };
 

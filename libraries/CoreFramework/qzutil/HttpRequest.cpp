@@ -1,6 +1,7 @@
 #include "qzutil/HttpRequest.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <mutex>
 #include <vector>
 
@@ -14,6 +15,7 @@ struct HttpRequest::RuntimeData {
   std::unique_ptr<HttpTransfer> transfer;
   TransferData counters;
   std::vector<Listener*> listeners;
+  size_t bodyLimit = SIZE_MAX;
   // Recursive: a callback or listener, called with it held, may ask its own request for progress.
   mutable std::recursive_mutex mutex;
 };
@@ -31,6 +33,10 @@ HttpResult runTransfer(HttpRequest::RuntimeData& data) {
       std::lock_guard<std::recursive_mutex> lock(data.mutex);
       data.counters = counters;
     });
+    if (result.getData().size() > data.bodyLimit) {
+      cocos2d::log("HttpRequest: an answer longer than %zu bytes is dropped", data.bodyLimit);
+      result = HttpResult();
+    }
   }
   std::lock_guard<std::recursive_mutex> lock(data.mutex);
   // A listener may remove itself while being told.
@@ -59,6 +65,14 @@ HttpRequest::Builder::Builder(Method method, const std::string& url)
 HttpRequest::Builder::Builder(Method method, std::unique_ptr<HttpTransfer> transfer)
     : data_(std::make_shared<RuntimeData>()), expectsBody_(carriesBody(method)) {
   data_->transfer = std::move(transfer);
+}
+
+HttpRequest::Builder& HttpRequest::Builder::limitBody(size_t bytes) {
+  if (data_) {
+    data_->bodyLimit = bytes;
+    if (data_->transfer) data_->transfer->limitBody(bytes);
+  }
+  return *this;
 }
 
 HttpRequest::Builder& HttpRequest::Builder::addPostParam(const std::string& name, const std::string& value) {

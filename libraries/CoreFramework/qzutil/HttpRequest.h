@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -39,6 +40,9 @@ class HttpRequest {
     Builder& addPostParam(const std::string& name, const std::string& value);
     Builder& addPostParam(const std::map<std::string, std::string>& params);
     Builder& addPostFile(const std::string& name, const File& file);
+    // An answer whose body would pass this many bytes fails (status 0, no body) as soon as it
+    // does, so a hostile server cannot make the program hold more.
+    Builder& limitBody(size_t bytes);
     Builder& expectValidState() { return *this; }
     Builder& expectPostRequest() { return *this; }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -33,6 +34,9 @@ class HttpTransfer {
   virtual ~HttpTransfer() = default;
   virtual void addFormField(const std::string& name, const std::string& value) = 0;
   virtual void addFile(const std::string& name, const HttpFile& file) = 0;
+  // The most body bytes the answer may bring; a transfer that can stops as soon as more arrive.
+  // The request drops a longer body whatever the transfer does.
+  virtual void limitBody(size_t /*bytes*/) {}
   // Reports the counters through progress while it runs.
   virtual HttpResult perform(const ProgressSink& progress) = 0;
   virtual void cancel() = 0;

@@ -14,7 +14,10 @@ SettingsFile::Outcome SettingsFile::load(const std::string& path, cocos2d::Value
 
   cocos2d::Value root;
   const std::string bytes = files->getStringFromFile(path);
-  if (!bytes.empty() && cocos2d::Plist::read(bytes.data(), bytes.size(), &root, path) &&
+  // One value this program cannot hold (written by hand or by another program) costs that value
+  // alone, not the installation identifier and every setting beside it.
+  if (!bytes.empty() &&
+      cocos2d::Plist::read(bytes.data(), bytes.size(), &root, path, cocos2d::Plist::BadValue::Drop) &&
       root.getType() == cocos2d::Value::Type::MAP) {
     *out = root.asValueMap();
     return Outcome::Loaded;

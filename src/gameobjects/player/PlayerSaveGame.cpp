@@ -2,6 +2,7 @@
 #include <cmath>
 #include <limits>
 
+#include "BackgroundMap/HexMap.h"
 #include "base/Log.h"
 #include "core/DataInputStream.h"
 #include "core/DataOutputStream.h"
@@ -94,7 +95,7 @@ bool Player::read(DataInputStream& in, int version) {
                  in.hasFailed() ? "it ends early" : "its script function count does not fit the record");
     return false;
   }
-  if (!isCameraValue(cameraX) || !isCameraValue(cameraY) || !std::isfinite(cameraZoom)) {
+  if (!isCameraValue(cameraX) || !isCameraValue(cameraY) || !HexMap::isCameraScale(cameraZoom)) {
     cocos2d::log("Player record %d refused: its camera position is not a position on a map", index);
     return false;
   }

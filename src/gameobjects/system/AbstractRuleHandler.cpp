@@ -115,4 +115,7 @@ void AbstractRuleHandler::disable() {
   cocos2d::Director::getInstance()->getScheduler()->unschedule(CC_SCHEDULE_SELECTOR(AbstractRuleHandler::zoomOut),
                                                                this);
   if (gameScene_) gameScene_->stopAllActionsByTag(kGameOverActionTag);
+  // The scene is going away; nothing after this may reach it.
+  gameScene_ = nullptr;
+  map_ = nullptr;
 }

@@ -102,6 +102,33 @@ TEST_F(HttpLocalServerTest, DownloadReportsProgressAndListenersHearFirst) {
   request.removeListener(&recorder);
 }
 
+// A server may answer without end, or announce more than the caller will hold: the transfer
+// stops as soon as the body passes the caller's limit, and nothing of it is kept.
+TEST_F(HttpLocalServerTest, ABodyPastItsLimitStopsTheTransferAndKeepsNothing) {
+  constexpr size_t kLimit = 256 * 1024;
+  constexpr size_t kServed = 64 * 1024 * 1024;
+  server.routeStream("/endless", kServed);
+  struct Case {
+    const char* path;
+    size_t limit;
+    bool fits;
+  };
+  const Case cases[] = {
+      {"/endless", kLimit, false},
+      // Announced with its length.
+      {"/big", httptest::LocalHttpServer::kBigSize - 1, false},
+      {"/big", httptest::LocalHttpServer::kBigSize, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.path) + " " + std::to_string(c.limit));
+    const HttpRequest::Result result = HttpRequest::get(server.url(c.path)).limitBody(c.limit).fetch();
+    EXPECT_EQ(result.successful(), c.fits);
+    EXPECT_EQ(result.getData().size(), c.fits ? httptest::LocalHttpServer::kBigSize : 0u);
+  }
+  // What the connection buffers is all that was sent past the limit.
+  EXPECT_LT(server.streamedBytes(), kServed / 8);
+}
+
 TEST_F(HttpLocalServerTest, CancelledBeforeItRunsNeverReachesTheServer) {
   std::promise<void> gate;
   std::shared_future<void> open = gate.get_future().share();

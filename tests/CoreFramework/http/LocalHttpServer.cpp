@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -80,6 +81,16 @@ void LocalHttpServer::route(const std::string& path, int status, const std::stri
   routes_[path] = {status, body};
 }
 
+void LocalHttpServer::routeStream(const std::string& path, size_t bytes) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  streams_[path] = bytes;
+}
+
+size_t LocalHttpServer::streamedBytes() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return streamed_;
+}
+
 std::vector<std::string> LocalHttpServer::paths() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return paths_;
@@ -103,11 +114,26 @@ void LocalHttpServer::handle(int fd) {
   int status = 200;
   std::string body;
   std::pair<int, std::string> routed(0, std::string());
+  size_t stream = 0;
   {
     std::lock_guard<std::mutex> lock(mutex_);
     paths_.push_back(path);
     auto found = routes_.find(path);
     if (found != routes_.end()) routed = found->second;
+    auto streamed = streams_.find(path);
+    if (streamed != streams_.end()) stream = streamed->second;
+  }
+  if (stream > 0) {
+    sendAll(fd, "HTTP/1.0 200 X\r\nConnection: close\r\n\r\n");
+    const std::string piece(64 * 1024, 'x');
+    for (size_t left = stream; left > 0;) {
+      const ssize_t n = ::send(fd, piece.data(), std::min(left, piece.size()), MSG_NOSIGNAL);
+      if (n <= 0) return;
+      left -= static_cast<size_t>(n);
+      std::lock_guard<std::mutex> lock(mutex_);
+      streamed_ += static_cast<size_t>(n);
+    }
+    return;
   }
   if (routed.first != 0) {
     status = routed.first;

@@ -22,6 +22,11 @@ class LocalHttpServer {
   std::string url(const std::string& path) const;
   // From now on path answers status with body (ahead of the fixed paths).
   void route(const std::string& path, int status, const std::string& body);
+  // From now on path answers 200 with `bytes` bytes of 'x' and no announced length, sent in
+  // pieces for as long as the client takes them.
+  void routeStream(const std::string& path, size_t bytes);
+  // The bytes of streamed bodies handed to the connection so far.
+  size_t streamedBytes() const;
   // The request paths served so far, in arrival order.
   std::vector<std::string> paths() const;
 
@@ -37,6 +42,8 @@ class LocalHttpServer {
   mutable std::mutex mutex_;
   std::vector<std::string> paths_;
   std::map<std::string, std::pair<int, std::string>> routes_;
+  std::map<std::string, size_t> streams_;
+  size_t streamed_ = 0;
 };
 
 }  // namespace httptest

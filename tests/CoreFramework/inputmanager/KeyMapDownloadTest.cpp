@@ -93,6 +93,21 @@ TEST_F(KeyMapDownloadTest, AFailedOrUnusableAnswerChangesNothing) {
   }
 }
 
+// A hostile server that answers without end: the download stops at the limit, so the program
+// never holds more than that, and the kept copy and the maps stay as they were.
+TEST_F(KeyMapDownloadTest, AnEndlessAnswerStopsAtTheLimitAndChangesNothing) {
+  constexpr size_t kServed = 64 * 1024 * 1024;
+  server.routeStream("/endless.xml", kServed);
+  const std::string good = keyMapFile({"7777:7777"});
+  dir.write(qzinternal::REMOTE_KEYMAP_FILE, good);
+  startWith(server.url("/endless.xml"));
+  ASSERT_TRUE(answered());
+  EXPECT_LT(server.streamedBytes(), kServed / 8) << "the connection's buffers aside, nothing past the limit was taken";
+  EXPECT_EQ(kept(), good);
+  ASSERT_EQ(pads()->getKeyMaps().size(), 1u);
+  EXPECT_EQ(pads()->getKeyMaps()[0]->getVendorId(), "7777");
+}
+
 TEST_F(KeyMapDownloadTest, ADownloadThatOutlivesItsManagerOnlyReleasesItsConnector) {
   server.route("/keymap.xml", 200, keyMapFile({"1234:5678"}));
   const int destroyedBefore = ScriptedPadConnector::destroyed();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "LogCapture.h"
+#include "TempDir.h"
 #include "qzinternal/KeyMapParser.h"
 #include "qzutil/KeyMap.h"
 
@@ -192,6 +193,62 @@ TEST_F(KeyMapParserTest, ARefusedDocumentAddsNoMapAndLogsOneLine) {
     EXPECT_TRUE(maps.empty());
     EXPECT_EQ(log.lines().size(), 1u);
   }
+}
+
+// A document of `count` maps of distinct controllers, each with a few mappings, padded with
+// spaces to at least `bytes`.
+std::string manyMaps(size_t count, size_t bytes = 0) {
+  std::string xml = "<keyMaps>";
+  for (size_t i = 0; i < count; ++i) {
+    xml += "<keyMap vendorId=\"" + std::to_string(i) + "\" productId=\"1\" name=\"pad\"><button scanCode=\"304\" "
+           "keyCode=\"6\"/><axis scanCode=\"0\" axis=\"1\"/></keyMap>\n";
+  }
+  if (xml.size() < bytes) xml.append(bytes - xml.size(), ' ');
+  return xml + "</keyMaps>";
+}
+
+// The program reads its key maps at every start, the kept download among them: a file past the
+// bounds is refused whole, with a log line, and the list stays as it was. (bench_input times it.)
+TEST_F(KeyMapParserTest, AFilePastItsBoundsIsRefusedWhole) {
+  struct Case {
+    const char* name;
+    std::string xml;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"10 MiB of maps", manyMaps(60000, 10 * 1024 * 1024), "bytes"},
+      {"one map past the bound", manyMaps(KeyMapParser::kMaxMaps + 1), "key maps"},
+  };
+  dftest::TempDir dir;
+  ASSERT_TRUE(parse(R"(<keyMap vendorId="kept" productId="1"/>)"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const bool fromFile : {false, true}) {
+      dftest::LogCapture log;
+      const std::string path = dir.write("keymap.xml", c.xml);
+      EXPECT_FALSE(fromFile ? KeyMapParser::addFromFile(path, maps) : parse(c.xml));
+      EXPECT_EQ(ids(), std::vector<std::string>{"kept:1 "});
+      ASSERT_EQ(log.lines().size(), 1u);
+      EXPECT_TRUE(log.contains(c.says)) << log.lines()[0];
+    }
+  }
+}
+
+// A file at the bound is read whole, later maps replacing earlier ones of their controller, in
+// this file and in the list before it. (bench_input shows the time linear in the maps.)
+TEST_F(KeyMapParserTest, AFileAtTheBoundIsReadWithLaterMapsReplacingEarlierOnes) {
+  std::string xml = manyMaps(KeyMapParser::kMaxMaps - 2);
+  xml.insert(xml.size() - std::string("</keyMaps>").size(),
+             R"(<keyMap vendorId="0" productId="1" name="again"/><keyMap vendorId="5" productId="1" name="too"/>)");
+  ASSERT_LE(xml.size(), KeyMapParser::kMaxFileBytes);
+  ASSERT_TRUE(parse(R"(<keyMap vendorId="5" productId="1" name="earlier file"/>)"));
+  ASSERT_TRUE(parse(xml));
+  ASSERT_EQ(maps.size(), KeyMapParser::kMaxMaps - 2);
+  EXPECT_EQ(maps[0]->getVendorId(), "1");
+  EXPECT_EQ(maps[maps.size() - 2]->getName(), "again");
+  EXPECT_EQ(maps.back()->getName(), "too");
+  EXPECT_EQ(maps.back()->getKeyCode(304), InputTypes::KEY_NONE) << "the replacing map is the later one";
+  EXPECT_EQ(maps[3]->getKeyCode(304), InputTypes::BUTTON_A);
 }
 
 TEST(KeyMapParserNumberTest, NumbersReadTheWayAtoiReadsThemButOverflowIsAbsent) {

@@ -153,6 +153,65 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{"badInsideArray", kOpen + "<array><integer>1</integer><data>AA==</data></array>" + kClose, "<data>"}),
     [](const testing::TestParamInfo<Malformed>& info) { return info.param.name; });
 
+// Settings files are also written by hand or by other programs: a value this reader cannot hold
+// costs that value alone, named in the log; a broken structure still refuses the document.
+TEST(Plist, DroppingBadValuesKeepsEveryReadableOne) {
+  struct Case {
+    const char* name;
+    std::string bad;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"an integer beyond 64 bits", "<integer>123456789012345678901234567890</integer>", "out of range"},
+      {"an integer beyond int", "<integer>4294967296</integer>", "out of range"},
+      {"a real of 1e999", "<real>1e999</real>", "not a real"},
+      {"a date", "<date>2020-01-01T00:00:00Z</date>", "<date>"},
+      {"a data block", "<data>AAECAw==</data>", "<data>"},
+      {"an unknown element", "<colour>red</colour>", "<colour>"},
+      {"a boolean with content", "<true>yes</true>", "boolean"},
+      {"a dict holding a bad value", "<dict><key>inner</key><date>x</date><key>n</key><integer>2</integer></dict>",
+       "<date>"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string text = kOpen + "<dict><key>first</key><string>kept</string><key>bad</key>" + c.bad +
+                             "<key>list</key><array><integer>1</integer>" + c.bad +
+                             "<integer>3</integer></array><key>last</key><true/></dict>" + kClose;
+    dftest::LogCapture log;
+    Value root;
+    ASSERT_TRUE(Plist::read(text.data(), text.size(), &root, "user.plist", Plist::BadValue::Drop));
+    const ValueMap& map = root.asValueMap();
+    EXPECT_EQ(map.at("first"), Value("kept"));
+    EXPECT_EQ(map.at("last"), Value(true));
+    const bool nested = c.bad.rfind("<dict>", 0) == 0;
+    const Value inner(ValueMap{{"n", Value(2)}});
+    if (nested) {
+      EXPECT_EQ(map.at("bad"), inner);
+      EXPECT_EQ(map.at("list"), Value(ValueVector{Value(1), inner, Value(3)}));
+    } else {
+      EXPECT_EQ(map.count("bad"), 0u);
+      EXPECT_EQ(map.at("list"), Value(ValueVector{Value(1), Value(3)}));
+    }
+    ASSERT_EQ(log.lines().size(), 2u);
+    EXPECT_TRUE(log.contains(nested ? "\"bad/inner\"" : "\"bad\"")) << log.lines()[0];
+    EXPECT_TRUE(log.contains(nested ? "\"list/1/inner\"" : "\"list/1\"")) << log.lines()[1];
+    EXPECT_TRUE(log.contains("user.plist")) << log.lines()[0];
+    EXPECT_TRUE(log.contains(c.reason)) << log.lines()[0];
+    // Refusing is what every other reader of property lists still does.
+    Value strict("untouched");
+    EXPECT_FALSE(Plist::read(text.data(), text.size(), &strict, "user.plist"));
+    EXPECT_EQ(strict, Value("untouched"));
+  }
+  for (const std::string& broken : {kOpen + "<dict><key>a</key></dict>" + kClose,
+                                    kOpen + "<dict><string>x</string></dict>" + kClose,
+                                    kOpen + "<date>2020-01-01T00:00:00Z</date>" + kClose}) {
+    SCOPED_TRACE(broken);
+    Value target("untouched");
+    EXPECT_FALSE(Plist::read(broken.data(), broken.size(), &target, "user.plist", Plist::BadValue::Drop));
+    EXPECT_EQ(target, Value("untouched"));
+  }
+}
+
 TEST(Plist, DeepNestingIsRefusedNotOverflowed) {
   std::string text = kOpen;
   for (int i = 0; i < 5000; ++i) text += "<array>";

@@ -274,6 +274,9 @@ TEST(SerializableOrderTest, DamagedRecordsAreRefusedWhole) {
       {"negative child count", withCount(childCountAt, "ffffffff")},
       {"child count past the bytes left", withCount(childCountAt, "7fffffff")},
       {"temporary count past the bytes left", withCount(golden.size() - 5, "00000100")},
+      // The share's four bytes lie before the child count.
+      {"a suppression share that is no number", withCount(childCountAt - 4, "7fc00000")},
+      {"an infinite suppression share", withCount(childCountAt - 4, "7f800000")},
   };
   for (const Case& c : cases) {
     SerializableOrder record = sampleRecord();

@@ -3,7 +3,10 @@
 // refused match stays behind: no unit, no interface, no script host.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
 #include <functional>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,8 +17,17 @@
 #include "core/DataInputStream.h"
 #include "core/DataOutputStream.h"
 #include "gamedata/UnitData.h"
+#include "gamedata/Utility.h"
+#include "gameevents/GameEventDispatcher.h"
+#include "gameevents/IGameEventReceiver.h"
+#include "gameobjects/player/NeutralHandler.h"
+#include "gameobjects/system/AbstractRuleHandler.h"
+#include "gameobjects/system/CounterAttackHandler.h"
+#include "gameobjects/system/GameEndHandler.h"
+#include "gameobjects/system/TurnHandler.h"
 #include "gameobjects/units/Unit.h"
 #include "record/SerializableUnit.h"
+#include "record/TileSlots.h"
 #include "scenes/GameScene.h"
 #include "scripts/ScriptManager.h"
 
@@ -23,6 +35,8 @@ namespace {
 
 constexpr int kFirstContact = 90001;
 constexpr int kVersion = 7;
+// What MatchRun seeds the generator with before it reads the file.
+constexpr uint64_t kRunSeed = 1;
 const std::set<int> kTransporters = {18, 19, 48, 49, 68, 69, 70};
 
 struct Field {
@@ -54,6 +68,41 @@ Field fieldOf(const std::function<void(SerializableUnit&)>& setMinusOne) {
 void put(std::string& bytes, size_t at, size_t width, int value) {
   const auto v = static_cast<uint32_t>(value);
   for (size_t i = 0; i < width; ++i) bytes[at + i] = static_cast<char>((v >> (8 * (width - 1 - i))) & 0xFF);
+}
+
+void putFloat(std::string& bytes, size_t at, float value) {
+  uint32_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  put(bytes, at, 4, static_cast<int>(bits));
+}
+
+int int32At(const std::string& bytes, size_t at) {
+  uint32_t v = 0;
+  for (size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(bytes[at + i]);
+  return static_cast<int>(v);
+}
+
+// The first template whose units are mines.
+int mineTemplate() {
+  for (int id = 0; id < 128; ++id) {
+    const dunefront::UnitData* data = dunefront::UnitData::get(id);
+    if (data != nullptr && !data->mineData.empty()) return id;
+  }
+  return -1;
+}
+
+// The match's own handlers that the game's event bus still calls for any event.
+std::vector<IGameEventReceiver*> listeningHandlers() {
+  std::vector<IGameEventReceiver*> found;
+  for (int event = 0; event < 256; ++event) {
+    for (IGameEventReceiver* r : GameEventDispatcher::sharedInstance()->receiversOf(static_cast<GameEvent>(event))) {
+      if (dynamic_cast<AbstractRuleHandler*>(r) || dynamic_cast<GameEndHandler*>(r) || dynamic_cast<TurnHandler*>(r) ||
+          dynamic_cast<NeutralHandler*>(r) || dynamic_cast<CounterAttackHandler*>(r)) {
+        found.push_back(r);
+      }
+    }
+  }
+  return found;
 }
 
 struct Record {
@@ -102,6 +151,12 @@ class HostileSavegame : public ::testing::Test {
     savetest::putSavegame(kFirstContact, bytes);
     e2e::MatchRun run(savetest::resumed(savetest::computerMatch(kFirstContact, 2)));
     const bool built = run.start();
+    if (!built) {
+      // Still in the frame of the refusal: the refused match's handlers must be gone, or a match
+      // built now would reach the deleted scene through them.
+      EXPECT_TRUE(listeningHandlers().empty()) << "a handler of the refused match still listens";
+      EXPECT_EQ(dunefront::Utility::getRandomSeed(), kRunSeed) << "the generator stays as the run set it";
+    }
     if (refusalLines != nullptr) *refusalLines = savetest::refusals(run.logLines());
     if (line != nullptr) {
       for (const std::string& l : run.logLines()) {
@@ -137,6 +192,8 @@ TEST_F(HostileSavegame, EachViolationRefusesTheWholeFileWithOneLineNamingItsSect
   const Field carrier = fieldOf([](SerializableUnit& u) { u.transporterId = -1; });
   const Field x = fieldOf([](SerializableUnit& u) { u.mapX = -1; });
   const Field y = fieldOf([](SerializableUnit& u) { u.mapY = -1; });
+  // A float's first byte differs at -1: where its four bytes start.
+  const Field rotation = fieldOf([](SerializableUnit& u) { u.spriteRotation = -1; });
   ASSERT_TRUE(dunefront::UnitData::get(127) == nullptr);
   const size_t units = written_.start(6);
   auto set = [](std::string& bytes, const Record& r, const Field& f, int value) {
@@ -147,7 +204,25 @@ TEST_F(HostileSavegame, EachViolationRefusesTheWholeFileWithOneLineNamingItsSect
     const char* name;
     int section;
     std::function<std::string()> bytes;
+    // What the refusal line must name, when more than the section.
+    const char* names = "";
   };
+  // Two plain units that take the same place on a tile.
+  const Record* mate = nullptr;
+  for (const Record* r : plain) {
+    if (r != &a && TileSlots::ofRecord(r->unit) == TileSlots::ofRecord(a.unit)) mate = r;
+  }
+  ASSERT_NE(mate, nullptr);
+  const int mine = mineTemplate();
+  ASSERT_NE(mine, -1);
+  const std::string stackedTile =
+      "would stand on tile (" + std::to_string(a.unit.mapX) + ", " + std::to_string(a.unit.mapY) + ")";
+  // The summary's prize pool follows the winner's participant id; the camera of the first
+  // player follows its index, name, gold, local gold, XP, kills, faction and camera x and y.
+  const size_t pool = written_.start(3) + 4 + static_cast<size_t>(int32At(written_.bytes, written_.start(3)));
+  const size_t firstPlayer = written_.start(4) + 4;
+  const size_t zoom = firstPlayer + 31 + static_cast<size_t>(int32At(written_.bytes, firstPlayer + 1));
+  const size_t battleXp = written_.start(14);
   const std::string& good = written_.bytes;
   auto edit = [&good](const std::function<void(std::string&)>& change) {
     return [&good, change] {
@@ -193,6 +268,31 @@ TEST_F(HostileSavegame, EachViolationRefusesTheWholeFileWithOneLineNamingItsSect
       {"a sandstorm off the map", 13,
        [this] { return withExtraRecord(written_, 13, dftest::Bytes().u8(100).u8(100).u8(1).u8(5)); }},
       {"one byte more", 19, [&good] { return good + std::string(1, '\0'); }},
+      {"two units in one layer of a tile", 6, edit([&](std::string& s) {
+         set(s, *mate, x, a.unit.mapX);
+         set(s, *mate, y, a.unit.mapY);
+       }),
+       stackedTile.c_str()},
+      {"two mines on one tile", 6, edit([&](std::string& s) {
+         set(s, a, templ, mine);
+         set(s, b, templ, mine);
+         set(s, b, x, a.unit.mapX);
+         set(s, b, y, a.unit.mapY);
+       }),
+       stackedTile.c_str()},
+      {"a prize pool of 1.5e23", 3, edit([pool](std::string& s) { putFloat(s, pool, 1.5e23f); }), "prizePool"},
+      {"a prize pool that is no number", 3, edit([pool](std::string& s) { putFloat(s, pool, std::nanf("")); }),
+       "prizePool"},
+      {"a negative prize pool", 3, edit([pool](std::string& s) { putFloat(s, pool, -4.0f); }), "prizePool"},
+      {"a camera zoom of 1.6e37", 4, edit([zoom](std::string& s) { putFloat(s, zoom, 1.6e37f); })},
+      {"a camera zoom of 0", 4, edit([zoom](std::string& s) { putFloat(s, zoom, 0.0f); })},
+      {"a sprite rotation that is no number", 6,
+       edit([&](std::string& s) { putFloat(s, a.start + rotation.offset, std::nanf("")); }), "sprite rotation"},
+      {"an infinite sprite rotation", 6,
+       edit([&](std::string& s) { putFloat(s, a.start + rotation.offset, std::numeric_limits<float>::infinity()); }),
+       "sprite rotation"},
+      {"a battle XP the counting float cannot hold", 14,
+       edit([battleXp](std::string& s) { put(s, battleXp, 4, 2147483647); }), "battleXp"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -202,6 +302,7 @@ TEST_F(HostileSavegame, EachViolationRefusesTheWholeFileWithOneLineNamingItsSect
     EXPECT_EQ(lines, 1);
     EXPECT_NE(line.find("level90001-0.sav"), std::string::npos) << line;
     EXPECT_NE(line.find("section " + std::to_string(c.section) + ":"), std::string::npos) << line;
+    EXPECT_NE(line.find(c.names), std::string::npos) << line;
   }
   EXPECT_TRUE(loads(good)) << "the file as written loads";
 }

@@ -1,5 +1,7 @@
 #include "gameobjects/components/ai/SerializableOrder.h"
 
+#include <cmath>
+
 #include "base/Log.h"
 #include "core/DataInputStream.h"
 #include "core/DataOutputStream.h"
@@ -73,6 +75,11 @@ bool SerializableOrder::read(DataInputStream& in, int version) {
   r.executeAtLeastOnce = in.readInt8();
   if (in.hasFailed()) {
     cocos2d::log("Order record refused: the stream ends before its last field");
+    return false;
+  }
+  // The share is weighed against a roll of 0 to 100; no number weighs as none at all.
+  if (!std::isfinite(r.suppressionPerc)) {
+    cocos2d::log("Order record refused: its suppression share is no number");
     return false;
   }
   *this = std::move(r);
