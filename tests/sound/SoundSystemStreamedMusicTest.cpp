@@ -1,0 +1,151 @@
+// The game's music over the real backends on loopback devices, the music player's side pumped by
+// the test: the system's answers and what reaches each platform player, event by event.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "2d/Scene.h"
+#include "LoopbackAudio.h"
+#include "MusicPlayer.h"
+#include "base/Director.h"
+#include "gamedata/Utility.h"
+#include "headless/HeadlessDriver.h"
+#include "qzutil/Framework.h"
+#include "qzutil/SoundBackendRegistry.h"
+#include "qzutil/SoundEngine.h"
+#include "qzutil/backend/AVAudioPlayer/AudioPlayerAVAudioPlayer.h"
+#include "qzutil/backend/AVAudioPlayer/SoundBackendAVAudioPlayer.h"
+#include "sound/SoundSystem.h"
+
+namespace {
+
+using dfaudio::AlDeviceRole;
+using dftest::LoopbackAudio;
+using qzutil::AudioPlayerAVAudioPlayer;
+using velmora::SoundSystem;
+
+class SoundSystemStreamedMusicTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    driver_ = std::make_unique<cocos2d::HeadlessDriver>();
+    cocos2d::Director* director = cocos2d::Director::getInstance();
+    director->setFrameworkUpdateHook(qzutil_process_framework_updates);
+    qzutil::SoundBackendRegistry::resetToDefaults();
+    LoopbackAudio::install(AlDeviceRole::Effects);
+    LoopbackAudio::install(AlDeviceRole::Music);
+    qzutil::SoundBackendAVAudioPlayer::setServiceMode(dfaudio::MusicService::Mode::Manual);
+    sounds_ = std::make_unique<dftest::SoundFolder>();
+    // A second of each: the won jingle ends within the test, the loops come round.
+    for (const char* name : {"music_menu", "atmo_land", "music_game_won", "music_ingame_1", "music_ingame_2",
+                             "music_ingame_3", "music_ingame_4", "music_ingame_5"}) {
+      sounds_->writeTone(name, 2, LoopbackAudio::RATE, LoopbackAudio::RATE);
+    }
+    director->runWithScene(cocos2d::Scene::create());
+    driver_->step();
+    system = SoundSystem::sharedInstance();
+    system->allocateGlobalSounds();
+    system->allocateMenuSounds();
+  }
+
+  void TearDown() override {
+    SoundSystem::purgeInstance();
+    dunefront::Utility::resetSoundPauseCount();
+    driver_->step(2);
+    cocos2d::Director::getInstance()->setFrameworkUpdateHook(nullptr);
+    qzutil::Framework::setSoundUpdateFunction(nullptr);
+    sounds_.reset();
+    LoopbackAudio::reset();
+    qzutil::SoundBackendRegistry::resetToDefaults();
+    qzutil::SoundBackendAVAudioPlayer::setServiceMode(dfaudio::MusicService::Mode::Threaded);
+    driver_.reset();
+  }
+
+  // Fixed frames, the music device playing along with them.
+  void play(int frames) {
+    for (int i = 0; i < frames; ++i) {
+      music(static_cast<int>(LoopbackAudio::RATE * driver_->getDeltaTime()));
+      driver_->step();
+    }
+  }
+  dftest::StereoEnergy music(int frames) {
+    if (auto service = qzutil::SoundBackendAVAudioPlayer::activeService()) service->pump();
+    return dftest::energyOf(LoopbackAudio::render(LoopbackAudio::lastDevice(AlDeviceRole::Music), frames));
+  }
+
+  SoundSystem* system = nullptr;
+
+ private:
+  std::unique_ptr<cocos2d::HeadlessDriver> driver_;
+  std::unique_ptr<dftest::SoundFolder> sounds_;
+};
+
+struct Event {
+  const char* name;
+  std::function<void(SoundSystem*)> act;
+  // The loop player afterwards: its sound ("" for none), its state, its platform player's loop
+  // count and volume.
+  const char* loop;
+  int state;
+  int loops;
+  float volume;
+  bool menuLoop;
+  bool audible;
+};
+
+TEST_F(SoundSystemStreamedMusicTest, MenuLoadingMatchPauseWonAndBackReachThePlayers) {
+  const float volume = 0.9f * 0.75f;
+  const int playing = qzutil::AUDIO_PLAYER_PLAYING;
+  const int paused = qzutil::AUDIO_PLAYER_PAUSED;
+  const Event events[] = {
+      {"menu loop", [](SoundSystem* s) { s->playBackgroundLoop("music_menu", false, 0.0f, -1); }, "music_menu", playing,
+       -1, volume, true, true},
+      {"loading",
+       [](SoundSystem* s) {
+         s->stopBackgroundLoop();
+         s->deallocateMenuSounds();
+         s->allocateGameSounds();
+       },
+       "", 0, 0, 0.0f, false, false},
+      {"match loop", [](SoundSystem* s) { s->playBackgroundLoop("atmo_land", false, 0.0f, -1); }, "atmo_land", playing,
+       -1, volume, false, true},
+      {"pause popup", [](SoundSystem*) { dunefront::Utility::incrementSoundPauseCount(); }, "atmo_land", paused, -1,
+       volume, false, false},
+      {"resume", [](SoundSystem*) { dunefront::Utility::decrementSoundPauseCount(); }, "atmo_land", playing, -1, volume,
+       false, true},
+      {"won jingle", [](SoundSystem* s) { s->playMusicBeforeMusicLoop("music_game_won", "music_menu", 0.0f); },
+       "music_game_won", playing, 0, volume, false, true},
+      // The jingle's second ends on its frame and the menu loop follows it.
+      {"menu loop again", [](SoundSystem*) {}, "music_menu", playing, -1, volume, true, true},
+  };
+  for (const Event& event : events) {
+    SCOPED_TRACE(event.name);
+    event.act(system);
+    play(event.name == std::string("menu loop again") ? 90 : 6);
+    auto* loop = dynamic_cast<AudioPlayerAVAudioPlayer*>(system->getLoopPlayer());
+    EXPECT_EQ(system->isMenuBackgroundLoopPlaying(), event.menuLoop);
+    if (*event.loop == '\0') {
+      EXPECT_EQ(loop, nullptr);
+    } else {
+      ASSERT_NE(loop, nullptr);
+      ASSERT_NE(loop->getPlatformPlayer(), nullptr);
+      EXPECT_EQ(loop->getSoundFile(), event.loop);
+      EXPECT_EQ(loop->getCurrentState(), event.state);
+      EXPECT_EQ(loop->getPlatformPlayer()->numberOfLoops(), event.loops);
+      EXPECT_FLOAT_EQ(loop->getPlatformPlayer()->volume(), event.volume);
+    }
+    // The device's dither leaves a few units of noise where nothing plays; a tone is millions.
+    const dftest::StereoEnergy e = music(2048);
+    EXPECT_EQ(e.left + e.right > 1e6, event.audible);
+  }
+  EXPECT_EQ(system->getInGameTracks().size(), 5u);
+  for (qzutil::AudioPlayer* track : system->getInGameTracks()) {
+    auto* streamed = dynamic_cast<AudioPlayerAVAudioPlayer*>(track);
+    ASSERT_NE(streamed, nullptr);
+    EXPECT_NE(streamed->getPlatformPlayer(), nullptr) << track->getSoundFile();
+  }
+}
+
+}  // namespace
