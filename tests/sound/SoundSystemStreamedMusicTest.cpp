@@ -2,6 +2,7 @@
 // the test: the system's answers and what reaches each platform player, event by event.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,6 +19,7 @@
 #include "qzutil/SoundEngine.h"
 #include "qzutil/backend/AVAudioPlayer/AudioPlayerAVAudioPlayer.h"
 #include "qzutil/backend/AVAudioPlayer/SoundBackendAVAudioPlayer.h"
+#include "sound/SoundFadeAction.h"
 #include "sound/SoundSystem.h"
 
 namespace {
@@ -74,6 +76,8 @@ class SoundSystemStreamedMusicTest : public testing::Test {
     if (auto service = qzutil::SoundBackendAVAudioPlayer::activeService()) service->pump();
     return dftest::energyOf(LoopbackAudio::render(LoopbackAudio::lastDevice(AlDeviceRole::Music), frames));
   }
+
+  float frameSeconds() const { return driver_->getDeltaTime(); }
 
   SoundSystem* system = nullptr;
 
@@ -147,5 +151,64 @@ TEST_F(SoundSystemStreamedMusicTest, MenuLoadingMatchPauseWonAndBackReachThePlay
     EXPECT_NE(streamed->getPlatformPlayer(), nullptr) << track->getSoundFile();
   }
 }
+
+struct FadeCase {
+  const char* name;
+  bool fadeOut;
+};
+
+class SoundSystemStreamedFadeTest : public SoundSystemStreamedMusicTest,
+                                    public testing::WithParamInterface<FadeCase> {};
+
+// A fade of a streamed track reaches its platform player frame by frame at the engine player's
+// volume, and ends at its volume on the frame its duration gives: a fade-in at full volume, a
+// fade-out in silence with the track stopped.
+TEST_P(SoundSystemStreamedFadeTest, EndsAtItsVolumeOnItsFrame) {
+  const bool fadeOut = GetParam().fadeOut;
+  qzutil::AudioPlayer* track = system->createPlayer("music_menu");
+  ASSERT_NE(track, nullptr);
+  track->retain();
+  track->setIsLooping(true);
+  auto* streamed = dynamic_cast<AudioPlayerAVAudioPlayer*>(track);
+  ASSERT_NE(streamed, nullptr);
+  ASSERT_NE(streamed->getPlatformPlayer(), nullptr);
+  const float engineVolume = qzutil::SoundEngine::sharedInstance()->getVolume(qzutil::AUDIO_TYPE_MUSIC);
+  if (fadeOut) {
+    track->play();
+    play(6);
+  }
+  constexpr float kSeconds = 0.25f;
+  system->runAction(fadeOut ? velmora::SoundFadeAction::createFadeOutAction(track, kSeconds, true)
+                            : velmora::SoundFadeAction::createFadeInAction(track, kSeconds, true));
+  const int frames = static_cast<int>(std::lround(kSeconds / frameSeconds()));
+  int endedOn = -1;
+  float last = fadeOut ? 1.0f : 0.0f;
+  for (int frame = 1; frame <= frames + 4; ++frame) {
+    play(1);
+    SCOPED_TRACE(frame);
+    const float volume = track->getVolume();
+    EXPECT_FLOAT_EQ(streamed->getPlatformPlayer()->volume(), volume * engineVolume);
+    if (frame == 1 && !fadeOut) {
+      // Started on its first step at that step's volume, so never heard louder.
+      EXPECT_EQ(track->getCurrentState(), qzutil::AUDIO_PLAYER_PLAYING);
+      EXPECT_FLOAT_EQ(volume, 0.0f);
+    }
+    if (fadeOut ? volume > last : volume < last) ADD_FAILURE() << "the fade turned back at " << volume;
+    last = volume;
+    if (endedOn < 0 && volume == (fadeOut ? 0.0f : 1.0f)) endedOn = frame;
+  }
+  // The first step starts the fade's clock; each frame after it adds its time.
+  EXPECT_GE(endedOn, frames + 1);
+  EXPECT_LE(endedOn, frames + 2);
+  EXPECT_EQ(track->getCurrentState(), fadeOut ? qzutil::AUDIO_PLAYER_STOPPED : qzutil::AUDIO_PLAYER_PLAYING);
+  const dftest::StereoEnergy e = music(2048);
+  EXPECT_EQ(e.left + e.right > 1e6, !fadeOut);
+  track->stop();
+  track->release();
+}
+
+INSTANTIATE_TEST_SUITE_P(Fades, SoundSystemStreamedFadeTest,
+                         testing::Values(FadeCase{"In", false}, FadeCase{"Out", true}),
+                         [](const testing::TestParamInfo<FadeCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
