@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
-#include <ctime>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -26,16 +25,11 @@
 #include "MusicService.h"
 #include "MusicVoice.h"
 #include "PcmSource.h"
+#include "ThreadCpu.h"
 #include "TreePaths.h"
 #include "qzutil/backend/AVAudioPlayer/CafFile.h"
 
 namespace {
-
-double threadCpuSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
-}
 
 dfaudio::Bytes decodedCaf(const dfaudio::Bytes& ogg) {
   int channels = 0;
@@ -98,9 +92,9 @@ void BM_StreamShippedTrack(benchmark::State& state) {
         lowestAhead = std::min<long long>(lowestAhead,
                                           static_cast<long long>(queued) * dfaudio::MusicVoice::BLOCK_FRAMES - offset);
       });
-      const double start = threadCpuSeconds();
+      const double start = benchsupport::threadCpuSeconds();
       service->pump();
-      const double spent = threadCpuSeconds() - start;
+      const double spent = benchsupport::threadCpuSeconds() - start;
       passCpu += spent;
       longestPass = std::max(longestPass, spent);
     }
