@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -288,6 +289,7 @@ struct BadMusic {
   std::function<std::string(const std::string& good)> bytes;
   const char* line;
 };
+void PrintTo(const BadMusic& c, std::ostream* out) { *out << c.name; }
 
 // A music file that is missing, empty, not Ogg Vorbis or cut short: one line naming it, a silent
 // player, and nothing else goes wrong.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -156,6 +157,7 @@ struct FadeCase {
   const char* name;
   bool fadeOut;
 };
+void PrintTo(const FadeCase& c, std::ostream* out) { *out << c.name; }
 
 class SoundSystemStreamedFadeTest : public SoundSystemStreamedMusicTest,
                                     public testing::WithParamInterface<FadeCase> {};
