@@ -75,6 +75,19 @@ std::vector<std::string> shippedMusic() {
   return names;
 }
 
+struct ShippedTrack {
+  dfaudio::Bytes bytes;
+  Decoded whole;
+};
+
+// A shipped track's file and the same track decoded whole.
+ShippedTrack shippedTrack(const std::string& name) {
+  ShippedTrack track;
+  track.bytes = readFile(shippedSounds() / (name + ".ogg"));
+  track.whole = decodeWhole(track.bytes);
+  return track;
+}
+
 // Played streamed, a track gives the samples of the same track decoded whole, and its length is
 // the decoded one to the frame (the frames' end of a play is taken from it).
 TEST(OggStreamTest, ShippedMusicStreamsTheSamplesItDecodesToWhole) {
@@ -82,10 +95,10 @@ TEST(OggStreamTest, ShippedMusicStreamsTheSamplesItDecodesToWhole) {
   ASSERT_FALSE(names.empty()) << "no music in " << shippedSounds() << " (build the resources target)";
   for (const std::string& name : names) {
     SCOPED_TRACE(name);
-    const dfaudio::Bytes bytes = readFile(shippedSounds() / (std::string(name) + ".ogg"));
-    const Decoded whole = decodeWhole(bytes);
+    const ShippedTrack track = shippedTrack(name);
+    const Decoded& whole = track.whole;
     ASSERT_GT(whole.frames, 0);
-    std::unique_ptr<dfaudio::PcmSource> source = dfaudio::openOggSource(bytes);
+    std::unique_ptr<dfaudio::PcmSource> source = dfaudio::openOggSource(track.bytes);
     ASSERT_NE(source, nullptr);
     EXPECT_EQ(source->channels(), whole.channels);
     EXPECT_EQ(source->sampleRate(), whole.rate);
@@ -102,10 +115,10 @@ TEST(OggStreamTest, ShippedMusicStreamsTheSamplesItDecodesToWhole) {
 TEST(OggStreamTest, ShippedLoopsJoinTheirEndToTheirStart) {
   for (const char* name : {"atmo_land", "music_menu"}) {
     SCOPED_TRACE(name);
-    const dfaudio::Bytes bytes = readFile(shippedSounds() / (std::string(name) + ".ogg"));
-    const Decoded whole = decodeWhole(bytes);
+    const ShippedTrack track = shippedTrack(name);
+    const Decoded& whole = track.whole;
     ASSERT_GT(whole.frames, 0);
-    std::unique_ptr<dfaudio::PcmSource> source = dfaudio::openOggSource(bytes);
+    std::unique_ptr<dfaudio::PcmSource> source = dfaudio::openOggSource(track.bytes);
     ASSERT_NE(source, nullptr);
     const std::vector<short> first = stream(*source, whole.frames + 1);
     EXPECT_TRUE(first == whole.samples) << "the first pass parts from the file";
