@@ -2,7 +2,8 @@
 // from the menus' sheets to its play button on the offscreen GL window, one state a frame as the
 // game runs it, each frame timed whole (update, draw, swap). The ground bake and the build of
 // the match were the expected candidates; the counters say which state the longest frame was in
-// and give the longest frame of each step that does more than one sheet's work.
+// and give the longest frame of each step that does more than one sheet's work. A frame's CPU is
+// counted too: on a loaded machine its wall time is mostly the wait for a core.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -12,6 +13,7 @@
 
 #include "2d/Scene.h"
 #include "TempDir.h"
+#include "ThreadCpu.h"
 #include "TreePaths.h"
 #include "UiStage.h"
 #include "base/Director.h"
@@ -60,6 +62,9 @@ struct Run {
   double longestSeconds = 0;
   int longestState = -1;
   std::map<int, double> longestByState;
+  double longestCpuSeconds = 0;
+  int longestCpuState = -1;
+  std::map<int, double> longestCpuByState;
   double totalSeconds = 0;
   int frames = 0;
   bool reachedPlay = false;
@@ -83,9 +88,17 @@ Run loadOnce(Stage& stage) {
       break;
     }
     const Clock::time_point start = Clock::now();
+    const double cpuStart = benchsupport::threadCpuSeconds();
     stage.ui->driver().step(1);
+    const double cpu = benchsupport::threadCpuSeconds() - cpuStart;
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     run.totalSeconds += seconds;
+    double& cpuOfState = run.longestCpuByState[state];
+    if (cpu > cpuOfState) cpuOfState = cpu;
+    if (cpu > run.longestCpuSeconds) {
+      run.longestCpuSeconds = cpu;
+      run.longestCpuState = state;
+    }
     double& ofState = run.longestByState[state];
     if (seconds > ofState) ofState = seconds;
     if (seconds > run.longestSeconds) {
@@ -108,9 +121,11 @@ void BM_LongestLoadingFrameOpenDesert(benchmark::State& state) {
     return;
   }
   Run worst;
+  Run worstCpu;
   double firstLongest = -1;
   double total = 0;
   std::map<int, double> longestByState;
+  std::map<int, double> longestCpuByState;
   for (auto _ : state) {
     stage->backToTheMenus();
     const Run run = loadOnce(*stage);
@@ -124,7 +139,11 @@ void BM_LongestLoadingFrameOpenDesert(benchmark::State& state) {
     for (const auto& [loadingState, seconds] : run.longestByState) {
       if (seconds > longestByState[loadingState]) longestByState[loadingState] = seconds;
     }
+    for (const auto& [loadingState, cpu] : run.longestCpuByState) {
+      if (cpu > longestCpuByState[loadingState]) longestCpuByState[loadingState] = cpu;
+    }
     if (run.longestSeconds > worst.longestSeconds) worst = run;
+    if (run.longestCpuSeconds > worstCpu.longestCpuSeconds) worstCpu = run;
   }
   // The process's first run also decodes the game's sounds, which later runs find allocated.
   state.counters["first_run_ms"] = 1000.0 * firstLongest;
@@ -137,6 +156,9 @@ void BM_LongestLoadingFrameOpenDesert(benchmark::State& state) {
                                                {"tables_ms", LoadingSceneGame::kStateTables},
                                                {"build_ms", LoadingSceneGame::kStateBuild}};
   for (const auto& [name, loadingState] : steps) state.counters[name] = 1000.0 * longestByState[loadingState];
+  state.counters["longest_cpu_ms"] = 1000.0 * worstCpu.longestCpuSeconds;
+  state.counters["longest_cpu_state"] = worstCpu.longestCpuState;
+  state.counters["sounds_cpu_ms"] = 1000.0 * longestCpuByState[LoadingSceneGame::kStateGameSounds];
 }
 BENCHMARK(BM_LongestLoadingFrameOpenDesert)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 

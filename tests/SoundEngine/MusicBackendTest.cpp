@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include "DeviceEngine.h"
 #include "MusicPlayer.h"
@@ -96,17 +100,38 @@ class MusicBackendTest : public DeviceEngineTest {
   }
 };
 
-TEST_F(MusicBackendTest, OggBecomesOneSharedCafOfTheDecodedSamples) {
+// Music is played from its file as it decodes: the engine stores no resource, and the player's
+// length is the decoded track's to the frame, so the frames end a play where they ended it when
+// the track was decoded whole.
+TEST_F(MusicBackendTest, MusicPlaysFromItsOggAndHoldsNoDecodedResource) {
   const std::string bytes = sounds->writeTone("music_a", 2, 22050, 3000);
   const int frames = dftest::decodedFrames(bytes);
   engine->allocateResource("music", "music_a");
-  auto* resource =
-      dynamic_cast<qzutil::SoundResourceAVAudioPlayer_Buffer*>(engine->getSoundResource("music", "music_a"));
+  EXPECT_EQ(engine->getSoundResource("music", "music_a"), nullptr);
+  AudioPlayerAVAudioPlayer* p = player<AudioPlayerAVAudioPlayer>("music", "music_a");
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->getSoundResource(), nullptr);
+  ASSERT_NE(p->getPlatformPlayer(), nullptr);
+  EXPECT_EQ(p->getPlatformPlayer()->duration(), static_cast<double>(frames) / 22050);
+  p->release();
+}
+
+// When OpenAL cannot start this backend also serves the effects, and those stay decoded once
+// into an in-memory CAF file that every player shares.
+TEST_F(DeviceEngineTest, EffectsOnTheMusicBackendBecomeOneSharedCafOfTheDecodedSamples) {
+  qzutil::SoundBackendRegistry::setFactory("SoundBackendOpenAL", [] { return nullptr; });
+  startEngine();
+  engine->allocateSoundPool("fx", 2, qzutil::AUDIO_TYPE_SFX, 22050, 2);
+  const std::string bytes = sounds->writeTone("sfx_a", 2, 22050, 3000);
+  const int frames = dftest::decodedFrames(bytes);
+  engine->allocateResource("fx", "sfx_a");
+  auto* resource = dynamic_cast<qzutil::SoundResourceAVAudioPlayer_Buffer*>(engine->getSoundResource("fx", "sfx_a"));
   ASSERT_NE(resource, nullptr);
   ASSERT_NE(resource->getBuffer(), nullptr);
   EXPECT_EQ(resource->getBuffer()->size(), 68u + 4u * static_cast<unsigned>(frames));
   const long before = resource->getBuffer().use_count();
-  AudioPlayerAVAudioPlayer* p = player<AudioPlayerAVAudioPlayer>("music", "music_a");
+  AudioPlayerAVAudioPlayer* p = player<AudioPlayerAVAudioPlayer>("fx", "sfx_a");
+  ASSERT_NE(p, nullptr);
   EXPECT_GT(resource->getBuffer().use_count(), before);  // shared, not copied
   EXPECT_NEAR(p->getDuration(), static_cast<double>(frames) / 22050, 1e-6);
   p->release();
@@ -258,15 +283,49 @@ TEST_F(MusicBackendTest, M4aIsOpenedWhereTheSearchPathsFindItAndRefused) {
   p->release();
 }
 
-TEST_F(MusicBackendTest, BrokenFileGivesASilentPlayer) {
-  sounds->writeRaw("music_bad.ogg", "OggS but nothing after");
+struct BadMusic {
+  const char* name;
+  // What the file holds; null when there is no file at all.
+  std::function<std::string(const std::string& good)> bytes;
+  const char* line;
+};
+void PrintTo(const BadMusic& c, std::ostream* out) { *out << c.name; }
+
+// A music file that is missing, empty, not Ogg Vorbis or cut short: one line naming it, a silent
+// player, and nothing else goes wrong.
+class MusicBadFileTest : public MusicBackendTest, public testing::WithParamInterface<BadMusic> {};
+
+TEST_P(MusicBadFileTest, GivesOneLineAndASilentPlayer) {
+  const std::string good = sounds->writeTone("music_good", 2, 22050, 20000);
+  const std::string path = sounds->root() + "/sounds/music_bad.ogg";
+  if (GetParam().bytes) sounds->writeRaw("music_bad.ogg", GetParam().bytes(good));
+  engine->allocateResource("music", "music_bad");
+  clearLog();
   AudioPlayerAVAudioPlayer* p = player<AudioPlayerAVAudioPlayer>("music", "music_bad");
   ASSERT_NE(p, nullptr);
+  const std::string named = GetParam().bytes ? path : "sounds/music_bad.ogg";
+  EXPECT_EQ(logLines(), std::vector<std::string>{std::string("Error: Music player: ") + GetParam().line + named});
   EXPECT_EQ(p->getSoundResource(), nullptr);
+  EXPECT_EQ(p->getDuration(), 0.0f);
   p->play();
   EXPECT_EQ(p->getCurrentState(), qzutil::AUDIO_PLAYER_STOPPED);
+  EXPECT_EQ(engine->getSoundPool("music")->getActiveCount(), 0);
+  renderMusic(1024);
+  step(2);
   p->release();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, MusicBadFileTest,
+    testing::Values(BadMusic{"missing", nullptr, "no file: "},
+                    BadMusic{"zeroLength", [](const std::string&) { return std::string(); }, "cannot decode: "},
+                    BadMusic{"notOgg", [](const std::string&) { return std::string("RIFF....WAVEfmt "); },
+                             "cannot decode: "},
+                    BadMusic{"headersOnly", [](const std::string&) { return std::string("OggS but nothing after"); },
+                             "cannot decode: "},
+                    BadMusic{"truncated", [](const std::string& good) { return good.substr(0, good.size() * 2 / 3); },
+                             "cannot decode: "}),
+    [](const testing::TestParamInfo<BadMusic>& info) { return std::string(info.param.name); });
 
 TEST_F(DeviceEngineTest, MusicPlayIsRefusedWhenItsDeviceCannotOpen) {
   dftest::LoopbackAudio::installFailing(dfaudio::AlDeviceRole::Music);

@@ -2,11 +2,15 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <set>
 
 #include "DeviceEngine.h"
 #include "platform/FileUtils.h"
-#include "qzutil/backend/AVAudioPlayer/SoundResourceAVAudioPlayer_Buffer.h"
+#include "MusicPlayer.h"
+#include "qzutil/backend/AVAudioPlayer/AudioPlayerAVAudioPlayer.h"
 #include "qzutil/backend/OpenAL/SoundResourceOpenAL.h"
 
 namespace {
@@ -15,8 +19,8 @@ using ShippedSoundsTest = dftest::DeviceEngineTest;
 using qzutil::AUDIO_TYPE_MUSIC;
 using qzutil::AUDIO_TYPE_SFX;
 
-// Every sound the build ships loads on both backends without a line: as an effect buffer and
-// as the music player's in-memory file.
+// Every sound the build ships loads on both backends without a line: as an effect buffer, and as
+// music its player reads the file itself, as long as the decoded track to the frame.
 TEST_F(ShippedSoundsTest, EveryShippedSoundLoadsWithoutALogLine) {
   const char* resources = std::getenv("DF_RES_DIR");
   ASSERT_NE(resources, nullptr);
@@ -37,9 +41,18 @@ TEST_F(ShippedSoundsTest, EveryShippedSoundLoadsWithoutALogLine) {
     engine->allocateResource("fx", name);
     EXPECT_NE(dynamic_cast<qzutil::SoundResourceOpenAL*>(engine->getSoundResource("fx", name)), nullptr);
     engine->allocateResource("music", name);
-    EXPECT_NE(dynamic_cast<qzutil::SoundResourceAVAudioPlayer_Buffer*>(engine->getSoundResource("music", name)),
-              nullptr);
-    engine->deallocateResource("music", name);
+    EXPECT_EQ(engine->getSoundResource("music", name), nullptr);
+    auto* music = player<qzutil::AudioPlayerAVAudioPlayer>("music", name);
+    ASSERT_NE(music, nullptr);
+    ASSERT_NE(music->getPlatformPlayer(), nullptr);
+    std::ifstream in(shared / "sounds" / (name + ".ogg"), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    int rate = 0;
+    const int frames = dftest::decodedFrames(bytes, nullptr, &rate);
+    ASSERT_GT(rate, 0);
+    EXPECT_EQ(music->getPlatformPlayer()->duration(), static_cast<double>(frames) / rate);
+    music->release();
+    engine->deallocateResource("fx", name);
   }
   EXPECT_EQ(logLines(), std::vector<std::string>{});
 }

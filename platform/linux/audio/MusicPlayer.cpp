@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
-#include <iterator>
 
 #include "MusicService.h"
 #include "MusicVoice.h"
@@ -50,13 +49,16 @@ std::unique_ptr<MusicPlayer> MusicPlayer::createWithFile(const std::shared_ptr<M
     refuse("unsupported file type", path);
     return nullptr;
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  // Read in one go at its size: a track is megabytes, and a byte-wise read of the five in-game
+  // tracks took most of the loading frame that opens them.
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+  auto bytes = std::make_shared<std::vector<unsigned char>>(size > 0 ? static_cast<size_t>(size) : 0);
+  if (size < 0 || !in.seekg(0) ||
+      !in.read(reinterpret_cast<char*>(bytes->data()), static_cast<std::streamsize>(bytes->size()))) {
     refuse("cannot read", path);
     return nullptr;
   }
-  auto bytes = std::make_shared<std::vector<unsigned char>>(std::istreambuf_iterator<char>(in),
-                                                            std::istreambuf_iterator<char>());
   std::unique_ptr<PcmSource> source = caf ? openCafSource(bytes) : openOggSource(bytes);
   if (!source) {
     refuse("cannot decode", path);

@@ -9,6 +9,24 @@ namespace dfaudio {
 
 namespace {
 
+// Whether the last Ogg page ends the file exactly and carries the end-of-stream flag. A file cut
+// short still opens and decodes up to the cut, so only its missing last page tells it apart.
+bool endsOnLastPage(const std::vector<unsigned char>& bytes) {
+  constexpr size_t kHeader = 27;
+  if (bytes.size() < kHeader) return false;
+  for (size_t at = bytes.size() - kHeader + 1; at-- > 0;) {
+    const unsigned char* page = bytes.data() + at;
+    if (page[0] != 'O' || page[1] != 'g' || page[2] != 'g' || page[3] != 'S' || page[4] != 0) continue;
+    const size_t segments = page[26];
+    if (at + kHeader + segments > bytes.size()) continue;
+    size_t body = 0;
+    for (size_t i = 0; i < segments; ++i) body += page[kHeader + i];
+    if (at + kHeader + segments + body != bytes.size()) continue;
+    return (page[5] & 0x04) != 0;
+  }
+  return false;
+}
+
 class OggSource : public PcmSource {
  public:
   OggSource(Bytes bytes, stb_vorbis* vorbis) : bytes_(std::move(bytes)), vorbis_(vorbis) {
@@ -43,7 +61,7 @@ class OggSource : public PcmSource {
 }  // namespace
 
 std::unique_ptr<PcmSource> openOggSource(const Bytes& bytes) {
-  if (!bytes || bytes->empty()) return nullptr;
+  if (!bytes || bytes->empty() || !endsOnLastPage(*bytes)) return nullptr;
   int error = 0;
   stb_vorbis* vorbis = stb_vorbis_open_memory(bytes->data(), static_cast<int>(bytes->size()), &error, nullptr);
   if (!vorbis) return nullptr;

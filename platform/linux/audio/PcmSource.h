@@ -23,7 +23,8 @@ class PcmSource {
 // An in-memory Core Audio Format file of 16-bit little-endian linear PCM, one or two
 // channels; null for anything else. The bytes are shared, not copied.
 std::unique_ptr<PcmSource> openCafSource(const Bytes& bytes);
-// An Ogg Vorbis file, decoded as it is read; null when it cannot be opened.
+// An Ogg Vorbis file, decoded as it is read; null when it cannot be opened or is cut short
+// (its last page missing).
 std::unique_ptr<PcmSource> openOggSource(const Bytes& bytes);
 
 }  // namespace dfaudio

@@ -3,13 +3,17 @@
 // geometry.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
 #include "LoadingStage.h"
+#include "TempDir.h"
 #include "base/Director.h"
+#include "platform/FileUtils.h"
 #include "gamedata/GameMode.h"
 #include "qzutil/Language.h"
 #include "scenes/GameScene.h"
@@ -171,6 +175,48 @@ TEST_F(LoadingSceneGameTest, ADamagedSavegameEndsAtTheErrorWithOneLineAndStaysAs
   EXPECT_EQ(refusals, 1);
   std::ifstream in(path, std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), damaged);
+  scene->release();
+}
+
+// Music files found damaged where the match's tracks are looked up first, cut short, empty and
+// not Ogg at all: one line naming each, and the match is built and starts as without music.
+TEST_F(LoadingSceneGameTest, DamagedMusicGivesOneLineEachAndTheMatchStillStarts) {
+  const char* resources = std::getenv("DF_RES_DIR");
+  ASSERT_NE(resources, nullptr);
+  const std::string shipped = dftest::readFile(std::string(resources) + "/shared/sounds/music_ingame_1.ogg");
+  ASSERT_FALSE(shipped.empty());
+  dftest::TempDir damaged;
+  const std::vector<std::string> paths = {
+      damaged.write("sounds/music_ingame_1.ogg", shipped.substr(0, shipped.size() / 2)),
+      damaged.write("sounds/music_ingame_2.ogg", ""),
+      damaged.write("sounds/atmo_land.ogg", "RIFF....WAVEfmt "),
+  };
+  cocos2d::FileUtils* files = cocos2d::FileUtils::getInstance();
+  const std::vector<std::string> searchPaths = files->getSearchPaths();
+  files->addSearchPath(damaged.path(), true);
+  LoadingSceneGame* scene = LoadingSceneGame::create(kLevel, singlePlayer(kLevel), false);
+  ASSERT_NE(scene, nullptr);
+  scene->retain();
+  stage_.run(scene);
+  ASSERT_EQ(statesUntil(scene, {State::kStateWaitForPlay, State::kStateError}).back(), State::kStateWaitForPlay);
+  // The match's loop is opened as the match starts.
+  GameScene* match = scene->getGameScene();
+  stage_.stage().tap(scene, {10, 10});
+  EXPECT_GE(stage_.framesUntil([&] { return stage_.running() == match; }, 90), 0);
+  stage_.stage().step(2);
+  EXPECT_NE(GameScene::getGlobalHud(), nullptr);
+  std::vector<std::string> music;
+  for (const std::string& line : stage_.logs().lines()) {
+    if (line.find("Music player") != std::string::npos) music.push_back(line);
+  }
+  EXPECT_EQ(music.size(), paths.size()) << testing::PrintToString(music);
+  for (const std::string& path : paths) {
+    EXPECT_EQ(std::count_if(music.begin(), music.end(),
+                            [&](const std::string& line) { return line.find(path) != std::string::npos; }),
+              1)
+        << path;
+  }
+  files->setSearchPaths(searchPaths);
   scene->release();
 }
 

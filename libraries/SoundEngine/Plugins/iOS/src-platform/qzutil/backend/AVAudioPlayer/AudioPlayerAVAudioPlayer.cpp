@@ -1,6 +1,7 @@
 #include "qzutil/backend/AVAudioPlayer/AudioPlayerAVAudioPlayer.h"
 
 #include "MusicPlayer.h"
+#include "base/Log.h"
 #include "qzutil/SoundEngine.h"
 #include "qzutil/SoundPool.h"
 #include "qzutil/backend/AVAudioPlayer/CoreAudioDelegate.h"
@@ -25,9 +26,13 @@ AudioPlayerAVAudioPlayer::~AudioPlayerAVAudioPlayer() {
 bool AudioPlayerAVAudioPlayer::initAudioPlayer(SoundPool* pool, const std::string& file) {
   AudioPlayer::initAudioPlayer(pool, file);
   const std::shared_ptr<dfaudio::MusicService> service = SoundBackendAVAudioPlayer::activeService();
-  const std::string m4a = SoundBackendAVAudioPlayer::resolveM4ASound(file);
-  if (!m4a.empty()) {
-    platform_ = dfaudio::MusicPlayer::createWithFile(service, m4a);
+  if (SoundBackendAVAudioPlayer::isStreamed(pool, file)) {
+    const std::string path = SoundBackendAVAudioPlayer::resolveStreamedSound(file);
+    if (path.empty()) {
+      cocos2d::log("Error: Music player: no file: sounds/%s.ogg", file.c_str());
+    } else {
+      platform_ = dfaudio::MusicPlayer::createWithFile(service, path);
+    }
   } else {
     SoundEngine* engine = SoundEngine::sharedInstance();
     engine->allocateResource(getSoundPool(), file);

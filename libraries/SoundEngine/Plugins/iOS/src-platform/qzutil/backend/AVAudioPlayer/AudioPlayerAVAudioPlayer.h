@@ -12,8 +12,9 @@ namespace qzutil {
 
 class CoreAudioDelegate;
 
-// An engine player over one music player of the platform, playing a ".m4a" file or the
-// in-memory CAF file of its resource. Without a platform player it stays silent.
+// An engine player over one music player of the platform, playing a streamed sound's file as
+// it decodes it, or the in-memory CAF file of its resource. Without a platform player it stays
+// silent.
 class AudioPlayerAVAudioPlayer : public AudioPlayer {
  public:
   AudioPlayerAVAudioPlayer();
