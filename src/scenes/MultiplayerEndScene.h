@@ -211,6 +211,7 @@ class MultiplayerEndScene : public cocos2d::Scene, public MyMultiplayerDelegate 
   cocos2d::Label* openGamesLabel_ = nullptr;
   bool prizeClaimed_ = false;
   bool introStarted_ = false;
+  bool leaving_ = false;
   float lowestRowY_ = 1000;
   cocos2d::EventListenerKeyboard* keyboardListener_ = nullptr;
   std::function<std::time_t()> clock_;

@@ -253,6 +253,41 @@ TEST(MultiplayerEndSceneTest, TheMenuButtonAndTheBackKeyLeadThroughTheMenuLoadin
   }
 }
 
+// A second way out before the panels open would hold the scene again and build a second menu
+// background whose release never runs; the first way out wins.
+TEST(MultiplayerEndSceneTest, TheFirstWayOutWinsAndTheSceneIsLetGo) {
+  const struct {
+    const char* what;
+    bool buttonFirst;
+    bool lobbyThen;
+  } cases[] = {{"back key twice", false, false}, {"menu button, then back key", true, false},
+               {"menu button, then lobby button", true, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Stage stage;
+    MultiplayerEndScene* scene = stage.show(Show{});
+    scene->retain();
+    stage.seconds(3.7f);
+    if (c.buttonFirst) {
+      stage.tap(scene->getMenuButton());
+    } else {
+      stage.ui().driver().keyPress(cocos2d::EventKeyboard::KeyCode::KEY_BACK);
+    }
+    stage.seconds(0.1f);
+    if (c.lobbyThen) {
+      stage.tap(scene->getLobbyButton());
+    } else {
+      stage.ui().driver().keyPress(cocos2d::EventKeyboard::KeyCode::KEY_BACK);
+    }
+    ASSERT_TRUE(stage.ui().driver().runUntil([&] { return dynamic_cast<LoadingSceneMenu*>(stage.running()); }, 120));
+    stage.seconds(0.5f);
+    EXPECT_EQ(stage.played("sfx_popup_switch"), 1);
+    EXPECT_TRUE(stage.bridge.lines("SocialGamingManager_login").empty()) << "the lobby button came too late";
+    EXPECT_EQ(scene->getReferenceCount(), 1u) << "only the test holds the scene it left";
+    scene->release();
+  }
+}
+
 TEST(MultiplayerEndSceneTest, TheRematchFadesIntoTheSameLevelWithTheMatchsId) {
   Stage stage_;
   Show lost;
