@@ -474,10 +474,14 @@ void LoadingSceneGame::showFinishedMatch() {
   gameScene_->onEnterTransitionDidFinish();
   gameSceneEntered_ = true;
   if (startSettings_.mode != GAME_MODE_ONLINE_TURN_BASED) return;
+  // The claim reaches the disk before the end scene pays the prize, so a stop in between
+  // never pays it twice.
+  const bool claimedBefore = gameScene_->isPrizePoolClaimed();
+  gameScene_->setPrizePoolClaimed();
+  if (localPlayerWon_ && !claimedBefore) gameScene_->saveGame();
   MultiplayerEndScene* end = MultiplayerEndScene::create(
       nullptr, match_, localPlayerWon_, gameScene_->getProfilePlayer(), gameScene_->getLevelId(),
-      gameScene_->getStartSettings(), gameScene_->getPrizePool(), gameScene_->isPrizePoolClaimed());
+      gameScene_->getStartSettings(), gameScene_->getPrizePool(), claimedBefore);
   switchToScene(end);
-  gameScene_->setPrizePoolClaimed();
   gameScene_->saveGame();
 }

@@ -262,6 +262,9 @@ void MultiplayerEndScene::enableMenuButton(cocos2d::Node* node) {
 // Ways on.
 
 void MultiplayerEndScene::leaveWith(void (MultiplayerEndScene::*target)()) {
+  // The first way out wins; a second key or button before the panels open changes nothing.
+  if (leaving_) return;
+  leaving_ = true;
   // Held until the panels are open: the target replaces this scene from their callback.
   retain();
   backgroundLayer_->startExitAnimation([this, target] {

@@ -160,6 +160,8 @@ class MultiplayerEndScene : public cocos2d::Scene, public MyMultiplayerDelegate 
   void createHeader();
   void setupBannerAndName();
   void setupAvatarAndFlags();
+  // The players' pictures' scale: as tall as the header allows, never above their frame's size.
+  float avatarScale() const;
   void createMiddleContent(Player* local, Player* opponent);
   void setupStatistics(Player* local, Player* opponent);
   void createBasicLayout(const cocos2d::Size& window);
@@ -211,6 +213,7 @@ class MultiplayerEndScene : public cocos2d::Scene, public MyMultiplayerDelegate 
   cocos2d::Label* openGamesLabel_ = nullptr;
   bool prizeClaimed_ = false;
   bool introStarted_ = false;
+  bool leaving_ = false;
   float lowestRowY_ = 1000;
   cocos2d::EventListenerKeyboard* keyboardListener_ = nullptr;
   std::function<std::time_t()> clock_;

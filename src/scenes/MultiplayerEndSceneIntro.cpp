@@ -68,14 +68,8 @@ void MultiplayerEndScene::startIntroAnimation() {
     }
   }
 
-  cocos2d::Sprite* header = backgroundLayer_->getHeader();
-  for (cocos2d::Node* frame : avatarFrames_) {
-    const float frameHeight = frame->getContentSize().height;
-    const float room = header->getContentSize().height - rightBanner_->getPositionY() -
-                       rightBanner_->getContentSize().height * 0.5f - 6;
-    const float scale = frameHeight > 0 ? std::clamp(room / frameHeight, 0.1f, 1.0f) : 1.0f;
-    frame->runAction(after(kStep, cocos2d::ScaleTo::create(0.498f, scale)));
-  }
+  const float scale = avatarScale();
+  for (cocos2d::Node* frame : avatarFrames_) frame->runAction(after(kStep, cocos2d::ScaleTo::create(0.498f, scale)));
 
   lowestRowY_ = 1000;
   for (cocos2d::Node* row : statisticRows_) lowestRowY_ = std::min(lowestRowY_, row->getPositionY());
@@ -120,6 +114,7 @@ void MultiplayerEndScene::startIntroAnimation() {
   resourceBar_->runAction(
       slide(0.498f, cocos2d::Vec2(window.width * 0.5f, window.height - 5 - frameWidth("CurrencyInfoMiddle"))));
 
+  cocos2d::Sprite* header = backgroundLayer_->getHeader();
   cocos2d::Sprite* top = backgroundLayer_->getTopBackground();
   title_->setPositionY((header->getPositionY() - top->getPositionY()) * 0.5f);
   if (cocos2d::Node* white = title_->getChildByTag(kTitleWhite)) {

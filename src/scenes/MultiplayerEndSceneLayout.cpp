@@ -27,6 +27,8 @@
 namespace {
 
 constexpr float kButtonsBelowTop = 110.0f;
+// Between a player's picture and its banner, and above and below it in the header.
+constexpr float kAvatarMargin = 2.0f;
 const char* const kNumbersFont = "gfx/numbersOutlinedBig.PNG";
 
 using mpendscene::frameSprite;
@@ -188,21 +190,30 @@ cocos2d::Node* MultiplayerEndScene::avatarFrame(qzutil::MultiplayerParticipant* 
   return frame;
 }
 
-void MultiplayerEndScene::setupAvatarAndFlags() {
-  const float window = cocos2d::Director::getInstance()->getWinSize().width;
-  cocos2d::Sprite* header = backgroundLayer_->getHeader();
-  const float stripWidth = header->getContentSize().width;
-  const float hidden = (stripWidth - window) * 0.5f;
+float MultiplayerEndScene::avatarScale() const {
+  const float headerHeight = backgroundLayer_->getHeader()->getContentSize().height;
   const float frameHeight = frameSprite("AvatarFrame")->getContentSize().height;
-  const float y = leftBanner_->getPositionY() + leftBanner_->getContentSize().height * 0.5f + frameHeight * 0.5f - 3;
+  if (frameHeight <= 0) return 1.0f;
+  return std::clamp((headerHeight - 2 * kAvatarMargin) / frameHeight, 0.1f, 1.0f);
+}
+
+void MultiplayerEndScene::setupAvatarAndFlags() {
+  cocos2d::Sprite* header = backgroundLayer_->getHeader();
+  const float headerHeight = header->getContentSize().height;
+  // The header is one banner high, with no room above the banners: each picture stands at the
+  // inner end of its side's banner, as tall as the header allows and never above its top.
+  const float half = 0.5f * frameSprite("AvatarFrame")->getContentSize().height * avatarScale();
+  const float y = std::clamp(leftBanner_->getPositionY(), half, std::max(half, headerHeight - half));
+  const float leftX = leftBanner_->getPositionX() + leftBanner_->getContentSize().width + kAvatarMargin;
+  const float rightX = rightBanner_->getPositionX() - rightBanner_->getContentSize().width - kAvatarMargin;
 
   // The side of this device is the left one, whichever seat the service has on turn.
   qzutil::MultiplayerParticipant* left = match_ ? match_->getActiveParticipant() : nullptr;
   qzutil::MultiplayerParticipant* right = match_ ? match_->getNextParticipant() : nullptr;
   const std::string& localId = dunefront::PlayerProfile::sharedInstance()->getOnlineParticipantId();
   if (right && right->getPlayerIdentifier() == localId) std::swap(left, right);
-  cocos2d::Node* leftFrame = avatarFrame(left, cocos2d::Vec2(0, 0.5f), cocos2d::Vec2(hidden + 6, y));
-  cocos2d::Node* rightFrame = avatarFrame(right, cocos2d::Vec2(1, 0.5f), cocos2d::Vec2(stripWidth - 6 - hidden, y));
+  cocos2d::Node* leftFrame = avatarFrame(left, cocos2d::Vec2(0, 0.5f), cocos2d::Vec2(leftX, y));
+  cocos2d::Node* rightFrame = avatarFrame(right, cocos2d::Vec2(1, 0.5f), cocos2d::Vec2(rightX, y));
   for (cocos2d::Node* frame : {leftFrame, rightFrame}) {
     header->addChild(frame);
     avatarFrames_.push_back(held(frame));

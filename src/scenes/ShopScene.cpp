@@ -244,10 +244,15 @@ void ShopScene::showSelector() {
 
 void ShopScene::onSelectorShowAnimationFinished() { pager_->allowTouch(true); }
 
+void ShopScene::holdSoundPause() {
+  ++heldSoundPauses_;
+  dunefront::Utility::incrementSoundPauseCount();
+}
+
 void ShopScene::onExit() {
   cocos2d::Scene::onExit();
-  // Whatever paused the sound for the store's sheet or the offer wall, the shop is left now.
-  dunefront::Utility::decrementSoundPauseCount();
+  // Only the shop's own pauses end here: a popup's or an interstitial's ends with it.
+  for (; heldSoundPauses_ > 0; --heldSoundPauses_) dunefront::Utility::decrementSoundPauseCount();
   getEventDispatcher()->removeEventListener(keyboardListener_);
 }
 

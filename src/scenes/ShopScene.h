@@ -57,6 +57,8 @@ class ShopScene : public cocos2d::Scene, public IGameEventReceiver {
   int getGameMode() const { return gameMode_; }
   void setButtonsEnabled(bool enabled);
   void updateFromProfile();
+  // Pauses the sound for one of the shop's own sheets (the offer wall) until the shop is left.
+  void holdSoundPause();
 
   cocos2d::Sprite* getHeader() const { return header_; }
   cocos2d::Sprite* getTitle() const { return title_; }
@@ -72,6 +74,7 @@ class ShopScene : public cocos2d::Scene, public IGameEventReceiver {
   MenuBackground* background_ = nullptr;
 
  private:
+  int heldSoundPauses_ = 0;
   // Over a match the menus' sheets are gone; the shop brings what it draws from them and takes
   // it away again.
   void borrowSheets();

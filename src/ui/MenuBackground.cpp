@@ -95,16 +95,11 @@ bool MenuBackground::initBackground(bool /*unused*/, bool animated) {
   veil_->setPosition(cocos2d::Vec2(-win.width / 2, -win.height / 2));
   addChild(veil_, kVeilZ);
 
-  // Without a sound system there are no sounds to find, and making one here would start the audio.
-  if (velmora::SoundSystem::hasInstance()) {
-    velmora::SoundSystem* sound = velmora::SoundSystem::sharedInstance();
-    firstPlayer_ = sound->createPlayer(kTankSound);
-    if (firstPlayer_ != nullptr) firstPlayer_->retain();
-    secondPlayer_ = sound->createPlayer(kTankSound);
-    if (secondPlayer_ != nullptr) secondPlayer_->retain();
+  if (animated) {
+    makePlayers();
+  } else {
+    stopAnimations(0.0f);
   }
-
-  if (!animated) stopAnimations(0.0f);
   setPosition(cocos2d::Vec2(win.width / 2, win.height / 2));
   setAnchorPoint(cocos2d::Vec2(0.5f, 0.5f));
   // The artwork is drawn for one width; a wider window would show its edges.
@@ -167,8 +162,22 @@ void MenuBackground::stopAnimations(float seconds) {
   }
 }
 
+void MenuBackground::makePlayers() {
+  // A still background never plays the tank: its sound is looked up when it first comes to life,
+  // in a scene that has the menu sounds loaded (a still one also stands behind the result screen,
+  // where they are not).
+  // Without a sound system there are no sounds to find, and making one here would start the audio.
+  if (firstPlayer_ != nullptr || secondPlayer_ != nullptr || !velmora::SoundSystem::hasInstance()) return;
+  velmora::SoundSystem* sound = velmora::SoundSystem::sharedInstance();
+  firstPlayer_ = sound->createPlayer(kTankSound);
+  if (firstPlayer_ != nullptr) firstPlayer_->retain();
+  secondPlayer_ = sound->createPlayer(kTankSound);
+  if (secondPlayer_ != nullptr) secondPlayer_->retain();
+}
+
 void MenuBackground::startAnimations(float seconds) {
   animating_ = true;
+  makePlayers();
   if (qzutil::AudioPlayer* current = currentPlayer()) current->resume();
   veil_->stopAllActions();
   veil_->runAction(cocos2d::Sequence::create(cocos2d::FadeTo::create(seconds, 0), cocos2d::Hide::create(), nullptr));

@@ -62,6 +62,7 @@ class MenuBackground : public cocos2d::Node {
 
  private:
   void onTankLoopCompleted();
+  void makePlayers();
 
   cocos2d::LayerColor* veil_ = nullptr;
   std::array<spine::CCSpineSkeletonNode*, LAYER_COUNT> layers_{};

@@ -166,11 +166,40 @@ TEST_F(BillingBackendAppStoreTest, EarlyPurchasesAreReportedOnceInArrivalOrderBe
                      "success " + std::string(kGold) + " 1"}));
   EXPECT_EQ(heard.back(), "complete");
   EXPECT_FALSE(controller->isPaymentObserver());
-  EXPECT_TRUE(controller->getCachedPayments().empty()) << "handed over, so a restart does not credit them again";
-  // Consuming an early purchase finds nothing held.
+  // Until the game consumes an early purchase, that is until its grant is saved, it stays cached.
+  EXPECT_EQ(controller->getCachedPayments(), (Strings{kGoldStore, "game.gold_pack_02", kGoldStore}));
   BillingManager_consumePurchase(kStoreModule, kGold);
   step(2);
+  EXPECT_EQ(controller->getCachedPayments(), (Strings{"game.gold_pack_02", kGoldStore}));
   EXPECT_TRUE(results().empty());
+}
+
+// A stop after the report and before the grant is saved: the restart reports each purchase
+// still cached, once, and a consumed one never again.
+TEST_F(BillingBackendAppStoreTest, AnEarlyPurchaseNotYetGrantedIsReportedAgainAfterARestartOnce) {
+  launchController();
+  using dfplatform::PaymentTransaction;
+  controller->paymentQueueUpdatedTransactions(
+      {{PaymentTransaction::kPurchased, kGoldStore, {}}, {PaymentTransaction::kPurchased, "game.gold_pack_02", {}}});
+  createStore(settings({kGold, "game.gold_pack_02"}, {{kGold, kGoldStore}}));
+  step(4);
+  results();
+  BillingManager_consumePurchase(kStoreModule, "game.gold_pack_02");
+  step(2);
+  // The program stops here: the gold pack's grant was never saved.
+  disposeStore();
+  controller.reset();
+  step(2);
+  launchController();
+  createStore(settings({kGold, "game.gold_pack_02"}, {{kGold, kGoldStore}}));
+  step(4);
+  Strings heard = results();
+  ASSERT_FALSE(heard.empty());
+  EXPECT_EQ(Strings(heard.begin(), heard.begin() + 1), Strings{"success " + std::string(kGold) + " 1"});
+  for (const std::string& line : heard) EXPECT_NE(line, "success game.gold_pack_02 1") << "consumed before the stop";
+  BillingManager_consumePurchase(kStoreModule, kGold);
+  step(2);
+  EXPECT_TRUE(controller->getCachedPayments().empty());
 }
 
 TEST_F(BillingBackendAppStoreTest, RestoreReportsEachOwnedProductAndNothingAtTheEnd) {

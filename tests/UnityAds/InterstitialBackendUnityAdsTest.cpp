@@ -117,42 +117,53 @@ TEST_F(InterstitialBackendUnityAdsTest, TheDailyLoadSetsTheSharedFlagButTheGener
   EXPECT_EQ(reports(), Lines{"UnityAdsRewardedInterstitial dismissed"});
 }
 
-TEST_F(InterstitialBackendUnityAdsTest, AShowPaysTheAmountWhetherWatchedOrSkippedInTheCycleOrder) {
-  for (const char* outcome : {"complete", "skip"}) {
-    SCOPED_TRACE(outcome);
-    setDefault("standin.ads.show", outcome);
+// Only a video watched to its end pays; a skipped or failed show ends without reward, so
+// nobody who waits for it is left waiting and nothing is paid for nothing.
+TEST_F(InterstitialBackendUnityAdsTest, OnlyAVideoWatchedToItsEndPaysInTheCycleOrder) {
+  const struct {
+    const char* outcome;
+    Lines reported;
+    const char* logged;
+  } cases[] = {
+      {"complete",
+       {"UnityAdsRewardedInterstitial rewarded-received 200", "UnityAdsRewardedInterstitial present",
+        "UnityAdsRewardedInterstitial rewarded-finished 200"},
+       nullptr},
+      {"skip",
+       {"UnityAdsRewardedInterstitial rewarded-received 200", "UnityAdsRewardedInterstitial present",
+        "UnityAdsRewardedInterstitial dismissed"},
+       "video UnityAdsRewardedInterstitial was skipped before its end: no reward"},
+      {"fail",
+       {"UnityAdsRewardedInterstitial rewarded-received 200", "UnityAdsRewardedInterstitial dismissed"},
+       "failed to show UnityAdsRewardedInterstitial (placement Rewarded_iOS"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.outcome);
+    setDefault("standin.ads.show", c.outcome);
     start(kRewarded);
     clearReports();
+    entries.clear();
     InterstitialManager_requestInterstitial(kRewarded);
     step(4);
     InterstitialManager_showInterstitial(kRewarded);
     step(6);
-    EXPECT_EQ(reports(),
-              (Lines{"UnityAdsRewardedInterstitial rewarded-received 200", "UnityAdsRewardedInterstitial present",
-                     "UnityAdsRewardedInterstitial rewarded-finished 200"}));
+    EXPECT_EQ(reports(), c.reported);
+    if (c.logged) {
+      const std::string logged = c.logged;
+      EXPECT_TRUE(std::any_of(entries.begin(), entries.end(),
+                              [&](const std::string& entry) { return entry.find(logged) != std::string::npos; }));
+    }
     EXPECT_FALSE(InterstitialManager_isInterstitialReady(kRewarded));
     InterstitialManager_disposeModule(kRewarded);
     step(2);
   }
 }
 
-TEST_F(InterstitialBackendUnityAdsTest, AShowWithoutAnAdIsDismissedAndAFailedShowOnlyLogs) {
+TEST_F(InterstitialBackendUnityAdsTest, AShowWithoutAnAdIsDismissed) {
   start(kRewarded);
   InterstitialManager_showInterstitial(kRewarded);
   step(2);
   EXPECT_EQ(reports(), Lines{"UnityAdsRewardedInterstitial dismissed"});
-
-  setDefault("standin.ads.show", "fail");
-  InterstitialManager_requestInterstitial(kRewarded);
-  step(4);
-  clearReports();
-  entries.clear();
-  InterstitialManager_showInterstitial(kRewarded);
-  step(6);
-  EXPECT_TRUE(reports().empty());
-  EXPECT_TRUE(std::any_of(entries.begin(), entries.end(), [](const std::string& entry) {
-    return entry.find("failed to load UnityAdsRewardedInterstitial (placement Rewarded_iOS") != std::string::npos;
-  }));
 }
 
 TEST_F(InterstitialBackendUnityAdsTest, AFailingInitialisationFailsEveryRequestWithThree) {

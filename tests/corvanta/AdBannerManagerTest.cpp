@@ -47,10 +47,10 @@ class AdBannerManagerTest : public ::testing::Test {
   }
   void TearDown() override {
     dunefront::Analytics::setSink(nullptr);
-    // The ad manager holds the front as its delegate, so it goes first.
+    // The ad and billing managers hold the front as their delegate, so they go first.
     purge<qzutil::AdManager>();
-    purge<AdBannerManager>();
     purge<qzutil::BillingManager>();
+    purge<AdBannerManager>();
     qzutil::AdManager::setConfigurationReader(nullptr);
     qzinternal::installConfigurationReaders();
     dunefront::PlayerProfile::purgeInstance();
@@ -139,18 +139,41 @@ TEST_F(AdBannerManagerTest, APlayerWithoutAdsGetsNoBannerButAHideStillGoesThroug
   }
 }
 
-TEST_F(AdBannerManagerTest, TheRemoveAdsPressBuysTheRemovalAndLogsItAtOnce) {
+// The press only asks the store; what is logged is the store's answer, so a cancelled purchase
+// never counts as a bought one.
+TEST_F(AdBannerManagerTest, TheRemoveAdsPressBuysTheRemovalAndLogsTheStoresAnswer) {
+  const struct {
+    const char* what;
+    int message;
+    std::string value;
+    const char* logged;
+  } cases[] = {{"bought", qzinternal::kBillingPurchaseSuccess, "1", "Remove_Ads"},
+               {"cancelled", qzinternal::kBillingPurchaseFailure, "0", "Remove_Ads_Failed"}};
   withRecordedModules();
   bridge_.fire("BillingManager", qzinternal::kBillingInAppPurchaseAvailable, "MyBilling", {"1"});
   driver_->step();
-  bridge_.clearCalls();
-  AdBannerManager::sharedInstance()->onRemoveAdButtonPressed("MyAds");
-  EXPECT_EQ(bridge_.lines("BillingManager_requestPurchase"),
-            std::vector<std::string>{"BillingManager_requestPurchase MyBilling " +
-                                     qzutil::FrameworkConstants::PURCHASE_ID_REMOVE_ADS});
-  EXPECT_EQ(bridge_.lines("AdManager_startRemoveAdButtonAnimation").size(), 1u);
-  ASSERT_EQ(analytics_.heard.size(), 1u);
-  EXPECT_NE(analytics_.heard[0].find("Remove_Ads"), std::string::npos) << analytics_.heard[0];
+  const std::string removeAds = qzutil::FrameworkConstants::PURCHASE_ID_REMOVE_ADS;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    bridge_.clearCalls();
+    analytics_.heard.clear();
+    AdBannerManager::sharedInstance()->onRemoveAdButtonPressed("MyAds");
+    EXPECT_EQ(bridge_.lines("BillingManager_requestPurchase"),
+              std::vector<std::string>{"BillingManager_requestPurchase MyBilling " + removeAds});
+    EXPECT_EQ(bridge_.lines("AdManager_startRemoveAdButtonAnimation").size(), 1u);
+    driver_->step(2);
+    EXPECT_TRUE(analytics_.heard.empty()) << "nothing is logged before the store answers";
+    bridge_.fire("BillingManager", c.message, "MyBilling", {removeAds, c.value});
+    driver_->step(2);
+    ASSERT_EQ(analytics_.heard.size(), 1u);
+    const std::string& heard = analytics_.heard[0];
+    EXPECT_NE(heard.find(std::string(" ") + c.logged), std::string::npos) << heard;
+    EXPECT_EQ(heard.substr(heard.size() - std::string(c.logged).size()), c.logged) << heard;
+    // Another purchase's answer is not the press's.
+    bridge_.fire("BillingManager", qzinternal::kBillingPurchaseSuccess, "MyBilling", {removeAds, "1"});
+    driver_->step(2);
+    EXPECT_EQ(analytics_.heard.size(), 1u);
+  }
 }
 
 }  // namespace

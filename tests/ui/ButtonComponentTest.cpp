@@ -14,6 +14,7 @@
 #include "qzutil/Framework.h"
 #include "sound/SoundSystem.h"
 #include "ui/buttons/MenuButton.h"
+#include "ui/buttons/components/BlockGameButtonComponent.h"
 #include "ui/buttons/components/ScaleComponent.h"
 #include "ui/buttons/components/SoundComponent.h"
 #include "ui/buttons/components/SpriteFrameComponent.h"
@@ -199,6 +200,33 @@ TEST_F(ButtonComponentTest, ScaleGrowsByAFifthWhilePressed) {
   fresh->highlightEnd();
   seconds(0.2f);
   EXPECT_FLOAT_EQ(fresh->getScaleX(), 1.0f);
+}
+
+// A release while the button is blocked clicks nothing, but it ends the press: a button left
+// grown would take 1.2 as its resting scale and grow to 1.44 at the next press.
+TEST_F(ButtonComponentTest, ABlockedReleaseLeavesTheButtonAtRest) {
+  auto* frames = SpriteFrameComponent::createFromSpriteFrameName(button, 0, "Normal", "Hoover", "Selected");
+  button->addButtonComponent(frames);
+  button->addButtonComponent(new ScaleComponent(button, 0));
+  BlockGameButtonComponent* block = BlockGameButtonComponent::create(button, false, nullptr);
+  button->addBlockComponent(block);
+  stage->step();
+  stage->touchBegan(button, centre);
+  seconds(0.2f);
+  ASSERT_FLOAT_EQ(button->getScaleX(), ScaleComponent::FACTOR);
+  block->setBlocked(true);
+  stage->touchEnded(button, centre);
+  seconds(0.2f);
+  EXPECT_FLOAT_EQ(button->getScaleX(), 1.0f);
+  EXPECT_EQ(shown(frames), "Normal");
+
+  block->setBlocked(false);
+  stage->touchBegan(button, centre);
+  seconds(0.2f);
+  EXPECT_FLOAT_EQ(button->getScaleX(), ScaleComponent::FACTOR) << "grown from its resting scale";
+  stage->touchEnded(button, centre);
+  seconds(0.4f);
+  EXPECT_FLOAT_EQ(button->getScaleX(), 1.0f);
 }
 
 class ButtonSoundTest : public ::testing::Test {

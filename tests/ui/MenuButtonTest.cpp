@@ -210,7 +210,7 @@ TEST_P(MenuButtonTest, PressEndsInClickOrAbandon) {
          block->setBlocked(true);
          stage().touchEnded(button, in);
        },
-       with({"blocked click"}), true},
+       with({"c0 lost 0", "c1 lost 0", "focus lost", "release", "blocked click"}), false},
   };
   for (const PressCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -223,19 +223,20 @@ TEST_P(MenuButtonTest, PressEndsInClickOrAbandon) {
   }
 }
 
-TEST_P(MenuButtonTest, BlockedPressEndsItsLookWhenThePointerLeaves) {
+TEST_P(MenuButtonTest, ABlockedReleaseEndsThePressEvenWithThePointerResting) {
   BlockGameButtonComponent* block = BlockGameButtonComponent::create(button, false, nullptr);
   button->addBlockComponent(block);
   stage().step();
   stage().mouseMove(button, centre());
   stage().touchBegan(button, centre());
   block->setBlocked(true);
+  take();
   stage().touchEnded(button, centre());
-  EXPECT_TRUE(button->getHasFocus()) << "the release while blocked keeps the press";
+  EXPECT_FALSE(button->getHasFocus());
+  EXPECT_EQ(journal, (Journal{"c0 lost 0", "c1 lost 0", "focus lost", "release"}));
   take();
   stage().mouseMove(button, {150, 20});
-  EXPECT_FALSE(button->getHasFocus());
-  EXPECT_EQ(journal, (Journal{"c0 lost 0", "c1 lost 0", "focus lost", "over end"}));
+  EXPECT_EQ(journal, (Journal{"c0 lost 0", "c1 lost 0", "focus lost", "over end"})) << "leaving still ends the hover";
 }
 
 TEST_P(MenuButtonTest, ClickCallbackMayRemoveTheButton) {

@@ -33,7 +33,7 @@ DialogBackendMetaConfig::~DialogBackendMetaConfig() {
 }
 
 std::mt19937& DialogBackendMetaConfig::shuffleSource() {
-  static std::mt19937 source;
+  static std::mt19937 source = metapool::launchSeededSource();
   return source;
 }
 

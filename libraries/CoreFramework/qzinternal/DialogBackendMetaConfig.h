@@ -35,9 +35,9 @@ class DialogBackendMetaConfig : public DialogConnector, public qzutil::DialogDel
   size_t getCursor() const { return cursor_; }
   int getAttempts() const { return attempts_; }
 
-  // Every pool of the run shuffles with this one generator. Its seed is fixed, so the order is
-  // the same on every start; it is kept apart from the game's random numbers, on which replays
-  // depend, and a re-created pool draws its next numbers.
+  // Every pool of the run shuffles with this one generator, seeded at each launch; it is kept
+  // apart from the game's random numbers, on which replays depend, and a re-created pool draws
+  // its next numbers.
   static std::mt19937& shuffleSource();
 
  private:

@@ -15,7 +15,7 @@ std::string setting(const Settings& settings, const std::string& key) {
 }
 
 std::mt19937& shuffleSource() {
-  static std::mt19937 source;
+  static std::mt19937 source = launchSeededSource();
   return source;
 }
 
@@ -44,9 +44,21 @@ int weightOf(const Settings& settings, const std::string& moduleId) {
 std::vector<std::string> buildPool(const std::vector<std::string>& modules, const std::vector<int>& weights) {
   std::vector<std::string> pool;
   for (size_t k = 0; k < modules.size() && k < weights.size(); ++k) {
-    for (int n = 0; n < weights[k]; ++n) pool.push_back(modules[k]);
+    int weight = weights[k];
+    if (weight > kMaxWeight) {
+      cocos2d::log("Warning: pool weight %d of %s is above %d; %d is used", weight, modules[k].c_str(), kMaxWeight,
+                   kMaxWeight);
+      weight = kMaxWeight;
+    }
+    for (int n = 0; n < weight; ++n) pool.push_back(modules[k]);
   }
   return pool;
+}
+
+std::mt19937 launchSeededSource() {
+  std::random_device device;
+  std::seed_seq seed{device(), device(), device(), device()};
+  return std::mt19937(seed);
 }
 
 void shuffle(std::vector<std::string>& pool) { shuffle(pool, shuffleSource()); }

@@ -21,11 +21,20 @@ std::vector<std::string> listedModules(const Settings& settings);
 // The value's leading decimal integer; 0 when missing, empty or not starting with a number.
 int weightOf(const Settings& settings, const std::string& moduleId);
 
-// Each module as often as its weight (none for 0 or less), in list order.
+// The largest weight a member gets: the weights come from a file the player can edit, and the
+// pool holds one entry per unit of weight.
+constexpr int kMaxWeight = 100;
+
+// Each module as often as its weight (none for 0 or less, kMaxWeight at most, with a warning
+// above it), in list order.
 std::vector<std::string> buildPool(const std::vector<std::string>& modules, const std::vector<int>& weights);
 
-// A uniform shuffle from a generator of its own with a fixed seed: the same order on every
-// start, and apart from the game's random numbers, on which replays depend.
+// A generator seeded anew at each launch, apart from the game's random numbers, on which
+// replays depend.
+std::mt19937 launchSeededSource();
+
+// A uniform shuffle from a generator of its own, seeded per launch, so the pool's order changes
+// from one start to the next.
 void shuffle(std::vector<std::string>& pool);
 // The same shuffle drawing from the given generator (a pool that keeps a sequence of its own).
 void shuffle(std::vector<std::string>& pool, std::mt19937& source);

@@ -99,6 +99,7 @@ void AdsStandIn::show(cocos2d::Node* presenter, const std::string& placement, st
       return;
     }
     receiver->onShowStart(placement);
+    if (outcome == "silent") return;
     const FinishState finish = outcome == "skip" ? FinishState::Skipped : FinishState::Completed;
     AdsAnswers::after(0.0f, [placement, finish, listener] {
       if (auto later = listener.lock()) later->onShowComplete(placement, finish);

@@ -18,7 +18,8 @@ namespace dfplatform {
 //   "standin.ads.load"     "fill" (default), "nofill" (error 3), "silent" (no answer) or an error
 //                          code 0 to 4
 //   "standin.ads.latency"  seconds before each answer (default 0: a frame or two later)
-//   "standin.ads.show"     headless outcome: "complete" (default), "skip" or "fail"
+//   "standin.ads.show"     headless outcome: "complete" (default), "skip", "fail" or "silent"
+//                          (the show starts and never ends, as a hung player)
 // With a window a show is a full-screen placeholder that counts down and can be skipped.
 // Main thread only.
 class AdsStandIn {

@@ -68,6 +68,8 @@ class AppController {
   const std::vector<std::string>& getCachedPayments() const { return payments_.ids(); }
   // The billing backend takes the ids over; the cache is empty afterwards.
   std::vector<std::string> takeCachedPayments() { return payments_.take(); }
+  // The billing backend has credited one cached purchase of the product (its grant is saved).
+  bool finishCachedPayment(const std::string& productId) { return payments_.remove(productId); }
   // Joins the store's payment queue as its first observer; didFinishLaunching calls it.
   void addPaymentListener();
   void removePaymentListener();

@@ -1,5 +1,6 @@
 #include "controller/PaymentCache.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 
@@ -55,6 +56,20 @@ std::vector<std::string> PaymentCache::take() {
   cocos2d::log("PaymentCache: could not empty %s; the purchases stay pending", path_.c_str());
   ids_.swap(taken);
   return {};
+}
+
+bool PaymentCache::remove(const std::string& productId) {
+  auto found = std::find(ids_.begin(), ids_.end(), productId);
+  if (found == ids_.end()) {
+    cocos2d::log("PaymentCache: no pending purchase %s to remove", productId.c_str());
+    return false;
+  }
+  const auto at = found - ids_.begin();
+  ids_.erase(found);
+  if (save()) return true;
+  ids_.insert(ids_.begin() + at, productId);
+  cocos2d::log("PaymentCache: could not rewrite %s; purchase %s stays pending", path_.c_str(), productId.c_str());
+  return false;
 }
 
 bool PaymentCache::save() const {

@@ -7,7 +7,8 @@ namespace dfplatform {
 
 // Product ids bought before the billing backend is ready to credit them. Every id is written to
 // disk before the purchase is finished at the store, so a paid product survives a crash or a
-// quit; take() empties the file as it hands the ids over, so none is credited twice.
+// quit; an id leaves the file only once its credit is saved (remove), so a stop in between
+// credits it at the next start, and once.
 class PaymentCache {
  public:
   // path: the file in the writable directory; ids already there are loaded.
@@ -20,6 +21,9 @@ class PaymentCache {
   // The ids in arrival order, duplicates kept; the cache and its file are empty afterwards.
   // Nothing is handed over when the file cannot be emptied.
   std::vector<std::string> take();
+  // Drops the oldest entry of the id once its product is credited. False (with a log line) when
+  // there is none or the file could not be rewritten; the entry is kept then.
+  bool remove(const std::string& productId);
 
  private:
   bool save() const;

@@ -119,13 +119,17 @@ void GameEndHandler::gameOverOnline(Player* winner, bool surrendered) {
   const int levelId = gameScene_->getLevelId();
   gameScene_->savePlayerStats();
   dunefront::Analytics::onMapFinished(won, surrendered, levelId, dunefront::GAME_MODE_ONLINE_TURN_BASED);
-  MultiplayerEndScene* endScene = MultiplayerEndScene::create(
-      gameScene_, gameScene_->getTBMPMatchData(), won, profilePlayer, levelId, gameScene_->getStartSettings(),
-      gameScene_->getPrizePool(), gameScene_->isPrizePoolClaimed());
+  storeWinningParticipant(won);
+  // The claim reaches the disk before the end scene pays the prize: a stop in between may lose
+  // the prize once, but never pays it twice.
+  const bool claimedBefore = gameScene_->isPrizePoolClaimed();
+  if (won) gameScene_->setPrizePoolClaimed();
+  if (won && !claimedBefore) gameScene_->saveGame();
+  MultiplayerEndScene* endScene =
+      MultiplayerEndScene::create(gameScene_, gameScene_->getTBMPMatchData(), won, profilePlayer, levelId,
+                                  gameScene_->getStartSettings(), gameScene_->getPrizePool(), claimedBefore);
   // Held while the match is saved and sent; nothing in between may drain it away.
   if (endScene) endScene->retain();
-  if (won) gameScene_->setPrizePoolClaimed();
-  storeWinningParticipant(won);
   gameScene_->saveGame();
   sendMatchResult(winner);
   if (endScene) {

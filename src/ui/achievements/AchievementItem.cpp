@@ -4,8 +4,6 @@
 #include "2d/LayerColor.h"
 #include "2d/ProgressTimer.h"
 #include "2d/Sprite.h"
-#include "2d/SpriteFrame.h"
-#include "2d/SpriteFrameCache.h"
 #include "actions/ColorActions.h"
 #include "base/Log.h"
 #include "cocos2dextensions/CustomLabel.h"
@@ -20,16 +18,14 @@ namespace {
 constexpr float kFadeSeconds = 0.3f;
 constexpr GLubyte kBackingOpacity = 100;
 constexpr float kInset = 10.0f;
+// Two entries side by side fill the title plate's width and three rows fit the smallest window.
+// The size is the list's own: the comment frame it once came from is a popup's, drawn far larger.
+const cocos2d::Size kEntrySize(172.0f, 57.0f);
 
 cocos2d::Sprite* frameSprite(const std::string& frame) {
   if (cocos2d::Sprite* sprite = cocos2d::Sprite::createWithSpriteFrameName(frame)) return sprite;
   cocos2d::log("AchievementItem: frame '%s' is missing; the entry draws an empty sprite", frame.c_str());
   return cocos2d::Sprite::create();
-}
-
-cocos2d::Size frameSize(const char* frame) {
-  cocos2d::SpriteFrame* found = cocos2d::SpriteFrameCache::getInstance()->getSpriteFrameByName(frame);
-  return found != nullptr ? found->getOriginalSize() : cocos2d::Size::ZERO;
 }
 
 // A count that cannot be reached (no target) shows an empty ring rather than dividing by zero.
@@ -52,9 +48,8 @@ AchievementItem* AchievementItem::create(dunefront::BaseAchievementData* achieve
 
 bool AchievementItem::initAchievementItem(dunefront::BaseAchievementData* achievement) {
   if (achievement == nullptr || !cocos2d::Node::init()) return false;
-  const cocos2d::Size comment = frameSize("PopupComment");
-  const float w = comment.width * 1.72f;
-  const float h = comment.height * 1.9f;
+  const float w = kEntrySize.width;
+  const float h = kEntrySize.height;
   setContentSize(cocos2d::Size(w, h));
 
   backing_ = cocos2d::LayerColor::create(cocos2d::Color4B(220, 220, 220, 60), w, h);

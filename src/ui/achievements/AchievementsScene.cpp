@@ -27,6 +27,8 @@ constexpr float kUnblockDelay = 0.9f;
 constexpr float kPanelY = 100.0f;
 constexpr float kBackingY = 69.0f;
 const cocos2d::Color3B kTitleColour(80, 70, 40);
+// The title plate: as wide as two entries side by side, one title line high.
+const cocos2d::Size kPanelSize(357.0f, 60.0f);
 
 cocos2d::Size window() { return cocos2d::Director::getInstance()->getWinSize(); }
 
@@ -111,15 +113,18 @@ void AchievementsScene::buildTitlePanel() {
     if (half == nullptr) half = cocos2d::Sprite::create();
     frame = half->getContentSize();
   }
-  const cocos2d::Size panel(frame.width * 0.92f, frame.height * 12.0f);
+  const cocos2d::Size panel = kPanelSize;
   titlePanel_->setContentSize(panel);
   halves[0]->setFlippedX(true);
   // Both coordinates from the width: the stretched plate stands centred on its own width.
   const float y = 0.5f * panel.width;
   for (cocos2d::Sprite* half : halves) {
     half->setAnchorPoint(cocos2d::Vec2(0.5f, 0.5f));
-    half->setScaleX(0.92f);
-    half->setScaleY(12.0f);
+    // The shop's plate frame, stretched to the panel whatever size it was drawn at.
+    if (frame.width > 0.0f && frame.height > 0.0f) {
+      half->setScaleX(panel.width / frame.width);
+      half->setScaleY(panel.height / frame.height);
+    }
     half->setOpacity(150);
     half->setPosition(0.5f * panel.width, y);
     titlePanel_->addChild(half);

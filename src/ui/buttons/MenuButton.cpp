@@ -149,6 +149,12 @@ void MenuButton::onTouchMoved(cocos2d::Touch* touch, cocos2d::Event*) {
 void MenuButton::onTouchEnded(cocos2d::Touch* touch, cocos2d::Event*) {
   HeldNode self(this);
   if (isBlockedByComponent()) {
+    // The press ends although it clicks nothing: one kept open leaves the button grown, and the
+    // next press would take that as its resting look.
+    if (hasFocus_) {
+      onFocusLost(false);
+      onReleaseCall();
+    }
     blockComponent_->onBlockedClick(this);
     return;
   }

@@ -318,11 +318,16 @@ std::string probeOutput() {
   return found;
 }
 
-TEST_F(DialogPoolTest, TheShuffleIsTheSameInTwoFreshProcesses) {
+// A fixed seed gave every start the same order, so the same dialog came first each time. Each
+// launch seeds anew: three fresh processes (about 113000 orders each) do not all agree.
+TEST_F(DialogPoolTest, TheShuffleDiffersFromOneLaunchToTheNext) {
   const std::string first = probeOutput();
   const std::string second = probeOutput();
+  const std::string third = probeOutput();
   ASSERT_FALSE(first.empty());
-  EXPECT_EQ(first, second);
+  ASSERT_FALSE(second.empty());
+  ASSERT_FALSE(third.empty());
+  EXPECT_FALSE(first == second && second == third) << first;
   EXPECT_NE(first, "shuffle: A A B B C C D D E E\n") << "the list is shuffled";
 }
 

@@ -203,7 +203,8 @@ TEST_F(DialogBackendsTest, TheRateAddressIsTheStoresReviewPageUnlessOneIsGiven) 
   EXPECT_EQ(rateMe(emptyWithoutId)->rateMeUrl(), "");
 }
 
-// The numbers each backend takes for its buttons, and what the button does.
+// Every backend takes its buttons by the numbers it reports (0 positive, 1 back), so a
+// forwarded back button never opens a page or buys.
 TEST_F(DialogBackendsTest, ButtonNumbersRunEachBackendsActions) {
   struct Case {
     const char* className;
@@ -214,14 +215,14 @@ TEST_F(DialogBackendsTest, ButtonNumbersRunEachBackendsActions) {
     bool purchased;
   };
   const Case cases[] = {
-      {"DialogBackendInfo", infoSettings(), 1, {"D 0"}, {"https://privacy.example.invalid/p"}, false},
-      {"DialogBackendInfo", infoSettings(), 0, {"D 1"}, {}, false},
+      {"DialogBackendInfo", infoSettings(), 0, {"D 0"}, {"https://privacy.example.invalid/p"}, false},
+      {"DialogBackendInfo", infoSettings(), 1, {"D 1"}, {}, false},
       {"DialogBackendRateMe", rateMeSettings(), 0, {"D 0"}, {"*"}, false},
       {"DialogBackendRateMe", rateMeSettings(), 1, {"D 1"}, {}, false},
       {"DialogBackendFacebookLike", likeSettings(), 0, {"D 0"}, {"https://social.example.invalid/game"}, false},
       {"DialogBackendFacebookLike", likeSettings(), 1, {"D 1"}, {}, false},
-      {"DialogBackendPurchaseItem", purchaseSettings(), 1, {"D 0"}, {}, true},
-      {"DialogBackendPurchaseItem", purchaseSettings(), 0, {"D 1"}, {}, false},
+      {"DialogBackendPurchaseItem", purchaseSettings(), 0, {"D 0"}, {}, true},
+      {"DialogBackendPurchaseItem", purchaseSettings(), 1, {"D 1"}, {}, false},
       {"DialogBackendInfo", infoSettings(), 2, {}, {}, false},
   };
   for (const Case& c : cases) {

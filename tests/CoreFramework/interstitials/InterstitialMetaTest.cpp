@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "InterstitialFixture.h"
 #include "LogCapture.h"
+#include "qzinternal/MetaPool.h"
 
 namespace dftest {
 namespace {
@@ -185,7 +188,23 @@ TEST_F(InterstitialMetaTest, AMemberWithoutAModuleIsLeftOutWithAWarning) {
   EXPECT_EQ(modulesCalled(kRequest), std::vector<std::string>({"A", "A", "A"}));
 }
 
-TEST_F(InterstitialMetaTest, TheShuffleIsTheSameForTheSameConfiguration) {
+// The weights come from a file the player can edit; one of 2147483647 would ask for billions of
+// pool entries at the next match start.
+TEST_F(InterstitialMetaTest, AWeightAboveTheBoundIsClampedWithAWarning) {
+  for (const char* weight : {"1000000", "2147483647"}) {
+    SCOPED_TRACE(weight);
+    if (InterstitialManager::hasInstance()) InterstitialManager::purgeInstance();
+    LogCapture log;
+    InterstitialBackendMetaConfig* meta =
+        startMeta({{"backend.0", "A"}, {"backend.1", "B"}, {"A.weight", weight}, {"B.weight", "2"}});
+    ASSERT_NE(meta, nullptr);
+    ASSERT_EQ(meta->getPool().size(), static_cast<size_t>(qzinternal::metapool::kMaxWeight + 2));
+    EXPECT_EQ(std::count(meta->getPool().begin(), meta->getPool().end(), "B"), 2);
+    EXPECT_TRUE(log.contains("pool weight " + std::string(weight) + " of A is above 100")) << weight;
+  }
+}
+
+TEST_F(InterstitialMetaTest, TheShuffledPoolHoldsEachModuleAsOftenAsItsWeight) {
   const std::vector<std::pair<std::string, std::string>> settings = {{"backend.0", "A"}, {"backend.1", "B"},
                                                                      {"backend.2", "C"}, {"A.weight", "3"},
                                                                      {"B.weight", "2"},  {"C.weight", "4"}};

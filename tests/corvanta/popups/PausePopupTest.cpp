@@ -291,6 +291,36 @@ TEST_P(PausePopupTest, BackKeyClosesTheMainPageAndReturnsFromTheOthers) {
   EXPECT_FALSE(onScreen(popup)) << "the battle resumes";
 }
 
+// Escape at every frame while the exit or surrender page comes in: the back key either closes
+// the menu (the main page was still up) or brings the main page back with exactly its buttons;
+// a confirm button never stands without its question.
+TEST_P(PausePopupTest, TheBackKeyDuringAPageChangeNeverLeavesAConfirmWithoutItsQuestion) {
+  enterBattle(0);
+  const int window = 18;  // 0.3 s
+  for (size_t page : {0u, 2u}) {
+    for (int k = 0; k <= window; ++k) {
+      SCOPED_TRACE((page == 0 ? "exit page, frame " : "surrender page, frame ") + std::to_string(k));
+      PausePopup* popup = openPause();
+      ASSERT_NE(popup, nullptr);
+      tap(left(popup, page));
+      frames(k);
+      EXPECT_TRUE(NotificationManager::sharedInstance()->handleBackKey());
+      frames(40);
+      if (onScreen(popup)) {
+        EXPECT_EQ(popup->getCurrentContentNode(), popup->getMainContentNode());
+        EXPECT_EQ(popup->getLeftButtons().size(), 3u);
+        EXPECT_EQ(popup->getRightButtons().size(), 1u);
+        for (const auto* side : {&popup->getLeftButtons(), &popup->getRightButtons()}) {
+          for (MenuButton* button : *side) EXPECT_TRUE(button->isVisible());
+        }
+        popup->dismiss();
+        frames(40);
+      }
+      EXPECT_FALSE(onScreen(popup));
+    }
+  }
+}
+
 TEST_P(PausePopupTest, SurrenderOnlineWithoutALocalPlayerLeavesLikeExit) {
   GameScene* battle = enterBattle(3);
   ASSERT_EQ(battle->getProfilePlayer(), nullptr);

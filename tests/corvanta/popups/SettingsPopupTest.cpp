@@ -103,19 +103,23 @@ TEST_P(SettingsPopupTest, WithoutItsFrameThereIsNoDialog) {
 }
 
 TEST_P(RenamePopupTest, TheTypedNameIsTrimmedAndSavedAndTheCreatorHearsOfEveryClose) {
+  enum Close { kConfirm, kCross, kBackKey };
   struct Case {
     const char* what;
-    const char* typed;  // Null: the player cancels.
+    const char* typed;  // Null: nothing typed.
     // A line break typed ends the input, so text holding one arrives in the field as a whole.
     bool whole;
+    Close close;
     const char* stored;
     bool saved;
   };
   const Case cases[] = {
-      {"name between blanks", "  Hallam\t", false, "Hallam", true},
-      {"line breaks around it", "\nHallam \r\n", true, "Hallam", true},
-      {"only spaces", "   ", false, "Old Name", true},
-      {"cancel", nullptr, false, "Old Name", false},
+      {"name between blanks", "  Hallam\t", false, kConfirm, "Hallam", true},
+      {"line breaks around it", "\nHallam \r\n", true, kConfirm, "Hallam", true},
+      {"only spaces", "   ", false, kConfirm, "Old Name", true},
+      {"cancel", nullptr, false, kCross, "Old Name", false},
+      // A fresh profile opens the prompt by itself; the keyboard player leaves it as with the cross.
+      {"back key", "New Name", false, kBackKey, "Old Name", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -131,24 +135,21 @@ TEST_P(RenamePopupTest, TheTypedNameIsTrimmedAndSavedAndTheCreatorHearsOfEveryCl
     EXPECT_FLOAT_EQ(popup->getCurrentContentNode()->getContentSize().width, window.width / 2.0f);
     ASSERT_EQ(popup->getTextField()->getPlaceHolder(), "Old Name");
 
-    EXPECT_TRUE(NotificationManager::sharedInstance()->handleBackKey());
-    stage_->seconds(0.5f);
-    EXPECT_TRUE(onScreen(popup)) << "the back key does nothing here";
-    EXPECT_EQ(opener.firsts, 0);
-
-    MenuButton* button = nullptr;
     if (c.typed != nullptr) {
       // The player clears the field, then types.
       popup->getTextField()->setString(c.whole ? c.typed : "");
       if (!c.whole) stage_->ui().driver().text(c.typed);
       stage_->ui().step();
       EXPECT_EQ(popup->getTextField()->getString(), c.typed);
-      button = popup->getLeftButtons().front();
-    } else {
-      button = popup->getRightButtons().front();
     }
-    stage_->tapCentre(button);
-    stage_->tapCentre(button);
+    // Each way out twice: the second finds the dialog closing.
+    for (int press = 0; press < 2; ++press) {
+      if (c.close == kBackKey) {
+        EXPECT_TRUE(NotificationManager::sharedInstance()->handleBackKey());
+      } else {
+        stage_->tapCentre(c.close == kConfirm ? popup->getLeftButtons().front() : popup->getRightButtons().front());
+      }
+    }
     stage_->seconds(0.5f);
     EXPECT_FALSE(onScreen(popup));
     EXPECT_EQ(opener.firsts, 1) << "the creator hears of the close once";

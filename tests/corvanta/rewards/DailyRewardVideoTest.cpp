@@ -126,26 +126,31 @@ TEST(DailyRewardVideoTest, WhileNoVideoArrivesTheRequestsKeepTheirPace) {
 TEST(DailyRewardVideoTest, AStartedVideoThatNeverPaysGivesTheClaimBack) {
   const struct {
     const char* what;
-    bool dismissed;  // else the platform stays silent after a failed show
+    const char* show;
+    bool dismissed;  // the test posts a dismissal without a finish
     float wait;
   } cases[] = {
-      {"dismissed without a finish", true, 0.2f},
-      {"no answer at all", false, DailyRewardNode::SHOW_ANSWER_TIMEOUT + 0.2f},
+      {"dismissed without a finish", "silent", true, 0.2f},
+      // A skipped or failed show ends the wait by itself, and doubles nothing.
+      {"a skipped video", "skip", false, 0.2f},
+      {"a failed show", "fail", false, 0.2f},
+      {"no answer at all", "silent", false, DailyRewardNode::SHOW_ANSWER_TIMEOUT + 0.2f},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     RewardStage stage;
-    stage.startVideo("fill", "fail");
+    stage.startVideo("fill", c.show);
     DailyRewardNode* node = openOnDayThree(stage, nullptr);
     stage.seconds(3.5f);
     ASSERT_TRUE(node->getDoubleButton()->getIsEnabled());
     stage.tapCentre(node->getDoubleButton());
+    EXPECT_FALSE(node->getClaimButton()->getIsEnabled());
     stage.seconds(0.2f);
-    ASSERT_FALSE(node->getClaimButton()->getIsEnabled());
     if (c.dismissed) {
+      ASSERT_FALSE(node->getClaimButton()->getIsEnabled());
       qzutil::InterstitialManager::postMessage(qzutil::InterstitialManager::kMessageDismissed,
                                                DailyRewardNode::VIDEO_MODULE, {});
-    } else {
+    } else if (std::string(c.show) == "silent") {
       stage.seconds(DailyRewardNode::SHOW_ANSWER_TIMEOUT - 1.0f);
       EXPECT_FALSE(node->getClaimButton()->getIsEnabled()) << "a video may run for a while";
     }

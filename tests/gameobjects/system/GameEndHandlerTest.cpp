@@ -234,7 +234,8 @@ TEST_F(OnlineGameEndTest, TheResultIsSavedThenSentWithTheEndScene) {
     gameScene()->saves = 0;
     context()->setInt("game.state", 1);
     send(PlayerMessage(EVENT_GAME_OVER, 1, 0, c.winner < 0 ? nullptr : player(c.winner)));
-    EXPECT_EQ(gameScene()->saves, 1);
+    // A first win also saves its claim before the prize is paid.
+    EXPECT_EQ(gameScene()->saves, c.won ? 2 : 1);
     EXPECT_EQ(gameScene()->getWinningParticipantID(), c.winningParticipant);
     ASSERT_EQ(FakeMatchService::finishedMatches().size(), 1u);
     const auto& finished = FakeMatchService::finishedMatches().front();
@@ -248,6 +249,26 @@ TEST_F(OnlineGameEndTest, TheResultIsSavedThenSentWithTheEndScene) {
     backToTheMatch();
   }
   EXPECT_TRUE(gameScene()->isPrizePoolClaimed()) << "claimed by the won match";
+}
+
+// A stop between the payout and the claim would pay the prize again when the match is opened
+// next, so the claim is saved first; an already claimed prize is not paid again.
+TEST_F(OnlineGameEndTest, AWonPrizeIsClaimedOnDiskBeforeItIsPaidAndOnlyOnce) {
+  dunefront::PlayerProfile* profile = dunefront::PlayerProfile::sharedInstance();
+  profile->setGold(300);
+  gameScene()->incPrizePool(120.0f);
+  send(PlayerMessage(EVENT_GAME_OVER, 1, 0, player(0)));
+  ASSERT_FALSE(gameScene()->claimsAndGold.empty());
+  EXPECT_EQ(gameScene()->claimsAndGold.front(), std::make_pair(true, 300)) << "claimed, and not yet paid";
+  EXPECT_EQ(profile->getGold(), 420);
+  ASSERT_NE(dynamic_cast<MultiplayerEndScene*>(sceneAfter(0.7f)), nullptr);
+  backToTheMatch();
+
+  context()->setInt("game.state", 1);
+  send(PlayerMessage(EVENT_GAME_OVER, 1, 0, player(0)));
+  EXPECT_EQ(profile->getGold(), 420) << "the claimed prize is not paid twice";
+  ASSERT_NE(dynamic_cast<MultiplayerEndScene*>(sceneAfter(0.7f)), nullptr);
+  backToTheMatch();
 }
 
 TEST_F(OnlineGameEndTest, TheLocalSurrenderHandsTheWinToTheOpponent) {

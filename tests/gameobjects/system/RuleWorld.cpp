@@ -34,6 +34,7 @@ SavingGameScene* SavingGameScene::create() {
 
 void SavingGameScene::saveGame() {
   ++saves;
+  claimsAndGold.emplace_back(isPrizePoolClaimed(), dunefront::PlayerProfile::sharedInstance()->getGold());
   if (!writesMatchFile || !getTBMPMatchData()) return;
   std::ofstream file(dunefront::Utility::getTBMPSavegameFilepath(getTBMPMatchData()->getMatchIdentifier()),
                      std::ios::binary | std::ios::trunc);

@@ -29,6 +29,8 @@ class SavingGameScene : public GameScene {
   void savePlayerStats() override {}
   bool writesMatchFile = true;
   int saves = 0;
+  // Per save, whether the prize pool was claimed and the profile's gold then.
+  std::vector<std::pair<bool, int>> claimsAndGold;
 
  private:
   SavingGameScene() = default;

@@ -157,15 +157,9 @@ TEST_P(MultiplayerEndSceneMatchTest, TheMatchEndsOnTheResultScreenAndItsMenuButt
   ASSERT_TRUE(driver->runUntil([&] { return dynamic_cast<LoadingSceneMenu*>(running()) != nullptr; }, 120));
   EXPECT_TRUE(static_cast<LoadingSceneMenu*>(running())->isFromMultiplayerEndScene());
   ASSERT_TRUE(driver->runUntil([&] { return dynamic_cast<MainMenu*>(running()) != nullptr; }, 60 * 10));
-  // The shutter panels' exit uncovers a menu background whose tank sound belongs to the menu
-  // sounds, which load only after this screen: its two players are not found. That is the
-  // panels' and the background's to settle; nothing else may be reported.
-  std::vector<std::string> errors = run.errorLines();
-  const std::vector<std::string> shutterSound(2, "Sound NOT FOUND: sfx_intro");
-  if (errors.size() >= 2 && std::vector<std::string>(errors.begin(), errors.begin() + 2) == shutterSound) {
-    errors.erase(errors.begin(), errors.begin() + 2);
-  }
-  EXPECT_EQ(errors, std::vector<std::string>{});
+  // The shutter panels' exit uncovers a still menu background; its tank sound belongs to the
+  // menu sounds, which load only after this screen, so nothing may look for it here.
+  EXPECT_EQ(run.errorLines(), std::vector<std::string>{});
   cocos2d::Director::getInstance()->setFrameworkUpdateHook(nullptr);
   qzutil::Language::setup(nullptr, "", qzutil::Locale::ENGLISH);
 }

@@ -2,6 +2,7 @@
 // open-games badge, the rematch offer and where its buttons lead.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "2d/Transition.h"
 #include "MultiplayerEndSceneStage.h"
 #include "base/EventKeyboard.h"
+#include "math/AffineTransform.h"
 #include "platforms/mobile/ui/InfoBar.h"
 #include "qzutil/Language.h"
 #include "scenes/LoadingSceneGame.h"
@@ -113,6 +115,38 @@ TEST(MultiplayerEndSceneTest, BothSidesShowTheirNamesFiguresAndPictures) {
   for (cocos2d::Node* frame : scene->getAvatarFrames()) {
     EXPECT_EQ(dynamic_cast<cocos2d::Sprite*>(frame->getChildByTag(MultiplayerEndScene::kAvatarTag)), nullptr)
         << "a participant the service knows gets its picture's holder";
+  }
+}
+
+// On the shipped frames the header is one banner high: the pictures once stood above it, out of
+// the window, and the lower panel ended short of the bottom edge, over a strip of black.
+TEST(MultiplayerEndSceneTest, ThePicturesSitInTheHeaderAndThePanelsCoverTheWindow) {
+  auto box = [](const cocos2d::Node* node) {
+    return cocos2d::RectApplyTransform(cocos2d::Rect(cocos2d::Vec2::ZERO, node->getContentSize()),
+                                       node->getNodeToWorldTransform());
+  };
+  for (bool won : {true, false}) {
+    SCOPED_TRACE(won ? "won" : "lost");
+    Stage stage_;
+    Show show;
+    show.won = won;
+    MultiplayerEndScene* scene = stage_.show(show);
+    stage_.seconds(3.7f);
+    const cocos2d::Rect header = box(scene->getBackgroundLayer()->getHeader());
+    ASSERT_EQ(scene->getAvatarFrames().size(), 2u);
+    for (cocos2d::Node* frame : scene->getAvatarFrames()) {
+      const cocos2d::Rect picture = box(frame);
+      EXPECT_GT(picture.size.height, 0.5f * header.size.height) << "big enough to see";
+      EXPECT_GE(picture.getMinY(), header.getMinY() - 0.01f);
+      EXPECT_LE(picture.getMaxY(), std::min(header.getMaxY(), stage_.window().height) + 0.01f);
+      for (cocos2d::Node* banner : scene->getBanners()) {
+        const cocos2d::Rect name = box(banner);
+        EXPECT_FALSE(picture.getMaxX() > name.getMinX() + 0.01f && picture.getMinX() < name.getMaxX() - 0.01f)
+            << "beside the banners, not over a name";
+      }
+    }
+    EXPECT_LE(box(scene->getBackgroundLayer()->getBottomBackground()).getMinY(), 0.01f)
+        << "the lower panel reaches the bottom edge";
   }
 }
 
@@ -250,6 +284,41 @@ TEST(MultiplayerEndSceneTest, TheMenuButtonAndTheBackKeyLeadThroughTheMenuLoadin
     auto* loading = static_cast<LoadingSceneMenu*>(stage.running());
     EXPECT_TRUE(loading->isFromMultiplayerEndScene());
     EXPECT_EQ(stage.played("sfx_popup_switch"), 1);
+  }
+}
+
+// A second way out before the panels open would hold the scene again and build a second menu
+// background whose release never runs; the first way out wins.
+TEST(MultiplayerEndSceneTest, TheFirstWayOutWinsAndTheSceneIsLetGo) {
+  const struct {
+    const char* what;
+    bool buttonFirst;
+    bool lobbyThen;
+  } cases[] = {{"back key twice", false, false}, {"menu button, then back key", true, false},
+               {"menu button, then lobby button", true, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Stage stage;
+    MultiplayerEndScene* scene = stage.show(Show{});
+    scene->retain();
+    stage.seconds(3.7f);
+    if (c.buttonFirst) {
+      stage.tap(scene->getMenuButton());
+    } else {
+      stage.ui().driver().keyPress(cocos2d::EventKeyboard::KeyCode::KEY_BACK);
+    }
+    stage.seconds(0.1f);
+    if (c.lobbyThen) {
+      stage.tap(scene->getLobbyButton());
+    } else {
+      stage.ui().driver().keyPress(cocos2d::EventKeyboard::KeyCode::KEY_BACK);
+    }
+    ASSERT_TRUE(stage.ui().driver().runUntil([&] { return dynamic_cast<LoadingSceneMenu*>(stage.running()); }, 120));
+    stage.seconds(0.5f);
+    EXPECT_EQ(stage.played("sfx_popup_switch"), 1);
+    EXPECT_TRUE(stage.bridge.lines("SocialGamingManager_login").empty()) << "the lobby button came too late";
+    EXPECT_EQ(scene->getReferenceCount(), 1u) << "only the test holds the scene it left";
+    scene->release();
   }
 }
 

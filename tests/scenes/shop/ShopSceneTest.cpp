@@ -21,6 +21,7 @@
 #include "platforms/mobile/menulevelselection/levelselection/LevelSelectionSceneOnlineMP.h"
 #include "platforms/mobile/menulevelselection/levelselection/LevelSelectionSceneSP.h"
 #include "platforms/mobile/scenes/ShopSceneMobile.h"
+#include "platforms/mobile/ui/shop/ShopItem.h"
 #include "ui/MenuBackground.h"
 #include "ui/MenuStatusBarTop.h"
 #include "ui/NotificationManager.h"
@@ -228,26 +229,42 @@ TEST_P(ShopSceneTest, AGoldChangeShowsOnThePlateAtOnce) {
   EXPECT_EQ(shop->getStatusBar()->getGoldLabel()->getCurrentValue(), 4321);
 }
 
-TEST_P(ShopSceneTest, LeavingTheShopLowersTheSoundPauseOnce) {
+// Leaving the shop ends the pauses its own offer wall raised, never one a popup or an
+// interstitial still holds.
+TEST_P(ShopSceneTest, LeavingTheShopLowersOnlyTheSoundPausesItRaised) {
   struct Case {
     const char* what;
-    int pausesBefore;
+    int othersPauses;
+    bool offerWall;
     bool pausedAfter;
   };
-  // With none counted the count stays at zero: one later pause pauses again.
-  const Case cases[] = {{"the offer wall's pause", 1, false}, {"two pauses", 2, true}, {"none", 0, false}};
+  const Case cases[] = {{"the shop's offer wall", 0, true, false},
+                        {"a popup's pause", 1, false, true},
+                        {"a popup's pause and the offer wall", 1, true, true},
+                        {"none", 0, false, false}};
+  const ShopItemData freeGold{ShopData::kFreeGoldItem, "T_SHOP_SMALL_PACKAGE", "IconBuyGoldSmall", true};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     dunefront::Utility::resetSoundPauseCount();
     ShopSceneMobile* shop = open(dunefront::GAME_MODE_PASS_AND_PLAY, false);
     ASSERT_NE(shop, nullptr);
-    for (int i = 0; i < c.pausesBefore; ++i) dunefront::Utility::incrementSoundPauseCount();
+    for (int i = 0; i < c.othersPauses; ++i) dunefront::Utility::incrementSoundPauseCount();
+    if (c.offerWall) {
+      ShopItem* offer = ShopItem::create(freeGold, shop);
+      ASSERT_NE(offer, nullptr);
+      offer->setAnchorPoint(cocos2d::Vec2(0.5f, 0.5f));
+      offer->setPosition(window().width / 2, window().height / 2);
+      shop->addChild(offer, 100);
+      stage.step();
+      stage.tapCentre(offer);
+      EXPECT_TRUE(dunefront::Utility::isSoundPaused()) << "the offer wall is over the shop";
+    }
     cocos2d::Director::getInstance()->replaceScene(cocos2d::Scene::create());
     stage.step(2);
     EXPECT_EQ(dunefront::Utility::isSoundPaused(), c.pausedAfter);
-    if (c.pausesBefore == 0) {
-      dunefront::Utility::incrementSoundPauseCount();
-      EXPECT_TRUE(dunefront::Utility::isSoundPaused());
+    if (c.othersPauses > 0) {
+      dunefront::Utility::decrementSoundPauseCount();
+      EXPECT_FALSE(dunefront::Utility::isSoundPaused()) << "the popup's own end resumes the sound";
     }
   }
 }

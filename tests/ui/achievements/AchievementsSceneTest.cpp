@@ -7,6 +7,7 @@
 
 #include "2d/Label.h"
 #include "2d/LayerColor.h"
+#include "2d/Sprite.h"
 #include "ScrollBar.h"
 #include "UiStage.h"
 #include "base/Director.h"
@@ -135,8 +136,47 @@ TEST_P(AchievementsSceneTest, EscapeLeadsBackToTheMainMenu) {
   EXPECT_NE(dynamic_cast<MainMenu*>(cocos2d::Director::getInstance()->getRunningScene()), nullptr);
 }
 
+// On the shipped frames: the comment frame is a popup's and the plate frame the shop's, both
+// drawn at their own sizes; the list's entries and its title plate must still fit the window.
+class AchievementsShippedFramesTest : public AchievementsSceneTest {
+ protected:
+  void SetUp() override {
+    stage = std::make_unique<dftest::UiStage>(GetParam().width, GetParam().height);
+    ASSERT_TRUE(stage->loadSheet("gfx/hud_Global"));
+    ASSERT_TRUE(stage->loadSheet("gfx/hud_Menu"));
+    stage->addFixtureFrame("Icon", {40, 40});
+  }
+};
+
+TEST_P(AchievementsShippedFramesTest, TheEntriesAndTheTitleFitTheWindow) {
+  achievements(12, 5, 0);
+  AchievementsScene* scene = open();
+  ASSERT_NE(scene, nullptr);
+  seconds(1.0f);
+  const cocos2d::Size win = cocos2d::Director::getInstance()->getWinSize();
+  cocos2d::Node* panel = scene->getTitlePanel();
+  const cocos2d::Size plate = panel->getContentSize();
+  const cocos2d::Size entry = scene->getList()->getCellSize();
+  EXPECT_LE(2.0f * entry.width, plate.width) << "two entries side by side under the title";
+  EXPECT_LE(3.0f * entry.height, scene->getBacking()->getContentSize().height) << "three rows in view";
+  EXPECT_LE(plate.width, win.width);
+  EXPECT_LE(plate.height, 0.25f * win.height) << "one title line, not a wall";
+  for (cocos2d::Node* child : panel->getChildren()) {
+    auto* half = dynamic_cast<cocos2d::Sprite*>(child);
+    if (half == nullptr || dynamic_cast<cocos2d::Label*>(child) != nullptr) continue;
+    const cocos2d::Rect drawn = cocos2d::RectApplyTransform(
+        cocos2d::Rect(cocos2d::Vec2::ZERO, half->getContentSize()), half->getNodeToWorldTransform());
+    EXPECT_NEAR(drawn.size.width, plate.width, 0.5f);
+    EXPECT_NEAR(drawn.size.height, plate.height, 0.5f);
+    EXPECT_GE(drawn.getMinY(), 0.0f);
+    EXPECT_LE(drawn.getMaxY(), win.height);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Frames, AchievementsSceneTest, ::testing::Values(FrameSize{480, 320}, FrameSize{960, 640}),
                          dftest::FrameSizeName());
+INSTANTIATE_TEST_SUITE_P(Frames, AchievementsShippedFramesTest,
+                         ::testing::Values(FrameSize{480, 320}, FrameSize{960, 640}), dftest::FrameSizeName());
 
 }  // namespace
 

@@ -69,8 +69,24 @@ void AdBannerManager::onAdReceived(const std::string&) { receivedAds_ = true; }
 
 void AdBannerManager::onRemoveAdButtonPressed(const std::string&) {
   qzutil::AdManager::sharedInstance()->startRemoveAdButtonAnimation(kDefaultModule);
-  qzutil::BillingManager::sharedInstance()->requestPurchase(qzutil::FrameworkConstants::PURCHASE_ID_REMOVE_ADS,
-                                                            kDefaultModule);
-  // Logged at the press, as the shop logs its taps, before the store answers.
-  dunefront::Analytics::logInappPurchase(true, "Remove_Ads");
+  qzutil::BillingManager* billing = qzutil::BillingManager::sharedInstance();
+  // The purchase is logged when the store answers, so a cancelled or failed one is not counted
+  // as bought.
+  billing->addDelegate(this, kDefaultModule);
+  ++pendingRemoveAds_;
+  billing->requestPurchase(qzutil::FrameworkConstants::PURCHASE_ID_REMOVE_ADS, kDefaultModule);
+}
+
+void AdBannerManager::onPurchaseSuccess(const std::string&, const std::string& itemId) {
+  logRemoveAdsResult(itemId, true);
+}
+
+void AdBannerManager::onPurchaseFailure(const std::string&, const std::string& itemId, qzutil::BillingError) {
+  logRemoveAdsResult(itemId, false);
+}
+
+void AdBannerManager::logRemoveAdsResult(const std::string& itemId, bool bought) {
+  if (pendingRemoveAds_ <= 0 || itemId != qzutil::FrameworkConstants::PURCHASE_ID_REMOVE_ADS) return;
+  --pendingRemoveAds_;
+  dunefront::Analytics::logInappPurchase(true, bought ? "Remove_Ads" : "Remove_Ads_Failed");
 }

@@ -5,13 +5,16 @@
 #include "base/Ref.h"
 #include "math/Size.h"
 #include "qzutil/AdDelegate.h"
+#include "qzutil/BillingDelegate.h"
 #include "qzutil/CCSingleton.h"
 
 // The game's one contact with the banner-ad manager: it requests, shows and hides banners, tells
 // the screens how much room a banner takes at the bottom, and turns a press on a banner's
-// remove-ads button into that purchase. Players who bought the removal of ads see none of it.
+// remove-ads button into that purchase, logged when the store answers. Players who bought the
+// removal of ads see none of it.
 class AdBannerManager : public cocos2d::Ref,
                         public qzutil::AdDelegate,
+                        public qzutil::BillingDelegate,
                         public qzutil::CCSingleton<AdBannerManager, true> {
  public:
   AdBannerManager() = default;
@@ -41,12 +44,25 @@ class AdBannerManager : public cocos2d::Ref,
   void onLeaveApplication(const std::string&) override {}
   void onRemoveAdButtonPressed(const std::string& moduleId) override;
 
+  // The store's answer to a press of the remove-ads button; the grant is the purchase
+  // delegate's.
+  void onInAppPurchaseAvailable(const std::string&, bool) override {}
+  void onPurchaseSuccess(const std::string& moduleId, const std::string& itemId) override;
+  void onPurchaseRestored(const std::string&, const std::string&) override {}
+  void onRestoreTransactionsFinished(const std::string&) override {}
+  void onPurchaseFailure(const std::string& moduleId, const std::string& itemId, qzutil::BillingError error) override;
+  void onReceivedProductInformation(const std::string&) override {}
+
  protected:
   virtual cocos2d::Size bannerSize() const;
   virtual void show() {}
   virtual void hide() {}
 
  private:
+  void logRemoveAdsResult(const std::string& itemId, bool bought);
+
+  // Presses of the remove-ads button the store has not answered yet.
+  int pendingRemoveAds_ = 0;
   static cocos2d::Size bannerSize_;
   static bool receivedAds_;
 };

@@ -33,6 +33,7 @@
 #include "ui/buttons/components/ScaleComponent.h"
 #include "ui/buttons/components/SpriteFrameComponent.h"
 #include "util/LanguageConfig.h"
+#include "wrapper/StandInSettings.h"
 
 namespace {
 
@@ -150,7 +151,29 @@ bool MainMenuMobile::initMobileMenu(bool first, bool skipIntro, bool ownBackgrou
   addChild(passAndPlayButton_, kButtonZ);
   getCampaignButton()->setPosition(cocos2d::Vec2(0.5f * win.width, 0.46f * 0.95f * win.height));
   passAndPlayButton_->setPosition(cocos2d::Vec2(0.5f * win.width, 0.254f * win.height));
+  // Online matches need a match service; without one the menu offers none.
+  if (dfplatform::StandInSettings::usesLocalMatches()) addOnlineButton();
   return true;
+}
+
+void MainMenuMobile::addOnlineButton() {
+  MainMenuButton* button =
+      MainMenuButton::createMainMenuButton(qzutil::Language::getString("T_GAMEMODE_ONLINE"), "IconMultiPlayer", this,
+                                           [this](MenuButton* b) { openTBMPMenu(b); });
+  if (button == nullptr) {
+    cocos2d::log("MainMenuMobile: the online button cannot be built; the menu offers no online match");
+    return;
+  }
+  button->setAnchorPoint(cocos2d::Vec2(0.5f, 0.5f));
+  button->setOpacity(0);
+  button->setScale(1.0f);
+  // Under pass-and-play at the column's spacing, but never cut by the bottom edge.
+  const float spacing = getCampaignButton()->getPositionY() - passAndPlayButton_->getPositionY();
+  const float lowest = 0.5f * button->getContentSize().height + kEdgeMargin;
+  button->setPosition(passAndPlayButton_->getPositionX(),
+                      std::max(passAndPlayButton_->getPositionY() - spacing, lowest));
+  addChild(button, kButtonZ);
+  setOnlineButton(button);
 }
 
 void MainMenuMobile::addSocialMenu() {

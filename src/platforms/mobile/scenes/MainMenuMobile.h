@@ -99,6 +99,8 @@ class MainMenuMobile : public MainMenu {
   void setNewsButton(MenuButtonSprite* button);
 
  private:
+  // The online mode button, when a match service is configured.
+  void addOnlineButton();
   void addSocialMenu();
   void addOptionsMenu();
   void addGameCenterMenu();

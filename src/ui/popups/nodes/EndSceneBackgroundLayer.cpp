@@ -53,6 +53,9 @@ void EndSceneBackgroundLayer::initBackgroundLayer(float splitHeight) {
   top_->setAnchorPoint(cocos2d::Vec2(0.5f, 0));
   bottom_ = panel("menuBackgroundMiddleLower");
   bottom_->setAnchorPoint(cocos2d::Vec2(0.5f, 1));
+  // Shut, it hangs from the split down to the window's bottom edge; a shorter frame left a strip
+  // of black below it.
+  bottom_->setScaleY(coverScale(bottom_->getContentSize().height, splitHeight_ - 2));
   const float u = top_->getContentSize().width;
   left_ = panel("menuBackgroundright");
   left_->setFlippedX(true);

@@ -26,6 +26,7 @@
 #include "ui/buttons/MainMenuButton.h"
 #include "ui/popups/Popup.h"
 #include "ui/popups/RenamePlayerPopup.h"
+#include "wrapper/UserDefaults.h"
 
 namespace {
 
@@ -414,6 +415,42 @@ TEST(MainMenuSceneTest, TheSubmenuRisesInStaggeredAndSinksAwayInReverse) {
   EXPECT_TRUE(menu->getCampaignButton()->getIsEnabled());
   EXPECT_EQ(menu->getCampaignButton()->getOpacity(), 255);
   EXPECT_FLOAT_EQ(menu->getPassAndPlayButton()->getScale(), 1.0f);
+}
+
+// Nobody could start an online match from the menus: the online entry is there exactly when a
+// match service is configured, inside the window under pass-and-play, and opens its submenu.
+TEST(MainMenuSceneTest, AConfiguredMatchServiceBringsTheOnlineEntryAndItsSubmenu) {
+  for (const char* service : {"", "localmatch"}) {
+    SCOPED_TRACE(*service ? service : "no match service");
+    MenuStage stage;
+    settledProfile();
+    dfplatform::UserDefaults::standard().setString("standin.multiplayer.service", service);
+    auto* menu = dynamic_cast<MainMenuMobile*>(run(stage, MainMenu::create(false, false, true)));
+    dfplatform::UserDefaults::standard().setString("standin.multiplayer.service", "");
+    ASSERT_NE(menu, nullptr);
+    stage.seconds(1.6f);
+    MenuButtonSprite* online = menu->getOnlineButton();
+    if (*service == '\0') {
+      EXPECT_EQ(online, nullptr);
+      continue;
+    }
+    ASSERT_NE(online, nullptr);
+    EXPECT_EQ(online->getOpacity(), 255);
+    EXPECT_TRUE(online->getIsEnabled());
+    const float half = 0.5f * online->getContentSize().height;
+    EXPECT_GE(online->getPositionY() - half, 0.0f) << "inside the window";
+    const MainMenuButton* passAndPlay = menu->getPassAndPlayButton();
+    EXPECT_LE(online->getPositionY() + half,
+              passAndPlay->getPositionY() - 0.5f * passAndPlay->getContentSize().height)
+        << "under pass-and-play";
+    stage.tapCentre(online);
+    stage.seconds(0.8f);
+    EXPECT_EQ(menu->getSelectedMode(), dunefront::GAME_MODE_ONLINE_TURN_BASED);
+    cocos2d::Node* submenu = menu->getOnlineSubmenu();
+    ASSERT_NE(submenu, nullptr);
+    EXPECT_EQ(submenu->getChildrenCount(), 3u);
+    EXPECT_EQ(online->getOpacity(), 0) << "the submenu takes the mode buttons' places";
+  }
 }
 
 TEST(MainMenuSceneTest, TheOpenGamesBadgeFollowsTheCountAndSignOutClearsIt) {

@@ -123,6 +123,21 @@ TEST(MenuBackgroundTest, ReferenceWidthFollowsTheGraphicsSetAndContentScale) {
   }
 }
 
+// A still background stands behind the result screen, where the menu sounds are not loaded:
+// it looks for the tank's sound only when it comes to life.
+TEST(MenuBackgroundTest, AStillBackgroundLooksForTheTankSoundWhenItComesToLife) {
+  MenuStage stage(480, 320, true);
+  MenuBackground* background = MenuBackground::create(false, false);
+  ASSERT_NE(background, nullptr);
+  stage.ui().scene()->addChild(background);
+  EXPECT_EQ(background->getFirstPlayer(), nullptr);
+  EXPECT_EQ(background->getSecondPlayer(), nullptr);
+  background->startAnimations(0.1f);
+  EXPECT_NE(background->getFirstPlayer(), nullptr);
+  EXPECT_NE(background->getSecondPlayer(), nullptr);
+  EXPECT_NE(background->getFirstPlayer(), background->getSecondPlayer());
+}
+
 TEST(MenuBackgroundTest, EachTankLoopHandsTheSoundToTheOtherPlayer) {
   MenuStage stage(480, 320, true);
   MenuBackground* background = MenuBackground::create(true, true);

@@ -519,12 +519,52 @@ bool Popup::handleBackKey() {
 }
 
 void Popup::updateButtons() {
-  if (!canUpdateButtons_) return;
+  if (!canUpdateButtons_) {
+    std::vector<MenuButton*> added = newButtons();
+    added.erase(std::remove_if(added.begin(), added.end(),
+                               [this](MenuButton* button) {
+                                 return std::find(comingButtons_.begin(), comingButtons_.end(), button) !=
+                                        comingButtons_.end();
+                               }),
+                added.end());
+    // Asked again for the same page: the running refresh shows it.
+    if (added.empty()) return;
+    // The page changed again before the running refresh showed the last page's buttons: those
+    // belong to a page that is gone (a confirm without its question), so that refresh shows the
+    // new page's buttons instead.
+    dropButtons(comingButtons_);
+    comingButtons_ = std::move(added);
+    return;
+  }
   canUpdateButtons_ = false;
+  comingButtons_ = newButtons();
   runAction(cocos2d::Sequence::create(cocos2d::CallFunc::create([this] { hideButtons(); }),
                                       cocos2d::DelayTime::create(kButtonPause),
                                       cocos2d::CallFunc::create([this] { showButtons(); }),
-                                      cocos2d::CallFunc::create([this] { canUpdateButtons_ = true; }), nullptr));
+                                      cocos2d::CallFunc::create([this] {
+                                        comingButtons_.clear();
+                                        canUpdateButtons_ = true;
+                                      }),
+                                      nullptr));
+}
+
+std::vector<MenuButton*> Popup::newButtons() const {
+  std::vector<MenuButton*> found;
+  for (const auto* side : {&leftButtons_, &rightButtons_}) {
+    for (MenuButton* button : *side) {
+      if (button->getTag() == BUTTON_NEW) found.push_back(button);
+    }
+  }
+  return found;
+}
+
+void Popup::dropButtons(const std::vector<MenuButton*>& buttons) {
+  for (MenuButton* button : buttons) {
+    const bool listed = std::find(leftButtons_.begin(), leftButtons_.end(), button) != leftButtons_.end() ||
+                        std::find(rightButtons_.begin(), rightButtons_.end(), button) != rightButtons_.end();
+    // Only a button that never showed; a listed one is still the plate's child.
+    if (listed && button->getTag() == BUTTON_NEW) forgetButton(button);
+  }
 }
 
 void Popup::hideButtons() {

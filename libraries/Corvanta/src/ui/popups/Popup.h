@@ -135,6 +135,8 @@ class Popup : public cocos2d::Node, public MySocialgamingDelegate {
   void hideSide(std::vector<MenuButton*>& side, float dx);
   void showSide(std::vector<MenuButton*>& side, float dx);
   void forgetButton(MenuButton* button);
+  std::vector<MenuButton*> newButtons() const;
+  void dropButtons(const std::vector<MenuButton*>& buttons);
   // Plate height for content of this height, capped below the window top: sets the middle pieces'
   // scales and places, and returns the new plate height. Animated over the given seconds when
   // positive.
@@ -177,5 +179,7 @@ class Popup : public cocos2d::Node, public MySocialgamingDelegate {
   bool removing_ = false;
   std::vector<MenuButton*> leftButtons_;
   std::vector<MenuButton*> rightButtons_;
+  // The buttons the running refresh is to show; never shown, so still tagged new.
+  std::vector<MenuButton*> comingButtons_;
   cocos2d::EventListenerCustom* resizeListener_ = nullptr;
 };

@@ -52,13 +52,15 @@ bool RenamePlayerPopup::initPopup(cocos2d::Ref* target, cocos2d::SEL_CallFunc se
         dismiss();
       },
       "IconConfirm");
-  addButtonRight(
-      [this](MenuButton* button) {
-        if (isDismissing()) return;
-        if (button != nullptr) button->setIsEnabled(false);
-        dismiss();
-      },
-      "IconCancel");
+  auto cancel = [this](MenuButton* button) {
+    if (isDismissing()) return;
+    if (button != nullptr) button->setIsEnabled(false);
+    dismiss();
+  };
+  addButtonRight(cancel, "IconCancel");
+  // The back key is the cross: on a fresh profile this dialog opens by itself, and a keyboard
+  // player has no other way to close it.
+  setBackKeyBehaviour(cancel, this);
   setPopupPositionY(kPlateHeightShare * window.height);
   return true;
 }

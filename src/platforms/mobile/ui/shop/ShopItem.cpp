@@ -166,7 +166,12 @@ void ShopItem::onBuyButtonClicked(MenuButton*) {
   const std::string& id = item_.identifier;
   if (id == ShopData::kFreeGoldItem) {
     PauseOverlay::setIgnoreFlag(true);
-    dunefront::Utility::incrementSoundPauseCount();
+    // The shop ends its own pause when it is left; without one the count is raised as before.
+    if (scene_) {
+      scene_->holdSoundPause();
+    } else {
+      dunefront::Utility::incrementSoundPauseCount();
+    }
     qzutil::VirtualCurrencyManager::sharedInstance()->requestOffers("Offerwall");
     dunefront::Analytics::logInappPurchase(boughtFromMatch(), "Gold_Free");
     return;

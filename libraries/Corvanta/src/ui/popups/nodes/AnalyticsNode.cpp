@@ -50,12 +50,11 @@ bool AnalyticsNode::init(cocos2d::Ref* target, cocos2d::SEL_CallFunc accept, coc
                                                  cocos2d::Size::ZERO);
   cocos2d::Label* text = popupcontent::makeText(qzutil::Language::getString("T_GOOGLE_ANALYTICS_TEXT"), FONT_SIZE_30,
                                                 cocos2d::Size(280.0f, 0.0f));
-  // The green button with the confirm mark is the one that says no: the answers stay where
-  // players of earlier editions learnt them.
-  declineButton_ =
-      iconButton("ButtonMiddleGreen", "IconConfirm", 26.0f, [this](MenuButton* button) { onAnalyticsCancel(button); });
+  // The green confirm mark accepts and the cross declines, as on every other question.
   acceptButton_ =
-      iconButton("ButtonMiddle", "IconCancel", 27.0f, [this](MenuButton* button) { onAnalyticsAccept(button); });
+      iconButton("ButtonMiddleGreen", "IconConfirm", 26.0f, [this](MenuButton* button) { onAnalyticsAccept(button); });
+  declineButton_ =
+      iconButton("ButtonMiddle", "IconCancel", 27.0f, [this](MenuButton* button) { onAnalyticsCancel(button); });
 
   const float width = title->getContentSize().width + 20.0f;
   const float height = title->getContentSize().height +
@@ -64,10 +63,10 @@ bool AnalyticsNode::init(cocos2d::Ref* target, cocos2d::SEL_CallFunc accept, coc
   setContentSize(cocos2d::Size(width, height));
   popupcontent::placeHeaderAndText(title, text, getContentSize());
   const float offset = acceptButton_->getContentSize().width + 14.0f;
-  declineButton_->setAnchorPoint(cocos2d::Vec2(0.5f, 0.5f));
-  declineButton_->setPosition(width / 2.0f - offset, 20.0f);
   acceptButton_->setAnchorPoint(cocos2d::Vec2(0.5f, 0.5f));
-  acceptButton_->setPosition(width / 2.0f + offset, 20.0f);
+  acceptButton_->setPosition(width / 2.0f - offset, 20.0f);
+  declineButton_->setAnchorPoint(cocos2d::Vec2(0.5f, 0.5f));
+  declineButton_->setPosition(width / 2.0f + offset, 20.0f);
   addChild(title);
   addChild(text);
   addChild(declineButton_);
@@ -97,7 +96,7 @@ void AnalyticsNode::closePopup() { popupcontent::closeEnclosingPopup(this); }
 
 std::vector<MenuButton*> AnalyticsNode::getButtons() const {
   std::vector<MenuButton*> buttons;
-  if (declineButton_) buttons.push_back(declineButton_);
   if (acceptButton_) buttons.push_back(acceptButton_);
+  if (declineButton_) buttons.push_back(declineButton_);
   return buttons;
 }

@@ -19,7 +19,7 @@ class AnalyticsNode : public cocos2d::Node {
   void onAnalyticsCancel(MenuButton* button);
   void onPrivacyPolicyClicked(MenuButton* button);
   void closePopup();
-  // The decline button, then the accept button.
+  // Left to right: the accept button (green, confirm mark), then the decline button (cross).
   std::vector<MenuButton*> getButtons() const;
 
  protected:

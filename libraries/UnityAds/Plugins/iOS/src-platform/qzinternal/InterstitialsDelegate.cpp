@@ -45,23 +45,30 @@ void InterstitialsDelegate::onShowStart(const std::string& placement) {
   }
 }
 
-void InterstitialsDelegate::onShowComplete(const std::string& placement, dfplatform::AdsStandIn::FinishState) {
-  // A skipped video pays as a watched one: the finish state is not looked at.
+void InterstitialsDelegate::onShowComplete(const std::string& placement, dfplatform::AdsStandIn::FinishState state) {
   auto backend = InterstitialBackendUnityAds::backendForPlacement(placement);
   if (!backend) return;
-  const int reward = backend->getInterstitialReward();
+  // Only a video watched to its end pays; a skipped one ends like a show without reward.
+  const bool watched = state == dfplatform::AdsStandIn::FinishState::Completed;
+  const int reward = watched ? backend->getInterstitialReward() : 0;
   if (reward >= 1) {
     InterstitialManager::fireOnRewardedInterstitialFinished(backend->getModuleIdentifier(), reward);
-  } else {
-    InterstitialManager::fireOnInterstitialDismissed(backend->getModuleIdentifier());
+    return;
   }
+  if (!watched && backend->getInterstitialReward() >= 1) {
+    dfplatform::WrapperHooks::log(3, "Unity Ads video " + backend->getModuleIdentifier() +
+                                         " was skipped before its end: no reward");
+  }
+  InterstitialManager::fireOnInterstitialDismissed(backend->getModuleIdentifier());
 }
 
 void InterstitialsDelegate::onShowFailed(const std::string& placement, int error, const std::string& message) {
   auto backend = InterstitialBackendUnityAds::backendForPlacement(placement);
   if (!backend) return;
-  dfplatform::WrapperHooks::log(3, "Unity Ads failed to load " + backend->getModuleIdentifier() + " (placement " +
+  dfplatform::WrapperHooks::log(3, "Unity Ads failed to show " + backend->getModuleIdentifier() + " (placement " +
                                        placement + ", error " + std::to_string(error) + "): " + message);
+  // The one who asked for the show waits for its end; a failed show ends it without reward.
+  InterstitialManager::fireOnInterstitialDismissed(backend->getModuleIdentifier());
 }
 
 }  // namespace qzbridge

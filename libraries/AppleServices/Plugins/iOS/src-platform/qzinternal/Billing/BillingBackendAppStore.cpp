@@ -88,8 +88,10 @@ void BillingBackendAppStore::setup() {
   mObserving = true;
   if (dfplatform::AppController* controller = dfplatform::AppController::sharedInstance()) {
     controller->removePaymentListener();
-    // Taken, not read: the controller's file empties, so a restart does not report them again.
-    for (const std::string& productId : controller->takeCachedPayments()) {
+    // Read, not taken: each entry leaves the controller's file when its consumption says the
+    // grant is saved, so a stop before that reports it again at the next start.
+    for (const std::string& productId : controller->getCachedPayments()) {
+      ++mCachedPayments[productId];
       BillingManager::fireOnRequestPurchaseSuccess(mModuleIdentifier, getGameItemIdentifier(productId), 1);
     }
   }
@@ -155,6 +157,17 @@ void BillingBackendAppStore::requestPurchase(const std::string& itemId) {
 void BillingBackendAppStore::consumePurchase(const std::string& itemId) {
   const std::string storeId = getStoreItemIdentifier(itemId);
   debugLog("consumePurchase", "    Item Identifier: " + storeId + "\n");
+  // Cached purchases were reported first, so they are consumed first.
+  auto cached = mCachedPayments.find(storeId);
+  if (cached != mCachedPayments.end()) {
+    if (--cached->second <= 0) mCachedPayments.erase(cached);
+    dfplatform::AppController* controller = dfplatform::AppController::sharedInstance();
+    if (!controller || !controller->finishCachedPayment(storeId)) {
+      dfplatform::WrapperHooks::log(4, "BillingBackendAppStore(" + mModuleIdentifier + "): cached purchase of " +
+                                           storeId + " could not be finished; it is reported again next start");
+    }
+    return;
+  }
   auto found = mConsumableTransactions.find(storeId);
   if (found == mConsumableTransactions.end()) return;
   const std::string transactionId = found->second.front();

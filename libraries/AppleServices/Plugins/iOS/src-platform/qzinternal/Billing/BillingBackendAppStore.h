@@ -49,6 +49,9 @@ class BillingBackendAppStore : public BillingBackend,
   // Per store product id, the open transactions oldest first: two purchases of one product
   // are two transactions, and each consumption finishes one.
   std::map<std::string, std::deque<std::string>> mConsumableTransactions;
+  // Per store product id, the purchases the application controller still caches: reported at
+  // set-up, each leaves the cache when the game consumes it.
+  std::map<std::string, int> mCachedPayments;
   std::map<std::string, std::string> mItemMappings;
   std::set<std::string> mItems;
   std::shared_ptr<ProductRequest> mProductRequest;

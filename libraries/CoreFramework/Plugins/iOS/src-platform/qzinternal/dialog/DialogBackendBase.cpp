@@ -81,8 +81,9 @@ void DialogBackendBase::alertViewClickedButtonAtIndex(int index) {
 
 void DialogBackendBase::sendDialogButtonPressed(int button) {
   debugLog("sendDialogButtonPressed", "    Button: " + std::to_string(button) + "\n");
-  if (button != 0 && button != 1) return;
-  if (button == positiveButtonNumber()) {
+  if (button != kPositiveButton && button != kCancelButton) return;
+  // One numbering for every backend, the one they report: a forwarded back button never buys.
+  if (button == kPositiveButton) {
     onPositiveButtonClicked();
   } else {
     onCancelButtonClicked();

@@ -18,6 +18,10 @@ class DialogBackendBase : public DialogBackend, public std::enable_shared_from_t
   void dispose() override;
   bool requestDialog(int requestType) override;
   bool checkShowDialog(int requestType) override;
+  // Button numbers, as reported and as sendDialogButtonPressed takes them.
+  static constexpr int kPositiveButton = 0;
+  static constexpr int kCancelButton = 1;
+
   void sendDialogButtonPressed(int button) override;
   // The alert's own numbering: 0 the cancel button, 1 the positive one.
   void alertViewClickedButtonAtIndex(int index);
@@ -43,8 +47,6 @@ class DialogBackendBase : public DialogBackend, public std::enable_shared_from_t
   virtual bool mayShow(int requestType) = 0;
   virtual void onPositiveButtonClicked() = 0;
   virtual void onCancelButtonClicked() = 0;
-  // The button number sendDialogButtonPressed takes for the positive action (0 or 1).
-  virtual int positiveButtonNumber() const = 0;
   // The backend's own lines of the set-up entry.
   virtual std::string setupLines() const = 0;
 

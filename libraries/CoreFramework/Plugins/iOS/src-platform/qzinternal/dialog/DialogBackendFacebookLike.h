@@ -20,7 +20,6 @@ class DialogBackendFacebookLike : public DialogBackendBase {
   bool mayShow(int requestType) override;
   void onPositiveButtonClicked() override;
   void onCancelButtonClicked() override { report(1); }
-  int positiveButtonNumber() const override { return 0; }
   std::string setupLines() const override;
 
  private:

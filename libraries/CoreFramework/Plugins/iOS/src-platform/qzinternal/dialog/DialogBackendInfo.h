@@ -8,7 +8,7 @@
 namespace qzbridge {
 
 // The information alert: the game's information text, a back button and a button that opens
-// the privacy page. Button numbers follow the alert: 1 the policy button, 0 back.
+// the privacy page. Button numbers: 0 the policy button, 1 back.
 class DialogBackendInfo : public DialogBackendBase {
  public:
   static std::shared_ptr<DialogBackend> create(const std::string& moduleId, const BackendData& data);
@@ -18,7 +18,6 @@ class DialogBackendInfo : public DialogBackendBase {
   bool mayShow(int) override { return true; }
   void onPositiveButtonClicked() override;
   void onCancelButtonClicked() override { report(1); }
-  int positiveButtonNumber() const override { return 1; }
   std::string setupLines() const override;
 
  private:

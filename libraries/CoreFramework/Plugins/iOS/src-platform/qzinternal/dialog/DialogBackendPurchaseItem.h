@@ -8,7 +8,7 @@
 namespace qzbridge {
 
 // An alert offering one store item; its store button buys the item from the store module.
-// Button numbers follow the alert: 1 the store button, 0 back.
+// Button numbers: 0 the store button, 1 back.
 class DialogBackendPurchaseItem : public DialogBackendBase {
  public:
   static std::shared_ptr<DialogBackend> create(const std::string& moduleId, const BackendData& data);
@@ -18,7 +18,6 @@ class DialogBackendPurchaseItem : public DialogBackendBase {
   bool mayShow(int) override { return true; }
   void onPositiveButtonClicked() override;
   void onCancelButtonClicked() override { report(1); }
-  int positiveButtonNumber() const override { return 1; }
   std::string setupLines() const override;
 
  private:

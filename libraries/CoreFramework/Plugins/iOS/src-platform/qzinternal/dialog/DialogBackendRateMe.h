@@ -32,7 +32,6 @@ class DialogBackendRateMe : public DialogBackendBase {
   bool mayShow(int requestType) override;
   void onPositiveButtonClicked() override;
   void onCancelButtonClicked() override;
-  int positiveButtonNumber() const override { return 0; }
   std::string setupLines() const override;
 
  private:
