@@ -68,6 +68,9 @@ const Finish kFinishes[] = {
     {"RaidWonIsNoCampaignEnd", 92001, {6}, true, {}},
     {"TrainingCampaignWon", 90004, {2}, true, {&fc::ACHIEVEMENT_CAMPAIGN_L1}},
     {"BootCampWon", 91002, {7}, true, {}},
+    {"SaltRoadWonIsNoCampaignEnd", 94001, {17}, true, {}},
+    {"SandAndSaltWon", 94003, {25}, true, {&fc::ACHIEVEMENT_CAMPAIGN_L2}},
+    {"SandAndSaltLost", 94003, {1}, false, {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Shipped, CampaignAchievementTest, testing::ValuesIn(kFinishes),

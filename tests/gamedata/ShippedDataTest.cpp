@@ -25,7 +25,8 @@ class ShippedDataTest : public ::testing::Test {
   void SetUp() override {
     gdtest::resetTables();
     gdtest::loadShipped();
-    level_ = LevelData::levelData.empty() ? nullptr : LevelData::levelData.front().get();
+    // The training campaign's first mission; the tutorial stands before it in the table.
+    level_ = LevelData::getLevelDataById(90001);
     ASSERT_NE(level_, nullptr);
   }
   void TearDown() override { gdtest::resetTables(); }
