@@ -71,6 +71,8 @@ const Finish kFinishes[] = {
     {"SaltRoadWonIsNoCampaignEnd", 94001, {17}, true, {}},
     {"SandAndSaltWon", 94003, {25}, true, {&fc::ACHIEVEMENT_CAMPAIGN_L2}},
     {"SandAndSaltLost", 94003, {1}, false, {}},
+    {"RiverWarWon", 95003, {22}, true, {&fc::ACHIEVEMENT_CAMPAIGN_L3}},
+    {"RiverWarLost", 95003, {1}, false, {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Shipped, CampaignAchievementTest, testing::ValuesIn(kFinishes),

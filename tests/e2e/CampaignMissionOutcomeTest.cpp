@@ -37,6 +37,9 @@ const Mission kMissions[] = {
     {94001, 1, {17}, 200 + 80},
     {94002, 1, {24}, 250 + 60},
     {94003, 1, {25}, 300 + 100},
+    {95001, 1, {3}, 250},
+    {95002, 1, {25}, 250 + 80},
+    {95003, 1, {22}, 300},
 };
 
 class CampaignMissionOutcomeTest : public MissionPlay, public testing::WithParamInterface<Mission> {

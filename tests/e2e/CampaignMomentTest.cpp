@@ -45,6 +45,12 @@ const Moment kMoments[] = {
     {"WellsColumn", 94002, "", "columnArrives", "column", {{0, 18, 7, 1}, {0, 17, 7, 1}}},
     {"SaltWorksCreep", 94003, "", "", "creep", {{4, 12, 9}}},
     {"SaltWorksFlamethrowers", 94003, "", "flamethrowersArrive", "flamers", {{0, 5, 9}}},
+    {"MinedFordCrossing", 95001, "", "", "crossing", {{5, 16, 10}, {4, 17, 10}}},
+    {"MinedFordSweep", 95001, "", "sweepTheFord", "sweep", {{6, 13, 15}}},
+    {"TwoFordsFerry", 95002, "", "", "ferry", {{3, 18, 5}, {4, 17, 5}}},
+    {"TwoFordsGun", 95002, "", "gunAbandoned", "gun", {}},
+    {"FarBankShelling", 95003, "", "", "shelling", {}},
+    {"FarBankAbandon", 95003, "", "batteryAbandoned", "abandon", {}},
 };
 
 constexpr int kMomentFrames = 3000;

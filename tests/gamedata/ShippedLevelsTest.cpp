@@ -107,6 +107,7 @@ TEST_F(ShippedLevelsTest, EachCampaignListsItsLevelsInOrderAndOpensAsItsKindDoes
       {455140792, {90001, 90002, 90003, 90004}, {90001}},
       // The later Lion campaigns open only as the one before is finished.
       {1044464752, {94001, 94002, 94003}, {}},
+      {1895287800, {95001, 95002, 95003}, {}},
       {1721963770, {92001, 263028047, 92003}, {92001}},
       {930, {342926, 1635607645, 1845988629, 1639230270}, {342926, 1635607645, 1845988629, 1639230270}},
   };
@@ -154,7 +155,7 @@ TEST_F(ShippedLevelsTest, EveryCarouselHasItsCampaign) {
     bool multiplayer;
     std::vector<int> pages;
   } cases[] = {
-      {"faction L", 0, false, {455140792, 1044464752}},
+      {"faction L", 0, false, {455140792, 1044464752, 1895287800}},
       {"faction X", 1, false, {1721963770}},
       {"tutorial", -1, false, {910}},
       {"pass-and-play and online", -1, true, {930}},
@@ -184,7 +185,8 @@ TEST_F(ShippedLevelsTest, TheLionCampaignsLeadOnInTableOrderAndNoOtherCampaignDo
   } cases[] = {
       {910, -1},
       {455140792, 1044464752},
-      {1044464752, -1},
+      {1044464752, 1895287800},
+      {1895287800, -1},
       {1721963770, -1},
       {930, -1},
   };
@@ -192,7 +194,7 @@ TEST_F(ShippedLevelsTest, TheLionCampaignsLeadOnInTableOrderAndNoOtherCampaignDo
 }
 
 TEST_F(ShippedLevelsTest, TheLaterLionCampaignsArePlayedAsLAgainstXAndStartLocked) {
-  for (int campaign : {1044464752}) {
+  for (int campaign : {1044464752, 1895287800}) {
     const CampaignData* c = CampaignData::getCampaignDataById(campaign);
     ASSERT_NE(c, nullptr) << campaign;
     SCOPED_TRACE(campaign);

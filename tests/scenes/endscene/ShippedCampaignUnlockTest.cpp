@@ -59,6 +59,7 @@ TEST_F(ShippedCampaignUnlockTest, EachLionCampaignOpensWhenTheOneBeforeIsWon) {
     int opened;
   } chain[] = {
       {455140792, 1044464752},
+      {1044464752, 1895287800},
   };
   for (const auto& link : chain) {
     SCOPED_TRACE(link.opened);
@@ -85,7 +86,7 @@ TEST_F(ShippedCampaignUnlockTest, EachLionCampaignOpensWhenTheOneBeforeIsWon) {
 
 TEST_F(ShippedCampaignUnlockTest, TheLastLionCampaignWonOpensNoOther) {
   PlayerProfile profile{dunefront::ProfileEnvironment::systemDefaults()};
-  finishLastLevel(profile, 1044464752, true);
+  finishLastLevel(profile, 1895287800, true);
   for (const CampaignData& c : dunefront::sCampaignData) {
     EXPECT_EQ(profile.hasUnlockedCampaign(c.id), false) << c.id;
   }
