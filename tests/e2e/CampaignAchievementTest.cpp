@@ -73,6 +73,8 @@ const Finish kFinishes[] = {
     {"SandAndSaltLost", 94003, {1}, false, {}},
     {"RiverWarWon", 95003, {22}, true, {&fc::ACHIEVEMENT_CAMPAIGN_L3}},
     {"RiverWarLost", 95003, {1}, false, {}},
+    {"LastFrontWon", 96003, {40}, true, {&fc::ACHIEVEMENT_CAMPAIGN_L4}},
+    {"LastFrontLost", 96003, {1}, false, {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Shipped, CampaignAchievementTest, testing::ValuesIn(kFinishes),

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kMissions[] = {91001, 91002, 92001, 263028047, 92003, 94001, 94002, 94003, 95001, 95002, 95003};
+constexpr int kMissions[] = {91001, 91002, 92001, 263028047, 92003, 94001, 94002, 94003, 95001, 95002, 95003, 96001, 96002, 96003};
 
 class CampaignMissionMatchTest : public testing::TestWithParam<int> {};
 

@@ -40,6 +40,9 @@ const Mission kMissions[] = {
     {95001, 1, {3}, 250},
     {95002, 1, {25}, 250 + 80},
     {95003, 1, {22}, 300},
+    {96001, 1, {3}, 400},
+    {96002, 1, {25}, 350},
+    {96003, 1, {40}, 500},
 };
 
 class CampaignMissionOutcomeTest : public MissionPlay, public testing::WithParamInterface<Mission> {

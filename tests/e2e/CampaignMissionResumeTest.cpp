@@ -114,7 +114,7 @@ TEST_P(CampaignMissionResumeTest, SavedAfterItsFirstMomentItPlaysOnFromTheFileAl
 }
 
 // The later Lion missions, each with a moment in its first rounds.
-constexpr int kMissions[] = {94002, 94003, 95001, 95002, 95003};
+constexpr int kMissions[] = {94002, 94003, 95001, 95002, 95003, 96001, 96002, 96003};
 
 INSTANTIATE_TEST_SUITE_P(LionCampaigns, CampaignMissionResumeTest, testing::ValuesIn(kMissions),
                          [](const testing::TestParamInfo<int>& info) { return std::to_string(info.param); });

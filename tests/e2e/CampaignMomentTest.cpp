@@ -51,6 +51,12 @@ const Moment kMoments[] = {
     {"TwoFordsGun", 95002, "", "gunAbandoned", "gun", {}},
     {"FarBankShelling", 95003, "", "", "shelling", {}},
     {"FarBankAbandon", 95003, "", "batteryAbandoned", "abandon", {}},
+    {"IronGateNests", 96001, "", "", "nests", {}},
+    {"IronGateSkywards", 96001, "", "gunSkywards", "skywards", {{9, 14, 14}}},
+    {"LastAirfieldRecon", 96002, "", "", "recon", {{3, 16, 11}}},
+    {"LastAirfieldArmour", 96002, "", "armourArrives", "armour", {{0, 3, 11}}},
+    {"CitadelArmour", 96003, "", "", "armour", {{0, 3, 14}}},
+    {"CitadelSurrender", 96003, "", "surrender", "surrender", {}},
 };
 
 constexpr int kMomentFrames = 3000;

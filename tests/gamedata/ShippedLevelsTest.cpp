@@ -108,6 +108,7 @@ TEST_F(ShippedLevelsTest, EachCampaignListsItsLevelsInOrderAndOpensAsItsKindDoes
       // The later Lion campaigns open only as the one before is finished.
       {1044464752, {94001, 94002, 94003}, {}},
       {1895287800, {95001, 95002, 95003}, {}},
+      {1897321355, {96001, 96002, 96003}, {}},
       {1721963770, {92001, 263028047, 92003}, {92001}},
       {930, {342926, 1635607645, 1845988629, 1639230270}, {342926, 1635607645, 1845988629, 1639230270}},
   };
@@ -155,7 +156,7 @@ TEST_F(ShippedLevelsTest, EveryCarouselHasItsCampaign) {
     bool multiplayer;
     std::vector<int> pages;
   } cases[] = {
-      {"faction L", 0, false, {455140792, 1044464752, 1895287800}},
+      {"faction L", 0, false, {455140792, 1044464752, 1895287800, 1897321355}},
       {"faction X", 1, false, {1721963770}},
       {"tutorial", -1, false, {910}},
       {"pass-and-play and online", -1, true, {930}},
@@ -186,7 +187,8 @@ TEST_F(ShippedLevelsTest, TheLionCampaignsLeadOnInTableOrderAndNoOtherCampaignDo
       {910, -1},
       {455140792, 1044464752},
       {1044464752, 1895287800},
-      {1895287800, -1},
+      {1895287800, 1897321355},
+      {1897321355, -1},
       {1721963770, -1},
       {930, -1},
   };
@@ -194,7 +196,7 @@ TEST_F(ShippedLevelsTest, TheLionCampaignsLeadOnInTableOrderAndNoOtherCampaignDo
 }
 
 TEST_F(ShippedLevelsTest, TheLaterLionCampaignsArePlayedAsLAgainstXAndStartLocked) {
-  for (int campaign : {1044464752, 1895287800}) {
+  for (int campaign : {1044464752, 1895287800, 1897321355}) {
     const CampaignData* c = CampaignData::getCampaignDataById(campaign);
     ASSERT_NE(c, nullptr) << campaign;
     SCOPED_TRACE(campaign);

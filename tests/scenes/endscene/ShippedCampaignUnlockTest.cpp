@@ -60,6 +60,7 @@ TEST_F(ShippedCampaignUnlockTest, EachLionCampaignOpensWhenTheOneBeforeIsWon) {
   } chain[] = {
       {455140792, 1044464752},
       {1044464752, 1895287800},
+      {1895287800, 1897321355},
   };
   for (const auto& link : chain) {
     SCOPED_TRACE(link.opened);
@@ -86,7 +87,7 @@ TEST_F(ShippedCampaignUnlockTest, EachLionCampaignOpensWhenTheOneBeforeIsWon) {
 
 TEST_F(ShippedCampaignUnlockTest, TheLastLionCampaignWonOpensNoOther) {
   PlayerProfile profile{dunefront::ProfileEnvironment::systemDefaults()};
-  finishLastLevel(profile, 1895287800, true);
+  finishLastLevel(profile, 1897321355, true);
   for (const CampaignData& c : dunefront::sCampaignData) {
     EXPECT_EQ(profile.hasUnlockedCampaign(c.id), false) << c.id;
   }
