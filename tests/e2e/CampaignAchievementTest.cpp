@@ -68,6 +68,13 @@ const Finish kFinishes[] = {
     {"RaidWonIsNoCampaignEnd", 92001, {6}, true, {}},
     {"TrainingCampaignWon", 90004, {2}, true, {&fc::ACHIEVEMENT_CAMPAIGN_L1}},
     {"BootCampWon", 91002, {7}, true, {}},
+    {"SaltRoadWonIsNoCampaignEnd", 94001, {17}, true, {}},
+    {"SandAndSaltWon", 94003, {25}, true, {&fc::ACHIEVEMENT_CAMPAIGN_L2}},
+    {"SandAndSaltLost", 94003, {1}, false, {}},
+    {"RiverWarWon", 95003, {22}, true, {&fc::ACHIEVEMENT_CAMPAIGN_L3}},
+    {"RiverWarLost", 95003, {1}, false, {}},
+    {"LastFrontWon", 96003, {40}, true, {&fc::ACHIEVEMENT_CAMPAIGN_L4}},
+    {"LastFrontLost", 96003, {1}, false, {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Shipped, CampaignAchievementTest, testing::ValuesIn(kFinishes),

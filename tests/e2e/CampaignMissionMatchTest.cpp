@@ -1,5 +1,5 @@
-// The missions of the boot camp and the first Scorpion campaign played headless through the real
-// game scene: side 0 by the run, side 1 by its mission's orders, each popup answered with OK as it
+// The missions of the boot camp, the first Scorpion campaign and the later Lion campaigns played
+// headless through the real game scene: side 0 by the run, side 1 by its mission's orders, each popup answered with OK as it
 // opens. Each ends in the person's victory by its own rule (every primary objective completed),
 // and every turn replays as it was played.
 #include <gtest/gtest.h>
@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kMissions[] = {91001, 91002, 92001, 263028047, 92003};
+constexpr int kMissions[] = {91001, 91002, 92001, 263028047, 92003, 94001, 94002, 94003, 95001, 95002, 95003, 96001, 96002, 96003};
 
 class CampaignMissionMatchTest : public testing::TestWithParam<int> {};
 

@@ -1,4 +1,4 @@
-// The boot camp lessons and the first Scorpion campaign with a person on side 0: the objectives'
+// The boot camp lessons, the first Scorpion campaign and the later Lion campaigns with a person on side 0: the objectives'
 // texts, the victory each mission names and the defeat of a lost headquarters, reached through
 // real units.
 #include <gtest/gtest.h>
@@ -32,6 +32,17 @@ const Mission kMissions[] = {
     // The bunker first: its garrison holds the only objective besides the camp.
     {263028047, 1, {6, 7}, 150 + 200 + 50},
     {92003, 1, {6}, 250},
+    // The Lion missions hold out for rounds; their headquarters fallen ends them early, with the
+    // kept objectives and the primaries done so far. A hold not yet counted down pays nothing.
+    {94001, 1, {17}, 200 + 80},
+    {94002, 1, {24}, 250 + 60},
+    {94003, 1, {25}, 300 + 100},
+    {95001, 1, {3}, 250},
+    {95002, 1, {25}, 250 + 80},
+    {95003, 1, {22}, 300},
+    {96001, 1, {3}, 400},
+    {96002, 1, {25}, 350},
+    {96003, 1, {40}, 500},
 };
 
 class CampaignMissionOutcomeTest : public MissionPlay, public testing::WithParamInterface<Mission> {

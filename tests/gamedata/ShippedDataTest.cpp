@@ -25,7 +25,8 @@ class ShippedDataTest : public ::testing::Test {
   void SetUp() override {
     gdtest::resetTables();
     gdtest::loadShipped();
-    level_ = LevelData::levelData.empty() ? nullptr : LevelData::levelData.front().get();
+    // The training campaign's first mission; the tutorial stands before it in the table.
+    level_ = LevelData::getLevelDataById(90001);
     ASSERT_NE(level_, nullptr);
   }
   void TearDown() override { gdtest::resetTables(); }
@@ -259,6 +260,19 @@ TEST_F(ShippedDataTest, AbilitiesOfTheFourTypesExist) {
     EXPECT_EQ(AbilityData::getAbilityDataById(it->id), &*it);
   }
   EXPECT_EQ(AbilityData::getAbilityDataById(9), nullptr);
+}
+
+TEST_F(ShippedDataTest, EverySmokeMortarCanAffordItsSmokeWhenFullyArmed) {
+  int mortars = 0;
+  for (size_t id = 0; id < sUnitData.size(); ++id) {
+    for (const SmokeMortarData& smoke : sUnitData[id].smokeMortarData) {
+      ++mortars;
+      if (!smoke.useAmmo) continue;
+      ASSERT_FALSE(sUnitData[id].combatData.empty()) << id;
+      EXPECT_LE(smoke.cost, sUnitData[id].combatData.front().maxAmmunition) << "template " << id;
+    }
+  }
+  EXPECT_GE(mortars, 2);
 }
 
 }  // namespace

@@ -103,8 +103,12 @@ TEST_F(ShippedLevelsTest, EachCampaignListsItsLevelsInOrderAndOpensAsItsKindDoes
     // Levels the player may start from the beginning.
     std::vector<int> open;
   } cases[] = {
-      {455140792, {90001, 90002, 90003, 90004}, {90001}},
       {910, {91001, 91002}, {91001}},
+      {455140792, {90001, 90002, 90003, 90004}, {90001}},
+      // The later Lion campaigns open only as the one before is finished.
+      {1044464752, {94001, 94002, 94003}, {}},
+      {1895287800, {95001, 95002, 95003}, {}},
+      {1897321355, {96001, 96002, 96003}, {}},
       {1721963770, {92001, 263028047, 92003}, {92001}},
       {930, {342926, 1635607645, 1845988629, 1639230270}, {342926, 1635607645, 1845988629, 1639230270}},
   };
@@ -152,7 +156,7 @@ TEST_F(ShippedLevelsTest, EveryCarouselHasItsCampaign) {
     bool multiplayer;
     std::vector<int> pages;
   } cases[] = {
-      {"faction L", 0, false, {455140792}},
+      {"faction L", 0, false, {455140792, 1044464752, 1895287800, 1897321355}},
       {"faction X", 1, false, {1721963770}},
       {"tutorial", -1, false, {910}},
       {"pass-and-play and online", -1, true, {930}},
@@ -172,12 +176,48 @@ TEST_F(ShippedLevelsTest, TheTutorialTeachesTheBasicsFirstAndNoOtherLevelIsOne) 
   EXPECT_EQ(CampaignData::getCampaignDataById(910)->getPlayerFractionIdentifier(), 0);
 }
 
-TEST_F(ShippedLevelsTest, NoCampaignLeadsOnToAnother) {
+TEST_F(ShippedLevelsTest, TheLionCampaignsLeadOnInTableOrderAndNoOtherCampaignDoes) {
   // The next campaign must follow the current one in the table, be played by the same side, be
-  // active and single player, and not be the table's last: the training campaign comes first,
-  // the tutorial's only follower is of the other side and the Scorpion campaign's is the
-  // multiplayer one, last.
-  for (int id : {455140792, 910, 1721963770, 930}) EXPECT_EQ(CampaignData::getNextCampaignId(id), -1) << id;
+  // active and single player, and not be the table's last: the tutorial comes first, so only the
+  // Lion campaigns after it chain; the Scorpion campaign's only follower is the multiplayer one, last.
+  const struct {
+    int campaign;
+    int next;
+  } cases[] = {
+      {910, -1},
+      {455140792, 1044464752},
+      {1044464752, 1895287800},
+      {1895287800, 1897321355},
+      {1897321355, -1},
+      {1721963770, -1},
+      {930, -1},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CampaignData::getNextCampaignId(c.campaign), c.next) << c.campaign;
+}
+
+TEST_F(ShippedLevelsTest, TheLaterLionCampaignsArePlayedAsLAgainstXAndStartLocked) {
+  for (int campaign : {1044464752, 1895287800, 1897321355}) {
+    const CampaignData* c = CampaignData::getCampaignDataById(campaign);
+    ASSERT_NE(c, nullptr) << campaign;
+    SCOPED_TRACE(campaign);
+    EXPECT_FALSE(c->unlockedByDefault);
+    EXPECT_TRUE(c->getIsActive());
+    EXPECT_FALSE(c->isMultiplayer);
+    EXPECT_FALSE(c->image.empty());
+    for (int id : c->levelIds) {
+      const LevelData& mission = level(id);
+      SCOPED_TRACE(id);
+      ASSERT_GE(mission.playerData.size(), 2u);
+      EXPECT_EQ(suffixOf(mission, 0), "L");
+      EXPECT_EQ(suffixOf(mission, 1), "X");
+      EXPECT_FALSE(mission.isEnabledByDefault());
+      EXPECT_FALSE(mission.getScriptFilename().empty());
+      EXPECT_GE(mission.mapWidth, 24);
+      EXPECT_GE(mission.mapHeight, 16);
+      EXPECT_GE(mission.unitData.size(), 30u);
+      EXPECT_LE(mission.unitData.size(), 150u);
+    }
+  }
 }
 
 TEST_F(ShippedLevelsTest, TheMultiplayerMapsAreTheTrainingMapsWithTheirMoneyRanges) {

@@ -1,0 +1,92 @@
+require "lua.missionlib"
+-- The Far Bank: the Corps is over the river and must hold its bridgehead against the Legion's
+-- guns on the hill road. After the briefing our howitzer shells the Legion's forward post and the
+-- supply truck fills its racks again; on the fourth round the Legion's gun crews, cut off, leave
+-- their battery. Hold the bridgehead for eight rounds; the Legion headquarters fallen wins at once.
+
+local HQ, TRUCK, HOWITZER, ENEMY_HQ = 1, 2, 4, 22
+local BATTERY = {24, 25, 26}
+local HOLD_ROUNDS, ABANDON_ROUND = 8, 4
+local POST_X, POST_Y = 14, 9
+
+function startMission()
+  missionlib.setUp(95003, 12, {
+    {id = 1, primary = true, key = "T_M95003_OBJ_1", xp = 250, max = HOLD_ROUNDS, reverse = true},
+    {id = 2, primary = false, key = "T_M95003_OBJ_2", xp = 120, max = #BATTERY},
+    {id = 3, primary = false, key = "T_M95003_OBJ_3", xp = 300},
+  })
+  for i, gun in ipairs(BATTERY) do
+    ScriptManager:addOnUnitDestroyedTrigger(missionlib.COMPUTER, -1, gun, "onGunSilenced", "battery." .. i)
+  end
+  missionlib.playOpening(21, 6, 8, 9)
+end
+
+-- The howitzer shells the Legion's forward post; the truck beside it fills it up again after.
+function shellThePost()
+  missionlib.moment("shelling", function()
+    if Unit:getUnitById(HOWITZER) == nil then return end
+    ScriptManager:moveCameraEx(POST_X, POST_Y, 1, 1, true)
+    ScriptManager:attackUnitAOE(HOWITZER, POST_X, POST_Y)
+    ScriptManager:wait(1.5)
+  end, "T_M95003_SUB_2")
+  if Unit:getUnitById(TRUCK) ~= nil and Unit:getUnitById(HOWITZER) ~= nil then
+    ScriptManager:supplyUnit(TRUCK, HOWITZER, "onHowitzerSupplied")
+  end
+end
+
+function onHowitzerSupplied() missionlib.store("howitzer.supplied", 1) end
+
+-- The crews leave their guns: each gun still standing is left as a wreck.
+function batteryAbandoned()
+  missionlib.moment("abandon", function()
+    ScriptManager:moveCameraEx(21, 5, 1, 1, true)
+    for _, gun in ipairs(BATTERY) do
+      if Unit:getUnitById(gun) ~= nil then ScriptManager:removeUnitEx(gun, true, true) end
+    end
+  end, "T_M95003_SUB_3")
+  countSilencedGuns()
+end
+
+-- Destroyed or abandoned, a gun counts once: the count is taken afresh each time.
+function countSilencedGuns()
+  if not missionlib.isOpen(2) then return end
+  local silenced = 0
+  for _, gun in ipairs(BATTERY) do
+    if Unit:getUnitById(gun) == nil or missionlib.value("battery.gone." .. gun, 0) ~= 0 then
+      silenced = silenced + 1
+    end
+  end
+  local counted = ScriptManager:getMissionProgress(2)
+  if silenced > counted then missionlib.advance(2, silenced - counted) end
+end
+
+function missionBriefed() shellThePost() end
+
+function missionTurnStarted(side, turn, round)
+  if side ~= missionlib.HUMAN then return end
+  if round >= 2 then missionlib.countDown(1) end
+  if round == ABANDON_ROUND then batteryAbandoned() end
+end
+
+-- A gun being destroyed may still be on the map as its trigger runs.
+function onGunSilenced(unit)
+  if unit ~= nil then missionlib.store("battery.gone." .. unit:getId(), 1) end
+  countSilencedGuns()
+end
+
+function onHeadquartersDestroyed(unit) missionlib.headquartersDestroyedWins(unit, 3) end
+
+-- Squad 0 counter-attacks the bridgehead, squad 1 holds the hill road and the battery, squad 2
+-- the headquarters and squad 3, the aircraft, strikes at ours.
+function missionOrders(squad)
+  if squad == 0 then
+    ScriptManager:addOrder(0, 8, 9, -1, 5, missionlib.ORDER_ATTACK)
+    ScriptManager:addOrder(0, 5, 9, HQ, missionlib.WHOLE_MAP, missionlib.ORDER_ATTACK)
+  elseif squad == 1 then
+    ScriptManager:addOrder(1, 19, 8, -1, 4, missionlib.ORDER_DEFEND)
+  elseif squad == 2 then
+    ScriptManager:addOrder(2, 26, 11, ENEMY_HQ, 3, missionlib.ORDER_DEFEND)
+  elseif squad == 3 then
+    ScriptManager:addOrder(3, 5, 9, HQ, missionlib.WHOLE_MAP, missionlib.ORDER_ATTACK)
+  end
+end

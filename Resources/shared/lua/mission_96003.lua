@@ -1,0 +1,73 @@
+require "lua.missionlib"
+-- The Citadel: the war on this front ends at the Legion's citadel, a wall of cliffs with two
+-- gates and the old town inside. After the briefing heavy armour comes up for the assault; on
+-- the fifth round the crews of the two gun nests give up and walk away. Hold the siege line for nine rounds, break the gate bunkers, or end the war at once with
+-- the Legion headquarters fallen.
+
+local HQ, ENEMY_HQ = 1, 40
+local L_TANK_HEAVY = 15
+local ARMOUR_ENTRY = {{0, 14}, {0, 13}, {0, 15}}
+local NEST_NORTH, NEST_SOUTH = 45, 46
+local BUNKER_NORTH, BUNKER_SOUTH = 58, 59
+local HOLD_ROUNDS, SURRENDER_ROUND = 9, 5
+
+function startMission()
+  missionlib.setUp(96003, 14, {
+    {id = 1, primary = true, key = "T_M96003_OBJ_1", xp = 300, max = HOLD_ROUNDS, reverse = true},
+    {id = 2, primary = false, key = "T_M96003_OBJ_2", xp = 150, max = 2},
+    {id = 3, primary = false, key = "T_M96003_OBJ_3", xp = 500},
+  })
+  ScriptManager:addOnUnitDestroyedTrigger(missionlib.COMPUTER, -1, BUNKER_NORTH, "onBunkerDown", "bunker.north")
+  ScriptManager:addOnUnitDestroyedTrigger(missionlib.COMPUTER, -1, BUNKER_SOUTH, "onBunkerDown", "bunker.south")
+  missionlib.playOpening(33, 14, 14, 14)
+end
+
+-- Heavy armour comes up the road from the rear for the assault; the first tank drives on.
+function armourArrives()
+  missionlib.moment("armour", function()
+    local x, y = missionlib.freeTile(ARMOUR_ENTRY)
+    if x == nil then return end
+    ScriptManager:moveCameraEx(x, y, 1, 1, true)
+    ScriptManager:spawnUnits(missionlib.HUMAN, L_TANK_HEAVY, x, y, 0, 2)
+    local tank = Unit:getUnitAt(x, y)
+    if tank ~= nil and Unit:getUnitAt(x + 3, y) == nil then ScriptManager:moveUnitEx(tank:getId(), x + 3, y, true) end
+  end, "T_M96003_SUB_2")
+end
+
+-- The nest crews give up and walk away; the empty nests are left as wrecks.
+function surrender()
+  missionlib.moment("surrender", function()
+    ScriptManager:moveCameraEx(23, 14, 1, 1, true)
+    for _, nest in ipairs({NEST_NORTH, NEST_SOUTH}) do
+      if Unit:getUnitById(nest) ~= nil then ScriptManager:removeUnitEx(nest, true, true) end
+    end
+  end, "T_M96003_SUB_3")
+end
+
+function missionBriefed() armourArrives() end
+
+function missionTurnStarted(side, turn, round)
+  if side ~= missionlib.HUMAN then return end
+  if round >= 2 then missionlib.countDown(1) end
+  if round == SURRENDER_ROUND then surrender() end
+end
+
+function onBunkerDown(unit)
+  missionlib.advance(2)
+end
+
+function onHeadquartersDestroyed(unit) missionlib.headquartersDestroyedWins(unit, 3) end
+
+-- Squad 0, the armour in the gate field, counter-attacks our line; squad 1 holds the outer line,
+-- squad 2 the citadel and squad 3, the last aircraft, strikes at ours.
+function missionOrders(squad)
+  if squad == 0 then
+    ScriptManager:addOrder(0, 17, 14, -1, 6, missionlib.ORDER_ATTACK)
+  elseif squad == 1 then
+    ScriptManager:addOrder(1, 23, 14, -1, 4, missionlib.ORDER_DEFEND)
+  elseif squad == 2 then
+    ScriptManager:addOrder(2, 34, 14, ENEMY_HQ, 5, missionlib.ORDER_DEFEND)
+  elseif squad == 3 then
+    ScriptManager:addOrder(3, 3, 14, HQ, missionlib.WHOLE_MAP, missionlib.ORDER_ATTACK)
+  end
+end
