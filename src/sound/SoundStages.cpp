@@ -33,7 +33,10 @@ std::vector<std::string> gameSoundNames() {
           "sfx_move_motorcycle", "sfx_move_halftrack", "sfx_mine_scan", "sfx_imp_small", "sfx_imp_big", "sfx_imp_flak",
           "sfx_imp_flak_mg", "sfx_imp_mg_inf", "sfx_imp_mg_metal", "sfx_imp_mg_metal_big", "sfx_imp_at_us",
           "sfx_imp_bomber_land_1", "sfx_imp_bomber_land_2", "sfx_imp_mortar_land_1", "sfx_imp_mortar_land_2",
-          "sfx_imp_mortar_water_1", "sfx_imp_mortar_water_2", "sfx_imp_flamethrower", "sfx_imp_sniper",
+          "sfx_imp_mortar_water_1", "sfx_imp_mortar_water_2",
+          // An airstrike's impacts cycle through five variants of its land and water sounds.
+          "sfx_imp_bomber_land_3", "sfx_imp_bomber_land_4", "sfx_imp_bomber_land_5", "sfx_imp_mortar_water_3",
+          "sfx_imp_mortar_water_4", "sfx_imp_mortar_water_5", "sfx_imp_flamethrower", "sfx_imp_sniper",
           "sfx_imp_sniper_inf", "sfx_death_tank", "sfx_death_bunker", "sfx_death_artillery", "sfx_death_truck",
           "sfx_death_infantry", "sfx_death_building", "sfx_mine_explode", "sfx_death_plane", "sfx_camouflage",
           "sfx_fortify", "sfx_occupy_bunker", "sfx_capture_base", "sfx_load_inf", "sfx_load_artillery",

@@ -13,6 +13,8 @@
 #include "gamedata/TileCategoryData.h"
 #include "gamedata/UnitData.h"
 #include "gamedata/Utility.h"
+#include "gameobjects/system/abilities/AirstrikeAbility.h"
+#include "sound/SoundStages.h"
 
 using namespace dunefront;
 
@@ -243,6 +245,38 @@ TEST_F(PlayableDataTest, EverySideOfEveryLevelHasAHeadquartersAndALeader) {
         const FactionData* f = FactionData::get(level->playerData[static_cast<size_t>(u.playerIndex)].factionId);
         EXPECT_NE(f->suffix, "N") << "level " << level->id << " unit at " << u.x << "," << u.y;
       }
+    }
+  }
+}
+
+// An area impact plays its record's sound with the last character replaced by the variant's
+// number, so every variant of every such record must be shipped and loaded for a match.
+TEST_F(PlayableDataTest, EveryVariantOfEveryAreaImpactSoundIsShippedAndLoadedForAMatch) {
+  const std::set<std::string> shipped = gdtest::readNames("sounds.txt");
+  std::set<std::string> sounds;
+  for (const velmora::SoundPoolSpec& pool : velmora::SoundStages::game()) {
+    for (const std::string& name : pool.names) {
+      if (shipped.count(name) != 0) sounds.insert(name);
+    }
+  }
+  const auto expectVariants = [&sounds](const std::string& record, int variants, const std::string& owner) {
+    if (record.empty()) return;
+    for (int v = 1; v <= variants; ++v) {
+      const std::string name = record.substr(0, record.size() - 1) + std::to_string(v);
+      EXPECT_TRUE(sounds.count(name)) << owner << ": " << name;
+    }
+  };
+  // The weapons' area impacts cycle through two variants, the airstrike's through its own count.
+  for (const UnitData& u : sUnitData) {
+    for (const CombatUnitData& weapon : u.combatData) {
+      expectVariants(weapon.aoeImpactSound, 2, u.identifier);
+      expectVariants(weapon.aoeWaterImpactSound, 2, u.identifier);
+    }
+  }
+  for (const AbilityData& a : sAbilityData) {
+    if (const AirstrikeAbilityData* strike = a.getAirstrikeData()) {
+      expectVariants(strike->aoeImpactSound, AirstrikeAbility::kSoundVariants, "airstrike");
+      expectVariants(strike->aoeWaterImpactSound, AirstrikeAbility::kSoundVariants, "airstrike");
     }
   }
 }

@@ -261,4 +261,17 @@ TEST_F(ShippedDataTest, AbilitiesOfTheFourTypesExist) {
   EXPECT_EQ(AbilityData::getAbilityDataById(9), nullptr);
 }
 
+TEST_F(ShippedDataTest, EverySmokeMortarCanAffordItsSmokeWhenFullyArmed) {
+  int mortars = 0;
+  for (size_t id = 0; id < sUnitData.size(); ++id) {
+    for (const SmokeMortarData& smoke : sUnitData[id].smokeMortarData) {
+      ++mortars;
+      if (!smoke.useAmmo) continue;
+      ASSERT_FALSE(sUnitData[id].combatData.empty()) << id;
+      EXPECT_LE(smoke.cost, sUnitData[id].combatData.front().maxAmmunition) << "template " << id;
+    }
+  }
+  EXPECT_GE(mortars, 2);
+}
+
 }  // namespace
