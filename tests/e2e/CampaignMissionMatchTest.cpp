@@ -1,4 +1,4 @@
-// The missions of the boot camp and the first Scorpion campaign played headless through the real
+// The missions of the boot camp and the Scorpion campaigns played headless through the real
 // game scene: side 0 by the run, side 1 by its mission's orders, each popup answered with OK as it
 // opens. Each ends in the person's victory by its own rule (every primary objective completed),
 // and every turn replays as it was played.

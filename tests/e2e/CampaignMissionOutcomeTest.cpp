@@ -1,4 +1,4 @@
-// The boot camp lessons and the first Scorpion campaign with a person on side 0: the objectives'
+// The boot camp lessons and the Scorpion campaigns with a person on side 0: the objectives'
 // texts, the victory each mission names and the defeat of a lost headquarters, reached through
 // real units.
 #include <gtest/gtest.h>

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "BackgroundMap/HexMap.h"
 #include "GamedataTestSupport.h"
 #include "gamedata/CampaignData.h"
 #include "gamedata/FactionData.h"
@@ -175,9 +176,52 @@ TEST_F(ShippedLevelsTest, TheTutorialTeachesTheBasicsFirstAndNoOtherLevelIsOne) 
 TEST_F(ShippedLevelsTest, NoCampaignLeadsOnToAnother) {
   // The next campaign must follow the current one in the table, be played by the same side, be
   // active and single player, and not be the table's last: the training campaign comes first,
-  // the tutorial's only follower is of the other side and the Scorpion campaign's is the
-  // multiplayer one, last.
-  for (int id : {455140792, 910, 1721963770, 930}) EXPECT_EQ(CampaignData::getNextCampaignId(id), -1) << id;
+  // the tutorial's only follower is of the other side and the multiplayer one is last.
+  for (int id : {455140792, 910, 930}) EXPECT_EQ(CampaignData::getNextCampaignId(id), -1) << id;
+}
+
+// The Scorpion campaigns in their table order; each leads on to the next, and the last one's only
+// follower is the multiplayer campaign.
+constexpr int kScorpionCampaigns[] = {1721963770};
+
+TEST_F(ShippedLevelsTest, TheScorpionCampaignsLeadOnInTableOrder) {
+  const size_t count = std::size(kScorpionCampaigns);
+  for (size_t i = 0; i < count; ++i) {
+    const int next = i + 1 < count ? kScorpionCampaigns[i + 1] : -1;
+    EXPECT_EQ(CampaignData::getNextCampaignId(kScorpionCampaigns[i]), next) << kScorpionCampaigns[i];
+  }
+}
+
+// Every Scorpion mission is X against L computers on a map from 24 x 16 up to what the fog layer
+// draws, with 30 to 150 units; only the first campaign is open on a fresh profile.
+TEST_F(ShippedLevelsTest, TheScorpionCampaignsArePlayedAsXAgainstLOnFullSizeMaps) {
+  int large = 0;
+  for (int campaign : kScorpionCampaigns) {
+    const CampaignData* c = CampaignData::getCampaignDataById(campaign);
+    ASSERT_NE(c, nullptr) << campaign;
+    SCOPED_TRACE(campaign);
+    EXPECT_EQ(c->unlockedByDefault, campaign == 1721963770);
+    EXPECT_TRUE(c->getIsActive());
+    EXPECT_FALSE(c->isMultiplayer);
+    EXPECT_EQ(c->image, "CampaignPicture" + std::to_string(campaign));
+    ASSERT_EQ(c->levelIds.size(), 3u);
+    for (int id : c->levelIds) {
+      const LevelData& mission = level(id);
+      SCOPED_TRACE(id);
+      ASSERT_GE(mission.playerData.size(), 2u);
+      EXPECT_EQ(suffixOf(mission, 0), "X");
+      EXPECT_EQ(suffixOf(mission, 1), "L");
+      EXPECT_FALSE(mission.getScriptFilename().empty());
+      EXPECT_EQ(mission.flavorTextImage, "BriefingImage" + std::to_string(id));
+      EXPECT_GE(mission.mapWidth, 24);
+      EXPECT_GE(mission.mapHeight, 16);
+      EXPECT_TRUE(HexMap::isSupportedMapSize(mission.mapWidth, mission.mapHeight));
+      EXPECT_GE(mission.unitData.size(), 30u);
+      EXPECT_LE(mission.unitData.size(), 150u);
+      if (mission.mapWidth >= 36 && mission.mapHeight >= 24) ++large;
+    }
+  }
+  EXPECT_GE(large, 1);
 }
 
 TEST_F(ShippedLevelsTest, TheMultiplayerMapsAreTheTrainingMapsWithTheirMoneyRanges) {
@@ -198,18 +242,6 @@ TEST_F(ShippedLevelsTest, TheMultiplayerMapsAreTheTrainingMapsWithTheirMoneyRang
     for (int y = 0; y < map.mapHeight; ++y) {
       for (int x = 0; x < map.mapWidth; ++x) ASSERT_EQ(map.getTileIndex(x, y), source.getTileIndex(x, y)) << x << "," << y;
     }
-  }
-}
-
-TEST_F(ShippedLevelsTest, TheScorpionCampaignIsPlayedAsXAgainstAnLComputer) {
-  for (int id : CampaignData::getCampaignDataById(1721963770)->levelIds) {
-    const LevelData& mission = level(id);
-    SCOPED_TRACE(id);
-    ASSERT_GE(mission.playerData.size(), 2u);
-    EXPECT_EQ(suffixOf(mission, 0), "X");
-    EXPECT_EQ(suffixOf(mission, 1), "L");
-    // Small enough for a headless match to run in seconds.
-    EXPECT_LE(mission.mapWidth * mission.mapHeight, 16 * 12);
   }
 }
 

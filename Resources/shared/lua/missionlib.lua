@@ -143,6 +143,32 @@ function M.playOpening(x, y, homeX, homeY)
   ScriptManager:continueAfterCutscene("missionlib_afterOpening")
 end
 
+-- A scripted moment: `run` plays inside a cut scene, which the player may skip (every blocking
+-- action then ends at once, in the same state); "moment.<name>" is 1 once it has played to its
+-- end, so a resumed match does not play it twice. The subtitle key, if any, shows after the cut
+-- scene without holding the turn. Runs in the calling coroutine. Unit actions of a moment stay
+-- within the units' own reach: the turn's replay moves them with what they have.
+function M.moment(name, run, subtitle)
+  local key = "moment." .. name
+  if value(key, 0) ~= 0 or M.isOver() then return end
+  ScriptManager:startCutscene()
+  run()
+  ScriptManager:stopCutscene()
+  M.store(key, 1)
+  if subtitle ~= nil then ScriptManager:displaySubtitleAutoWithCallback(subtitle, "") end
+end
+
+function M.played(name) return value("moment." .. name, 0) ~= 0 end
+
+-- The first tile of the list {{x, y}, ...} that no unit stands on; nil when all are taken. The
+-- mission names the tiles, since only it knows which of them the unit may enter.
+function M.freeTile(tiles)
+  for _, t in ipairs(tiles) do
+    if Unit:getUnitAt(t[1], t[2]) == nil then return t[1], t[2] end
+  end
+  return nil
+end
+
 function missionlib_afterOpening()
   local level = value("ml.level", 0)
   ScriptManager:displayPopup("T_M" .. level .. "_POPUP_1", "missionlib_onBriefed", "missionlib_onBriefed")

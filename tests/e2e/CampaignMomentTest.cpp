@@ -1,0 +1,142 @@
+// The scripted moments of the later Lion campaigns and of the Scorpion campaigns with a person
+// on side 0: each plays its unit actions to their end (the moment's flag is set once every
+// blocking action has reported, the units stand where the script sent them, the interface is free
+// again), and the same moment skipped as a cut scene leaves the match as playing it through does.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "MatchStateDiff.h"
+#include "MatchStateHash.h"
+#include "BackgroundMap/HexMap.h"
+#include "MissionPlay.h"
+#include "gamedata/Utility.h"
+#include "gameobjects/player/Player.h"
+#include "gameobjects/units/Unit.h"
+#include "lua/LuaEngine.h"
+#include "scripts/ScriptManager.h"
+
+namespace {
+
+struct Place {
+  // 0: any unit of the person's side.
+  int unit;
+  int x;
+  int y;
+};
+
+struct Moment {
+  const char* name;
+  int level;
+  // Lua run first, as the turns before the moment would (no waiting in it); may be empty.
+  const char* setup;
+  // The mission function that plays the moment; empty when the briefing's answer starts it.
+  const char* start;
+  // Its "moment.<flag>" store.
+  const char* flag;
+  std::vector<Place> places;
+};
+
+const Moment kMoments[] = {
+    {"SaltRoadConvoy", 94001, "", "", "convoy", {{15, 6, 8}, {16, 5, 8}}},
+    {"SaltRoadRelief", 94001, "reliefSpawns()", "reliefArrives", "relief", {{0, 5, 10}, {0, 6, 10}}},
+    {"MinedFordCrossing", 95001, "", "", "crossing", {{5, 16, 10}, {4, 17, 10}}},
+    {"MinedFordSweep", 95001, "", "sweepTheFord", "sweep", {{6, 13, 15}}},
+    {"IronGateBarrage", 96001, "", "", "barrage", {{7, 15, 12}, {8, 19, 11}}},
+    {"IronGateDrop", 96001, "", "paratroopers", "drop", {{0, 27, 17}}},
+};
+
+constexpr int kMomentFrames = 3000;
+
+class CampaignMomentTest : public MissionPlay, public testing::WithParamInterface<Moment> {
+ protected:
+  bool played() const {
+    const std::string key = std::string("moment.") + GetParam().flag;
+    return ScriptManager::sharedInstance() != nullptr && ScriptManager::sharedInstance()->getValue(key) == 1;
+  }
+
+  // Starts the mission, answers its briefing and starts the moment; a skip right after.
+  void begin(bool skip) {
+    ASSERT_TRUE(startMission(GetParam().level));
+    playOpening();
+    ASSERT_EQ(ScriptManager::sharedInstance()->getValue("ml.briefed"), 1) << "the briefing never opened";
+    const Moment& m = GetParam();
+    if (*m.start != '\0') {
+      // The briefing's own moment first, as in the match.
+      for (int i = 0; i < kMomentFrames && dunefront::Utility::getUIBlockCount() != 0; ++i) step();
+      if (*m.setup != '\0') cocos2d::LuaEngine::getInstance()->executeString(m.setup);
+      cocos2d::LuaEngine::getInstance()->executeFunction(m.start);
+    }
+    if (skip) {
+      step(5);
+      ScriptManager::sharedInstance()->skipCutscene();
+    }
+    for (int i = 0; i < kMomentFrames && !played(); ++i) step();
+    // A drop's aircraft flies on out of the picture after its troops have landed.
+    for (int i = 0; i < kMomentFrames && dunefront::Utility::getUIBlockCount() != 0; ++i) step();
+    step(5);
+  }
+
+  void expectPlayedToItsEnd() {
+    EXPECT_TRUE(played()) << "the moment did not end in " << kMomentFrames << " frames";
+    EXPECT_EQ(dunefront::Utility::getUIBlockCount(), 0);
+    // Only the timer of the subtitle that follows the moment may still run.
+    for (const auto& [name, task] : ScriptManager::sharedInstance()->getTasks()) {
+      EXPECT_EQ(name.rfind("sleep_", 0), 0u) << "task " << name << " still runs";
+    }
+    for (const Place& p : GetParam().places) {
+      const Unit* unit = p.unit != 0 ? Unit::getUnitByID(p.unit) : nullptr;
+      SCOPED_TRACE("unit " + std::to_string(p.unit) + " at " + std::to_string(p.x) + "," + std::to_string(p.y));
+      if (p.unit != 0) {
+        ASSERT_NE(unit, nullptr);
+        EXPECT_EQ(unit->getMapPositionX(), p.x);
+        EXPECT_EQ(unit->getMapPositionY(), p.y);
+      } else {
+        bool found = false;
+        for (const auto& [id, u] : Unit::getUnitList()) {
+          found = found || (u != nullptr && u->getPlayer() != nullptr && u->getPlayer()->getIndex() == 0 &&
+                            u->getMapPositionX() == p.x && u->getMapPositionY() == p.y);
+        }
+        EXPECT_TRUE(found);
+      }
+    }
+    const std::vector<std::string> errors = run_->errorLines();
+    EXPECT_TRUE(errors.empty()) << errors.size() << " lines, the first: " << errors.front();
+  }
+};
+
+TEST_P(CampaignMomentTest, PlaysItsUnitActionsToTheirEnd) {
+  begin(false);
+  expectPlayedToItsEnd();
+}
+
+TEST_P(CampaignMomentTest, SkippedItEndsAsPlayedThrough) {
+  begin(false);
+  const e2e::MatchState played = e2e::captureMatchState(run_->match()->getMap());
+  begin(true);
+  expectPlayedToItsEnd();
+  const e2e::MatchState skipped = e2e::captureMatchState(run_->match()->getMap());
+  const std::vector<std::string> differences =
+      e2e::describeDifferences(played, skipped, run_->match()->getMap()->getMapWidth());
+  EXPECT_EQ(e2e::matchStateHash(skipped), e2e::matchStateHash(played))
+      << differences.size() << " differences, the first: " << (differences.empty() ? "" : differences.front());
+}
+
+INSTANTIATE_TEST_SUITE_P(LionCampaigns, CampaignMomentTest, testing::ValuesIn(kMoments),
+                         [](const testing::TestParamInfo<Moment>& info) { return std::string(info.param.name); });
+
+// The Scorpion campaigns' moments.
+const Moment kScorpionMoments[] = {
+    {"DesertRaidSweep", 92001, "", "", "sweep", {{12, 5, 8}, {2, 8, 10}}},
+    {"DesertRaidRelief", 92001, "reliefSpawns()", "reliefArrives", "relief", {{0, 4, 12}, {0, 5, 12}}},
+    {"BunkerLineSmoke", 263028047, "", "", "smoke", {{4, 9, 10}}},
+    {"BunkerLineGun", 263028047, "gunSpawns()", "gunArrives", "gun", {{0, 3, 17}, {0, 4, 17}}},
+    {"RiverCrossingScouts", 92003, "", "", "scouts", {{14, 16, 5}, {5, 12, 18}}},
+    {"RiverCrossingDrop", 92003, "", "paratroopers", "drop", {{0, 21, 21}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(ScorpionCampaigns, CampaignMomentTest, testing::ValuesIn(kScorpionMoments),
+                         [](const testing::TestParamInfo<Moment>& info) { return std::string(info.param.name); });
+
+}  // namespace
