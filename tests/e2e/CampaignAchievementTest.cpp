@@ -68,6 +68,9 @@ const Finish kFinishes[] = {
     {"RaidWonIsNoCampaignEnd", 92001, {6}, true, {}},
     {"TrainingCampaignWon", 90004, {2}, true, {&fc::ACHIEVEMENT_CAMPAIGN_L1}},
     {"BootCampWon", 91002, {7}, true, {}},
+    {"SandSeaWon", 97003, {3, 2}, true, {&fc::ACHIEVEMENT_CAMPAIGN_X2}},
+    {"SandSeaLost", 97003, {1}, false, {}},
+    {"EscarpmentWonIsNoCampaignEnd", 97001, {2}, true, {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Shipped, CampaignAchievementTest, testing::ValuesIn(kFinishes),

@@ -32,6 +32,11 @@ const Mission kMissions[] = {
     // The bunker first: its garrison holds the only objective besides the camp.
     {263028047, 1, {6, 7}, 150 + 200 + 50},
     {92003, 1, {6}, 250},
+    // The later Scorpion campaigns: the kept objectives count with the victory; a hold cut short
+    // by the fallen headquarters pays nothing for the rounds not held.
+    {97001, 1, {2}, 300 + 80},
+    {97002, 1, {2}, 100 + 250},
+    {97003, 1, {3, 2}, 200 + 250},
 };
 
 class CampaignMissionOutcomeTest : public MissionPlay, public testing::WithParamInterface<Mission> {

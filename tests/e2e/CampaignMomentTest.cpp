@@ -134,6 +134,12 @@ const Moment kScorpionMoments[] = {
     {"BunkerLineGun", 263028047, "gunSpawns()", "gunArrives", "gun", {{0, 3, 17}, {0, 4, 17}}},
     {"RiverCrossingScouts", 92003, "", "", "scouts", {{14, 16, 5}, {5, 12, 18}}},
     {"RiverCrossingDrop", 92003, "", "paratroopers", "drop", {{0, 21, 21}}},
+    {"EscarpmentGuns", 97001, "", "", "guns", {{6, 10, 11}, {7, 11, 11}}},
+    {"EscarpmentColumn", 97001, "columnSpawns()", "columnAttacks", "column", {{0, 10, 17}, {0, 11, 18}}},
+    {"WellsConvoy", 97002, "", "", "convoy", {{3, 9, 13}, {4, 8, 13}}},
+    {"WellsDrop", 97002, "", "paratroopers", "drop", {{6, 17, 10}}},
+    {"TamritPatrol", 97003, "", "", "patrol", {{5, 9, 4}, {12, 9, 8}}},
+    {"TamritDrop", 97003, "", "paratroopers", "drop", {{0, 24, 10}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(ScorpionCampaigns, CampaignMomentTest, testing::ValuesIn(kScorpionMoments),

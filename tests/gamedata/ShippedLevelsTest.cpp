@@ -107,6 +107,8 @@ TEST_F(ShippedLevelsTest, EachCampaignListsItsLevelsInOrderAndOpensAsItsKindDoes
       {455140792, {90001, 90002, 90003, 90004}, {90001}},
       {910, {91001, 91002}, {91001}},
       {1721963770, {92001, 263028047, 92003}, {92001}},
+      // The later Scorpion campaigns open only as the one before is finished.
+      {1989968792, {97001, 97002, 97003}, {}},
       {930, {342926, 1635607645, 1845988629, 1639230270}, {342926, 1635607645, 1845988629, 1639230270}},
   };
   ASSERT_EQ(sCampaignData.size(), std::size(cases));
@@ -154,7 +156,7 @@ TEST_F(ShippedLevelsTest, EveryCarouselHasItsCampaign) {
     std::vector<int> pages;
   } cases[] = {
       {"faction L", 0, false, {455140792}},
-      {"faction X", 1, false, {1721963770}},
+      {"faction X", 1, false, {1721963770, 1989968792}},
       {"tutorial", -1, false, {910}},
       {"pass-and-play and online", -1, true, {930}},
   };
@@ -182,7 +184,7 @@ TEST_F(ShippedLevelsTest, NoCampaignLeadsOnToAnother) {
 
 // The Scorpion campaigns in their table order; each leads on to the next, and the last one's only
 // follower is the multiplayer campaign.
-constexpr int kScorpionCampaigns[] = {1721963770};
+constexpr int kScorpionCampaigns[] = {1721963770, 1989968792};
 
 TEST_F(ShippedLevelsTest, TheScorpionCampaignsLeadOnInTableOrder) {
   const size_t count = std::size(kScorpionCampaigns);
@@ -221,7 +223,7 @@ TEST_F(ShippedLevelsTest, TheScorpionCampaignsArePlayedAsXAgainstLOnFullSizeMaps
       if (mission.mapWidth >= 36 && mission.mapHeight >= 24) ++large;
     }
   }
-  EXPECT_GE(large, 1);
+  EXPECT_GE(large, 2);
 }
 
 TEST_F(ShippedLevelsTest, TheMultiplayerMapsAreTheTrainingMapsWithTheirMoneyRanges) {
