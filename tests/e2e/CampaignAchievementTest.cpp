@@ -71,6 +71,8 @@ const Finish kFinishes[] = {
     {"SandSeaWon", 97003, {3, 2}, true, {&fc::ACHIEVEMENT_CAMPAIGN_X2}},
     {"SandSeaLost", 97003, {1}, false, {}},
     {"EscarpmentWonIsNoCampaignEnd", 97001, {2}, true, {}},
+    {"HillWarWon", 98003, {2}, true, {&fc::ACHIEVEMENT_CAMPAIGN_X3}},
+    {"HillWarLost", 98003, {1}, false, {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Shipped, CampaignAchievementTest, testing::ValuesIn(kFinishes),

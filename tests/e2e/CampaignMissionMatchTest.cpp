@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kMissions[] = {91001, 91002, 92001, 263028047, 92003, 97001, 97002, 97003};
+constexpr int kMissions[] = {91001, 91002, 92001, 263028047, 92003, 97001, 97002, 97003, 98001, 98002, 98003};
 
 class CampaignMissionMatchTest : public testing::TestWithParam<int> {};
 

@@ -37,6 +37,9 @@ const Mission kMissions[] = {
     {97001, 1, {2}, 300 + 80},
     {97002, 1, {2}, 100 + 250},
     {97003, 1, {3, 2}, 200 + 250},
+    {98001, 1, {2}, 120 + 300},
+    {98002, 1, {3, 2}, 200 + 300 + 100},
+    {98003, 1, {2}, 400},
 };
 
 class CampaignMissionOutcomeTest : public MissionPlay, public testing::WithParamInterface<Mission> {

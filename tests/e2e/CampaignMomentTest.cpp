@@ -140,6 +140,12 @@ const Moment kScorpionMoments[] = {
     {"WellsDrop", 97002, "", "paratroopers", "drop", {{6, 17, 10}}},
     {"TamritPatrol", 97003, "", "", "patrol", {{5, 9, 4}, {12, 9, 8}}},
     {"TamritDrop", 97003, "", "paratroopers", "drop", {{0, 24, 10}}},
+    {"OasisRoadConvoy", 98001, "", "", "convoy", {{3, 8, 15}, {4, 7, 15}, {5, 6, 15}}},
+    {"OasisRoadMining", 98001, "engineersSpawn()", "engineersMineTheRoad", "mining", {}},
+    {"JebelClimb", 98002, "", "", "climb", {{7, 18, 11}, {6, 13, 16}}},
+    {"JebelDrop", 98002, "", "paratroopers", "drop", {{0, 20, 17}}},
+    {"QasrWire", 98003, "", "", "wire", {{6, 21, 8}}},
+    {"QasrDrop", 98003, "", "paratroopers", "drop", {{0, 29, 23}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(ScorpionCampaigns, CampaignMomentTest, testing::ValuesIn(kScorpionMoments),

@@ -59,6 +59,7 @@ TEST_F(ShippedCampaignUnlockTest, EachCampaignOpensWhenTheOneBeforeIsWon) {
     int opened;
   } chain[] = {
       {1721963770, 1989968792},
+      {1989968792, 1495373628},
   };
   for (const auto& link : chain) {
     SCOPED_TRACE(link.opened);
@@ -86,7 +87,7 @@ TEST_F(ShippedCampaignUnlockTest, EachCampaignOpensWhenTheOneBeforeIsWon) {
 }
 
 TEST_F(ShippedCampaignUnlockTest, TheLastCampaignOfASideWonOpensNoOther) {
-  for (int last : {1989968792}) {
+  for (int last : {1495373628}) {
     SCOPED_TRACE(last);
     PlayerProfile profile{dunefront::ProfileEnvironment::systemDefaults()};
     finishLastLevel(profile, last, true);
