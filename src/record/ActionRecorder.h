@@ -88,6 +88,9 @@ class ActionRecorder : public cocos2d::Node, public IGameEventReceiver {
   int getAwaitedEvent() const { return awaitedEvent_; }
   bool isRecordingEnabled() const { return recordingEnabled_; }
   bool isAbilityRunning() const { return abilityRunning_; }
+  // A script task's refill of the unit (RECORDED_SCRIPT_REFILL or RECORDED_SCRIPT_CARGO_REFILL), kept
+  // while a live turn is recorded; the record waits for nothing.
+  void recordScriptRefill(const Unit* unit, int code);
 
  private:
   ActionRecorder() = default;
@@ -144,6 +147,7 @@ class ActionRecorder : public cocos2d::Node, public IGameEventReceiver {
   Continuation replayUnitsCreatedInTransporter(const RecordActionData& r);
   Continuation replaySurrender(const RecordActionData& r);
   Continuation replayGlobalAbility(const RecordActionData& r);
+  Continuation replayScriptRefill(const RecordActionData& r);
   // Sets the awaited event before the task goes out: the completion may come within the task.
   Continuation awaitTask(int event, GameObject* to, const TaskData& task);
   Continuation dropped(const RecordActionData& r, const char* why);

@@ -475,6 +475,13 @@ void ActionRecorder::recordSuppressionAttack(const Message& message) {
   record(r, EVENT_SUPPRESSION_ATTACK_FINISHED);
 }
 
+void ActionRecorder::recordScriptRefill(const Unit* unit, int code) {
+  if (unit == nullptr || replaying_) return;
+  RecordActionData r = start(code, unit);
+  r.setIsVisible(false);
+  record(r, awaitedEvent_);
+}
+
 void ActionRecorder::recordSandstorm(const Message& message) {
   const auto* m = dynamic_cast<const SandstormMessage*>(&message);
   if (!m) return;

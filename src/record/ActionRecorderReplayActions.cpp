@@ -60,11 +60,25 @@ ActionRecorder::Continuation ActionRecorder::executeAction(const RecordActionDat
       return replaySurrender(r);
     case RECORDED_GLOBAL_ABILITY:
       return replayGlobalAbility(r);
+    case RECORDED_SCRIPT_REFILL:
+    case RECORDED_SCRIPT_CARGO_REFILL:
+      return replayScriptRefill(r);
     default:
       // Codes 1, 21, 37 and beyond have no action: going on beats waiting for an event that
       // never comes.
       return dropped(r, "no replay for this code");
   }
+}
+
+ActionRecorder::Continuation ActionRecorder::replayScriptRefill(const RecordActionData& r) {
+  Unit* unit = Unit::getUnitByID(r.getUnitID());
+  if (unit == nullptr) return dropped(r, "the unit is gone");
+  if (r.getActionType() == RECORDED_SCRIPT_REFILL) {
+    unit->refillForNewTurn();
+  } else {
+    unit->refillAsUnloadedCargo();
+  }
+  return {Continuation::NextAtOnce};
 }
 
 ActionRecorder::Continuation ActionRecorder::dropped(const RecordActionData& r, const char* why) {

@@ -50,6 +50,10 @@ enum RecordedAction : int {
   RECORDED_SUPPRESSION_ATTACK = 35,
   RECORDED_SANDSTORM = 36,
   RECORDED_RESERVED_37 = 37,
+  // A script's unit action ended and gave the unit its turn back (a scripted move or attack
+  // refills it as for a new turn; a scripted unload refills its cargo): the replay repeats it.
+  RECORDED_SCRIPT_REFILL = 38,
+  RECORDED_SCRIPT_CARGO_REFILL = 39,
 };
 
 // One recorded action of a turn. A fresh record has every integer field -1, AI state 0, visible

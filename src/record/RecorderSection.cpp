@@ -80,7 +80,7 @@ bool refuse(const std::string& why) {
 // Codes the replay has no action for, and surrenders that would make someone else lose.
 bool dropped(const RecordActionData& r, int recordedPlayer, size_t index) {
   const int code = r.getActionType();
-  if (code < 0 || code >= RECORDED_RESERVED_37) {
+  if (code < 0 || code == RECORDED_RESERVED_37 || code > RECORDED_SCRIPT_CARGO_REFILL) {
     cocos2d::log("Recorder section: action %zu with code %d has no replay and is dropped", index, code);
     return true;
   }

@@ -192,6 +192,8 @@ class Unit : public GameObject {
   bool canTransport() const { return currentNumTransports_ == 0 && canBeTransported_; }
   bool canMove() const;
   void refillForNewTurn();
+  // What a scripted unload gives its cargo back: its action points and attacks, no transport used.
+  void refillAsUnloadedCargo();
   void refillEverything();
   int getCalculatedGoldDrop() const;
   int getMovementCost(int terrainCategory) const;

@@ -250,6 +250,13 @@ void Unit::refillForNewTurn() {
   scheduleTask(TaskData(OBJECT_TASK_CHANGE_VALUES, 0, 0));
 }
 
+void Unit::refillAsUnloadedCargo() {
+  currentNumTransports_ = 0;
+  fillActionPoints();
+  if (attackHandlerComp_) attackHandlerComp_->fillNumAttacks();
+  scheduleTask(TaskData(OBJECT_TASK_CHANGE_VALUES, 0, 0));
+}
+
 void Unit::refillEverything() {
   if (consumesFuel()) {
     currentFuel_ = getMaxFuel();

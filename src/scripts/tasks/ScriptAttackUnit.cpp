@@ -10,6 +10,7 @@
 #include "gameevents/UnitMessage.h"
 #include "gameobjects/components/visual/DeathAnimation.h"
 #include "gameobjects/units/Unit.h"
+#include "record/ActionRecorder.h"
 #include "scripts/ScriptManager.h"
 
 namespace {
@@ -78,6 +79,7 @@ void ScriptAttackUnit::handleEvent(const Message& message) {
 
 void ScriptAttackUnit::endSteps() {
   attacker_->refillForNewTurn();
+  ActionRecorder::sharedInstance()->recordScriptRefill(attacker_, RECORDED_SCRIPT_REFILL);
   if (map_ != nullptr) map_->resetMarkers(true, false);
 }
 

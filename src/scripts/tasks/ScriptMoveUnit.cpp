@@ -9,6 +9,7 @@
 #include "gameobjects/components/UnitMovement.h"
 #include "gameobjects/units/Unit.h"
 #include "pathfinder/Path.h"
+#include "record/ActionRecorder.h"
 #include "scripts/ScriptManager.h"
 
 ScriptMoveUnit* ScriptMoveUnit::createWithUnitTarget(int unitId, int x, int y, ScriptManager* host, Report report,
@@ -44,6 +45,7 @@ void ScriptMoveUnit::handleEvent(const Message& message) {
 
 void ScriptMoveUnit::endSteps() {
   unit_->refillForNewTurn();
+  ActionRecorder::sharedInstance()->recordScriptRefill(unit_, RECORDED_SCRIPT_REFILL);
   if (map_ != nullptr) map_->resetMarkers(true, false);
 }
 

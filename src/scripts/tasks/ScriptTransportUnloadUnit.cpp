@@ -6,7 +6,7 @@
 #include "gamedata/tasks/TargetedUnitInteractionTaskData.h"
 #include "gameevents/UnitInteractionMessage.h"
 #include "gameobjects/components/UnitTransport.h"
-#include "gameobjects/components/attack/AttackHandlerComponent.h"
+#include "record/ActionRecorder.h"
 #include "scripts/ScriptManager.h"
 
 ScriptTransportUnloadUnit* ScriptTransportUnloadUnit::createWithUnitIds(int transporterId, int cargoId, int x, int y,
@@ -47,10 +47,8 @@ void ScriptTransportUnloadUnit::handleEvent(const Message& message) {
 
 void ScriptTransportUnloadUnit::endSteps() {
   if (map_ != nullptr) map_->resetMarkers(true, false);
-  cargo_->setCurrentNumTransports(0);
-  cargo_->fillActionPoints();
-  if (AttackHandlerComponent* handler = cargo_->getAttackHandlerComp()) handler->fillNumAttacks();
-  cargo_->scheduleTask(TaskData(OBJECT_TASK_CHANGE_VALUES, 0, 0));
+  cargo_->refillAsUnloadedCargo();
+  ActionRecorder::sharedInstance()->recordScriptRefill(cargo_, RECORDED_SCRIPT_CARGO_REFILL);
 }
 
 void ScriptTransportUnloadUnit::report() { (host_->*report_)(transporter_->getID(), cargo_->getID()); }
