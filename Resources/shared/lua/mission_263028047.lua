@@ -1,15 +1,13 @@
 require "lua.missionlib"
 -- The Bunker Line: a ridge cuts the plain and a manned bunker covers the road through its gap.
 -- Clear the bunker (objective 7), destroy the headquarters behind it and keep the flamethrowers
--- alive. The mortar lays smoke before the gap while the flamethrowers dig in at the trench; on
--- the third round a prime mover brings an anti-tank gun up. The airstrike is at the player's
+-- alive. After the briefing the flamethrowers dig in at the trench before the gap; on the third
+-- round a prime mover brings an anti-tank gun up. The airstrike is at the player's
 -- call, and reinforcements arrive on the third round.
 
 local HQ, FLAMETHROWERS, BUNKER, ENEMY_HQ = 1, 4, 6, 7
-local MORTAR = 12
 local AIRSTRIKE = 400017114
 local BUNKER_X, BUNKER_Y = 14, 10
-local SMOKE_X, SMOKE_Y = 10, 10
 local TRENCH_X, TRENCH_Y = 9, 10
 local GUN_ROUND = 3
 local X_PRIME_MOVER, X_AT_GUN = 49, 52
@@ -36,11 +34,10 @@ function startMission()
   missionlib.playOpening(BUNKER_X, BUNKER_Y, 3, 10)
 end
 
--- Smoke before the gap; under it the flamethrowers run up the road and dig in at the trench.
-function smokeAndDigIn()
-  missionlib.moment("smoke", function()
-    ScriptManager:moveCameraEx(SMOKE_X, SMOKE_Y, 1, 1, true)
-    if Unit:getUnitById(MORTAR) ~= nil then ScriptManager:smokeTile(MORTAR, SMOKE_X, SMOKE_Y) end
+-- The flamethrowers run up the road and dig in at the trench before the gap.
+function digIn()
+  missionlib.moment("trench", function()
+    ScriptManager:moveCameraEx(TRENCH_X, TRENCH_Y, 1, 1, true)
     if Unit:getUnitById(FLAMETHROWERS) ~= nil then
       ScriptManager:moveUnitEx(FLAMETHROWERS, TRENCH_X, TRENCH_Y, true)
       ScriptManager:fortifyUnit(FLAMETHROWERS, true)
@@ -89,7 +86,7 @@ function onAirstrike(x, y, player)
   ScriptManager:displaySubtitleAutoWithCallback("T_M263028047_SUB_4", "")
 end
 
-function missionBriefed() smokeAndDigIn() end
+function missionBriefed() digIn() end
 
 -- Spawned on the computer's turn start, so the units stand before the snapshot of the person's
 -- next turn; the person hears of them when that turn starts.

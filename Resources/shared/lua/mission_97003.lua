@@ -1,12 +1,12 @@
 require "lua.missionlib"
 -- The Airfield at Tamrit: the Lion Corps flies its bombers from a field behind the salt marsh.
 -- Destroy the airfield and the headquarters beside it; the engineers may clear the mines on the
--- causeway. After the briefing the fighters fly out on patrol, the dual-purpose gun turns skywards
--- and the anti-tank gun hides in the palms; on the third round paratroopers land before the
--- airfield.
+-- causeway. After the briefing the armoured car runs out on patrol, the dual-purpose gun turns
+-- skywards and the anti-tank gun hides in the palms; on the third round paratroopers land before
+-- the airfield.
 
 local HQ, ENEMY_HQ, ENEMY_AIRFIELD = 1, 2, 3
-local FIGHTER, HYBRID_GUN, ENGINEERS, AT_GUN = 5, 10, 11, 12
+local SCOUT_CAR, HYBRID_GUN, ENGINEERS, AT_GUN = 5, 10, 11, 12
 local DROP = 82221529
 local X_INFANTRY_AT = 35
 local DROP_ZONE = {{24, 10}, {25, 10}, {24, 11}, {23, 10}}
@@ -29,7 +29,7 @@ end
 function patrol()
   missionlib.moment("patrol", function()
     ScriptManager:moveCameraEx(8, 6, 1, 1, true)
-    if Unit:getUnitById(FIGHTER) ~= nil then ScriptManager:moveUnitEx(FIGHTER, 9, 4, true) end
+    if Unit:getUnitById(SCOUT_CAR) ~= nil then ScriptManager:moveUnitEx(SCOUT_CAR, 11, 6, true) end
     if Unit:getUnitById(HYBRID_GUN) ~= nil then ScriptManager:switchUnit(HYBRID_GUN, 0, true) end
     if Unit:getUnitById(AT_GUN) ~= nil then ScriptManager:camouflageUnit(AT_GUN) end
   end, "T_M97003_SUB_2")

@@ -1,11 +1,11 @@
 require "lua.missionlib"
 -- The Jebel: the Lion Corps watches the whole plain from a post on the hill massif. Take the
 -- observation post and destroy the headquarters behind the hill; keep both howitzers. After the
--- briefing the mortar lays smoke while the sniper climbs the rocks below the post; on the fourth
+-- briefing the sniper climbs the rocks below the post and digs in; on the fourth
 -- round paratroopers land in the sandstorm over the southern road.
 
 local HQ, ENEMY_HQ, POST = 1, 2, 3
-local HOWITZER_A, HOWITZER_B, MORTAR, SNIPER = 4, 5, 6, 7
+local HOWITZER_A, HOWITZER_B, SNIPER = 4, 5, 7
 local POST_X, POST_Y = 24, 12
 local DROP_ROUND = 4
 local DROP = 82221529
@@ -29,12 +29,10 @@ function startMission()
   missionlib.playOpening(POST_X, POST_Y, 5, 13)
 end
 
--- Smoke over the southern approach while the sniper climbs onto the rocks below the post and
--- digs in there.
-function smokeAndClimb()
+-- The sniper climbs onto the rocks below the post and digs in there.
+function climb()
   missionlib.moment("climb", function()
     ScriptManager:moveCameraEx(16, 13, 1, 1, true)
-    if Unit:getUnitById(MORTAR) ~= nil then ScriptManager:smokeTile(MORTAR, 16, 16) end
     if Unit:getUnitById(SNIPER) ~= nil then
       ScriptManager:moveUnitEx(SNIPER, 18, 11, true)
       ScriptManager:fortifyUnit(SNIPER, true)
@@ -52,7 +50,7 @@ function paratroopers()
   end, "T_M98002_SUB_3")
 end
 
-function missionBriefed() smokeAndClimb() end
+function missionBriefed() climb() end
 
 function missionTurnStarted(side, turn, round)
   if side ~= missionlib.HUMAN then return end
