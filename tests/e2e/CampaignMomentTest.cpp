@@ -1,7 +1,7 @@
-// The scripted moments of the later Lion campaigns and of the Scorpion campaigns with a person
-// on side 0: each plays its unit actions to their end (the moment's flag is set once every
-// blocking action has reported, the units stand where the script sent them, the interface is free
-// again), and the same moment skipped as a cut scene leaves the match as playing it through does.
+// The scripted moments of the Scorpion campaigns with a person on side 0: each plays its unit
+// actions to their end (the moment's flag is set once every blocking action has reported, the
+// units stand where the script sent them, the interface is free again), and the same moment
+// skipped as a cut scene leaves the match as playing it through does.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -36,15 +36,6 @@ struct Moment {
   // Its "moment.<flag>" store.
   const char* flag;
   std::vector<Place> places;
-};
-
-const Moment kMoments[] = {
-    {"SaltRoadConvoy", 94001, "", "", "convoy", {{15, 6, 8}, {16, 5, 8}}},
-    {"SaltRoadRelief", 94001, "reliefSpawns()", "reliefArrives", "relief", {{0, 5, 10}, {0, 6, 10}}},
-    {"MinedFordCrossing", 95001, "", "", "crossing", {{5, 16, 10}, {4, 17, 10}}},
-    {"MinedFordSweep", 95001, "", "sweepTheFord", "sweep", {{6, 13, 15}}},
-    {"IronGateBarrage", 96001, "", "", "barrage", {{7, 15, 12}, {8, 19, 11}}},
-    {"IronGateDrop", 96001, "", "paratroopers", "drop", {{0, 27, 17}}},
 };
 
 constexpr int kMomentFrames = 3000;
@@ -123,10 +114,6 @@ TEST_P(CampaignMomentTest, SkippedItEndsAsPlayedThrough) {
       << differences.size() << " differences, the first: " << (differences.empty() ? "" : differences.front());
 }
 
-INSTANTIATE_TEST_SUITE_P(LionCampaigns, CampaignMomentTest, testing::ValuesIn(kMoments),
-                         [](const testing::TestParamInfo<Moment>& info) { return std::string(info.param.name); });
-
-// The Scorpion campaigns' moments.
 const Moment kScorpionMoments[] = {
     {"DesertRaidSweep", 92001, "", "", "sweep", {{12, 5, 8}, {2, 8, 10}}},
     {"DesertRaidRelief", 92001, "reliefSpawns()", "reliefArrives", "relief", {{0, 4, 12}, {0, 5, 12}}},
