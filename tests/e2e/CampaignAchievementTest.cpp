@@ -73,6 +73,8 @@ const Finish kFinishes[] = {
     {"EscarpmentWonIsNoCampaignEnd", 97001, {2}, true, {}},
     {"HillWarWon", 98003, {2}, true, {&fc::ACHIEVEMENT_CAMPAIGN_X3}},
     {"HillWarLost", 98003, {1}, false, {}},
+    {"CoastRoadWon", 99003, {3, 2}, true, {&fc::ACHIEVEMENT_CAMPAIGN_X4}},
+    {"CoastRoadLost", 99003, {1}, false, {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Shipped, CampaignAchievementTest, testing::ValuesIn(kFinishes),

@@ -16,7 +16,8 @@
 
 namespace {
 
-constexpr int kMissions[] = {91001, 91002, 92001, 263028047, 92003, 97001, 97002, 97003, 98001, 98002, 98003};
+constexpr int kMissions[] = {91001, 91002, 92001, 263028047, 92003, 97001, 97002, 97003,
+                             98001, 98002, 98003, 99001, 99002, 99003};
 
 class CampaignMissionMatchTest : public testing::TestWithParam<int> {};
 

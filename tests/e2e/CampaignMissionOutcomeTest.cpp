@@ -40,6 +40,9 @@ const Mission kMissions[] = {
     {98001, 1, {2}, 120 + 300},
     {98002, 1, {3, 2}, 200 + 300 + 100},
     {98003, 1, {2}, 400},
+    {99001, 1, {2}, 300 + 80},
+    {99002, 1, {2}, 300},
+    {99003, 1, {3, 2}, 250 + 400},
 };
 
 class CampaignMissionOutcomeTest : public MissionPlay, public testing::WithParamInterface<Mission> {

@@ -133,6 +133,12 @@ const Moment kScorpionMoments[] = {
     {"JebelDrop", 98002, "", "paratroopers", "drop", {{0, 20, 17}}},
     {"QasrWire", 98003, "", "", "wire", {{6, 21, 8}}},
     {"QasrDrop", 98003, "", "paratroopers", "drop", {{0, 29, 23}}},
+    {"RasKanaiSweep", 99001, "", "", "sweep", {{5, 9, 9}, {4, 10, 16}}},
+    {"RasKanaiDrop", 99001, "", "paratroopers", "drop", {{0, 19, 10}}},
+    {"SaltFlatsGun", 99002, "", "", "gun", {{4, 10, 12}, {5, 11, 12}}},
+    {"SaltFlatsDrop", 99002, "", "paratroopers", "drop", {{0, 16, 10}, {6, 9, 16}}},
+    {"BenaraBarrier", 99003, "", "", "barrier", {{6, 21, 13}}},
+    {"BenaraDrop", 99003, "", "paratroopers", "drop", {{0, 27, 20}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(ScorpionCampaigns, CampaignMomentTest, testing::ValuesIn(kScorpionMoments),

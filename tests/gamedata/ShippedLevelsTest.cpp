@@ -110,6 +110,7 @@ TEST_F(ShippedLevelsTest, EachCampaignListsItsLevelsInOrderAndOpensAsItsKindDoes
       // The later Scorpion campaigns open only as the one before is finished.
       {1989968792, {97001, 97002, 97003}, {}},
       {1495373628, {98001, 98002, 98003}, {}},
+      {1814081407, {99001, 99002, 99003}, {}},
       {930, {342926, 1635607645, 1845988629, 1639230270}, {342926, 1635607645, 1845988629, 1639230270}},
   };
   ASSERT_EQ(sCampaignData.size(), std::size(cases));
@@ -157,7 +158,7 @@ TEST_F(ShippedLevelsTest, EveryCarouselHasItsCampaign) {
     std::vector<int> pages;
   } cases[] = {
       {"faction L", 0, false, {455140792}},
-      {"faction X", 1, false, {1721963770, 1989968792, 1495373628}},
+      {"faction X", 1, false, {1721963770, 1989968792, 1495373628, 1814081407}},
       {"tutorial", -1, false, {910}},
       {"pass-and-play and online", -1, true, {930}},
   };
@@ -185,7 +186,7 @@ TEST_F(ShippedLevelsTest, NoCampaignLeadsOnToAnother) {
 
 // The Scorpion campaigns in their table order; each leads on to the next, and the last one's only
 // follower is the multiplayer campaign.
-constexpr int kScorpionCampaigns[] = {1721963770, 1989968792, 1495373628};
+constexpr int kScorpionCampaigns[] = {1721963770, 1989968792, 1495373628, 1814081407};
 
 TEST_F(ShippedLevelsTest, TheScorpionCampaignsLeadOnInTableOrder) {
   const size_t count = std::size(kScorpionCampaigns);

@@ -60,6 +60,7 @@ TEST_F(ShippedCampaignUnlockTest, EachCampaignOpensWhenTheOneBeforeIsWon) {
   } chain[] = {
       {1721963770, 1989968792},
       {1989968792, 1495373628},
+      {1495373628, 1814081407},
   };
   for (const auto& link : chain) {
     SCOPED_TRACE(link.opened);
@@ -87,7 +88,7 @@ TEST_F(ShippedCampaignUnlockTest, EachCampaignOpensWhenTheOneBeforeIsWon) {
 }
 
 TEST_F(ShippedCampaignUnlockTest, TheLastCampaignOfASideWonOpensNoOther) {
-  for (int last : {1495373628}) {
+  for (int last : {1814081407}) {
     SCOPED_TRACE(last);
     PlayerProfile profile{dunefront::ProfileEnvironment::systemDefaults()};
     finishLastLevel(profile, last, true);
