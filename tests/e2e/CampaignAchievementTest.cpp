@@ -75,6 +75,9 @@ const Finish kFinishes[] = {
     {"HillWarLost", 98003, {1}, false, {}},
     {"CoastRoadWon", 99003, {3, 2}, true, {&fc::ACHIEVEMENT_CAMPAIGN_X4}},
     {"CoastRoadLost", 99003, {1}, false, {}},
+    // The last campaign has no entry of its own in the table: its report goes to the game service
+    // only.
+    {"LastOffensiveWon", 99103, {3, 2}, true, {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Shipped, CampaignAchievementTest, testing::ValuesIn(kFinishes),

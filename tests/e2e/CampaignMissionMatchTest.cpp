@@ -17,7 +17,7 @@
 namespace {
 
 constexpr int kMissions[] = {91001, 91002, 92001, 263028047, 92003, 97001, 97002, 97003,
-                             98001, 98002, 98003, 99001, 99002, 99003};
+                             98001, 98002, 98003, 99001, 99002, 99003, 99101, 99102, 99103};
 
 class CampaignMissionMatchTest : public testing::TestWithParam<int> {};
 

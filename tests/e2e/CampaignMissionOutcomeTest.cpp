@@ -43,6 +43,9 @@ const Mission kMissions[] = {
     {99001, 1, {2}, 300 + 80},
     {99002, 1, {2}, 300},
     {99003, 1, {3, 2}, 250 + 400},
+    {99101, 1, {2}, 120 + 300},
+    {99102, 1, {2}, 350},
+    {99103, 1, {3, 2}, 300 + 500},
 };
 
 class CampaignMissionOutcomeTest : public MissionPlay, public testing::WithParamInterface<Mission> {

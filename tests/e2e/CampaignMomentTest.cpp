@@ -139,6 +139,12 @@ const Moment kScorpionMoments[] = {
     {"SaltFlatsDrop", 99002, "", "paratroopers", "drop", {{0, 16, 10}, {6, 9, 16}}},
     {"BenaraBarrier", 99003, "", "", "barrier", {{6, 21, 13}}},
     {"BenaraDrop", 99003, "", "paratroopers", "drop", {{0, 27, 20}}},
+    {"WadiLineTrucks", 99101, "", "", "trucks", {{3, 9, 12}, {4, 7, 12}}},
+    {"WadiLineDrop", 99101, "", "paratroopers", "drop", {{0, 14, 11}}},
+    {"SidiMarunScouts", 99102, "", "", "scouts", {{3, 17, 6}, {4, 15, 20}}},
+    {"SidiMarunRelief", 99102, "reliefSpawns()", "reliefArrives", "relief", {{0, 3, 16}, {0, 3, 17}}},
+    {"LastStandBarrier", 99103, "", "", "barrier", {{5, 21, 15}}},
+    {"LastStandColumn", 99103, "columnSpawns()", "columnAttacks", "column", {{0, 14, 26}, {0, 15, 26}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(ScorpionCampaigns, CampaignMomentTest, testing::ValuesIn(kScorpionMoments),

@@ -111,6 +111,7 @@ TEST_F(ShippedLevelsTest, EachCampaignListsItsLevelsInOrderAndOpensAsItsKindDoes
       {1989968792, {97001, 97002, 97003}, {}},
       {1495373628, {98001, 98002, 98003}, {}},
       {1814081407, {99001, 99002, 99003}, {}},
+      {1957116481, {99101, 99102, 99103}, {}},
       {930, {342926, 1635607645, 1845988629, 1639230270}, {342926, 1635607645, 1845988629, 1639230270}},
   };
   ASSERT_EQ(sCampaignData.size(), std::size(cases));
@@ -158,7 +159,7 @@ TEST_F(ShippedLevelsTest, EveryCarouselHasItsCampaign) {
     std::vector<int> pages;
   } cases[] = {
       {"faction L", 0, false, {455140792}},
-      {"faction X", 1, false, {1721963770, 1989968792, 1495373628, 1814081407}},
+      {"faction X", 1, false, {1721963770, 1989968792, 1495373628, 1814081407, 1957116481}},
       {"tutorial", -1, false, {910}},
       {"pass-and-play and online", -1, true, {930}},
   };
@@ -186,7 +187,7 @@ TEST_F(ShippedLevelsTest, NoCampaignLeadsOnToAnother) {
 
 // The Scorpion campaigns in their table order; each leads on to the next, and the last one's only
 // follower is the multiplayer campaign.
-constexpr int kScorpionCampaigns[] = {1721963770, 1989968792, 1495373628, 1814081407};
+constexpr int kScorpionCampaigns[] = {1721963770, 1989968792, 1495373628, 1814081407, 1957116481};
 
 TEST_F(ShippedLevelsTest, TheScorpionCampaignsLeadOnInTableOrder) {
   const size_t count = std::size(kScorpionCampaigns);
@@ -226,6 +227,26 @@ TEST_F(ShippedLevelsTest, TheScorpionCampaignsArePlayedAsXAgainstLOnFullSizeMaps
     }
   }
   EXPECT_GE(large, 2);
+}
+
+// Over the Scorpion campaigns the player meets every unit type of the faction: placed on a map,
+// or on a mission's list of what its bases sell.
+TEST_F(ShippedLevelsTest, TheScorpionCampaignsFieldEveryTypeOfTheFaction) {
+  std::set<int> fielded;
+  for (int campaign : kScorpionCampaigns) {
+    for (int id : CampaignData::getCampaignDataById(campaign)->levelIds) {
+      const LevelData& mission = level(id);
+      for (const LevelDataUnit& u : mission.unitData) fielded.insert(u.templateId);
+      fielded.insert(mission.reinforcementData.begin(), mission.reinforcementData.end());
+    }
+  }
+  int types = 0;
+  for (size_t t = 0; t < sUnitData.size(); ++t) {
+    if (sUnitData[t].identifier.rfind("X_", 0) != 0) continue;
+    ++types;
+    EXPECT_TRUE(fielded.count(static_cast<int>(t))) << sUnitData[t].identifier;
+  }
+  EXPECT_GT(types, 0);
 }
 
 TEST_F(ShippedLevelsTest, TheMultiplayerMapsAreTheTrainingMapsWithTheirMoneyRanges) {

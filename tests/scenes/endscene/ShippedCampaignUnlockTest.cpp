@@ -61,6 +61,7 @@ TEST_F(ShippedCampaignUnlockTest, EachCampaignOpensWhenTheOneBeforeIsWon) {
       {1721963770, 1989968792},
       {1989968792, 1495373628},
       {1495373628, 1814081407},
+      {1814081407, 1957116481},
   };
   for (const auto& link : chain) {
     SCOPED_TRACE(link.opened);
@@ -88,7 +89,7 @@ TEST_F(ShippedCampaignUnlockTest, EachCampaignOpensWhenTheOneBeforeIsWon) {
 }
 
 TEST_F(ShippedCampaignUnlockTest, TheLastCampaignOfASideWonOpensNoOther) {
-  for (int last : {1814081407}) {
+  for (int last : {1957116481}) {
     SCOPED_TRACE(last);
     PlayerProfile profile{dunefront::ProfileEnvironment::systemDefaults()};
     finishLastLevel(profile, last, true);
