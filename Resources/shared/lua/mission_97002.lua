@@ -62,12 +62,7 @@ function onConvoyHit(unit)
 end
 
 function onHeadquartersDestroyed(unit)
-  if unit ~= nil and unit:getTemplateId() == missionlib.value("ml.hq.computer", 0) then
-    missionlib.complete(3)
-    missionlib.victory()
-    return
-  end
-  missionlib.headquartersDestroyed(unit)
+  missionlib.headquartersDestroyedWins(unit, 3)
 end
 
 -- Squad 0 holds the Lion camp; squads 1, 2 and 3 come at the wells from the north-east, the

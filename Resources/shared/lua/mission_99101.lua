@@ -58,12 +58,7 @@ function onConvoyHit(unit)
 end
 
 function onHeadquartersDestroyed(unit)
-  if unit ~= nil and unit:getTemplateId() == missionlib.value("ml.hq.computer", 0) then
-    missionlib.complete(3)
-    missionlib.victory()
-    return
-  end
-  missionlib.headquartersDestroyed(unit)
+  missionlib.headquartersDestroyedWins(unit, 3)
 end
 
 -- Squad 0 holds the town; the armour of squads 1 and 2 and the infantry of squad 3 come at the

@@ -128,6 +128,17 @@ function M.headquartersDestroyed(unit, hqObjective)
   end
 end
 
+-- For a mission whose enemy headquarters fallen wins at once: completes `objective` and wins;
+-- any other headquarters goes as headquartersDestroyed says.
+function M.headquartersDestroyedWins(unit, objective)
+  if unit ~= nil and unit:getTemplateId() == value("ml.hq.computer", M.COMPUTER_HQ) then
+    M.complete(objective)
+    M.victory()
+    return
+  end
+  M.headquartersDestroyed(unit)
+end
+
 function M.activeSide() return value("ml.side", -1) end
 
 -- The opening, a cut scene that may be skipped: the subtitle over the player's own lines, a
@@ -159,6 +170,22 @@ function M.moment(name, run, subtitle)
 end
 
 function M.played(name) return value("moment." .. name, 0) ~= 0 end
+
+-- The six tiles round (x, y); odd rows sit half a tile to the right.
+function M.neighbours(x, y)
+  local p = y % 2
+  return {{x - 1, y}, {x + p - 1, y + 1}, {x + p, y + 1}, {x + 1, y}, {x + p, y - 1}, {x + p - 1, y - 1}}
+end
+
+-- The id of the first unit of `side` next to (x, y), or nil: what a scripted attack from there
+-- can reach whatever the turns before did.
+function M.unitNextTo(x, y, side)
+  for _, t in ipairs(M.neighbours(x, y)) do
+    local unit = Unit:getUnitAt(t[1], t[2])
+    if unit ~= nil and unit:getPlayerId() == side then return unit:getId() end
+  end
+  return nil
+end
 
 -- The first tile of the list {{x, y}, ...} that no unit stands on; nil when all are taken. The
 -- mission names the tiles, since only it knows which of them the unit may enter.
