@@ -75,6 +75,16 @@ const Finish kFinishes[] = {
     {"RiverWarLost", 95003, {1}, false, {}},
     {"LastFrontWon", 96003, {40}, true, {&fc::ACHIEVEMENT_CAMPAIGN_L4}},
     {"LastFrontLost", 96003, {1}, false, {}},
+    {"SandSeaWon", 97003, {3, 2}, true, {&fc::ACHIEVEMENT_CAMPAIGN_X2}},
+    {"SandSeaLost", 97003, {1}, false, {}},
+    {"EscarpmentWonIsNoCampaignEnd", 97001, {2}, true, {}},
+    {"HillWarWon", 98003, {2}, true, {&fc::ACHIEVEMENT_CAMPAIGN_X3}},
+    {"HillWarLost", 98003, {1}, false, {}},
+    {"CoastRoadWon", 99003, {3, 2}, true, {&fc::ACHIEVEMENT_CAMPAIGN_X4}},
+    {"CoastRoadLost", 99003, {1}, false, {}},
+    // The last campaign has no entry of its own in the table: its report goes to the game service
+    // only.
+    {"LastOffensiveWon", 99103, {3, 2}, true, {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Shipped, CampaignAchievementTest, testing::ValuesIn(kFinishes),

@@ -1,4 +1,4 @@
-// The missions of the boot camp, the first Scorpion campaign and the later Lion campaigns played
+// The missions of the boot camp, the Scorpion campaigns and the later Lion campaigns played
 // headless through the real game scene: side 0 by the run, side 1 by its mission's orders, each popup answered with OK as it
 // opens. Each ends in the person's victory by its own rule (every primary objective completed),
 // and every turn replays as it was played.
@@ -16,7 +16,9 @@
 
 namespace {
 
-constexpr int kMissions[] = {91001, 91002, 92001, 263028047, 92003, 94001, 94002, 94003, 95001, 95002, 95003, 96001, 96002, 96003};
+constexpr int kMissions[] = {91001, 91002, 92001, 263028047, 92003, 94001, 94002, 94003, 95001, 95002, 95003, 96001,
+                             96002, 96003, 97001, 97002, 97003, 98001, 98002, 98003, 99001, 99002, 99003, 99101,
+                             99102, 99103};
 
 class CampaignMissionMatchTest : public testing::TestWithParam<int> {};
 

@@ -1,4 +1,4 @@
-// The boot camp lessons, the first Scorpion campaign and the later Lion campaigns with a person on side 0: the objectives'
+// The boot camp lessons, the Scorpion campaigns and the later Lion campaigns with a person on side 0: the objectives'
 // texts, the victory each mission names and the defeat of a lost headquarters, reached through
 // real units.
 #include <gtest/gtest.h>
@@ -43,6 +43,20 @@ const Mission kMissions[] = {
     {96001, 1, {3}, 400},
     {96002, 1, {25}, 350},
     {96003, 1, {40}, 500},
+    // The later Scorpion campaigns: the kept objectives count with the victory; a hold cut short
+    // by the fallen headquarters pays nothing for the rounds not held.
+    {97001, 1, {2}, 300 + 80},
+    {97002, 1, {2}, 100 + 250},
+    {97003, 1, {3, 2}, 200 + 250},
+    {98001, 1, {2}, 120 + 300},
+    {98002, 1, {3, 2}, 200 + 300 + 100},
+    {98003, 1, {2}, 400},
+    {99001, 1, {2}, 300 + 80},
+    {99002, 1, {2}, 300},
+    {99003, 1, {3, 2}, 250 + 400},
+    {99101, 1, {2}, 120 + 300},
+    {99102, 1, {2}, 350},
+    {99103, 1, {3, 2}, 300 + 500},
 };
 
 class CampaignMissionOutcomeTest : public MissionPlay, public testing::WithParamInterface<Mission> {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "BackgroundMap/HexMap.h"
 #include "GamedataTestSupport.h"
 #include "gamedata/CampaignData.h"
 #include "gamedata/FactionData.h"
@@ -110,6 +111,11 @@ TEST_F(ShippedLevelsTest, EachCampaignListsItsLevelsInOrderAndOpensAsItsKindDoes
       {1895287800, {95001, 95002, 95003}, {}},
       {1897321355, {96001, 96002, 96003}, {}},
       {1721963770, {92001, 263028047, 92003}, {92001}},
+      // The later Scorpion campaigns open only as the one before is finished.
+      {1989968792, {97001, 97002, 97003}, {}},
+      {1495373628, {98001, 98002, 98003}, {}},
+      {1814081407, {99001, 99002, 99003}, {}},
+      {1957116481, {99101, 99102, 99103}, {}},
       {930, {342926, 1635607645, 1845988629, 1639230270}, {342926, 1635607645, 1845988629, 1639230270}},
   };
   ASSERT_EQ(sCampaignData.size(), std::size(cases));
@@ -157,7 +163,7 @@ TEST_F(ShippedLevelsTest, EveryCarouselHasItsCampaign) {
     std::vector<int> pages;
   } cases[] = {
       {"faction L", 0, false, {455140792, 1044464752, 1895287800, 1897321355}},
-      {"faction X", 1, false, {1721963770}},
+      {"faction X", 1, false, {1721963770, 1989968792, 1495373628, 1814081407, 1957116481}},
       {"tutorial", -1, false, {910}},
       {"pass-and-play and online", -1, true, {930}},
   };
@@ -176,10 +182,11 @@ TEST_F(ShippedLevelsTest, TheTutorialTeachesTheBasicsFirstAndNoOtherLevelIsOne) 
   EXPECT_EQ(CampaignData::getCampaignDataById(910)->getPlayerFractionIdentifier(), 0);
 }
 
-TEST_F(ShippedLevelsTest, TheLionCampaignsLeadOnInTableOrderAndNoOtherCampaignDoes) {
+TEST_F(ShippedLevelsTest, EachSidesCampaignsLeadOnInTableOrderAndNoOtherCampaignDoes) {
   // The next campaign must follow the current one in the table, be played by the same side, be
-  // active and single player, and not be the table's last: the tutorial comes first, so only the
-  // Lion campaigns after it chain; the Scorpion campaign's only follower is the multiplayer one, last.
+  // active and single player, and not be the table's last: the tutorial comes first, so it leads
+  // nowhere; each side's campaigns chain in table order, and the last Scorpion campaign's only
+  // follower is the multiplayer one, last.
   const struct {
     int campaign;
     int next;
@@ -189,7 +196,11 @@ TEST_F(ShippedLevelsTest, TheLionCampaignsLeadOnInTableOrderAndNoOtherCampaignDo
       {1044464752, 1895287800},
       {1895287800, 1897321355},
       {1897321355, -1},
-      {1721963770, -1},
+      {1721963770, 1989968792},
+      {1989968792, 1495373628},
+      {1495373628, 1814081407},
+      {1814081407, 1957116481},
+      {1957116481, -1},
       {930, -1},
   };
   for (const auto& c : cases) EXPECT_EQ(CampaignData::getNextCampaignId(c.campaign), c.next) << c.campaign;
@@ -220,6 +231,61 @@ TEST_F(ShippedLevelsTest, TheLaterLionCampaignsArePlayedAsLAgainstXAndStartLocke
   }
 }
 
+// The Scorpion campaigns in their table order.
+constexpr int kScorpionCampaigns[] = {1721963770, 1989968792, 1495373628, 1814081407, 1957116481};
+
+// Every Scorpion mission is X against L computers on a map from 24 x 16 up to what the fog layer
+// draws, with 30 to 150 units; only the first campaign is open on a fresh profile.
+TEST_F(ShippedLevelsTest, TheScorpionCampaignsArePlayedAsXAgainstLOnFullSizeMaps) {
+  int large = 0;
+  for (int campaign : kScorpionCampaigns) {
+    const CampaignData* c = CampaignData::getCampaignDataById(campaign);
+    ASSERT_NE(c, nullptr) << campaign;
+    SCOPED_TRACE(campaign);
+    EXPECT_EQ(c->unlockedByDefault, campaign == 1721963770);
+    EXPECT_TRUE(c->getIsActive());
+    EXPECT_FALSE(c->isMultiplayer);
+    EXPECT_EQ(c->image, "CampaignPicture" + std::to_string(campaign));
+    ASSERT_EQ(c->levelIds.size(), 3u);
+    for (int id : c->levelIds) {
+      const LevelData& mission = level(id);
+      SCOPED_TRACE(id);
+      ASSERT_GE(mission.playerData.size(), 2u);
+      EXPECT_EQ(suffixOf(mission, 0), "X");
+      EXPECT_EQ(suffixOf(mission, 1), "L");
+      EXPECT_FALSE(mission.getScriptFilename().empty());
+      EXPECT_EQ(mission.flavorTextImage, "BriefingImage" + std::to_string(id));
+      EXPECT_GE(mission.mapWidth, 24);
+      EXPECT_GE(mission.mapHeight, 16);
+      EXPECT_TRUE(HexMap::isSupportedMapSize(mission.mapWidth, mission.mapHeight));
+      EXPECT_GE(mission.unitData.size(), 30u);
+      EXPECT_LE(mission.unitData.size(), 150u);
+      if (mission.mapWidth >= 36 && mission.mapHeight >= 24) ++large;
+    }
+  }
+  EXPECT_GE(large, 2);
+}
+
+// Over the Scorpion campaigns the player meets every unit type of the faction: placed on a map,
+// or on a mission's list of what its bases sell.
+TEST_F(ShippedLevelsTest, TheScorpionCampaignsFieldEveryTypeOfTheFaction) {
+  std::set<int> fielded;
+  for (int campaign : kScorpionCampaigns) {
+    for (int id : CampaignData::getCampaignDataById(campaign)->levelIds) {
+      const LevelData& mission = level(id);
+      for (const LevelDataUnit& u : mission.unitData) fielded.insert(u.templateId);
+      fielded.insert(mission.reinforcementData.begin(), mission.reinforcementData.end());
+    }
+  }
+  int types = 0;
+  for (size_t t = 0; t < sUnitData.size(); ++t) {
+    if (sUnitData[t].identifier.rfind("X_", 0) != 0) continue;
+    ++types;
+    EXPECT_TRUE(fielded.count(static_cast<int>(t))) << sUnitData[t].identifier;
+  }
+  EXPECT_GT(types, 0);
+}
+
 TEST_F(ShippedLevelsTest, TheMultiplayerMapsAreTheTrainingMapsWithTheirMoneyRanges) {
   const std::vector<int>& training = CampaignData::getCampaignDataById(455140792)->levelIds;
   const std::vector<int>& maps = CampaignData::getCampaignDataById(930)->levelIds;
@@ -238,18 +304,6 @@ TEST_F(ShippedLevelsTest, TheMultiplayerMapsAreTheTrainingMapsWithTheirMoneyRang
     for (int y = 0; y < map.mapHeight; ++y) {
       for (int x = 0; x < map.mapWidth; ++x) ASSERT_EQ(map.getTileIndex(x, y), source.getTileIndex(x, y)) << x << "," << y;
     }
-  }
-}
-
-TEST_F(ShippedLevelsTest, TheScorpionCampaignIsPlayedAsXAgainstAnLComputer) {
-  for (int id : CampaignData::getCampaignDataById(1721963770)->levelIds) {
-    const LevelData& mission = level(id);
-    SCOPED_TRACE(id);
-    ASSERT_GE(mission.playerData.size(), 2u);
-    EXPECT_EQ(suffixOf(mission, 0), "X");
-    EXPECT_EQ(suffixOf(mission, 1), "L");
-    // Small enough for a headless match to run in seconds.
-    EXPECT_LE(mission.mapWidth * mission.mapHeight, 16 * 12);
   }
 }
 

@@ -1,11 +1,22 @@
 require "lua.missionlib"
 -- The Bunker Line: a ridge cuts the plain and a manned bunker covers the road through its gap.
 -- Clear the bunker (objective 7), destroy the headquarters behind it and keep the flamethrowers
--- alive. The airstrike is at the player's call; reinforcements arrive on the third round.
+-- alive. After the briefing the flamethrowers dig in at the trench before the gap; on the third
+-- round a prime mover brings an anti-tank gun up. The airstrike is at the player's
+-- call, and reinforcements arrive on the third round.
 
 local HQ, FLAMETHROWERS, BUNKER, ENEMY_HQ = 1, 4, 6, 7
 local AIRSTRIKE = 400017114
-local BUNKER_X, BUNKER_Y = 5, 4
+local BUNKER_X, BUNKER_Y = 14, 10
+local TRENCH_X, TRENCH_Y = 9, 10
+local GUN_ROUND = 3
+local X_PRIME_MOVER, X_AT_GUN = 49, 52
+local GUN_STOPS = {{3, 17}, {2, 17}, {3, 16}}
+local GUN_DROP = {
+  ["3,17"] = {{4, 17}, {3, 18}, {2, 18}},
+  ["2,17"] = {{3, 18}, {2, 18}, {1, 17}},
+  ["3,16"] = {{4, 16}, {3, 15}, {4, 15}},
+}
 
 function startMission()
   missionlib.setUp(263028047, 25, {
@@ -20,7 +31,42 @@ function startMission()
   ScriptManager:addOnUnitDestroyedTrigger(missionlib.HUMAN, -1, FLAMETHROWERS, "onFlamethrowersLost", "flamers")
   ScriptManager:addOnAirstrikeTrigger(AIRSTRIKE, missionlib.HUMAN, -1, -1, "onAirstrike", "airstrike")
   ScriptManager:showMarkerAt(BUNKER_X, BUNKER_Y)
-  missionlib.playOpening(BUNKER_X, BUNKER_Y, 2, 3)
+  missionlib.playOpening(BUNKER_X, BUNKER_Y, 3, 10)
+end
+
+-- The flamethrowers run up the road and dig in at the trench before the gap.
+function digIn()
+  missionlib.moment("trench", function()
+    ScriptManager:moveCameraEx(TRENCH_X, TRENCH_Y, 1, 1, true)
+    if Unit:getUnitById(FLAMETHROWERS) ~= nil then
+      ScriptManager:moveUnitEx(FLAMETHROWERS, TRENCH_X, TRENCH_Y, true)
+      ScriptManager:fortifyUnit(FLAMETHROWERS, true)
+    end
+  end, "T_M263028047_SUB_5")
+end
+
+-- The prime mover stands at the west edge from the computer's turn before, so the person's turn
+-- starts with it on the map: it tows an anti-tank gun up behind the dunes and sets it down.
+function gunSpawns()
+  if missionlib.value("gun.mover", 0) ~= 0 then return end
+  local x, y = missionlib.freeTile({{0, 17}, {0, 16}, {0, 15}})
+  if x == nil then return end
+  local mover = ScriptManager:spawnUnitWithTransporter(missionlib.HUMAN, X_PRIME_MOVER, X_AT_GUN, x, y, 0)
+  if mover ~= nil then missionlib.store("gun.mover", mover:getId()) end
+end
+
+function gunArrives()
+  local id = missionlib.value("gun.mover", 0)
+  if id == 0 or Unit:getUnitById(id) == nil then return end
+  missionlib.moment("gun", function()
+    local mover = Unit:getUnitById(id)
+    ScriptManager:moveCameraEx(mover:getX(), mover:getY(), 1, 1, true)
+    local tx, ty = missionlib.freeTile(GUN_STOPS)
+    if tx ~= nil then ScriptManager:moveUnitEx(id, tx, ty, true) end
+    local cargo = ScriptManager:getUnitIdFromTransporterByIndex(id, 0)
+    local ux, uy = missionlib.freeTile(GUN_DROP[mover:getX() .. "," .. mover:getY()] or {})
+    if cargo ~= -1 and ux ~= nil then ScriptManager:unloadUnitFromTransporterEx(id, cargo, ux, uy, true) end
+  end, "T_M263028047_SUB_6")
 end
 
 function onBunkerCleared(first, second)
@@ -40,27 +86,40 @@ function onAirstrike(x, y, player)
   ScriptManager:displaySubtitleAutoWithCallback("T_M263028047_SUB_4", "")
 end
 
+function missionBriefed() digIn() end
+
 -- Spawned on the computer's turn start, so the units stand before the snapshot of the person's
 -- next turn; the person hears of them when that turn starts.
 function missionTurnStarted(side, turn, round)
   if side == missionlib.HUMAN then
+    if round == GUN_ROUND then gunArrives() end
     if missionlib.value("reinforced", 0) == 1 and missionlib.value("reinforced.told", 0) == 0 then
       missionlib.store("reinforced.told", 1)
       ScriptManager:displaySubtitleAutoWithCallback("T_M263028047_SUB_3", "")
     end
     return
   end
+  if round == GUN_ROUND - 1 then gunSpawns() end
   if round ~= 3 or missionlib.value("reinforced", 0) == 1 then return end
   missionlib.store("reinforced", 1)
-  ScriptManager:spawnUnit(missionlib.HUMAN, 42, 1, 2, 0)
-  ScriptManager:spawnUnit(missionlib.HUMAN, 34, 1, 5, 0)
+  local x, y = missionlib.freeTile({{0, 9}, {0, 11}, {1, 9}, {0, 8}})
+  if x ~= nil then ScriptManager:spawnUnit(missionlib.HUMAN, 42, x, y, 0) end
+  x, y = missionlib.freeTile({{0, 12}, {1, 12}, {0, 13}, {1, 13}})
+  if x ~= nil then ScriptManager:spawnUnit(missionlib.HUMAN, 34, x, y, 0) end
 end
 
 function onHeadquartersDestroyed(unit)
   missionlib.headquartersDestroyed(unit, 1)
 end
 
--- The garrison holds the camp behind the ridge.
+-- The garrison holds the camp behind the ridge, squad 1 the trench line behind the gap, squad 2
+-- the oasis in the south.
 function missionOrders(squad)
-  ScriptManager:addOrder(squad, 10, 3, ENEMY_HQ, 3, missionlib.ORDER_DEFEND)
+  if squad == 1 then
+    ScriptManager:addOrder(1, 17, 9, -1, 3, missionlib.ORDER_DEFEND)
+  elseif squad == 2 then
+    ScriptManager:addOrder(2, 20, 15, -1, 2, missionlib.ORDER_DEFEND)
+  else
+    ScriptManager:addOrder(squad, 25, 10, ENEMY_HQ, 3, missionlib.ORDER_DEFEND)
+  end
 end

@@ -1,12 +1,24 @@
 require "lua.missionlib"
 -- Desert Raid: the Scorpion Legion's first mission. A Lion Corps supply column drives along the
 -- coast road to its camp. Destroy the camp's headquarters; on the way, destroy the three trucks
--- (a count down to none left) and take the wells.
+-- (a count down to none left) and take the wells. The track up to the coast is mined: the
+-- engineers sweep it while the armoured car scouts ahead, and a lorry of riflemen joins on the
+-- third round.
 
 local HQ, ENEMY_HQ = 1, 6
+local SCOUT_CAR, ENGINEERS = 2, 12
 local SUPPLY_TRUCK = 20
 local COLUMN = 3
-local WELLS_X, WELLS_Y = 7, 5
+local WELLS_X, WELLS_Y = 14, 10
+local RELIEF_ROUND = 3
+local X_LORRY, X_RIFLEMEN = 48, 34
+-- Where the lorry may stop, and where it may set its riflemen down by where it stopped.
+local RELIEF_STOPS = {{4, 12}, {5, 12}, {4, 13}}
+local RELIEF_DROP = {
+  ["4,12"] = {{5, 12}, {3, 12}, {4, 13}, {5, 11}},
+  ["5,12"] = {{6, 12}, {5, 13}, {6, 11}, {4, 13}},
+  ["4,13"] = {{4, 14}, {5, 13}, {3, 13}, {5, 14}},
+}
 
 function startMission()
   missionlib.setUp(92001, 25, {
@@ -17,7 +29,55 @@ function startMission()
   ScriptManager:addOnUnitDestroyedTrigger(missionlib.COMPUTER, SUPPLY_TRUCK, -1, "onTruckDestroyed", "column")
   ScriptManager:addOnMovedToTileTrigger(WELLS_X, WELLS_Y, missionlib.HUMAN, -1, 1, false, "onWellsTaken", "wells")
   ScriptManager:showMarkerAt(WELLS_X, WELLS_Y)
-  missionlib.playOpening(7, 3, 2, 3)
+  missionlib.playOpening(11, 3, 3, 8)
+end
+
+-- The engineers walk up the track and find the mines; the armoured car runs out ahead of them.
+function sweepTheTrack()
+  missionlib.moment("sweep", function()
+    ScriptManager:moveCameraEx(5, 8, 1, 1, true)
+    if Unit:getUnitById(ENGINEERS) ~= nil then
+      ScriptManager:moveUnitEx(ENGINEERS, 5, 8, true)
+      ScriptManager:detectMines(ENGINEERS)
+    end
+    if Unit:getUnitById(SCOUT_CAR) ~= nil then ScriptManager:moveUnitEx(SCOUT_CAR, 8, 10, true) end
+  end, "T_M92001_SUB_4")
+end
+
+-- The lorry stands at the west edge from the computer's turn before, so the person's turn starts
+-- with it on the map.
+function reliefSpawns()
+  if missionlib.value("relief.lorry", 0) ~= 0 then return end
+  local x, y = missionlib.freeTile({{0, 12}, {0, 13}, {0, 14}, {1, 14}})
+  if x == nil then return end
+  local lorry = ScriptManager:spawnUnitWithTransporter(missionlib.HUMAN, X_LORRY, X_RIFLEMEN, x, y, 0)
+  if lorry ~= nil then missionlib.store("relief.lorry", lorry:getId()) end
+end
+
+function reliefArrives()
+  local id = missionlib.value("relief.lorry", 0)
+  if id == 0 or Unit:getUnitById(id) == nil then return end
+  missionlib.moment("relief", function()
+    local lorry = Unit:getUnitById(id)
+    ScriptManager:moveCameraEx(lorry:getX(), lorry:getY(), 1, 1, true)
+    local tx, ty = missionlib.freeTile(RELIEF_STOPS)
+    if tx ~= nil then ScriptManager:moveUnitEx(id, tx, ty, true) end
+    local cargo = ScriptManager:getUnitIdFromTransporterByIndex(id, 0)
+    local ux, uy = missionlib.freeTile(RELIEF_DROP[lorry:getX() .. "," .. lorry:getY()] or {})
+    if cargo ~= -1 and ux ~= nil then
+      ScriptManager:unloadUnitFromTransporterEx(id, cargo, ux, uy, true)
+    end
+  end, "T_M92001_SUB_5")
+end
+
+function missionBriefed() sweepTheTrack() end
+
+function missionTurnStarted(side, turn, round)
+  if side ~= missionlib.HUMAN then
+    if round == RELIEF_ROUND - 1 then reliefSpawns() end
+    return
+  end
+  if round == RELIEF_ROUND then reliefArrives() end
 end
 
 function onTruckDestroyed(unit)
@@ -39,11 +99,13 @@ function onHeadquartersDestroyed(unit)
   missionlib.headquartersDestroyed(unit, 1)
 end
 
--- Squad 0 holds the camp; squad 1, the column, drives on to it.
+-- Squad 0 holds the camp; squad 1, the column, drives on to it; squad 2 guards the wells.
 function missionOrders(squad)
   if squad == 0 then
-    ScriptManager:addOrder(0, 10, 3, ENEMY_HQ, 2, missionlib.ORDER_DEFEND)
+    ScriptManager:addOrder(0, 24, 6, ENEMY_HQ, 3, missionlib.ORDER_DEFEND)
   elseif squad == 1 then
-    ScriptManager:addOrder(1, 11, 3, ENEMY_HQ, 1, missionlib.ORDER_MOVE)
+    ScriptManager:addOrder(1, 23, 4, ENEMY_HQ, 1, missionlib.ORDER_MOVE)
+  elseif squad == 2 then
+    ScriptManager:addOrder(2, WELLS_X, WELLS_Y, -1, 2, missionlib.ORDER_DEFEND)
   end
 end

@@ -1,6 +1,6 @@
-// The shipped Lion campaigns open one after the other: on a fresh profile each later campaign is
-// locked, and winning the last level of the one before unlocks it with its first level; a lost
-// last level unlocks nothing.
+// The shipped campaigns of each side open one after the other: on a fresh profile each later
+// campaign is locked, and winning the last level of the one before unlocks it with its first
+// level; a lost last level unlocks nothing.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -53,7 +53,7 @@ class ShippedCampaignUnlockTest : public ::testing::Test {
   dftest::WritableDir dir_;
 };
 
-TEST_F(ShippedCampaignUnlockTest, EachLionCampaignOpensWhenTheOneBeforeIsWon) {
+TEST_F(ShippedCampaignUnlockTest, EachCampaignOpensWhenTheOneBeforeIsWon) {
   const struct {
     int finished;
     int opened;
@@ -61,12 +61,18 @@ TEST_F(ShippedCampaignUnlockTest, EachLionCampaignOpensWhenTheOneBeforeIsWon) {
       {455140792, 1044464752},
       {1044464752, 1895287800},
       {1895287800, 1897321355},
+      {1721963770, 1989968792},
+      {1989968792, 1495373628},
+      {1495373628, 1814081407},
+      {1814081407, 1957116481},
   };
   for (const auto& link : chain) {
     SCOPED_TRACE(link.opened);
     PlayerProfile fresh{dunefront::ProfileEnvironment::systemDefaults()};
     EXPECT_TRUE(locked(fresh, link.opened));
-    const int first = CampaignData::getCampaignDataById(link.opened)->levelIds.front();
+    const CampaignData* opened = CampaignData::getCampaignDataById(link.opened);
+    ASSERT_NE(opened, nullptr);
+    const int first = opened->levelIds.front();
     EXPECT_FALSE(fresh.hasUnlockedLevel(first));
 
     PlayerProfile lost{dunefront::ProfileEnvironment::systemDefaults()};
@@ -85,11 +91,16 @@ TEST_F(ShippedCampaignUnlockTest, EachLionCampaignOpensWhenTheOneBeforeIsWon) {
   }
 }
 
-TEST_F(ShippedCampaignUnlockTest, TheLastLionCampaignWonOpensNoOther) {
-  PlayerProfile profile{dunefront::ProfileEnvironment::systemDefaults()};
-  finishLastLevel(profile, 1897321355, true);
-  for (const CampaignData& c : dunefront::sCampaignData) {
-    EXPECT_EQ(profile.hasUnlockedCampaign(c.id), false) << c.id;
+TEST_F(ShippedCampaignUnlockTest, TheLastCampaignOfASideWonOpensNoOther) {
+  for (int last : {1897321355, 1957116481}) {
+    SCOPED_TRACE(last);
+    PlayerProfile profile{dunefront::ProfileEnvironment::systemDefaults()};
+    finishLastLevel(profile, last, true);
+    for (const CampaignData& c : dunefront::sCampaignData) {
+      EXPECT_EQ(profile.hasUnlockedCampaign(c.id), false) << c.id;
+    }
+    objective_->release();
+    objective_ = nullptr;
   }
 }
 

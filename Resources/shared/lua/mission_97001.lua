@@ -1,0 +1,104 @@
+require "lua.missionlib"
+-- The Escarpment: a cliff wall runs the length of the front and one road climbs it through a
+-- pass, with two machine-gun nests on top. Destroy the Lion Corps headquarters beyond; on the
+-- way, silence both nests and keep the command car alive. The prime mover brings the anti-tank
+-- gun up after the briefing; on the third round a heavy column comes up the southern wadi and
+-- rolls over the Lion outpost there.
+
+local HQ, ENEMY_HQ = 1, 2
+local NEST_NORTH, NEST_SOUTH = 3, 4
+local COMMAND_CAR, PRIME_MOVER, AT_GUN, OUTPOST = 5, 6, 7, 8
+local X_HEAVY, X_DESTROYER = 45, 46
+local COLUMN_ROUND = 3
+-- Where each tank of the column comes on and where it stops, in reach of the outpost.
+local COLUMN = {
+  {template = X_HEAVY, from = {{8, 19}, {9, 19}}, to = {10, 17}},
+  {template = X_DESTROYER, from = {{7, 19}, {6, 19}}, to = {11, 18}},
+}
+
+function startMission()
+  missionlib.setUp(97001, 25, {
+    {id = 1, primary = true, key = "T_M97001_OBJ_1", xp = 300},
+    {id = 2, primary = false, key = "T_M97001_OBJ_2", xp = 120, max = 2},
+    {id = 3, primary = false, key = "T_M97001_OBJ_3", xp = 80},
+  }, {human = missionlib.COMPUTER_HQ, computer = missionlib.HUMAN_HQ})
+  missionlib.keep({3})
+  ScriptManager:addOnUnitDestroyedTrigger(missionlib.COMPUTER, -1, NEST_NORTH, "onNestDown", "nest.north")
+  ScriptManager:addOnUnitDestroyedTrigger(missionlib.COMPUTER, -1, NEST_SOUTH, "onNestDown", "nest.south")
+  ScriptManager:addOnUnitDestroyedTrigger(missionlib.HUMAN, -1, COMMAND_CAR, "onCommandCarLost", "car")
+  missionlib.playOpening(17, 9, 3, 9)
+end
+
+-- The gun goes up on the prime mover and is set down facing the pass.
+function gunsForward()
+  missionlib.moment("guns", function()
+    if Unit:getUnitById(PRIME_MOVER) == nil or Unit:getUnitById(AT_GUN) == nil then return end
+    ScriptManager:moveCameraEx(8, 11, 1, 1, true)
+    ScriptManager:loadUnitIntoTransporterEx(AT_GUN, PRIME_MOVER, true)
+    ScriptManager:moveUnitEx(PRIME_MOVER, 10, 11, true)
+    ScriptManager:unloadUnitFromTransporterEx(PRIME_MOVER, AT_GUN, 11, 11, true)
+  end, "T_M97001_SUB_2")
+end
+
+-- The column stands at the south edge from the computer's turn before.
+function columnSpawns()
+  if missionlib.value("column.spawned", 0) ~= 0 then return end
+  missionlib.store("column.spawned", 1)
+  for i, tank in ipairs(COLUMN) do
+    local x, y = missionlib.freeTile(tank.from)
+    if x ~= nil then
+      local unit = ScriptManager:spawnUnit(missionlib.HUMAN, tank.template, x, y, 0)
+      if unit ~= nil then missionlib.store("column." .. i, unit:getId()) end
+    end
+  end
+end
+
+function columnAttacks()
+  missionlib.moment("column", function()
+    ScriptManager:moveCameraEx(10, 17, 1, 1, true)
+    for i, tank in ipairs(COLUMN) do
+      local id = missionlib.value("column." .. i, 0)
+      if id ~= 0 and Unit:getUnitById(id) ~= nil then
+        local x, y = missionlib.freeTile({tank.to})
+        if x ~= nil then ScriptManager:moveUnitEx(id, x, y, true) end
+        if Unit:getUnitById(OUTPOST) ~= nil then ScriptManager:attackUnitEx(id, OUTPOST, true) end
+      end
+    end
+  end, "T_M97001_SUB_3")
+end
+
+function missionBriefed() gunsForward() end
+
+function missionTurnStarted(side, turn, round)
+  if side ~= missionlib.HUMAN then
+    if round == COLUMN_ROUND - 1 then columnSpawns() end
+    return
+  end
+  if round == COLUMN_ROUND then columnAttacks() end
+end
+
+function onNestDown(unit)
+  missionlib.advance(2)
+end
+
+function onCommandCarLost(unit)
+  missionlib.fail(3)
+end
+
+function onHeadquartersDestroyed(unit)
+  missionlib.headquartersDestroyed(unit, 1)
+end
+
+-- Squad 0 holds the camp, squad 1 the top of the pass, squad 2 the rocks in the north and squad 3
+-- goes for the Legion's headquarters by the southern track.
+function missionOrders(squad)
+  if squad == 1 then
+    ScriptManager:addOrder(1, 19, 10, -1, 3, missionlib.ORDER_DEFEND)
+  elseif squad == 2 then
+    ScriptManager:addOrder(2, 23, 4, -1, 3, missionlib.ORDER_DEFEND)
+  elseif squad == 3 then
+    ScriptManager:addOrder(3, 2, 9, HQ, missionlib.WHOLE_MAP, missionlib.ORDER_ATTACK)
+  else
+    ScriptManager:addOrder(squad, 28, 10, ENEMY_HQ, 3, missionlib.ORDER_DEFEND)
+  end
+end

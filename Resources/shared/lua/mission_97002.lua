@@ -1,0 +1,76 @@
+require "lua.missionlib"
+-- The Wells of Bir Safra: the only water in the sand sea, and the Lion Corps comes for it from
+-- three sides. Hold the wells town for eight rounds and bring both supply trucks through; their
+-- headquarters destroyed ends it at once. The convoy drives up and tops up the leading tank after
+-- the briefing; on the fourth round Lion paratroopers land north of the town and the
+-- dual-purpose gun turns its barrel skywards.
+
+local HQ, ENEMY_HQ = 1, 2
+local TRUCK_A, TRUCK_B, LEAD_TANK, HYBRID_GUN = 3, 4, 5, 6
+local HOLD_ROUNDS = 8
+local DROP_ROUND = 4
+local DROP = 82221529
+local L_INFANTRY = 4
+local DROP_ZONE = {{17, 5}, {18, 5}, {17, 6}, {15, 6}}
+
+function startMission()
+  missionlib.setUp(97002, 12, {
+    {id = 1, primary = true, key = "T_M97002_OBJ_1", xp = 250, max = HOLD_ROUNDS, reverse = true},
+    {id = 2, primary = false, key = "T_M97002_OBJ_2", xp = 100},
+    {id = 3, primary = false, key = "T_M97002_OBJ_3", xp = 250},
+  }, {human = missionlib.COMPUTER_HQ, computer = missionlib.HUMAN_HQ})
+  missionlib.keep({2})
+  ScriptManager:addOnUnitDestroyedTrigger(missionlib.HUMAN, -1, TRUCK_A, "onConvoyHit", "convoy.a")
+  ScriptManager:addOnUnitDestroyedTrigger(missionlib.HUMAN, -1, TRUCK_B, "onConvoyHit", "convoy.b")
+  missionlib.playOpening(16, 11, 5, 13)
+end
+
+function convoyArrives()
+  missionlib.moment("convoy", function()
+    ScriptManager:moveCameraEx(8, 13, 1, 1, true)
+    for _, move in ipairs({{TRUCK_A, 9, 13}, {TRUCK_B, 8, 13}}) do
+      if Unit:getUnitById(move[1]) ~= nil then ScriptManager:moveUnitEx(move[1], move[2], move[3], true) end
+    end
+    if Unit:getUnitById(TRUCK_A) ~= nil and Unit:getUnitById(LEAD_TANK) ~= nil then
+      ScriptManager:supplyUnitEx(TRUCK_A, LEAD_TANK, true)
+    end
+  end, "T_M97002_SUB_2")
+end
+
+-- The Lions' own drop, bought by the script: it costs the computer nothing.
+function paratroopers()
+  missionlib.moment("drop", function()
+    local x, y = missionlib.freeTile(DROP_ZONE)
+    if x ~= nil then
+      ScriptManager:moveCameraEx(x, y, 1, 1, true)
+      ScriptManager:runAbility(missionlib.COMPUTER, L_INFANTRY, 0, DROP, x, y, 0)
+    end
+    if Unit:getUnitById(HYBRID_GUN) ~= nil then ScriptManager:switchUnit(HYBRID_GUN, 0, true) end
+  end, "T_M97002_SUB_3")
+end
+
+function missionBriefed() convoyArrives() end
+
+function missionTurnStarted(side, turn, round)
+  if side ~= missionlib.HUMAN then return end
+  if round >= 2 then missionlib.countDown(1) end
+  if round == DROP_ROUND then paratroopers() end
+end
+
+function onConvoyHit(unit)
+  missionlib.fail(2)
+end
+
+function onHeadquartersDestroyed(unit)
+  missionlib.headquartersDestroyedWins(unit, 3)
+end
+
+-- Squad 0 holds the Lion camp; squads 1, 2 and 3 come at the wells from the north-east, the
+-- south-east and the north; the camp's reserve joins them once the town is in reach.
+function missionOrders(squad)
+  if squad == 0 then
+    ScriptManager:addOrder(0, 31, 7, ENEMY_HQ, 3, missionlib.ORDER_DEFEND)
+  else
+    ScriptManager:addOrder(squad, 16, 11, -1, 4, missionlib.ORDER_ATTACK)
+  end
+end

@@ -1,0 +1,77 @@
+require "lua.missionlib"
+-- The Fortress of Qasr el-Harir: the Lion Corps' last stronghold in the hills, behind a water
+-- ditch with two causeways, each covered by a bunker. Destroy the headquarters in the fortress
+-- town; on the way, knock out both bunkers and cut the wire on the northern causeway. After the
+-- briefing the engineers cut the wire and the riflemen take the supply dump; on the third round
+-- paratroopers land behind the ditch.
+
+local HQ, ENEMY_HQ = 1, 2
+local BUNKER_NORTH, BUNKER_SOUTH, WIRE, ENGINEERS = 3, 4, 5, 6
+local CRATES, RIFLEMEN = 9, 10
+local DROP = 82221529
+local X_INFANTRY_AT = 35
+local DROP_ROUND = 3
+local DROP_ZONE = {{29, 23}, {30, 23}, {28, 24}, {29, 24}, {31, 23}}
+
+function startMission()
+  missionlib.setUp(98003, 25, {
+    {id = 1, primary = true, key = "T_M98003_OBJ_1", xp = 400},
+    {id = 2, primary = false, key = "T_M98003_OBJ_2", xp = 150, max = 2},
+    {id = 3, primary = false, key = "T_M98003_OBJ_3", xp = 60},
+  }, {human = missionlib.COMPUTER_HQ, computer = missionlib.HUMAN_HQ})
+  ScriptManager:addOnUnitDestroyedTrigger(missionlib.COMPUTER, -1, BUNKER_NORTH, "onBunkerDown", "bunker.north")
+  ScriptManager:addOnUnitDestroyedTrigger(missionlib.COMPUTER, -1, BUNKER_SOUTH, "onBunkerDown", "bunker.south")
+  missionlib.playOpening(32, 10, 5, 12)
+end
+
+function wireAndDump()
+  missionlib.moment("wire", function()
+    ScriptManager:moveCameraEx(20, 9, 1, 1, true)
+    if Unit:getUnitById(ENGINEERS) ~= nil and Unit:getUnitById(WIRE) ~= nil then
+      ScriptManager:moveUnitEx(ENGINEERS, 21, 8, true)
+      ScriptManager:removeUnitEx(WIRE, true)
+    end
+    if Unit:getUnitById(RIFLEMEN) ~= nil and Unit:getUnitById(CRATES) ~= nil then
+      ScriptManager:captureUnitEx(RIFLEMEN, CRATES, true)
+    end
+  end, "T_M98003_SUB_2")
+end
+
+function paratroopers()
+  missionlib.moment("drop", function()
+    local x, y = missionlib.freeTile(DROP_ZONE)
+    if x == nil then return end
+    ScriptManager:moveCameraEx(x, y, 1, 1, true)
+    ScriptManager:runAbility(missionlib.HUMAN, X_INFANTRY_AT, 0, DROP, x, y, 0)
+  end, "T_M98003_SUB_3")
+end
+
+function missionBriefed() wireAndDump() end
+
+-- The cut wire counts from the next turn on, once the engineers are through.
+function missionTurnStarted(side, turn, round)
+  if side ~= missionlib.HUMAN then return end
+  if Unit:getUnitById(WIRE) == nil then missionlib.complete(3) end
+  if round == DROP_ROUND then paratroopers() end
+end
+
+function onBunkerDown(unit)
+  missionlib.advance(2)
+end
+
+function onHeadquartersDestroyed(unit)
+  missionlib.headquartersDestroyed(unit, 1)
+end
+
+-- Squad 0 holds the town, squad 1 the ditch line, squad 2 the harbour, squad 3 the south.
+function missionOrders(squad)
+  if squad == 1 then
+    ScriptManager:addOrder(1, 28, 12, -1, 5, missionlib.ORDER_DEFEND)
+  elseif squad == 2 then
+    ScriptManager:addOrder(2, 36, 4, -1, 3, missionlib.ORDER_DEFEND)
+  elseif squad == 3 then
+    ScriptManager:addOrder(3, 30, 20, -1, 4, missionlib.ORDER_DEFEND)
+  else
+    ScriptManager:addOrder(squad, 32, 10, ENEMY_HQ, 3, missionlib.ORDER_DEFEND)
+  end
+end

@@ -1,0 +1,72 @@
+require "lua.missionlib"
+-- The Wadi Line: the Legion's line behind a dry wadi, and the last Lion armour coming across the
+-- desert at it. Hold the line for eight rounds and keep both supply trucks; their headquarters
+-- destroyed ends it at once. The trucks top up the heavy tank after the briefing; on the third
+-- round paratroopers land behind the wadi.
+
+local HQ, ENEMY_HQ = 1, 2
+local TRUCK_A, TRUCK_B, HEAVY_TANK = 3, 4, 5
+local HOLD_ROUNDS = 8
+local DROP = 82221529
+local X_INFANTRY_AT = 35
+local DROP_ROUND = 3
+local DROP_ZONE = {{14, 11}, {14, 13}, {14, 12}, {15, 12}}
+
+function startMission()
+  missionlib.setUp(99101, 12, {
+    {id = 1, primary = true, key = "T_M99101_OBJ_1", xp = 300, max = HOLD_ROUNDS, reverse = true},
+    {id = 2, primary = false, key = "T_M99101_OBJ_2", xp = 120},
+    {id = 3, primary = false, key = "T_M99101_OBJ_3", xp = 300},
+  }, {human = missionlib.COMPUTER_HQ, computer = missionlib.HUMAN_HQ})
+  missionlib.keep({2})
+  ScriptManager:addOnUnitDestroyedTrigger(missionlib.HUMAN, -1, TRUCK_A, "onConvoyHit", "convoy.a")
+  ScriptManager:addOnUnitDestroyedTrigger(missionlib.HUMAN, -1, TRUCK_B, "onConvoyHit", "convoy.b")
+  missionlib.playOpening(24, 12, 6, 12)
+end
+
+function trucksUp()
+  missionlib.moment("trucks", function()
+    ScriptManager:moveCameraEx(8, 12, 1, 1, true)
+    for _, move in ipairs({{TRUCK_A, 9, 12}, {TRUCK_B, 7, 12}}) do
+      if Unit:getUnitById(move[1]) ~= nil then ScriptManager:moveUnitEx(move[1], move[2], move[3], true) end
+    end
+    if Unit:getUnitById(TRUCK_A) ~= nil and Unit:getUnitById(HEAVY_TANK) ~= nil then
+      ScriptManager:supplyUnitEx(TRUCK_A, HEAVY_TANK, true)
+    end
+  end, "T_M99101_SUB_2")
+end
+
+function paratroopers()
+  missionlib.moment("drop", function()
+    local x, y = missionlib.freeTile(DROP_ZONE)
+    if x == nil then return end
+    ScriptManager:moveCameraEx(x, y, 1, 1, true)
+    ScriptManager:runAbility(missionlib.HUMAN, X_INFANTRY_AT, 0, DROP, x, y, 0)
+  end, "T_M99101_SUB_3")
+end
+
+function missionBriefed() trucksUp() end
+
+function missionTurnStarted(side, turn, round)
+  if side ~= missionlib.HUMAN then return end
+  if round >= 2 then missionlib.countDown(1) end
+  if round == DROP_ROUND then paratroopers() end
+end
+
+function onConvoyHit(unit)
+  missionlib.fail(2)
+end
+
+function onHeadquartersDestroyed(unit)
+  missionlib.headquartersDestroyedWins(unit, 3)
+end
+
+-- Squad 0 holds the town; the armour of squads 1 and 2 and the infantry of squad 3 come at the
+-- wadi.
+function missionOrders(squad)
+  if squad == 0 then
+    ScriptManager:addOrder(0, 34, 14, ENEMY_HQ, 3, missionlib.ORDER_DEFEND)
+  else
+    ScriptManager:addOrder(squad, 13, 12, -1, 5, missionlib.ORDER_ATTACK)
+  end
+end
