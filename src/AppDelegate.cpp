@@ -5,6 +5,7 @@
 #include "SharedData.h"
 #include "base/Director.h"
 #include "base/EventDispatcher.h"
+#include "base/Log.h"
 #include "gamedata/AchievementManager.h"
 #include "gamedata/CampaignData.h"
 #include "gamedata/LevelData.h"
@@ -126,6 +127,9 @@ void AppDelegate::setUpScreenAndResources() {
   files->setSearchPaths(searchPaths);
 
   if (cocos2d::GLView* view = director->getOpenGLView()) {
+    // Chosen once per run: a window resized later keeps it, so say which one this run has.
+    cocos2d::log("Graphics: the %s set for a frame %d pixels tall", graphicsSet_ == 2 ? "HD" : "1x",
+                 static_cast<int>(view->getFrameSize().height));
     view->setDesignResolutionSize(kDesignWidth, kDesignHeight, cocos2d::ResolutionPolicy::FIXED_HEIGHT);
   }
   director->setDisplayStats(false);

@@ -7,6 +7,7 @@
 #include "base/Director.h"
 #include "base/EventDispatcher.h"
 #include "base/Log.h"
+#include "platform/GLView.h"
 
 namespace cocos2d {
 
@@ -65,8 +66,18 @@ void TransitionScene::draw(Renderer* renderer, const Mat4& transform, uint32_t f
   above->visit(renderer, transform, flags);
 }
 
+namespace {
+
+Size frameSize() {
+  GLView* view = Director::getInstance()->getOpenGLView();
+  return view != nullptr ? view->getFrameSize() : Size::ZERO;
+}
+
+}  // namespace
+
 void TransitionScene::onEnter() {
   Scene::onEnter();
+  _frameAtStart = frameSize();
   // Nobody may tap into either scene halfway.
   Director::getInstance()->getEventDispatcher()->setEnabled(false);
   _outScene->onExitTransitionDidStart();
@@ -75,8 +86,14 @@ void TransitionScene::onEnter() {
 
 void TransitionScene::onExit() {
   Scene::onExit();
-  Director::getInstance()->getEventDispatcher()->setEnabled(true);
+  EventDispatcher* events = Director::getInstance()->getEventDispatcher();
+  events->setEnabled(true);
   _outScene->onExit();
+  // A resize while the dispatcher was off reached nobody: the new scene hears of it now, before
+  // it starts anything that reads its layout.
+  if (!frameSize().equals(_frameAtStart)) {
+    events->dispatchCustomEvent(GLView::EVENT_WINDOW_RESIZED, Director::getInstance()->getOpenGLView());
+  }
   _inScene->onEnterTransitionDidFinish();
 }
 

@@ -51,6 +51,8 @@ class TransitionScene : public Scene {
 
  private:
   void setNewScene();
+
+  Size _frameAtStart;
 };
 
 // Fades to a colour over the first half, swaps the scenes, fades back over the second half.

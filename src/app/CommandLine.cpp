@@ -68,7 +68,7 @@ const std::map<std::string, ValueHandler>& valueFlags() {
          o.dt = d;
          return true;
        }},
-      {"--size", [](CommandLine& o, const std::string& v) { return parseSize(v, o.width, o.height); }},
+      {"--size", [](CommandLine& o, const std::string& v) { return o.sizeGiven = parseSize(v, o.width, o.height); }},
       {"--capture",
        [](CommandLine& o, const std::string& v) {
          o.capturePath = v;
@@ -186,7 +186,9 @@ std::string commandLineHelp() {
          "  --no-gl             run without any GL context (null renderer)\n"
          "  --frames N          stop after N frames (default: run until the game quits)\n"
          "  --dt S              fixed time step of S seconds per frame\n"
-         "  --size WxH          frame size in pixels (default 480x320; taller than 320 selects HD graphics)\n"
+         "  --size WxH          frame size in pixels (taller than 320 selects HD graphics); without it a\n"
+         "                      window opens as it was left, or at 80% of the desktop, and offscreen\n"
+         "                      runs and replays at 480x320\n"
          "  --capture FILE.png  write the last frame to FILE.png\n"
          "  --seed N            seed of the game's random numbers\n"
          "  --resources DIR     resource tree to use (default: ../res next to the executable)\n"

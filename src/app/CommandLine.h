@@ -16,6 +16,7 @@ struct CommandLine {
   std::optional<double> dt;
   int width = 480;
   int height = 320;
+  bool sizeGiven = false;  // --size; otherwise a desktop window picks its own
   std::string capturePath;
   std::optional<uint64_t> seed;
   std::string resourcesDir;

@@ -17,6 +17,7 @@
 #include "app/RunSession.h"
 #include "app/Seeds.h"
 #include "app/TerminationRequest.h"
+#include "app/WindowKeeper.h"
 #include "gamedata/Utility.h"
 #include "base/CrashHandler.h"
 #include "base/Director.h"
@@ -123,10 +124,29 @@ uint64_t freshSeed() {
   return (static_cast<uint64_t>(device()) << 32) ^ device() ^ static_cast<uint64_t>(std::time(nullptr));
 }
 
+// A player's window picks its own size and place; a replay's touches are frame pixels of the
+// size it was recorded at, so it keeps the command line's as an offscreen run does.
+bool keepsItsWindow(const CommandLine& options) {
+  return !options.noGl && !options.headless && !options.sizeGiven && options.replayPath.empty();
+}
+
 cocos2d::GLView* createView(const CommandLine& options) {
   if (options.noGl) return nullptr;  // the driver makes a view without any GL context
   const auto mode = options.headless ? cocos2d::GLViewSDL::Mode::OFFSCREEN : cocos2d::GLViewSDL::Mode::WINDOW;
-  cocos2d::GLViewSDL* view = cocos2d::GLViewSDL::create("Dunefront", options.width, options.height, mode);
+  int width = options.width;
+  int height = options.height;
+  cocos2d::GLViewSDL::Placement place;
+  if (keepsItsWindow(options)) {
+    const window_size::Placement chosen = WindowKeeper::choose();
+    width = chosen.width;
+    height = chosen.height;
+    if (chosen.x && chosen.y) {
+      place.x = *chosen.x;
+      place.y = *chosen.y;
+    }
+    place.fullscreen = chosen.fullscreen;
+  }
+  cocos2d::GLViewSDL* view = cocos2d::GLViewSDL::create("Dunefront", width, height, mode, place);
   // An offscreen surface still holds the last frame when the run ends, and a window with a
   // frame limit is asked for its last frame only; a window without one must keep every frame.
   if (view && !options.capturePath.empty() && !options.headless && !options.frames) view->setKeepLastFrame(true);
@@ -181,6 +201,7 @@ int runGame(const CommandLine& options, const char* /*argv0*/) {
   std::unique_ptr<cocos2d::HeadlessDriver> driver;
   std::unique_ptr<RunSession> session;
   bool sessionFailed = false;
+  WindowKeeper keeper;
 
   dfplatform::AppController::Hooks hooks;
   hooks.pause = [] { qzinternal::Platform::onPauseApplication(); };
@@ -198,6 +219,7 @@ int runGame(const CommandLine& options, const char* /*argv0*/) {
                   : std::make_unique<cocos2d::HeadlessDriver>(static_cast<float>(options.width),
                                                               static_cast<float>(options.height), dt, false);
     routeLifecycleToController(driver->view(), &controller);
+    if (keepsItsWindow(options)) keeper.attach(dynamic_cast<cocos2d::GLViewSDL*>(view));
     session = std::make_unique<RunSession>(run, driver->director(), driver->view());
     if (!session->start()) {
       sessionFailed = true;
@@ -216,7 +238,10 @@ int runGame(const CommandLine& options, const char* /*argv0*/) {
     // Frame by frame, so a termination request ends the run between two frames.
     auto runFixed = [&](int64_t frames) {
       int64_t done = 0;
-      while ((frames < 0 || done < frames) && !terminationRequested() && driver->runUntilClosed(1) == 1) ++done;
+      while ((frames < 0 || done < frames) && !terminationRequested() && driver->runUntilClosed(1) == 1) {
+        keeper.tick(SDL_GetTicks());
+        ++done;
+      }
       return done;
     };
     if (fixedStep) {
@@ -234,10 +259,12 @@ int runGame(const CommandLine& options, const char* /*argv0*/) {
       if (director->isTerminated() || driver->view()->windowShouldClose() || terminationRequested()) break;
       if (keepLast && frame == limit - 1) sdlView->keepNextFrame();
       director->mainLoop();
+      keeper.tick(SDL_GetTicks());
       driver->view()->waitForNextFrame(director->getAnimationInterval());
     }
   });
   const bool launched = controller.didFinishLaunching(nullptr, makeView);
+  keeper.finish();
   if (terminationRequested()) cocos2d::log("Asked to end: the run ends as when the window is closed");
   // The loop is over: players stop and the audio devices close while everything they report
   // to still exists.

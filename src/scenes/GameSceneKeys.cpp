@@ -118,7 +118,9 @@ bool GameScene::endTurnOrSkip() {
 }
 
 void GameScene::releaseAction(int action) {
-  const bool selectionHeldBack = tutorial_ || cutSceneOrReplay() || paused_ || dunefront::Utility::isUIBlocked();
+  // In the computer's turn a selection would tap the computer's units as the person's touch.
+  const bool selectionHeldBack =
+      tutorial_ || cutSceneOrReplay() || paused_ || dunefront::Utility::isUIBlocked() || computerHasTheTurn();
   switch (action) {
     case dunefront::KEY_ACTION_SHOW_ATTACK_RANGE:
       if (Unit* unit = selectedUnit(); unit != nullptr && !tutorial_) {

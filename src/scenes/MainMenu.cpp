@@ -7,6 +7,7 @@
 #include "actions/Actions.h"
 #include "base/Director.h"
 #include "base/EventDispatcher.h"
+#include "base/EventListenerCustom.h"
 #include "base/EventListenerKeyboard.h"
 #include "base/Log.h"
 #include "gamedata/Analytics.h"
@@ -16,6 +17,7 @@
 #include "gamedata/Utility.h"
 #include "platforms/mobile/menulevelselection/levelselection/LevelSelectionSceneSP.h"
 #include "platforms/mobile/scenes/MainMenuMobile.h"
+#include "qzutil/FrameworkConstants.h"
 #include "qzutil/Language.h"
 #include "qzutil/SocialGamingManager.h"
 #include "sound/SoundSystem.h"
@@ -65,12 +67,10 @@ MainMenu::~MainMenu() {
 
 bool MainMenu::initMenu(bool /*first*/, bool skipIntro, bool /*ownBackground*/) {
   if (!cocos2d::Scene::init()) return false;
-  const cocos2d::Size win = cocos2d::Director::getInstance()->getVisibleSize();
 
   logo_ = cocos2d::Sprite::createWithSpriteFrameName("Logo");
   if (logo_ != nullptr) {
     logo_->setAnchorPoint(cocos2d::Vec2(0.5f, 0.5f));
-    logo_->setPosition(cocos2d::Vec2(0.5f * win.width, 0.8f * win.height));
     logo_->setOpacity(0);
     logo_->setScale(1.0f);
     addChild(logo_, kLogoZ);
@@ -82,11 +82,11 @@ bool MainMenu::initMenu(bool /*first*/, bool skipIntro, bool /*ownBackground*/) 
   if (campaignButton_ == nullptr) return false;
   campaignButton_->retain();
   campaignButton_->setAnchorPoint(cocos2d::Vec2(0.5f, 0.5f));
-  campaignButton_->setPosition(cocos2d::Vec2(0.5f * win.width, 0.5f * win.height));
   campaignButton_->setOpacity(0);
   campaignButton_->setScale(1.0f);
   addChild(campaignButton_, kModeButtonZ);
 
+  MainMenu::layoutForWindow();
   if (skipIntro) introAnimationSkip();
 
   keyboardListener_ = cocos2d::EventListenerKeyboard::create();
@@ -113,6 +113,20 @@ void MainMenu::onEnter() {
   block();
   dunefront::Analytics::enterView("MainMenu");
   getEventDispatcher()->addEventListenerWithFixedPriority(keyboardListener_, 1);
+  if (resizeListener_ == nullptr) {
+    resizeListener_ = getEventDispatcher()->addCustomEventListener(qzutil::FrameworkConstants::WINDOW_RESIZE_EVENT,
+                                                                   [this](cocos2d::EventCustom*) { layoutForWindow(); });
+    if (resizeListener_ != nullptr) resizeListener_->retain();
+  }
+  // The window may have changed while another scene ran.
+  layoutForWindow();
+}
+
+void MainMenu::layoutForWindow() {
+  const cocos2d::Size win = cocos2d::Director::getInstance()->getVisibleSize();
+  if (logo_ != nullptr) logo_->setPosition(cocos2d::Vec2(0.5f * win.width, 0.8f * win.height));
+  if (campaignButton_ != nullptr) campaignButton_->setPosition(cocos2d::Vec2(0.5f * win.width, 0.5f * win.height));
+  if (background_ != nullptr) background_->fitToWindow();
 }
 
 void MainMenu::onEnterTransitionDidFinish() {
@@ -130,6 +144,11 @@ void MainMenu::onExit() {
                                                                   kAllModules);
   }
   getEventDispatcher()->removeEventListener(keyboardListener_);
+  if (resizeListener_ != nullptr) {
+    getEventDispatcher()->removeEventListener(resizeListener_);
+    resizeListener_->release();
+    resizeListener_ = nullptr;
+  }
   // A menu replaced before its unblocking ran would leave the next scene deaf to input.
   while (heldBlocks_ > 0) unblock();
   cocos2d::Scene::onExit();

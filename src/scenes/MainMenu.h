@@ -7,6 +7,7 @@
 
 namespace cocos2d {
 class Event;
+class EventListenerCustom;
 class EventListenerKeyboard;
 class Node;
 class Sprite;
@@ -83,6 +84,9 @@ class MainMenu : public cocos2d::Scene, public MyMultiplayerDelegate, public MyS
   // The menu's own holds on the shared input block, given back on exit.
   void block();
   void unblock();
+  // Places every part for the window's visible size: at the start and again on every resize,
+  // so a window dragged or switched to full screen keeps the menu inside its frame.
+  virtual void layoutForWindow();
 
  private:
   cocos2d::Sprite* logo_ = nullptr;
@@ -95,5 +99,6 @@ class MainMenu : public cocos2d::Scene, public MyMultiplayerDelegate, public MyS
   float logoTargetScale_ = 1.0f;
   MenuButton* pendingButton_ = nullptr;
   cocos2d::EventListenerKeyboard* keyboardListener_ = nullptr;
+  cocos2d::EventListenerCustom* resizeListener_ = nullptr;
   int heldBlocks_ = 0;
 };

@@ -35,6 +35,7 @@
 #include "scenes/MainMenu.h"
 #include "sound/SoundSystem.h"
 #include "util/AdBannerManager.h"
+#include "util/ControllerKeys.h"
 #include "util/LanguageConfig.h"
 #include "util/OnlineMatchLaunch.h"
 #include "util/PurchaseDelegate.h"
@@ -220,6 +221,7 @@ void SplashScene::startServices() {
   qzutil::AdManager::sharedInstance()->init();
   AdBannerManager::sharedInstance()->init();
   qzutil::InputManager::sharedInstance()->init();
+  dunefront::ControllerKeys::shared().listen();
   qzutil::BillingManager* billing = qzutil::BillingManager::sharedInstance();
   billing->init();
   billing->addDelegate(PurchaseDelegate::sharedInstance(), "");
@@ -244,6 +246,7 @@ void SplashScene::stopServices() {
   // The billing manager holds the purchase delegate, and the ad manager the banner manager.
   purge<qzutil::BillingManager>();
   purge<PurchaseDelegate>();
+  dunefront::ControllerKeys::shared().stop();
   purge<qzutil::InputManager>();
   purge<qzutil::AdManager>();
   purge<AdBannerManager>();

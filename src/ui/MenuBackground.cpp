@@ -92,7 +92,6 @@ bool MenuBackground::initBackground(bool /*unused*/, bool animated) {
 
   veil_ = cocos2d::LayerColor::create(kVeil, win.width, win.height);
   veil_->setVisible(false);
-  veil_->setPosition(cocos2d::Vec2(-win.width / 2, -win.height / 2));
   addChild(veil_, kVeilZ);
 
   if (animated) {
@@ -100,12 +99,22 @@ bool MenuBackground::initBackground(bool /*unused*/, bool animated) {
   } else {
     stopAnimations(0.0f);
   }
-  setPosition(cocos2d::Vec2(win.width / 2, win.height / 2));
   setAnchorPoint(cocos2d::Vec2(0.5f, 0.5f));
+  fitToWindow();
+  return true;
+}
+
+void MenuBackground::fitToWindow() {
+  cocos2d::Director* director = cocos2d::Director::getInstance();
+  const cocos2d::Size win = director->getVisibleSize();
+  setPosition(cocos2d::Vec2(win.width / 2, win.height / 2));
+  if (veil_ != nullptr) {
+    veil_->setContentSize(win);
+    veil_->setPosition(cocos2d::Vec2(-win.width / 2, -win.height / 2));
+  }
   // The artwork is drawn for one width; a wider window would show its edges.
   const float reference = referenceWidth(AppDelegate::graphicsSet_, director->getContentScaleFactor());
-  if (win.width > reference) setScale(win.width / reference);
-  return true;
+  setScale(win.width > reference ? win.width / reference : 1.0f);
 }
 
 spine::CCSpineSkeletonNode* MenuBackground::createAnimationNodeForBackground(spine::CCSpineSkeletonData* data, int z) {

@@ -33,6 +33,10 @@ class MenuBackground : public cocos2d::Node {
   // Brings it back to life: the veil fades away over the seconds and the layers move again.
   void startAnimations(float seconds);
 
+  // Centres the artwork and its veil on the window's visible size, scaled up where the window is
+  // wider than the artwork; again after every resize.
+  void fitToWindow();
+
   void setOpacity(GLubyte opacity) override;
   // The background stays drawn whatever its owner asks; a scene that wants it gone removes it.
   void setVisible(bool visible) override;

@@ -259,6 +259,23 @@ TEST_F(GameSceneRunTime, KeysAreHeldBackWhilePausedButTheGridKeyStillWorks) {
   EXPECT_EQ(profile()->getShowGrid(), grid);
 }
 
+// The selection keys would tap the computer's units as if the person had touched them.
+TEST_F(GameSceneRunTime, SelectionKeysDoNothingWhileTheComputerHasTheTurn) {
+  Player* person = scene()->getPlayerList()->getPlayer(0);
+  Player* computer = scene()->getPlayerList()->getPlayer(1);
+  ASSERT_TRUE(computer->getIsAI());
+  scenetest::EventSpy taps({EVENT_TILE_TAPPED}, 0);
+  app()->set("active.player", computer);
+  for (auto action : {dunefront::KEY_ACTION_SELECT_ACTIVE, dunefront::KEY_ACTION_SELECT_COMMANDER,
+                      dunefront::KEY_ACTION_SELECT_BUILDING}) {
+    release(action);
+  }
+  app()->set("active.player", person);
+  EXPECT_TRUE(taps.seen.empty()) << "a tap on column " << taps.seen.front().arg1;
+  release(dunefront::KEY_ACTION_SELECT_ACTIVE);
+  EXPECT_EQ(taps.seen.size(), 1u) << "the person's turn again";
+}
+
 TEST_F(GameSceneRunTime, TheSceneTakesAReplayStartAfterTheOtherReceivers) {
   // Its skip of a completed online match's replay runs the whole replay within the call: every
   // other receiver has to have seen the start by then.

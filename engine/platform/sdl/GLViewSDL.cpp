@@ -2,6 +2,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
+
 #include "base/Director.h"
 #include "base/Log.h"
 #include "platform/FrameCapture.h"
@@ -16,8 +18,13 @@ constexpr int kIdleWaitMs = 100;
 }  // namespace
 
 GLViewSDL* GLViewSDL::create(const std::string& title, int width, int height, Mode mode) {
+  return create(title, width, height, mode, Placement());
+}
+
+GLViewSDL* GLViewSDL::create(const std::string& title, int width, int height, Mode mode,
+                             const Placement& placement) {
   auto* view = new GLViewSDL();
-  if (view->init(title, width, height, mode)) {
+  if (view->init(title, width, height, mode, placement)) {
     view->autorelease();
     return view;
   }
@@ -25,7 +32,7 @@ GLViewSDL* GLViewSDL::create(const std::string& title, int width, int height, Mo
   return nullptr;
 }
 
-bool GLViewSDL::init(const std::string& title, int width, int height, Mode mode) {
+bool GLViewSDL::init(const std::string& title, int width, int height, Mode mode, const Placement& placement) {
   if (width <= 0 || height <= 0) {
     log("GLViewSDL: refusing a %dx%d window", width, height);
     return false;
@@ -61,7 +68,9 @@ bool GLViewSDL::init(const std::string& title, int width, int height, Mode mode)
 
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
   if (mode == Mode::WINDOW) flags |= SDL_WINDOW_RESIZABLE;
-  _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+  const bool placed = mode == Mode::WINDOW;
+  _window = SDL_CreateWindow(title.c_str(), placed ? placement.x : SDL_WINDOWPOS_CENTERED,
+                             placed ? placement.y : SDL_WINDOWPOS_CENTERED, width, height, flags);
   if (!_window) {
     log("GLViewSDL: SDL_CreateWindow failed: %s", SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER);
@@ -84,6 +93,7 @@ bool GLViewSDL::init(const std::string& title, int width, int height, Mode mode)
 
   // SDL starts with text input on; it belongs on only while a text field has the keyboard.
   SDL_StopTextInput();
+  if (placed && placement.fullscreen) setFullscreen(true);
   setFrameSize(static_cast<float>(getDrawableWidth()), static_cast<float>(getDrawableHeight()));
   // One point per pixel until the application chooses its design size.
   setDesignResolutionSize(getFrameSize().width, getFrameSize().height, ResolutionPolicy::FIXED_HEIGHT);
@@ -196,6 +206,69 @@ bool GLViewSDL::resizeOffscreenSurface(int width, int height) {
   return true;
 }
 
+bool GLViewSDL::isFullscreen() const { return _window && _fullscreen; }
+
+// A borderless window over the whole display rather than SDL's desktop full screen: that one
+// asks the window manager, and where there is none (a bare X server) SDL reports the display's
+// size while the window keeps its own, so the frame is laid out for a screen nobody sees.
+bool GLViewSDL::setFullscreen(bool fullscreen) {
+  if (_mode != Mode::WINDOW || !_window) return false;
+  if (fullscreen == _fullscreen) return true;
+  if (fullscreen) {
+    SDL_Rect display{0, 0, 0, 0};
+    const int index = SDL_GetWindowDisplayIndex(_window);
+    if (index < 0 || SDL_GetDisplayBounds(index, &display) != 0 || display.w <= 0 || display.h <= 0) {
+      log("GLViewSDL: cannot enter full screen: %s", SDL_GetError());
+      return false;
+    }
+    SDL_GetWindowPosition(_window, &_windowed.x, &_windowed.y);
+    SDL_GetWindowSize(_window, &_windowed.w, &_windowed.h);
+    SDL_SetWindowResizable(_window, SDL_FALSE);
+    SDL_SetWindowBordered(_window, SDL_FALSE);
+    SDL_SetWindowPosition(_window, display.x, display.y);
+    SDL_SetWindowSize(_window, display.w, display.h);
+  } else {
+    SDL_SetWindowBordered(_window, SDL_TRUE);
+    SDL_SetWindowResizable(_window, SDL_TRUE);
+    SDL_SetWindowSize(_window, _windowed.w, _windowed.h);
+    SDL_SetWindowPosition(_window, _windowed.x, _windowed.y);
+  }
+  _fullscreen = fullscreen;
+  return true;
+}
+
+void GLViewSDL::getWindowedBounds(int* x, int* y, int* width, int* height) const {
+  SDL_Rect bounds{0, 0, 0, 0};
+  if (isFullscreen()) {
+    bounds = _windowed;
+  } else if (_window) {
+    SDL_GetWindowPosition(_window, &bounds.x, &bounds.y);
+    SDL_GetWindowSize(_window, &bounds.w, &bounds.h);
+  }
+  if (x) *x = bounds.x;
+  if (y) *y = bounds.y;
+  if (width) *width = bounds.w;
+  if (height) *height = bounds.h;
+}
+
+bool GLViewSDL::takeWindowKey(const SDL_Event& event) {
+  if (_mode != Mode::WINDOW || (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP)) return false;
+  const SDL_Scancode scancode = event.key.keysym.scancode;
+  if (event.type == SDL_KEYUP) {
+    // A key whose press switched the screen, released after Alt or not, stays the window's.
+    auto taken = std::find(_takenKeys.begin(), _takenKeys.end(), scancode);
+    if (taken == _takenKeys.end()) return false;
+    _takenKeys.erase(taken);
+    return true;
+  }
+  const bool enter = scancode == SDL_SCANCODE_RETURN || scancode == SDL_SCANCODE_KP_ENTER;
+  const bool toggles = scancode == SDL_SCANCODE_F11 || (enter && (event.key.keysym.mod & KMOD_ALT) != 0);
+  if (!toggles) return false;
+  if (std::find(_takenKeys.begin(), _takenKeys.end(), scancode) == _takenKeys.end()) _takenKeys.push_back(scancode);
+  if (!event.key.repeat) setFullscreen(!isFullscreen());
+  return true;
+}
+
 void GLViewSDL::setIMEKeyboardState(bool open) {
   if (open)
     SDL_StartTextInput();
@@ -204,6 +277,7 @@ void GLViewSDL::setIMEKeyboardState(bool open) {
 }
 
 void GLViewSDL::handleSDLEvent(const SDL_Event& event) {
+  if (takeWindowKey(event)) return;
   // A controller sends nothing until it is opened.
   if (event.type == SDL_CONTROLLERDEVICEADDED) {
     SDL_GameController* controller = SDL_GameControllerOpen(event.cdevice.which);

@@ -21,6 +21,12 @@
 //
 //   // --stats FILE: frame_stats::toJson(frame_stats::last()) (renderer/FrameStats.h).
 //
+//   // A desktop window at a place of its own, full screen from the start:
+//   GLViewSDL::Placement place;  place.x = 100;  place.y = 80;  place.fullscreen = true;
+//   GLViewSDL* view = GLViewSDL::create("Dunefront", 1296, 864, GLViewSDL::Mode::WINDOW, place);
+//   // F11 and Alt+Enter switch a window to desktop full screen and back; so does:
+//   view->setFullscreen(!view->isFullscreen());
+//
 //   // Platform services pause before the application hears of the background.
 //   view->setLifecycleHook([](InputEvent::Kind kind) { ... });
 //
@@ -43,8 +49,16 @@ class GLViewSDL : public GLView {
  public:
   enum class Mode { WINDOW, OFFSCREEN };
 
+  // Where a window opens; an offscreen view ignores it.
+  struct Placement {
+    int x = SDL_WINDOWPOS_CENTERED;
+    int y = SDL_WINDOWPOS_CENTERED;
+    bool fullscreen = false;
+  };
+
   // The view is autoreleased; the director retains it in setOpenGLView.
   static GLViewSDL* create(const std::string& title, int width, int height, Mode mode);
+  static GLViewSDL* create(const std::string& title, int width, int height, Mode mode, const Placement& placement);
 
   ~GLViewSDL() override;
 
@@ -53,6 +67,14 @@ class GLViewSDL : public GLView {
   void setIMEKeyboardState(bool open) override;
   void waitForNextFrame(double animationInterval) override;
   bool isScissorEnabled() const override;
+
+  // Desktop full screen, without a mode change: the window covers its display. Leaving it gives
+  // back the window's size and place from before. False for an offscreen view and when SDL
+  // cannot tell the display's bounds.
+  bool setFullscreen(bool fullscreen);
+  bool isFullscreen() const;
+  // The window's size and place in desktop coordinates; while full screen, those it returns to.
+  void getWindowedBounds(int* x, int* y, int* width, int* height) const;
 
   // Where several views live in one process, the one about to draw takes the current context.
   bool makeCurrent();
@@ -94,7 +116,9 @@ class GLViewSDL : public GLView {
 
  private:
   GLViewSDL() = default;
-  bool init(const std::string& title, int width, int height, Mode mode);
+  bool init(const std::string& title, int width, int height, Mode mode, const Placement& placement);
+  // F11, and Enter with Alt held; their releases are kept from the game as their presses are.
+  bool takeWindowKey(const SDL_Event& event);
   bool resizeOffscreenSurface(int width, int height);
 
   Mode _mode = Mode::WINDOW;
@@ -110,6 +134,10 @@ class GLViewSDL : public GLView {
   int _lastFrameWidth = 0;
   int _lastFrameHeight = 0;
   uint64_t _nextDeadline = 0;
+  // The window's bounds before full screen, given back when it ends.
+  SDL_Rect _windowed{0, 0, 0, 0};
+  bool _fullscreen = false;
+  std::vector<SDL_Scancode> _takenKeys;
 };
 
 }  // namespace cocos2d

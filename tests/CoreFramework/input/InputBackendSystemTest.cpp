@@ -114,6 +114,10 @@ TEST_F(InputBackendSystemTest, ButtonsReachTheFrameworkAsItsKeyCodes) {
       {Gamepads::kButtonDpadDown, 2},
       {Gamepads::kButtonDpadLeft, 3},
       {Gamepads::kButtonDpadRight, 4},
+      // A desktop pad's stick presses and Back, which the game's controller map needs.
+      {Gamepads::kButtonLeftStick, 11},
+      {Gamepads::kButtonRightStick, 12},
+      {Gamepads::kButtonBack, 13},
   };
   pads.attach(0, 7, "Pad");
   start();

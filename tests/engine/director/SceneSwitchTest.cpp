@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,7 +13,10 @@
 #include "actions/Repeat.h"
 #include "actions/Sequence.h"
 #include "actions/TransformActions.h"
+#include "base/EventCustom.h"
 #include "base/EventDispatcher.h"
+#include "base/EventListenerCustom.h"
+#include "platform/GLView.h"
 
 namespace {
 
@@ -144,6 +148,37 @@ TEST_F(SceneSwitchTest, TransitionIsTheRunningSceneAndSilencesInputUntilItEnds) 
   driver.runUntil([&] { return director()->getRunningScene() == b; }, 120);
   EXPECT_EQ(director()->getRunningScene(), b);
   EXPECT_TRUE(director()->getEventDispatcher()->isEnabled());
+}
+
+// A window resized while a transition holds the dispatcher would leave the new scene laid out
+// for the old frame: it hears of the resize once the transition ends, before its own start.
+TEST_F(SceneSwitchTest, AResizeDuringATransitionReachesTheNewSceneWhenItEnds) {
+  startWithA();
+  int heard = 0;
+  EventListenerCustom* listener =
+      director()->getEventDispatcher()->addCustomEventListener(GLView::EVENT_WINDOW_RESIZED, [&](EventCustom*) {
+        calls.push_back("resized");
+        ++heard;
+      });
+  for (const bool resized : {true, false}) {
+    SCOPED_TRACE(resized);
+    calls.clear();
+    heard = 0;
+    LoggingScene* next = scene(resized ? "B" : "C");
+    director()->replaceScene(TransitionFade::create(1.0f, next));
+    driver.step(10);
+    if (resized) driver.resize(960, 600);
+    driver.step(2);
+    EXPECT_EQ(heard, 0) << "the transition holds every event back";
+    driver.runUntil([&] { return director()->getRunningScene() == next; }, 120);
+    EXPECT_EQ(heard, resized ? 1 : 0);
+    if (resized) {
+      const auto finished = std::find(calls.begin(), calls.end(), "B.onEnterTransitionDidFinish");
+      ASSERT_NE(finished, calls.end());
+      EXPECT_EQ(std::find(calls.begin(), calls.end(), "resized") + 1, finished) << "heard before the scene starts";
+    }
+  }
+  director()->getEventDispatcher()->removeEventListener(listener);
 }
 
 TEST_F(SceneSwitchTest, FadeCoversTheOldSceneThenRevealsTheNewOne) {

@@ -140,7 +140,6 @@ bool MainMenuMobile::initMobileMenu(bool first, bool skipIntro, bool ownBackgrou
   addSocialMenu();
   addOptionsMenu();
 
-  const cocos2d::Size win = cocos2d::Director::getInstance()->getVisibleSize();
   keep(passAndPlayButton_, MainMenuButton::createMainMenuButton(
                                qzutil::Language::getString("T_GAMEMODE_PASS_AND_PLAY"), "IconMultiPlayer", this,
                                [this](MenuButton* b) { fadeOutMenuAndStartMode(b); }));
@@ -149,10 +148,9 @@ bool MainMenuMobile::initMobileMenu(bool first, bool skipIntro, bool ownBackgrou
   passAndPlayButton_->setOpacity(0);
   passAndPlayButton_->setScale(1.0f);
   addChild(passAndPlayButton_, kButtonZ);
-  getCampaignButton()->setPosition(cocos2d::Vec2(0.5f * win.width, 0.46f * 0.95f * win.height));
-  passAndPlayButton_->setPosition(cocos2d::Vec2(0.5f * win.width, 0.254f * win.height));
   // Online matches need a match service; without one the menu offers none.
   if (dfplatform::StandInSettings::usesLocalMatches()) addOnlineButton();
+  layoutForWindow();
   return true;
 }
 
@@ -167,18 +165,40 @@ void MainMenuMobile::addOnlineButton() {
   button->setAnchorPoint(cocos2d::Vec2(0.5f, 0.5f));
   button->setOpacity(0);
   button->setScale(1.0f);
-  // Under pass-and-play at the column's spacing, but never cut by the bottom edge.
-  const float spacing = getCampaignButton()->getPositionY() - passAndPlayButton_->getPositionY();
-  const float lowest = 0.5f * button->getContentSize().height + kEdgeMargin;
-  button->setPosition(passAndPlayButton_->getPositionX(),
-                      std::max(passAndPlayButton_->getPositionY() - spacing, lowest));
   addChild(button, kButtonZ);
   setOnlineButton(button);
 }
 
-void MainMenuMobile::addSocialMenu() {
+void MainMenuMobile::layoutForWindow() {
+  MainMenu::layoutForWindow();
   const cocos2d::Size win = cocos2d::Director::getInstance()->getVisibleSize();
-  const float x = std::max(sideInset(), kEdgeMargin);
+  if (getCampaignButton() != nullptr) {
+    getCampaignButton()->setPosition(cocos2d::Vec2(0.5f * win.width, 0.46f * 0.95f * win.height));
+  }
+  if (passAndPlayButton_ != nullptr) passAndPlayButton_->setPosition(cocos2d::Vec2(0.5f * win.width, 0.254f * win.height));
+  if (onlineButton_ != nullptr && passAndPlayButton_ != nullptr && getCampaignButton() != nullptr) {
+    // Under pass-and-play at the column's spacing, but never cut by the bottom edge.
+    const float spacing = getCampaignButton()->getPositionY() - passAndPlayButton_->getPositionY();
+    const float lowest = 0.5f * onlineButton_->getContentSize().height + kEdgeMargin;
+    onlineButton_->setPosition(passAndPlayButton_->getPositionX(),
+                               std::max(passAndPlayButton_->getPositionY() - spacing, lowest));
+  }
+  // The columns hang from the top corners, one button height apart less a point of overlap.
+  auto stack = [&win](cocos2d::Node* node, float x, int row) {
+    if (node == nullptr) return;
+    const float h = node->getContentSize().height;
+    node->setPosition(cocos2d::Vec2(x, (win.height - kEdgeMargin) - row * (h - 1.0f) + h / 2.0f));
+  };
+  const float left = std::max(sideInset(), kEdgeMargin);
+  const float right = win.width - sideInset();
+  int row = 1;
+  for (cocos2d::Node* social : {facebookButton_, youtubeButton_, instagramButton_}) stack(social, left, row++);
+  row = 1;
+  for (cocos2d::Node* option : {gameCenterButton_, settingsButton_, infoButton_}) stack(option, right, row++);
+  stack(gameCenterMenu_, right, 1);
+}
+
+void MainMenuMobile::addSocialMenu() {
   struct Social {
     const char* frame;
     void (MainMenuMobile::*onClick)(MenuButton*);
@@ -187,7 +207,6 @@ void MainMenuMobile::addSocialMenu() {
   const Social socials[] = {{"ButtonFacebook", &MainMenuMobile::onClickedFacebook, &facebookButton_},
                             {"ButtonYoutube", &MainMenuMobile::onClickedYoutube, &youtubeButton_},
                             {"ButtonInstagram", &MainMenuMobile::onClickedInstagram, &instagramButton_}};
-  int k = 1;
   for (const Social& social : socials) {
     const std::string selected = std::string(social.frame) + "Selected";
     auto onClick = social.onClick;
@@ -195,20 +214,15 @@ void MainMenuMobile::addSocialMenu() {
         social.frame, selected, selected, [this, onClick](MenuButton* b) { (this->*onClick)(b); });
     keep(*social.slot, button);
     button->addButtonComponent(new ScaleComponent(button, 0));
-    const float h = button->getContentSize().height;
     button->setAnchorPoint(cocos2d::Vec2(0.0f, 0.5f));
-    button->setPosition(cocos2d::Vec2(x, (win.height - kEdgeMargin) - k * (h - 1.0f) + h / 2.0f));
     button->setOpacity(0);
     button->setScale(0.0f);
     addChild(button, kButtonZ);
-    ++k;
   }
 }
 
 void MainMenuMobile::addOptionsMenu() {
   addGameCenterMenu();
-  const cocos2d::Size win = cocos2d::Director::getInstance()->getVisibleSize();
-  const float x = win.width - sideInset();
   struct Option {
     const char* icon;
     std::function<void(MenuButton*)> onClick;
@@ -219,7 +233,6 @@ void MainMenuMobile::addOptionsMenu() {
       {"IconSettings", [this](MenuButton* b) { onClickedMenu(b); }, &settingsButton_},
       {"IconInfo", [this](MenuButton* b) { onClickedInfo(b); }, &infoButton_},
   };
-  int i = 0;
   for (const Option& option : options) {
     MenuButtonSprite* button = MenuButtonSprite::createWithFrame<MenuButtonSprite>(
         "ButtonRight2", "ButtonRightPressed2", "ButtonRight2Select", option.onClick);
@@ -231,14 +244,11 @@ void MainMenuMobile::addOptionsMenu() {
       }
       button->addButtonComponent(icon);
     }
-    const float h = button->getContentSize().height;
-    button->setPosition(cocos2d::Vec2(x, (win.height - kEdgeMargin) - (i + 1) * (h - 1.0f) + h / 2.0f));
     button->setAnchorPoint(cocos2d::Vec2(1.0f, 0.5f));
     button->setOpacity(0);
     button->setScale(0.0f);
     addChild(button, kButtonZ);
     keep(*option.slot, button);
-    ++i;
   }
 }
 
@@ -251,10 +261,7 @@ void MainMenuMobile::addGameCenterMenu() {
       {[this](MenuButton* b) { onClickedGameCenter(b); }, [this](MenuButton* b) { onClickedAchievements(b); },
        [this](MenuButton* b) { onClickedLeaderboard(b); }});
   if (strip == nullptr) return;
-  const cocos2d::Size win = cocos2d::Director::getInstance()->getVisibleSize();
-  const float h = strip->getContentSize().height;
   strip->setAnchorPoint(cocos2d::Vec2(1.0f, 0.5f));
-  strip->setPosition(cocos2d::Vec2(win.width - sideInset(), (win.height - kEdgeMargin) - (h - 1.0f) + h / 2.0f));
   strip->setOpacity(0);
   strip->setScale(0.0f);
   addChild(strip, kGameCenterMenuZ);

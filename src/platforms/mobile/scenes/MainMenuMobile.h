@@ -93,6 +93,7 @@ class MainMenuMobile : public MainMenu {
 
   // The side inset of the edge columns: the profile's button border.
   virtual float sideInset() const;
+  void layoutForWindow() override;
   // The online and news buttons, for a configuration that has them; retained, and laid out by
   // the caller. Each replaces what the slot held.
   void setOnlineButton(MenuButtonSprite* button);

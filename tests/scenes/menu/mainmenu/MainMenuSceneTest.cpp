@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "2d/Scene.h"
 #include "2d/Sprite.h"
 #include "2d/Transition.h"
+#include "AppDelegate.h"
 #include "MenuStage.h"
 #include "base/Director.h"
 #include "base/EventKeyboard.h"
@@ -172,6 +174,40 @@ TEST_P(MainMenuLayoutTest, ColumnsKeepToTheInsetAndModeButtonsToTheirShare) {
     EXPECT_FLOAT_EQ(menu->getCampaignButton()->getPositionX(), 0.5f * win.width);
     EXPECT_NEAR(menu->getCampaignButton()->getPositionY(), 0.437f * win.height, 0.001f * win.height);
     EXPECT_NEAR(menu->getPassAndPlayButton()->getPositionY(), 0.254f * win.height, 0.001f);
+  }
+}
+
+// A window dragged wider or narrower, or switched to full screen, lays the menu out again: the
+// columns keep to the new corners, the mode buttons to the middle, the desert to the width.
+TEST(MainMenuSceneTest, AResizedWindowLaysTheMenuOutForItsNewFrame) {
+  MenuStage stage(960, 640);
+  settledProfile();
+  AppDelegate::forwardWindowResizes();
+  auto* menu = static_cast<MainMenuMobile*>(MainMenu::create(false, true, true));
+  ASSERT_NE(menu, nullptr);
+  run(stage, menu);
+  stage.seconds(2.0f);
+  for (const dftest::FrameSize frame : {dftest::FrameSize{1920, 1080}, dftest::FrameSize{1296, 864},
+                                        dftest::FrameSize{480, 320}}) {
+    SCOPED_TRACE(frame.width);
+    stage.ui().driver().resize(static_cast<int>(frame.width), static_cast<int>(frame.height));
+    stage.ui().step(2);
+    const cocos2d::Size win = cocos2d::Director::getInstance()->getVisibleSize();
+    EXPECT_FLOAT_EQ(menu->getCampaignButton()->getPositionX(), 0.5f * win.width);
+    EXPECT_NEAR(menu->getPassAndPlayButton()->getPositionY(), 0.254f * win.height, 0.001f);
+    EXPECT_FLOAT_EQ(menu->getLogo()->getPositionX(), 0.5f * win.width);
+    const float h = menu->getSettingsButton()->getContentSize().height;
+    for (MenuButtonSprite* option : {menu->getGameCenterButton(), menu->getSettingsButton(), menu->getInfoButton()}) {
+      EXPECT_FLOAT_EQ(option->getPositionX(), win.width - profile().getButtonBorderWidth());
+    }
+    EXPECT_FLOAT_EQ(menu->getSettingsButton()->getPositionY(), win.height - 10.0f - 2.0f * (h - 1.0f) + h / 2.0f);
+    EXPECT_FLOAT_EQ(menu->getFacebookButton()->getPositionY(), win.height - 10.0f - (h - 1.0f) + h / 2.0f);
+    MenuBackground* desert = menu->getBackground();
+    EXPECT_EQ(desert->getPosition(), cocos2d::Vec2(0.5f * win.width, 0.5f * win.height));
+    const float reference = MenuBackground::referenceWidth(AppDelegate::graphicsSet_,
+                                                           cocos2d::Director::getInstance()->getContentScaleFactor());
+    EXPECT_FLOAT_EQ(desert->getScale(), std::max(1.0f, win.width / reference));
+    EXPECT_EQ(desert->getVeil()->getContentSize(), win);
   }
 }
 

@@ -9,6 +9,10 @@ using qzutil::InputTypes;
 
 namespace {
 
+// A desktop controller's Back (Select) button has no code of its own among the framework's, so it
+// takes the first valid code that names no control.
+constexpr InputTypes::KeyCodes kBackKey = static_cast<InputTypes::KeyCodes>(13);
+
 InputTypes::KeyCodes faceKeyFor(int button) {
   switch (button) {
     case Gamepads::kButtonY:
@@ -23,6 +27,12 @@ InputTypes::KeyCodes faceKeyFor(int button) {
       return InputTypes::BUTTON_L1;
     case Gamepads::kButtonRightShoulder:
       return InputTypes::BUTTON_R1;
+    case Gamepads::kButtonLeftStick:
+      return InputTypes::BUTTON_L3;
+    case Gamepads::kButtonRightStick:
+      return InputTypes::BUTTON_R3;
+    case Gamepads::kButtonBack:
+      return kBackKey;
     default:
       return InputTypes::KEY_NONE;
   }
@@ -43,6 +53,7 @@ InputDevicePlatform::InputDevicePlatform(const Gamepads::Controller& controller,
       connector_(qzinternal::InputConnector::getModule(moduleId)) {}
 
 int InputDevicePlatform::buttonFor(InputTypes::KeyCodes key) {
+  if (key == kBackKey) return Gamepads::kButtonBack;
   switch (key) {
     case InputTypes::BUTTON_DPAD_UP:
       return Gamepads::kButtonDpadUp;
@@ -64,6 +75,10 @@ int InputDevicePlatform::buttonFor(InputTypes::KeyCodes key) {
       return Gamepads::kButtonLeftShoulder;
     case InputTypes::BUTTON_R1:
       return Gamepads::kButtonRightShoulder;
+    case InputTypes::BUTTON_L3:
+      return Gamepads::kButtonLeftStick;
+    case InputTypes::BUTTON_R3:
+      return Gamepads::kButtonRightStick;
     default:
       return -1;
   }

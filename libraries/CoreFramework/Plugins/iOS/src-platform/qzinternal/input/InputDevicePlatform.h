@@ -13,7 +13,9 @@ class InputConnector;
 namespace qzbridge {
 
 // The framework's device for one SDL game controller: the controller's button and axis changes
-// become the framework's key codes and axes, and polls read the controller directly.
+// become the framework's key codes and axes, and polls read the controller directly. Besides the
+// face, shoulder and d-pad buttons, the stick presses arrive as 11 and 12 and Back as 13; Start
+// is the pause button.
 class InputDevicePlatform : public qzutil::InputDevice {
  public:
   // The device id: the controller's instance id as decimal text.
@@ -33,7 +35,7 @@ class InputDevicePlatform : public qzutil::InputDevice {
   void onAxis(int axis, float value);
 
  private:
-  // The SDL button of a framework key code 1 to 10, -1 for any other.
+  // The SDL button of a framework key code 1 to 13, -1 for any other.
   static int buttonFor(qzutil::InputTypes::KeyCodes key);
 
   dfplatform::Gamepads::Controller controller_;
