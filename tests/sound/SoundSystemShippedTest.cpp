@@ -59,7 +59,7 @@ TEST(SoundSystemShippedTest, StagesLoadTheShippedSoundsSilentlyAndSwitchCleanly)
   const std::filesystem::path shared = std::filesystem::path(resources) / "shared";
   ASSERT_TRUE(std::filesystem::exists(shared / "sounds")) << "build the resources target";
   const std::set<std::string> listed = listedSounds(std::filesystem::path(source) / "content/names/sounds.txt");
-  EXPECT_EQ(listed.size(), 126u);
+  EXPECT_EQ(listed.size(), 132u);
 
   cocos2d::HeadlessDriver driver;
   cocos2d::Director::getInstance()->setFrameworkUpdateHook(qzutil_process_framework_updates);

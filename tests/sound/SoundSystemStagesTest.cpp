@@ -27,7 +27,7 @@ TEST_F(SoundSystemTest, StagesAllocateTheirPoolsAndNames) {
   const PoolCase cases[] = {
       {"globalMusic", 2, AUDIO_TYPE_MUSIC, 44100, 2, 4}, {"globalSounds", 3, AUDIO_TYPE_SFX, 22050, 2, 6},
       {"menuButtons", 1, AUDIO_TYPE_SFX, 22050, 1, 5},   {"menuSounds", 8, AUDIO_TYPE_SFX, 22050, 1, 3},
-      {"menuMusic", 2, AUDIO_TYPE_MUSIC, 44100, 2, 3},   {"gameSounds", 8, AUDIO_TYPE_SFX, 22050, 2, 99},
+      {"menuMusic", 2, AUDIO_TYPE_MUSIC, 44100, 2, 3},   {"gameSounds", 8, AUDIO_TYPE_SFX, 22050, 2, 105},
       {"menuJingle", 3, AUDIO_TYPE_MUSIC, 44100, 2, 5},  {"gameMusic", 1, AUDIO_TYPE_MUSIC, 44100, 2, 1},
   };
   size_t total = 0;
