@@ -2,6 +2,7 @@
 
 #include "ui/popups/AchievementPopup.h"
 #include "ui/popups/Popup.h"
+#include "ui/popups/StoreQuestionPopup.h"
 #include "actions/CallFunc.h"
 #include "actions/ColorActions.h"
 #include "actions/Sequence.h"
@@ -22,6 +23,8 @@ void installPopupPresenter() {
                          if (NotificationManager::hasInstance())
                            NotificationManager::sharedInstance()->onDismissedPopup();
                        }});
+  // The store stand-in asks about a payment in the same popups.
+  StoreQuestionPopup::install();
 }
 const bool popupPresenterInstalled = (installPopupPresenter(), true);
 
