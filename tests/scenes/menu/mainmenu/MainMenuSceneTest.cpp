@@ -332,6 +332,27 @@ void pressBack(MenuStage& stage) {
   stage.ui().step();
 }
 
+// Which key was released is a debug build's line; a player's log stays quiet about keys.
+TEST(MainMenuSceneTest, KeyReleasesAreLoggedInDebugBuildsOnly) {
+  MenuStage stage;
+  settledProfile();
+  run(stage, OnlineMenu::create(false, false));
+  stage.seconds(1.6f);
+  const size_t before = stage.ui().driver().logLines().size();
+  for (auto key : {cocos2d::EventKeyboard::KeyCode::KEY_SPACE, cocos2d::EventKeyboard::KeyCode::KEY_A}) {
+    stage.ui().driver().keyPress(key);
+    stage.ui().step();
+  }
+  const std::vector<std::string>& lines = stage.ui().driver().logLines();
+  size_t keyLines = 0;
+  for (size_t i = before; i < lines.size(); ++i) keyLines += lines[i].find("Release KEY") != std::string::npos;
+#if defined(COCOS2D_DEBUG) && COCOS2D_DEBUG > 0
+  EXPECT_EQ(keyLines, 2u);
+#else
+  EXPECT_EQ(keyLines, 0u);
+#endif
+}
+
 TEST(MainMenuSceneTest, TheBackKeyGoesToThePopupFirstThenToTheSubmenu) {
   MenuStage stage;
   settledProfile();
