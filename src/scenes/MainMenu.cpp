@@ -295,6 +295,7 @@ void MainMenu::onClickedMenu(MenuButton* /*button*/) {
 
 void MainMenu::onKeyReleased(cocos2d::EventKeyboard::KeyCode key, cocos2d::Event* /*event*/) {
   CCLOG("Release KEY: %s", dunefront::KeyBindings::getStringFor(static_cast<int>(key)).c_str());
+  if (NotificationManager::sharedInstance()->handleConfirmKey(key)) return;
   if (key == cocos2d::EventKeyboard::KeyCode::KEY_ESCAPE) keyBackClicked();
 }
 

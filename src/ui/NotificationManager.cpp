@@ -165,6 +165,14 @@ bool NotificationManager::isActive() const {
 
 bool NotificationManager::hasActivePopups() const { return hasPopupOnScreen() || !queue_.empty(); }
 
+bool NotificationManager::handleConfirmKey(cocos2d::EventKeyboard::KeyCode key) {
+  using Key = cocos2d::EventKeyboard::KeyCode;
+  if (key != Key::KEY_ENTER && key != Key::KEY_KP_ENTER) return false;
+  if (!isActive() || pauseOverlay_) return false;
+  Popup* popup = getTopPopup();
+  return popup != nullptr && popup->handleConfirmKey();
+}
+
 bool NotificationManager::handleBackKey() {
   if (!isActive()) return false;
   if (pauseOverlay_) {

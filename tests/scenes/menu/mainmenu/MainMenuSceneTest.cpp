@@ -244,6 +244,37 @@ TEST(MainMenuSceneTest, TheFirstModeTapAsksForANameOnceAndStartsTheModeAfterward
   EXPECT_EQ(next->getSharedBackground(), background);
 }
 
+// Keys on the name prompt as on any popup: Escape takes its cancel button, Enter its confirm
+// button, as taps on them would; a key that is neither leaves it open.
+TEST(MainMenuSceneTest, EnterConfirmsTheNamePromptAndEscapeCancelsIt) {
+  using Key = cocos2d::EventKeyboard::KeyCode;
+  struct Case {
+    const char* what;
+    Key key;
+    bool closes;
+  };
+  for (const Case& c : {Case{"space", Key::KEY_SPACE, false}, Case{"escape", Key::KEY_ESCAPE, true},
+                        Case{"enter", Key::KEY_ENTER, true}, Case{"keypad enter", Key::KEY_KP_ENTER, true}}) {
+    SCOPED_TRACE(c.what);
+    MenuStage stage;
+    profile().updateLastDailyRewardTime();
+    MainMenuMobile* menu = run(stage, static_cast<MainMenuMobile*>(MainMenu::create(false, false, true)));
+    stage.seconds(1.6f);
+    stage.tapCentre(menu->getCampaignButton());
+    auto* prompt = dynamic_cast<RenamePlayerPopup*>(NotificationManager::sharedInstance()->getTopPopup());
+    ASSERT_NE(prompt, nullptr);
+    stage.seconds(1.0f);
+    stage.ui().driver().keyPress(c.key);
+    stage.seconds(1.0f);
+    const bool open = NotificationManager::sharedInstance()->getTopPopup() == prompt;
+    EXPECT_EQ(!open, c.closes);
+    if (c.key == Key::KEY_ENTER) {
+      // Confirmed, the campaign opens as after a tap on the confirm button.
+      EXPECT_NE(dynamic_cast<LevelSelectionSceneSP*>(cocos2d::Director::getInstance()->getRunningScene()), nullptr);
+    }
+  }
+}
+
 TEST(MainMenuSceneTest, PassAndPlayFadesTheMenuOutAndOpensItsLevelSelectionHalfASecondLater) {
   MenuStage stage;
   settledProfile();

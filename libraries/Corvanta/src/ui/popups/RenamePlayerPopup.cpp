@@ -52,13 +52,14 @@ bool RenamePlayerPopup::initPopup(cocos2d::Ref* target, cocos2d::SEL_CallFunc se
         dismiss();
       },
       "IconConfirm");
-  addButtonRight(
-      [this](MenuButton* button) {
-        if (isDismissing()) return;
-        if (button != nullptr) button->setIsEnabled(false);
-        dismiss();
-      },
-      "IconCancel");
+  const auto cancel = [this](MenuButton* button) {
+    if (isDismissing()) return;
+    if (button != nullptr) button->setIsEnabled(false);
+    dismiss();
+  };
+  addButtonRight(cancel, "IconCancel");
+  // Escape answers as the cancel button: the name stays as it was.
+  setBackKeyBehaviour(cancel, this);
   setPopupPositionY(kPlateHeightShare * window.height);
   return true;
 }
