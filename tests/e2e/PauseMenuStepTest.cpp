@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "MatchRun.h"
-#include "TreePaths.h"
+#include "MissionPlay.h"
 #include "WatchWindow.h"
 #include "2d/Label.h"
 #include "2d/Sprite.h"
@@ -26,8 +26,6 @@
 #include "gameevents/PlayerMessage.h"
 #include "gameobjects/player/Player.h"
 #include "headless/HeadlessDriver.h"
-#include "qzutil/Language.h"
-#include "qzutil/LanguageParserOSXStrings.h"
 #include "qzutil/SpriteSheetParser.h"
 #include "platform/FileUtils.h"
 #include "scenes/GameScene.h"
@@ -60,15 +58,8 @@ struct EndSpy : IGameEventReceiver {
 class PauseMenuStepTest : public ::testing::Test {
  protected:
   // The texts a person reads, in English.
-  static void SetUpTestSuite() {
-    cocos2d::FileUtils* files = cocos2d::FileUtils::getInstance();
-    const std::vector<std::string> saved = files->getSearchPaths();
-    files->setSearchPaths({dftest::resourceDir() + "/"});
-    qzutil::LanguageParserOSXStrings parser;
-    qzutil::Language::setup(&parser, "l10n", qzutil::Locale::ENGLISH);
-    files->setSearchPaths(saved);
-  }
-  static void TearDownTestSuite() { qzutil::Language::setup(nullptr, "", qzutil::Locale::ENGLISH); }
+  static void SetUpTestSuite() { MissionPlay::loadEnglishTexts(); }
+  static void TearDownTestSuite() { MissionPlay::unloadTexts(); }
 
   void SetUp() override {
     e2e::MatchOptions options;
