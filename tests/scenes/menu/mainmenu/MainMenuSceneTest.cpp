@@ -244,16 +244,16 @@ TEST(MainMenuSceneTest, TheFirstModeTapAsksForANameOnceAndStartsTheModeAfterward
   EXPECT_EQ(next->getSharedBackground(), background);
 }
 
-// Keys on the name prompt as on any popup: Escape takes its cancel button, Enter its confirm
-// button, as taps on them would; a key that is neither leaves it open.
-TEST(MainMenuSceneTest, EnterConfirmsTheNamePromptAndEscapeCancelsIt) {
+// Enter on the name prompt takes its confirm button, as a tap on it would; the prompt keeps the
+// back key to itself, and a key that is neither leaves it open.
+TEST(MainMenuSceneTest, EnterConfirmsTheNamePrompt) {
   using Key = cocos2d::EventKeyboard::KeyCode;
   struct Case {
     const char* what;
     Key key;
     bool closes;
   };
-  for (const Case& c : {Case{"space", Key::KEY_SPACE, false}, Case{"escape", Key::KEY_ESCAPE, true},
+  for (const Case& c : {Case{"space", Key::KEY_SPACE, false}, Case{"escape", Key::KEY_ESCAPE, false},
                         Case{"enter", Key::KEY_ENTER, true}, Case{"keypad enter", Key::KEY_KP_ENTER, true}}) {
     SCOPED_TRACE(c.what);
     MenuStage stage;

@@ -52,14 +52,13 @@ bool RenamePlayerPopup::initPopup(cocos2d::Ref* target, cocos2d::SEL_CallFunc se
         dismiss();
       },
       "IconConfirm");
-  const auto cancel = [this](MenuButton* button) {
-    if (isDismissing()) return;
-    if (button != nullptr) button->setIsEnabled(false);
-    dismiss();
-  };
-  addButtonRight(cancel, "IconCancel");
-  // Escape answers as the cancel button: the name stays as it was.
-  setBackKeyBehaviour(cancel, this);
+  addButtonRight(
+      [this](MenuButton* button) {
+        if (isDismissing()) return;
+        if (button != nullptr) button->setIsEnabled(false);
+        dismiss();
+      },
+      "IconCancel");
   setPopupPositionY(kPlateHeightShare * window.height);
   return true;
 }
