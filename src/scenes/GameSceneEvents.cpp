@@ -125,8 +125,9 @@ bool GameScene::saveBeforeQuit() {
     cocos2d::log("GameScene: closed while nobody could leave the match; its last hand-over's save stands");
     return false;
   }
+  // The match alone: the profile keeps what it had, so a run closed right after a save leaves
+  // every file as it was.
   saveGame();
-  if (gameMode_ == dunefront::GAME_MODE_SINGLE_PLAYER) savePlayerStats();
   return true;
 }
 
