@@ -96,7 +96,6 @@ class MissionGuideTest : public MissionPlay {
     ASSERT_EQ(guideStep(), 1);
   }
 
-
   // The tile's middle lies inside the window, clear of its outer tenth where the HUD sits.
   static bool inView(int x, int y) {
     HexMap* map = HexMap::currentMap;
