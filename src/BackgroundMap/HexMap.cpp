@@ -470,10 +470,10 @@ cocos2d::Vec2 HexMap::getGroundTextureSize(int widthPx, int heightPx) const {
   const int down = (heightPx + kGroundTextureTile - 1) / kGroundTextureTile;
   const int partWidth = across > 0 ? widthPx / across : 0;
   const int partHeight = down > 0 ? heightPx / down : 0;
-  cocos2d::log("GroundTextureTileSet size in tiles: %i/%i", across, down);
-  cocos2d::log("GroundTextureTileSet size in PX: %i/%i", widthPx, heightPx);
-  cocos2d::log("GroundTexturePartSize in PX: %i/%i", partWidth, partHeight);
-  cocos2d::log("maxSize: %ix%i", kGroundTextureTile, kGroundTextureTile);
+  CCLOG("GroundTextureTileSet size in tiles: %i/%i", across, down);
+  CCLOG("GroundTextureTileSet size in PX: %i/%i", widthPx, heightPx);
+  CCLOG("GroundTexturePartSize in PX: %i/%i", partWidth, partHeight);
+  CCLOG("maxSize: %ix%i", kGroundTextureTile, kGroundTextureTile);
   return cocos2d::Vec2(static_cast<float>(partWidth), static_cast<float>(partHeight));
 }
 

@@ -34,6 +34,7 @@
 #include "qzinternal/Platform.h"
 #include "qzutil/Framework.h"
 #include "renderer/FrameStats.h"
+#include "scenes/GameScene.h"
 #include "scenes/SplashScene.h"
 #include "ui/achievements/AchievementsScene.h"
 #include "wrapper/WrapperHooks.h"
@@ -266,6 +267,14 @@ int runGame(const CommandLine& options, const char* /*argv0*/) {
   const bool launched = controller.didFinishLaunching(nullptr, makeView);
   keeper.finish();
   if (terminationRequested()) cocos2d::log("Asked to end: the run ends as when the window is closed");
+  // Closing the window leaves a match as the pause menu's exit does, so continuing it later
+  // resumes where the person stopped; a run that used up its frames leaves the files alone.
+  const bool closed = terminationRequested() || (driver && driver->view() && driver->view()->windowShouldClose());
+  if (launched && closed) {
+    if (auto* game = dynamic_cast<GameScene*>(cocos2d::Director::getInstance()->getRunningScene())) {
+      game->saveBeforeQuit();
+    }
+  }
   // The loop is over: players stop and the audio devices close while everything they report
   // to still exists.
   velmora::SoundSystem::purgeInstance();

@@ -5,6 +5,7 @@
 #include "gamedata/LevelData.h"
 #include "gamedata/UnitData.h"
 #include "gamedata/Utility.h"
+#include "qzutil/Language.h"
 
 namespace dunefront {
 
@@ -19,14 +20,15 @@ std::string Utility::getFactionSuffix(int factionId) {
   return faction ? faction->suffix : kUnknownFaction;
 }
 
+// The faction table holds text keys; what a player reads is the key's text.
 std::string Utility::getFactionName(int factionId) {
   const FactionData* faction = FactionData::get(factionId);
-  return faction ? faction->name : kUnknownFaction;
+  return faction ? qzutil::Language::getString(faction->name) : kUnknownFaction;
 }
 
 std::string Utility::getMultiplayerArmyName(int factionId) {
   const FactionData* faction = FactionData::get(factionId);
-  return faction ? faction->name : std::string();
+  return faction ? qzutil::Language::getString(faction->name) : std::string();
 }
 
 int Utility::getFactionIdentifier(const std::string& suffix) {

@@ -311,6 +311,7 @@ void BaseMenuScene::onExitAnimationFinished() {
 }
 
 void BaseMenuScene::onKeyPressed(cocos2d::EventKeyboard::KeyCode code, cocos2d::Event*) {
+  if (NotificationManager::sharedInstance()->handleConfirmKey(code)) return;
   if (code == cocos2d::EventKeyboard::KeyCode::KEY_ESCAPE) keyBackClicked();
 }
 

@@ -109,6 +109,10 @@ class GameScene : public cocos2d::Scene, public IGameEventReceiver {
   Player* getProfilePlayer() const;
   // Writes the match's savegame or turn-data file (saveMatch).
   virtual void saveGame();
+  // The window is closing: saves the match as the pause menu's exit does, when a person could
+  // take that exit now (their own turn, the interface free, the match not over); otherwise the
+  // save of the last hand-over stands. True when the match was written.
+  bool saveBeforeQuit();
   // The old file stays whole unless the whole match was written. False (one "Error:" line) when
   // nothing was replaced; true also when the mode keeps no file.
   bool saveMatch();

@@ -4,6 +4,7 @@
 #include "BackgroundMap/HexMap.h"
 #include "base/Director.h"
 #include "base/EventDispatcher.h"
+#include "base/Log.h"
 #include "core/Context.h"
 #include "gamedata/GameMode.h"
 #include "gamedata/PlayerProfile.h"
@@ -19,6 +20,7 @@
 #include "record/ActionRecorder.h"
 #include "scenes/GameScene.h"
 #include "ui/GlobalHud.h"
+#include "util/GlobalHudHandler.h"
 
 namespace {
 
@@ -110,6 +112,23 @@ void GameScene::onGameExit(int argument) {
   endInteraction();
   ActionRecorder::sharedInstance()->removeFromParentAndCleanup(true);
   ActionRecorder::purgeInstance();
+}
+
+bool GameScene::saveBeforeQuit() {
+  GlobalHud* hud = getGlobalHud();
+  Context* context = hud != nullptr ? hud->getContext() : dunefront::Utility::getApplicationContext();
+  auto* active = context != nullptr ? dynamic_cast<Player*>(context->get("active.player")) : nullptr;
+  const bool personMayLeave = globalHudHandler_ != nullptr && !globalHudHandler_->isGameOver() &&
+                              !globalHudHandler_->isCutScene() && !globalHudHandler_->isReplay() &&
+                              !dunefront::Utility::isUIBlocked() && active != nullptr && !active->getIsAI();
+  if (!personMayLeave) {
+    cocos2d::log("GameScene: closed while nobody could leave the match; its last hand-over's save stands");
+    return false;
+  }
+  // The match alone: the profile keeps what it had, so a run closed right after a save leaves
+  // every file as it was.
+  saveGame();
+  return true;
 }
 
 void GameScene::onPause() {

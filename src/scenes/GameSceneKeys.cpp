@@ -86,6 +86,8 @@ void GameScene::onKeyPressed(cocos2d::EventKeyboard::KeyCode code, cocos2d::Even
 }
 
 void GameScene::onKeyReleased(cocos2d::EventKeyboard::KeyCode code, cocos2d::Event*) {
+  // An open popup takes Enter before the end-turn key does.
+  if (NotificationManager::sharedInstance()->handleConfirmKey(code)) return;
   const int keyCode = static_cast<int>(code);
   const int action = dunefront::PlayerProfile::sharedInstance()->getKeyBindings().getActionFor(keyCode);
   // A key that has just pressed a skip button does not also open the pause menu.

@@ -79,10 +79,11 @@ cocos2d::Vec2 LoadingSceneGame::getGroundTextureSize(int widthPx, int heightPx) 
   const int max = queryRenderbufferLimit() / 4;
   const int tilesX = std::max(1, (widthPx + max - 1) / max);
   const int tilesY = std::max(1, (heightPx + max - 1) / max);
-  cocos2d::log("GroundTextureTileSet size in tiles: %i/%i", tilesX, tilesY);
-  cocos2d::log("GroundTextureTileSet size in PX: %i/%i", widthPx, heightPx);
-  cocos2d::log("GroundTexturePartSize in PX: %i/%i", widthPx / tilesX, heightPx / tilesY);
-  cocos2d::log("maxSize: %ix%i", max, max);
+  // Sizes for whoever tunes the ground; a player's log stays free of them.
+  CCLOG("GroundTextureTileSet size in tiles: %i/%i", tilesX, tilesY);
+  CCLOG("GroundTextureTileSet size in PX: %i/%i", widthPx, heightPx);
+  CCLOG("GroundTexturePartSize in PX: %i/%i", widthPx / tilesX, heightPx / tilesY);
+  CCLOG("maxSize: %ix%i", max, max);
   return cocos2d::Vec2(static_cast<float>(widthPx / tilesX), static_cast<float>(heightPx / tilesY));
 }
 

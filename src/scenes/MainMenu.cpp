@@ -313,7 +313,8 @@ void MainMenu::onClickedMenu(MenuButton* /*button*/) {
 }
 
 void MainMenu::onKeyReleased(cocos2d::EventKeyboard::KeyCode key, cocos2d::Event* /*event*/) {
-  cocos2d::log("Release KEY: %s", dunefront::KeyBindings::getStringFor(static_cast<int>(key)).c_str());
+  CCLOG("Release KEY: %s", dunefront::KeyBindings::getStringFor(static_cast<int>(key)).c_str());
+  if (NotificationManager::sharedInstance()->handleConfirmKey(key)) return;
   if (key == cocos2d::EventKeyboard::KeyCode::KEY_ESCAPE) keyBackClicked();
 }
 

@@ -261,6 +261,7 @@ void ShopScene::handleEvent(const Message& message) {
 }
 
 void ShopScene::onKeyPressed(cocos2d::EventKeyboard::KeyCode code, cocos2d::Event*) {
+  if (NotificationManager::sharedInstance()->handleConfirmKey(code)) return;
   if (code == cocos2d::EventKeyboard::KeyCode::KEY_ESCAPE) keyBackClicked();
 }
 

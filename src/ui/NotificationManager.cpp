@@ -2,6 +2,7 @@
 
 #include "ui/popups/AchievementPopup.h"
 #include "ui/popups/Popup.h"
+#include "ui/popups/StoreQuestionPopup.h"
 #include "actions/CallFunc.h"
 #include "actions/ColorActions.h"
 #include "actions/Sequence.h"
@@ -22,6 +23,8 @@ void installPopupPresenter() {
                          if (NotificationManager::hasInstance())
                            NotificationManager::sharedInstance()->onDismissedPopup();
                        }});
+  // The store stand-in asks about a payment in the same popups.
+  StoreQuestionPopup::install();
 }
 const bool popupPresenterInstalled = (installPopupPresenter(), true);
 
@@ -161,6 +164,14 @@ bool NotificationManager::isActive() const {
 }
 
 bool NotificationManager::hasActivePopups() const { return hasPopupOnScreen() || !queue_.empty(); }
+
+bool NotificationManager::handleConfirmKey(cocos2d::EventKeyboard::KeyCode key) {
+  using Key = cocos2d::EventKeyboard::KeyCode;
+  if (key != Key::KEY_ENTER && key != Key::KEY_KP_ENTER) return false;
+  if (!isActive() || pauseOverlay_) return false;
+  Popup* popup = getTopPopup();
+  return popup != nullptr && popup->handleConfirmKey();
+}
 
 bool NotificationManager::handleBackKey() {
   if (!isActive()) return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/EventKeyboard.h"
 #include <ctime>
 #include <deque>
 
@@ -68,6 +69,8 @@ class NotificationManager : public cocos2d::Node {
   bool hasActivePopups() const;
   // True when something above the scene took the back key; the scene acts on it only otherwise.
   bool handleBackKey();
+  // The same for Enter (either key), which confirms the topmost popup; other keys are not taken.
+  bool handleConfirmKey(cocos2d::EventKeyboard::KeyCode key);
 
   // Replaces every scheduled local notification by the daily-reward reminder.
   void sendDailyRewardNotifications();

@@ -95,7 +95,49 @@ class MissionGuideTest : public MissionPlay {
     answer(true);
     ASSERT_EQ(guideStep(), 1);
   }
+
+  // The tile's middle lies inside the window, clear of its outer tenth where the HUD sits.
+  static bool inView(int x, int y) {
+    HexMap* map = HexMap::currentMap;
+    const cocos2d::Vec2 world =
+        map->convertToWorldSpace(map->getPixelCoordinates(static_cast<float>(x), static_cast<float>(y)));
+    const cocos2d::Size win = cocos2d::Director::getInstance()->getWinSize();
+    return world.x >= win.width / 10 && world.x <= win.width * 9 / 10 && world.y >= win.height / 10 &&
+           world.y <= win.height * 9 / 10;
+  }
 };
+
+// Where a step's finger points, the camera goes: the tank to select, the tile to move to and
+// the base to buy from are in view once their popup is answered, wherever the camera was.
+TEST_F(MissionGuideTest, TheCameraBringsEachStepsTargetIntoView) {
+  reachTheGuide();
+  Unit* tank = Unit::getUnitByID(kTank);
+  Unit* base = Unit::getUnitByID(kHeadquarters);
+  ASSERT_NE(tank, nullptr);
+  ASSERT_NE(base, nullptr);
+  // The person has looked far away, at the map's opposite corner.
+  auto lookAway = [] {
+    HexMap* map = HexMap::currentMap;
+    cocos2d::LuaEngine::getInstance()->executeString("ScriptManager:moveCamera(" +
+                                                     std::to_string(map->getMapWidth() - 1) + ", " +
+                                                     std::to_string(map->getMapHeight() - 1) + ", 1, 0, \"\")");
+  };
+  lookAway();
+  answer(true);
+  EXPECT_TRUE(inView(tank->getMapPositionX(), tank->getMapPositionY())) << "the tank to select";
+  tapTile(tank->getMapPositionX(), tank->getMapPositionY());
+  ASSERT_EQ(guideStep(), 2);
+
+  lookAway();
+  answer(true);
+  EXPECT_TRUE(inView(7, 6)) << "the tile to move to";
+  order("moveUnitEx(5, 7, 6, false)");
+  ASSERT_EQ(guideStep(), 3);
+
+  lookAway();
+  answer(true);
+  EXPECT_TRUE(inView(base->getMapPositionX(), base->getMapPositionY())) << "the base to buy from";
+}
 
 TEST_F(MissionGuideTest, EachStepWaitsForThePlayersOwnActionAndTheGuideEndsWithEverythingFree) {
   reachTheGuide();

@@ -18,7 +18,7 @@
 #include "scripts/ScriptPopup.h"
 #include "ui/popups/Popup.h"
 
-void MissionPlay::SetUpTestSuite() {
+void MissionPlay::loadEnglishTexts() {
   cocos2d::FileUtils* files = cocos2d::FileUtils::getInstance();
   const std::vector<std::string> saved = files->getSearchPaths();
   files->setSearchPaths({dftest::resourceDir() + "/"});
@@ -27,7 +27,11 @@ void MissionPlay::SetUpTestSuite() {
   files->setSearchPaths(saved);
 }
 
-void MissionPlay::TearDownTestSuite() { qzutil::Language::setup(nullptr, "", qzutil::Locale::ENGLISH); }
+void MissionPlay::unloadTexts() { qzutil::Language::setup(nullptr, "", qzutil::Locale::ENGLISH); }
+
+void MissionPlay::SetUpTestSuite() { loadEnglishTexts(); }
+
+void MissionPlay::TearDownTestSuite() { unloadTexts(); }
 
 bool MissionPlay::startMission(int level) {
   run_.reset();

@@ -14,6 +14,11 @@ class Node;
 // A shipped level's mission with a person on side 0 and the computer on side 1, in English, as
 // after the game's start-up. The person answers each script popup with OK unless told not to.
 class MissionPlay : public testing::Test {
+ public:
+  // The texts a person reads, in English, from the built resource tree; and none again.
+  static void loadEnglishTexts();
+  static void unloadTexts();
+
  protected:
   static void SetUpTestSuite();
   static void TearDownTestSuite();

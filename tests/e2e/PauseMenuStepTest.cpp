@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "MatchRun.h"
+#include "MissionPlay.h"
 #include "WatchWindow.h"
+#include "2d/Label.h"
 #include "2d/Sprite.h"
 #include "BackgroundMap/HexMap.h"
 #include "base/Director.h"
@@ -25,6 +27,8 @@
 #include "gameobjects/player/Player.h"
 #include "headless/HeadlessDriver.h"
 #include "qzutil/SpriteSheetParser.h"
+#include "platform/FileUtils.h"
+#include "scenes/GameScene.h"
 #include "scenes/LoadingSceneMenu.h"
 #include "ui/GlobalHud.h"
 #include "ui/NotificationManager.h"
@@ -53,6 +57,10 @@ struct EndSpy : IGameEventReceiver {
 
 class PauseMenuStepTest : public ::testing::Test {
  protected:
+  // The texts a person reads, in English.
+  static void SetUpTestSuite() { MissionPlay::loadEnglishTexts(); }
+  static void TearDownTestSuite() { MissionPlay::unloadTexts(); }
+
   void SetUp() override {
     e2e::MatchOptions options;
     options.levelId = 90001;
@@ -136,6 +144,21 @@ TEST_F(PauseMenuStepTest, OptionsThenExitLeadToTheMenus) {
   EndSpy spy;
   pressLeft(popup, 0);
   capture("exit");
+  // The question says what leaving does: the match is kept, to be continued.
+  auto* question = dynamic_cast<cocos2d::Label*>(popup->getCurrentContentNode());
+  ASSERT_NE(question, nullptr);
+  EXPECT_EQ(question->getString().find("lost"), std::string::npos) << question->getString();
+  EXPECT_NE(question->getString().find("continue"), std::string::npos) << question->getString();
+  // Inside the plate, which leaves an eighth of the window free on each side, not on one line
+  // across it.
+  const cocos2d::Rect box = question->getBoundingBox();
+  const cocos2d::Vec2 left = question->getParent()->convertToWorldSpace(cocos2d::Vec2(box.getMinX(), box.getMinY()));
+  const cocos2d::Vec2 right = question->getParent()->convertToWorldSpace(cocos2d::Vec2(box.getMaxX(), box.getMinY()));
+  const float win = cocos2d::Director::getInstance()->getWinSize().width;
+  EXPECT_GE(left.x, win / 8) << question->getString();
+  EXPECT_LE(right.x, win * 7 / 8) << question->getString();
+  const std::string savegame = GameScene::getSavegamePath(90001, 0);
+  cocos2d::FileUtils::getInstance()->removeFile(savegame);
   pressLeft(popup, 0);
   // After the half-second fade; the menu loading scene moves on once it has loaded, so it is
   // caught while it runs.
@@ -147,6 +170,7 @@ TEST_F(PauseMenuStepTest, OptionsThenExitLeadToTheMenus) {
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(menu->getGameMode(), dunefront::GAME_MODE_SINGLE_PLAYER);
   EXPECT_EQ(spy.events, std::vector<int>{EVENT_GAME_EXIT});
+  EXPECT_TRUE(cocos2d::FileUtils::getInstance()->isFileExist(savegame)) << "leaving kept no match to continue";
 }
 
 TEST_F(PauseMenuStepTest, SurrenderEndsTheMatchAsLost) {

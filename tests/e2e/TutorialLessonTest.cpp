@@ -33,6 +33,7 @@
 #include "scripts/ScriptPopup.h"
 #include "platforms/mobile/ui/GlobalAbilitiesMenu.h"
 #include "ui/GlobalHud.h"
+#include "ui/buttons/MenuButton.h"
 #include "ui/buttons/MenuButtonToggleSprite.h"
 #include "ui/popups/Popup.h"
 
@@ -59,6 +60,18 @@ class TutorialLessonTest : public MissionPlay {
     ASSERT_TRUE(waitForPopup()) << "no popup at step " << guideStep();
     host()->getCurrentPopup()->getPopup()->onOkClicked(nullptr);
     // The popup's closing animation takes touches until it is gone.
+    step(60, false);
+  }
+
+  // As answer, by a tap on the popup's OK button once its opening has played; the next step's
+  // popup may follow at once.
+  void answerByTap() {
+    ASSERT_TRUE(waitForPopup()) << "no popup at step " << guideStep();
+    step(60, false);
+    ASSERT_NE(host()->getCurrentPopup(), nullptr);
+    const std::vector<MenuButton*>& ok = host()->getCurrentPopup()->getPopup()->getLeftButtons();
+    ASSERT_FALSE(ok.empty()) << "a popup without an OK button at step " << guideStep();
+    tapNode(ok.front());
     step(60, false);
   }
 
@@ -91,11 +104,15 @@ class TutorialLessonTest : public MissionPlay {
   }
 
   // Through the opening to the first step's popup; the person's side as it starts.
-  void begin(int level) {
+  void begin(int level, bool byTap = false) {
     ASSERT_TRUE(startMission(level));
     ASSERT_EQ(dunefront::Utility::getProfilePlayer()->getGold(), 1000) << "the lesson's start gold";
     ASSERT_TRUE(waitForPopup(900)) << "no briefing";
-    answer();
+    if (byTap) {
+      answerByTap();
+    } else {
+      answer();
+    }
     ASSERT_EQ(guideStep(), 1);
   }
 
@@ -178,7 +195,7 @@ TEST_F(TutorialLessonTest, AdvancedTrainingIsWonByCaptureSupplyUnloadAndRadar) {
   ASSERT_FALSE(lorry->getTransportComp()->getLoadedUnits().empty());
   const int cargo = lorry->getTransportComp()->getLoadedUnits().front()->getID();
   tapUnit(kLorry);
-  order("unloadUnitFromTransporterEx(" + std::to_string(kLorry) + ", " + std::to_string(cargo) + ", 3, 7, false)");
+  order("unloadUnitFromTransporterEx(" + std::to_string(kLorry) + ", " + std::to_string(cargo) + ", 2, 7, false)");
   ASSERT_EQ(guideStep(), 4) << "the riflemen were not unloaded";
 
   answer();
@@ -200,6 +217,59 @@ TEST_F(TutorialLessonTest, AdvancedTrainingIsWonByCaptureSupplyUnloadAndRadar) {
 
   answer();
   endTurn();
+  expectWonAndTheRulesKept(91002);
+}
+
+// The second lesson as a person plays it, by taps where the finger points: the riflemen walk
+// onto the crates and take them where they stand, the supply truck serves the tank, the lit
+// unload button and the marked tile, the lit radar button and its tile, the end-turn button.
+TEST_F(TutorialLessonTest, AdvancedTrainingIsWonByTheFingersTapsAlone) {
+  constexpr int kRiflemen = 2, kCrates = 3, kSupplyTruck = 4, kTank = 5, kLorry = 6, kUnloadFirstCargo = 24;
+  begin(91002, true);
+  Unit* crates = Unit::getUnitByID(kCrates);
+  ASSERT_NE(crates, nullptr);
+  const int cratesX = crates->getMapPositionX(), cratesY = crates->getMapPositionY();
+
+  answerByTap();
+  tapUnit(kRiflemen);
+  for (int tap = 0; tap < 4 && guideStep() == 1; ++tap) tapTile(cratesX, cratesY);
+  step(120, false);
+  Unit* riflemen = Unit::getUnitByID(kRiflemen);
+  ASSERT_NE(riflemen, nullptr);
+  EXPECT_EQ(riflemen->getMapPositionX(), cratesX) << "the riflemen did not walk onto the crates";
+  EXPECT_EQ(riflemen->getMapPositionY(), cratesY);
+  ASSERT_EQ(guideStep(), 2) << "the crates were not captured";
+  EXPECT_EQ(crates->getPlayer(), riflemen->getPlayer());
+
+  answerByTap();
+  tapUnit(kSupplyTruck);
+  tapUnit(kTank);
+  tapUnit(kTank);
+  step(240, false);
+  ASSERT_EQ(guideStep(), 3) << "the tank was not supplied";
+
+  answerByTap();
+  tapUnit(kLorry);
+  tapNode(barButton(kUnloadFirstCargo));
+  tapTile(2, 7);
+  tapTile(2, 7);
+  step(240, false);
+  ASSERT_EQ(guideStep(), 4) << "the riflemen were not unloaded";
+
+  answerByTap();
+  GlobalAbilityManager* abilities = GameScene::globalHud_->getGlobalAbilityMenu()->getGlobalAbilityManager();
+  ASSERT_NE(abilities, nullptr);
+  AbstractGlobalAbility* ability = abilities->getAbilityById(kRadar);
+  ASSERT_NE(ability, nullptr);
+  tapNode(ability->getToggleButton());
+  tapTile(7, 4);
+  tapTile(7, 4);
+  step(300, false);
+  ASSERT_EQ(guideStep(), 5) << "the radar was not used";
+
+  answerByTap();
+  tapNode(GameScene::getGlobalHud()->getEndTurnButton());
+  step(120, false);
   expectWonAndTheRulesKept(91002);
 }
 

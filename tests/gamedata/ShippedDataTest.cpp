@@ -227,6 +227,43 @@ TEST_F(ShippedDataTest, EveryFrameSoundAndKeyTheDataNamesExists) {
   for (const AnimationRecord& a : contents.animations) expectIn(animations, a.name, "animation");
 }
 
+// Area impacts play their record's sound with its last character replaced by a variant number:
+// 1 and 2 for a ground weapon, 1 to 5 for a bomber's weapon and the airstrike. Every variant a
+// record can reach is shipped, so no impact lands silent.
+TEST_F(ShippedDataTest, EveryAreaImpactSoundVariantExists) {
+  constexpr int kGroundVariants = 2, kAirVariants = 5, kBomberAttackMode = 2;
+  const std::set<std::string> sounds = gdtest::readNames("sounds.txt");
+  auto expectVariants = [&sounds](const std::string& name, int variants, const std::string& where) {
+    if (name.empty()) return;
+    ASSERT_GE(name.size(), 2u) << where;
+    for (int n = 1; n <= variants; ++n) {
+      const std::string variant = name.substr(0, name.size() - 1) + std::to_string(n);
+      EXPECT_TRUE(sounds.count(variant)) << where << ": " << name << " plays " << variant;
+    }
+  };
+  int records = 0;
+  for (size_t id = 0; id < sUnitData.size(); ++id) {
+    const UnitData& u = sUnitData[id];
+    if (u.combatData.empty()) continue;
+    const bool bomber = u.combatData.front().attackMode == kBomberAttackMode;
+    for (const CombatUnitData& w : u.combatData) {
+      if (!w.isAoeAttack) continue;
+      ++records;
+      const std::string where = "template " + std::to_string(id);
+      expectVariants(w.aoeImpactSound, bomber ? kAirVariants : kGroundVariants, where);
+      expectVariants(w.aoeWaterImpactSound, bomber ? kAirVariants : kGroundVariants, where + " on water");
+    }
+  }
+  for (const AbilityData& a : sAbilityData) {
+    const AirstrikeAbilityData* strike = a.getAirstrikeData();
+    if (strike == nullptr) continue;
+    ++records;
+    expectVariants(strike->aoeImpactSound, kAirVariants, "airstrike " + std::to_string(a.id));
+    expectVariants(strike->aoeWaterImpactSound, kAirVariants, "airstrike " + std::to_string(a.id) + " on water");
+  }
+  EXPECT_GT(records, 0) << "no area weapon in the shipped data";
+}
+
 // The lay-mine order is offered only while the layer holds the mine's price, so a layer whose
 // full load or magazine is below it could never lay one; and a disarmed mine must not give back
 // more than laying it cost, or laying and clearing would make supplies from nothing.

@@ -10,6 +10,7 @@
 #include "store/StorePaymentQueue.h"
 #include "store/StorePrice.h"
 #include "store/StoreProductsRequest.h"
+#include "store/StoreQuestion.h"
 #include "wrapper/StandInSettings.h"
 #include "wrapper/UserDefaults.h"
 
@@ -134,6 +135,50 @@ TEST_F(StoreStandInTest, ADamagedLedgerIsSetAsideAndTheStoreStartsEmpty) {
   StorePaymentQueue good(ledger());
   ASSERT_EQ(good.openTransactions().size(), 1u);
   EXPECT_EQ(good.openTransactions()[0].quantity, 2);
+}
+
+// Asked as in a window: only the person's yes buys; a question nobody can show, or one closed
+// unanswered, takes nothing.
+TEST_F(StoreStandInTest, OnlyAYesToTheQuestionBuysAndAQuestionNobodyCanShowCancels) {
+  using dfplatform::StoreQuestion;
+  struct Case {
+    const char* what;
+    bool presenter;
+    bool shown;
+    bool yes;
+    int state;
+  };
+  const Case cases[] = {{"yes", true, true, true, StoreTransaction::kPurchased},
+                        {"no", true, true, false, StoreTransaction::kFailed},
+                        {"cannot be shown", true, false, false, StoreTransaction::kFailed},
+                        {"nobody to ask", false, false, false, StoreTransaction::kFailed}};
+  dfplatform::UserDefaults::standard().setString("standin.store.answer", "ask");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> asked;
+    StoreQuestion::Answered pending;
+    StoreQuestion::setPresenter(nullptr);
+    if (c.presenter) {
+      StoreQuestion::setPresenter([&](const std::string& text, StoreQuestion::Answered answered) {
+        asked.push_back(text);
+        if (c.shown) pending = std::move(answered);
+        return c.shown;
+      });
+    }
+    StorePaymentQueue queue(ledger());
+    Listener listener;
+    queue.addObserver(&listener);
+    buy(queue, "a.gold_pack_01");
+    EXPECT_EQ(asked.size(), c.presenter ? 1u : 0u);
+    for (const std::string& text : asked) EXPECT_EQ(text.rfind("Buy Pouch of Gold for ", 0), 0u) << text;
+    if (pending) pending(c.yes);
+    runFrame();
+    ASSERT_FALSE(listener.last.empty());
+    EXPECT_EQ(listener.last.back().state, c.state);
+    queue.removeObserver(&listener);
+    if (c.state == StoreTransaction::kPurchased) queue.finishTransaction(listener.last.back().transactionId);
+  }
+  StoreQuestion::setPresenter(nullptr);
 }
 
 TEST_F(StoreStandInTest, AProductTheStoreDoesNotSellFailsAsUnavailable) {

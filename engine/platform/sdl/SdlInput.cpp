@@ -130,6 +130,13 @@ bool SdlInput::translate(const SDL_Event& event, const Geometry& g, std::vector<
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       if (event.key.repeat) break;
+      // Alt+F4 closes the window as its close button does; a window manager that takes the key
+      // itself sends the close request instead, so it is never seen here.
+      if (event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_F4 &&
+          (event.key.keysym.mod & KMOD_ALT) != 0) {
+        out->push_back(InputEvent::lifecycle(InputEvent::Kind::QUIT));
+        break;
+      }
       const int code = keyCodeForScancode(event.key.keysym.scancode);
       if (code == 0) break;
       out->push_back(

@@ -7,9 +7,9 @@
 #include "platform/FileUtils.h"
 #include "store/StoreCatalogue.h"
 #include "store/StorePrice.h"
+#include "store/StoreQuestion.h"
 #include "wrapper/FrameworkWrapper.h"
 #include "wrapper/StandInSettings.h"
-#include "wrapper/SystemDialog.h"
 #include "wrapper/WrapperHooks.h"
 
 namespace dfplatform {
@@ -20,6 +20,9 @@ std::unique_ptr<StorePaymentQueue>& sharedSlot() {
   static std::unique_ptr<StorePaymentQueue> queue;
   return queue;
 }
+
+// The setting that makes a headless run ask as a window does.
+const char* const kAskTheWindow = "ask";
 
 // A plain pointer outlives the slot at exit, so late destructors can ask for it safely.
 StorePaymentQueue* g_open = nullptr;
@@ -111,16 +114,22 @@ void StorePaymentQueue::addPayment(const std::string& productId, int quantity) {
     answer(transaction, std::to_string(StoreTransaction::kProductNotAvailable));
     return;
   }
-  if (StandInSettings::isHeadless()) {
-    answer(transaction, StandInSettings::storeAnswer());
+  // Headless runs answer from the setting, unless it asks for the question itself.
+  const std::string setting = StandInSettings::storeAnswer();
+  if (StandInSettings::isHeadless() && setting != kAskTheWindow) {
+    answer(transaction, setting);
     return;
   }
   const std::string price = formatStorePrice(product->price, FrameworkWrapper_getCurrentLocale());
   std::weak_ptr<bool> alive = alive_;
-  SystemDialog::ask("Store", "Buy " + product->title + " for " + price + "?", "Buy", "Cancel",
-                    [this, alive, transaction](const std::string& pressed) {
-                      if (!alive.expired()) answer(transaction, pressed == "1" ? "buy" : "cancel");
-                    });
+  const bool asked =
+      StoreQuestion::ask("Buy " + product->title + " for " + price + "?", [this, alive, transaction](bool buy) {
+        if (!alive.expired()) answer(transaction, buy ? "buy" : "cancel");
+      });
+  if (asked) return;
+  // Nobody agreed to this payment, so nothing is taken.
+  cocos2d::log("Store: no question about %s could be shown; the payment is cancelled", productId.c_str());
+  answer(transaction, "cancel");
 }
 
 void StorePaymentQueue::answer(StoreTransaction transaction, const std::string& choice) {

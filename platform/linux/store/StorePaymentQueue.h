@@ -10,10 +10,12 @@
 namespace dfplatform {
 
 // The store stand-in's payment queue. A payment is reported purchasing, then asked about (a
-// "Buy … for …?" box in a window; headless, StandInSettings::storeAnswer), then purchased,
-// failed or deferred. Purchased and restored transactions stay open, on disk, until finished,
-// and every observer that joins hears the open ones again, so a restart redelivers them.
-// Updates reach the observers a frame later. Main thread only.
+// "Buy … for …?" question in the game's own popup, StoreQuestion; headless,
+// StandInSettings::storeAnswer, where "ask" asks as a window does), then purchased, failed or
+// deferred; a question that cannot be shown cancels the payment. Purchased and restored
+// transactions stay open, on disk, until finished, and every observer that joins hears the open
+// ones again, so a restart redelivers them. Updates reach the observers a frame later. Main
+// thread only.
 class StorePaymentQueue {
  public:
   // The queue over "store_transactions.txt" in the data directory, opened on first use.

@@ -163,7 +163,9 @@ bool UnitCaptor::calculateCaptureTargets(bool checkOnly, bool useShownRange) {
   for (HexTile* tile : tiles) {
     if (!tile) continue;
     Unit* candidate = tile->getFirstUnit();
-    if (!candidate) candidate = tile->getFirstObjectUnit();
+    // A captor that walked onto a building or crate stands in front of it on its tile; what it
+    // stands on is still its target, so that the capture can start where it is.
+    if (!candidate || candidate == parent_) candidate = tile->getFirstObjectUnit();
     if (!candidate || candidate->getPlayer() == parent_->getPlayer()) continue;
     if (!candidate->getIsCapturable() || !candidate->getCanBeCaptured() || candidate->getIsHidden()) continue;
     const bool defended = candidate->getIsSurrounded(true, false, true);

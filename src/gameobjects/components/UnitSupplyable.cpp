@@ -74,7 +74,7 @@ void UnitSupplyable::disableComponent() {
 
 void UnitSupplyable::removeThisComponent() {
   if (!unit_ && !map_ && !soundPlayer_) return;
-  cocos2d::log("%s : %s", "UnitSupplyable", "removeThisComponent");
+  CCLOG("%s : %s", "UnitSupplyable", "removeThisComponent");
   for (cocos2d::Sprite*& crate : crates_) {
     if (!crate) continue;
     crate->stopAllActions();

@@ -54,7 +54,12 @@ TEST_F(LoadingGroundPixelTest, PiecesAreWholePartsOfAQuarterOfTheLargestRenderBu
     EXPECT_FLOAT_EQ(size.x, c.expectedWidth) << c.width;
     EXPECT_FLOAT_EQ(size.y, c.expectedHeight) << c.height;
   }
+  // The sizes are a debug build's lines only.
+#if defined(COCOS2D_DEBUG) && COCOS2D_DEBUG > 0
   EXPECT_TRUE(logs_->contains("maxSize: " + std::to_string(max) + "x" + std::to_string(max)));
+#else
+  EXPECT_FALSE(logs_->contains("maxSize: "));
+#endif
 }
 
 TEST_F(LoadingGroundPixelTest, TheShippedLevelBakesIntoSandColouredPiecesAtMapPositions) {
@@ -88,7 +93,12 @@ TEST_F(LoadingGroundPixelTest, TheShippedLevelBakesIntoSandColouredPiecesAtMapPo
   const cocos2d::Color4B middle = pixel(48, 32);
   EXPECT_GT(middle.r, middle.b) << "sand, not the blue clear colour";
   EXPECT_GT(middle.r, 80);
+  // The ground's tile sizes are a debug build's line; a player's log stays free of them.
+#if defined(COCOS2D_DEBUG) && COCOS2D_DEBUG > 0
   EXPECT_TRUE(logs_->contains("GroundTextureTileSet size in tiles"));
+#else
+  EXPECT_FALSE(logs_->contains("GroundTextureTileSet size in tiles"));
+#endif
 }
 
 TEST_F(LoadingGroundPixelTest, ALevelWithoutItsWeightMapGetsNoGroundAndSaysWhichFile) {

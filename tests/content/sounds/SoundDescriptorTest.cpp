@@ -64,7 +64,7 @@ class BuiltSounds : public ::testing::Test {
 content::NameList* BuiltSounds::names_ = nullptr;
 
 TEST_F(BuiltSounds, EveryRegisteredNameDecodesInTheFormatOfItsFamily) {
-  ASSERT_EQ(names_->entries().size(), 130u);
+  ASSERT_EQ(names_->entries().size(), 136u);
   for (const content::NameEntry& entry : names_->entries()) {
     const Decoded& d = sound(entry.name);
     const bool music = entry.family == "music";
@@ -91,7 +91,7 @@ TEST_F(BuiltSounds, NoneClipsOrFallsSilent) {
 
 TEST_F(BuiltSounds, ShotsAndImpactsStrikeAtOnceAreNoisyAndDieAway) {
   const std::vector<std::string> family = named({"sfx_shot_", "sfx_imp_"});
-  ASSERT_EQ(family.size(), 36u);
+  ASSERT_EQ(family.size(), 42u);
   double slowestAttack = 0.0, longestTail = 0.0, leastFlat = 1.0;
   for (const std::string& name : family) {
     const Decoded& d = sound(name);

@@ -4,6 +4,7 @@
 // next person taps play. Each seat sees the map through its own fog.
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -24,6 +25,9 @@
 #include "scenes/SplashScene.h"
 #include "ui/FullscreenOverlay.h"
 #include "ui/GlobalHud.h"
+#include "ui/Subtitle.h"
+#include "platforms/mobile/ui/InfoBar.h"
+#include "2d/Label.h"
 #include "ui/NotificationManager.h"
 #include "ui/buttons/MenuButton.h"
 #include "ui/popups/Popup.h"
@@ -103,12 +107,29 @@ class PassAndPlayTest : public e2e::RealGameTest {
     const cocos2d::Size win = cocos2d::Director::getInstance()->getWinSize();
     EXPECT_GE(cover->getContentSize().width, win.width);
     EXPECT_GE(cover->getContentSize().height, win.height);
+    // Who moves next is named, not keyed.
+    ASSERT_NE(handler->getTopSubtitle(), nullptr);
+    const std::string waiting = handler->getTopSubtitle()->getString();
+    EXPECT_NE(waiting.find("Waiting for the "), std::string::npos) << waiting;
+    EXPECT_EQ(rawKeyIn(waiting), "") << waiting;
 
     tap(handler->getPlayButton());
     ASSERT_TRUE(stepUntil([seat] { return activePlayer() != nullptr && activePlayer() != seat; }, 60 * 20))
         << "the next seat's turn never began";
     ASSERT_TRUE(stepUntil([handler] { return !handler->isCurrentlyVisible(); }, 60 * 5)) << "the hand-over stayed";
     seconds(1.0f);
+    InfoBar* bar = GameScene::getGlobalHud()->getInfoBar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(bar->getNameLabel(), nullptr);
+    const std::string seatName = bar->getNameLabel()->getString();
+    EXPECT_FALSE(seatName.empty());
+    EXPECT_EQ(rawKeyIn(seatName), "") << "the player bar";
+  }
+
+  // A text key shown as it stands ("T_FACTION_X"), or empty.
+  static std::string rawKeyIn(const std::string& text) {
+    std::smatch found;
+    return std::regex_search(text, found, std::regex("\\bT_[A-Z0-9_]+")) ? found.str() : std::string();
   }
 
   static TurnHandler* turns() {

@@ -22,10 +22,11 @@ using Kind = InputEvent::Kind;
 
 namespace {
 
-SDL_Event key(Uint32 type, SDL_Scancode scancode, Uint8 repeat = 0) {
+SDL_Event key(Uint32 type, SDL_Scancode scancode, Uint8 repeat = 0, Uint16 mod = KMOD_NONE) {
   SDL_Event e{};
   e.type = type;
   e.key.keysym.scancode = scancode;
+  e.key.keysym.mod = mod;
   e.key.repeat = repeat;
   return e;
 }
@@ -124,6 +125,10 @@ TEST(SdlInputTranslate, EventsBecomeEngineInput) {
       {"minimise", window(SDL_WINDOWEVENT_MINIMIZED), {InputEvent::lifecycle(Kind::ENTER_BACKGROUND)}},
       {"restore while shown changes nothing", window(SDL_WINDOWEVENT_RESTORED), {}},
       {"quit", plain(SDL_QUIT), {InputEvent::lifecycle(Kind::QUIT)}},
+      {"alt+F4 closes as the close button",
+       key(SDL_KEYDOWN, SDL_SCANCODE_F4, 0, KMOD_LALT),
+       {InputEvent::lifecycle(Kind::QUIT)}},
+      {"F4 alone is a key", key(SDL_KEYDOWN, SDL_SCANCODE_F4), {InputEvent::key(Kind::KEY_DOWN, 50)}},
   };
   for (const TranslateCase& c : cases) {
     SdlInput input;

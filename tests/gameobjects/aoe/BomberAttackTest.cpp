@@ -161,10 +161,9 @@ TEST_F(BomberAttackTest, TheAreaRunCallsBackOnceAtTheEarlierEndAndCyclesFiveSoun
       for (const std::string& entry : dftest::ScriptedSoundBackend::journal()) {
         if (entry.rfind("play sfx_imp_bomber", 0) == 0) sounds.push_back(entry.substr(std::string("play ").size()));
       }
-      // The game ships variants 1 and 2 only: 3 to 5 are asked for and not found, and the sixth
-      // impact starts the cycle again.
+      // Variants 1 to 5 in turn, every one shipped; the sixth impact starts the cycle again.
       std::vector<std::string> expected;
-      for (int n : {1, 2, 1, 2}) expected.push_back("sfx_imp_bomber_land_" + std::to_string(n));
+      for (int n : {1, 2, 3, 4, 5, 1, 2}) expected.push_back("sfx_imp_bomber_land_" + std::to_string(n));
       EXPECT_EQ(sounds, expected);
     }
     // Still listed on its tile, a wreck is no target of the next run.

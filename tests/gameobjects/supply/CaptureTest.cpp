@@ -133,6 +133,25 @@ TEST_F(CaptureTest, AnAdjacentCaptureRunsNextFrameAndChangesTheOwner) {
   EXPECT_LT(journal.indexOf("event 60 c t 1"), journal.indexOf("event 59 c t 1")) << "queued for a human player";
 }
 
+// Walked onto the crates, the captor stands first on their tile; they stay its target there and
+// are taken where it stands.
+TEST_F(CaptureTest, ACaptorStandingOnItsTargetStillMarksAndTakesIt) {
+  Unit* crates = spawn(kCrates, -1, 12, 1);
+  Unit* infantry = spawn(kInfantry, 0, 12, 1);
+  HexTile* tile = HexMap::currentMap->getTile(12, 1);
+  ASSERT_EQ(tile->getFirstUnit(), infantry);
+  ASSERT_EQ(tile->getFirstObjectUnit(), crates);
+  EXPECT_TRUE(captorOf(infantry)->calculateCaptureTargets(false, false));
+  EXPECT_TRUE(marked(infantry, crates));
+  watchCapture(infantry, crates);
+  order(infantry, crates);
+  frame();
+  frame();
+  EXPECT_EQ(journal.count("c 72 -1"), 0) << "no approach";
+  ASSERT_TRUE(runCapture(infantry));
+  EXPECT_EQ(crates->getPlayer(), player(0));
+}
+
 TEST_F(CaptureTest, TheEndIsDeliveredAtOnceForAComputerPlayerOrASkip) {
   struct Case {
     const char* name;

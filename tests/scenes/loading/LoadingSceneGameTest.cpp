@@ -249,7 +249,12 @@ TEST_F(LoadingSceneGameTest, GroundPiecesAreWholePartsOfAQuarterOfTheLimitWhichI
     EXPECT_FLOAT_EQ(piece.x, c.pieceWidth) << c.width;
     EXPECT_FLOAT_EQ(piece.y, c.pieceHeight) << c.height;
   }
+  // The sizes are a debug build's lines only.
+#if defined(COCOS2D_DEBUG) && COCOS2D_DEBUG > 0
   EXPECT_TRUE(stage_.logs().contains("maxSize: 128x128"));
+#else
+  EXPECT_FALSE(stage_.logs().contains("maxSize: "));
+#endif
 }
 
 TEST_F(LoadingSceneGameTest, TileGeometryStepsRowsByOneAndAHalfRadiiAndShiftsOddRows) {

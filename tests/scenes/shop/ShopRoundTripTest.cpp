@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "2d/Label.h"
+#include "2d/Node.h"
 #include "ShopStage.h"
 #include "base/Director.h"
 #include "gamedata/GameMode.h"
@@ -17,6 +18,10 @@
 #include "qzutil/Language.h"
 #include "store/StoreCatalogue.h"
 #include "store/StorePaymentQueue.h"
+#include "store/StoreQuestion.h"
+#include "ui/NotificationManager.h"
+#include "ui/popups/Popup.h"
+#include "ui/popups/StoreQuestionPopup.h"
 #include "ui/MenuStatusBarTop.h"
 #include "ui/NumberLabel.h"
 #include "ui/buttons/MenuButtonSprite.h"
@@ -117,6 +122,53 @@ TEST_F(ShopRoundTripTest, ACancelledOrRefusedPurchaseGivesTheButtonBackAndNoGold
     EXPECT_TRUE(item->getBuyButton()->isVisible());
     EXPECT_EQ(shop->getStatusBar()->getGoldLabel()->getCurrentValue(), 500);
   }
+}
+
+// As in a window: the store's question is the game's own popup, only its confirm button buys,
+// and a question that cannot be shown cancels the payment instead of making it.
+TEST_F(ShopRoundTripTest, TheStoresQuestionIsTheGamesPopupAndOnlyItsConfirmBuys) {
+  ShopSceneMobile* shop = openShop();
+  ASSERT_NE(shop, nullptr);
+  const std::string& pack = constants::PURCHASE_ID_GOLD_PACK_01;
+  ShopItem* item = shoptest::offerOf(shop, pack);
+  ASSERT_NE(item, nullptr);
+  stage->profile().setGold(300);
+  stage->answerPurchasesWith("ask");
+  const auto question = [this] {
+    stage->seconds(0.8f);
+    return dynamic_cast<Popup*>(NotificationManager::sharedInstance()->getTopPopup());
+  };
+  const int bought = 300 + constants::PURCHASE_GOLD_PACK_01_VALUE;
+  struct Case {
+    const char* what;
+    bool confirm;
+    int gold;
+  };
+  for (const Case& c : {Case{"cancelled", false, 300}, Case{"confirmed", true, bought}}) {
+    SCOPED_TRACE(c.what);
+    stage->tapCentre(item);
+    Popup* popup = question();
+    ASSERT_NE(popup, nullptr) << "no question in the game's window";
+    auto* text = dynamic_cast<cocos2d::Label*>(popup->getMainContentNode());
+    ASSERT_NE(text, nullptr);
+    EXPECT_NE(text->getString().find("Buy "), std::string::npos) << text->getString();
+    EXPECT_EQ(stage->profile().getGold(), 300) << "gold before the answer";
+    ASSERT_FALSE(popup->getLeftButtons().empty());
+    ASSERT_FALSE(popup->getRightButtons().empty());
+    stage->tapCentre(c.confirm ? popup->getLeftButtons().front() : popup->getRightButtons().front());
+    awaitStore(pack);
+    stage->seconds(1.0f);
+    EXPECT_EQ(stage->profile().getGold(), c.gold);
+    EXPECT_EQ(NotificationManager::sharedInstance()->getTopPopup(), nullptr) << "the question stayed";
+  }
+
+  dfplatform::StoreQuestion::setPresenter(nullptr);
+  stage->tapCentre(item);
+  awaitStore(pack);
+  StoreQuestionPopup::install();
+  EXPECT_EQ(stage->profile().getGold(), bought) << "a payment nobody was asked about went through";
+  EXPECT_EQ(NotificationManager::sharedInstance()->getTopPopup(), nullptr);
+  EXPECT_TRUE(item->getBuyButton()->isVisible());
 }
 
 }  // namespace

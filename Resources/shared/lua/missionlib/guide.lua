@@ -9,7 +9,8 @@
 --                                                  once for it); button may list several tags
 --   {kind = "capture", unit = id, target = id}     the target captured
 --   {kind = "supply", unit = id, target = id}      the target supplied
---   {kind = "unload", unit = id, x = x, y = y}     the transporter's cargo unloaded onto the tile
+--   {kind = "unload", unit = id, x = x, y = y, button = tag}  the transporter's cargo unloaded
+--                                                  onto the tile, through the bar's button tag
 --   {kind = "ability", ability = id, x = x, y = y} the global ability (a radar) aimed at the tile
 --   {kind = "endTurn"}                             the turn ended
 -- and may name popup, the text of its popup. When the last step is done (not when a popup is
@@ -53,6 +54,21 @@ local function release()
   ScriptManager:stopHighlightingEndTurnButton()
 end
 
+-- The interaction bar's buttons a step needs, lit and enabled: a tag, a list of tags or none.
+local function offerButtons(button)
+  if button == nil then return end
+  local buttons = type(button) == "table" and button or {button}
+  for _, tag in ipairs(buttons) do
+    ScriptManager:enableInteractionButton(tag)
+    ScriptManager:startHighlightingInteractionButton(tag)
+  end
+end
+
+-- Glides the camera to the tile the step's finger points at, so that the person sees it.
+local function bringIntoView(x, y)
+  if x ~= nil and y ~= nil then ScriptManager:moveCamera(x, y, 1, 0.5, "") end
+end
+
 -- The restrictions and the trigger of step i; the popup has been answered.
 local function arm(i)
   local step = stepAt(i)
@@ -64,10 +80,12 @@ local function arm(i)
     local x, y = unitTile(step.unit)
     if x == nil then return G.finish() end
     ScriptManager:disableAllTilesExcept(x, y)
+    bringIntoView(x, y)
     ScriptManager:showFingerAtUnit(step.unit, 0)
     ScriptManager:addOnUnitSelectedTrigger(M.HUMAN, -1, step.unit, "missionlib_guideStepDone", TRIGGER)
   elseif kind == "move" then
     ScriptManager:disableAllTilesExcept(step.x, step.y)
+    bringIntoView(step.x, step.y)
     ScriptManager:showMarkerAt(step.x, step.y)
     ScriptManager:showFingerAtTile(step.x, step.y, 0)
     ScriptManager:addOnEnterTileTrigger(step.x, step.y, M.HUMAN, -1, step.unit, false, "missionlib_guideStepDone", TRIGGER)
@@ -75,6 +93,7 @@ local function arm(i)
     local x, y = unitTile(step.target)
     if x == nil then return G.finish() end
     ScriptManager:disableAllTilesExcept(x, y)
+    bringIntoView(x, y)
     ScriptManager:showFingerAtUnit(step.target, 0)
     ScriptManager:addOnUnitHasAttackedTrigger(M.HUMAN, -1, step.unit, "missionlib_guideStepDone", TRIGGER)
   elseif kind == "buy" then
@@ -92,11 +111,8 @@ local function arm(i)
       ScriptManager:gainGold(missionlib.HUMAN, step.gold)
     end
     -- The bar stays dark but for the buttons of the purchase: a category and its unit, say.
-    local buttons = type(step.button) == "table" and step.button or {step.button}
-    for _, tag in ipairs(buttons) do
-      ScriptManager:enableInteractionButton(tag)
-      ScriptManager:startHighlightingInteractionButton(tag)
-    end
+    offerButtons(step.button)
+    bringIntoView(x, y)
     ScriptManager:showFingerAtUnit(step.base, 0)
     ScriptManager:addOnUnitPurchasedTrigger(M.HUMAN, "missionlib_guideStepDone", TRIGGER)
   elseif kind == "capture" or kind == "supply" then
@@ -105,6 +121,7 @@ local function arm(i)
     if x == nil or tx == nil then return G.finish() end
     ScriptManager:disableAllTilesExcept(x, y)
     ScriptManager:enableAdditionalTile(tx, ty)
+    bringIntoView(tx, ty)
     ScriptManager:showFingerAtUnit(step.target, 0)
     if kind == "capture" then
       ScriptManager:addOnUnitCapturedTrigger(-1, -1, step.target, "missionlib_guideStepDone", TRIGGER)
@@ -116,11 +133,15 @@ local function arm(i)
     if x == nil then return G.finish() end
     ScriptManager:disableAllTilesExcept(x, y)
     ScriptManager:enableAdditionalTile(step.x, step.y)
+    -- The cargo's unload button, without which the lorry would only drive to the tile.
+    offerButtons(step.button)
+    bringIntoView(step.x, step.y)
     ScriptManager:showMarkerAt(step.x, step.y)
     ScriptManager:showFingerAtTile(step.x, step.y, 0)
     ScriptManager:addOnUnitUnloadedTrigger(M.HUMAN, -1, -1, "missionlib_guideStepDone", TRIGGER)
   elseif kind == "ability" then
     ScriptManager:disableAllTilesExcept(step.x, step.y)
+    bringIntoView(step.x, step.y)
     ScriptManager:showMarkerAt(step.x, step.y)
     ScriptManager:showFingerAtTile(step.x, step.y, 0)
     ScriptManager:storeValue("ml.guide.ability", step.ability)

@@ -170,6 +170,7 @@ void EndScene::onExit() {
 void EndScene::onDialogButtonClicked(const std::string&, int32_t) {}
 
 void EndScene::onKeyPressed(cocos2d::EventKeyboard::KeyCode keyCode, cocos2d::Event*) {
+  if (NotificationManager::sharedInstance()->handleConfirmKey(keyCode)) return;
   if (keyCode == cocos2d::EventKeyboard::KeyCode::KEY_ESCAPE) keyBackClicked();
 }
 

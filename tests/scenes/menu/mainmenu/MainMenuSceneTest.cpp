@@ -281,6 +281,37 @@ TEST(MainMenuSceneTest, TheFirstModeTapAsksForANameOnceAndStartsTheModeAfterward
   EXPECT_EQ(next->getSharedBackground(), background);
 }
 
+// Enter on the name prompt takes its confirm button, as a tap on it would; the prompt keeps the
+// back key to itself, and a key that is neither leaves it open.
+TEST(MainMenuSceneTest, EnterConfirmsTheNamePrompt) {
+  using Key = cocos2d::EventKeyboard::KeyCode;
+  struct Case {
+    const char* what;
+    Key key;
+    bool closes;
+  };
+  for (const Case& c : {Case{"space", Key::KEY_SPACE, false}, Case{"escape", Key::KEY_ESCAPE, false},
+                        Case{"enter", Key::KEY_ENTER, true}, Case{"keypad enter", Key::KEY_KP_ENTER, true}}) {
+    SCOPED_TRACE(c.what);
+    MenuStage stage;
+    profile().updateLastDailyRewardTime();
+    MainMenuMobile* menu = run(stage, static_cast<MainMenuMobile*>(MainMenu::create(false, false, true)));
+    stage.seconds(1.6f);
+    stage.tapCentre(menu->getCampaignButton());
+    auto* prompt = dynamic_cast<RenamePlayerPopup*>(NotificationManager::sharedInstance()->getTopPopup());
+    ASSERT_NE(prompt, nullptr);
+    stage.seconds(1.0f);
+    stage.ui().driver().keyPress(c.key);
+    stage.seconds(1.0f);
+    const bool open = NotificationManager::sharedInstance()->getTopPopup() == prompt;
+    EXPECT_EQ(!open, c.closes);
+    if (c.key == Key::KEY_ENTER) {
+      // Confirmed, the campaign opens as after a tap on the confirm button.
+      EXPECT_NE(dynamic_cast<LevelSelectionSceneSP*>(cocos2d::Director::getInstance()->getRunningScene()), nullptr);
+    }
+  }
+}
+
 TEST(MainMenuSceneTest, PassAndPlayFadesTheMenuOutAndOpensItsLevelSelectionHalfASecondLater) {
   MenuStage stage;
   settledProfile();
@@ -367,6 +398,27 @@ TEST(MainMenuSceneTest, WithoutABackgroundTheMenuStillRunsAndTakesOneOverLater) 
 void pressBack(MenuStage& stage) {
   stage.ui().driver().keyPress(cocos2d::EventKeyboard::KeyCode::KEY_ESCAPE);
   stage.ui().step();
+}
+
+// Which key was released is a debug build's line; a player's log stays quiet about keys.
+TEST(MainMenuSceneTest, KeyReleasesAreLoggedInDebugBuildsOnly) {
+  MenuStage stage;
+  settledProfile();
+  run(stage, OnlineMenu::create(false, false));
+  stage.seconds(1.6f);
+  const size_t before = stage.ui().driver().logLines().size();
+  for (auto key : {cocos2d::EventKeyboard::KeyCode::KEY_SPACE, cocos2d::EventKeyboard::KeyCode::KEY_A}) {
+    stage.ui().driver().keyPress(key);
+    stage.ui().step();
+  }
+  const std::vector<std::string>& lines = stage.ui().driver().logLines();
+  size_t keyLines = 0;
+  for (size_t i = before; i < lines.size(); ++i) keyLines += lines[i].find("Release KEY") != std::string::npos;
+#if defined(COCOS2D_DEBUG) && COCOS2D_DEBUG > 0
+  EXPECT_EQ(keyLines, 2u);
+#else
+  EXPECT_EQ(keyLines, 0u);
+#endif
 }
 
 TEST(MainMenuSceneTest, TheBackKeyGoesToThePopupFirstThenToTheSubmenu) {

@@ -23,6 +23,7 @@
 #include "MatchReadiness.h"
 #include "TempDir.h"
 #include "base/Director.h"
+#include "platform/AtomicFile.h"
 #include "core/Context.h"
 #include "gamedata/Utility.h"
 #include "gameobjects/player/Player.h"
@@ -124,7 +125,8 @@ std::string findTargets(const std::string& dataDir, Targets& t) {
 
   auto waiting = [] {
     auto* loading = dynamic_cast<LoadingSceneGame*>(running());
-    return loading != nullptr && loading->getState() == LoadingSceneGame::kStateWaitForPlay && loading->isButtonActive();
+    return loading != nullptr && loading->getState() == LoadingSceneGame::kStateWaitForPlay &&
+           loading->isButtonActive();
   };
   if (!twin.stepUntil(waiting, 1500)) return "the loading screen's play button never became active";
   click("play", middle(dynamic_cast<LoadingSceneGame*>(running())->getMainButton()));
@@ -198,13 +200,11 @@ int run(const std::string& command) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-TEST(XdotoolWindowTest, RealClicksOnPlayAndAUnitLandOnTheTwinsTargetsAndSelectTheUnit) {
-  ASSERT_EQ(run("command -v xvfb-run >/dev/null && command -v xdotool >/dev/null"), 0)
-      << "xvfb-run or xdotool is missing: scripts/setup installs both";
-  dftest::TempDir dir;
+// The twin's targets, found in a child process of its own (one launch per process).
+bool twinTargets(const dftest::TempDir& dir, Targets& t) {
   const std::string targetsPath = dir.file("targets.txt");
   const pid_t child = fork();
-  ASSERT_GE(child, 0);
+  if (child < 0) return false;
   if (child == 0) {
     Targets found;
     const std::string error = findTargets(dir.file("twin-data"), found);
@@ -212,23 +212,34 @@ TEST(XdotoolWindowTest, RealClicksOnPlayAndAUnitLandOnTheTwinsTargetsAndSelectTh
     _exit(error.empty() && found.write(targetsPath) ? 0 : 1);
   }
   int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the twin found no targets";
-  Targets t;
-  ASSERT_TRUE(t.read(targetsPath));
+  if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return false;
+  return t.read(targetsPath);
+}
 
+// The program in a window under Xvfb, clicked at the twin's targets, then ended by SIGTERM or,
+// with closeKeys, by those keys pressed in its window; its data in window-data. Its exit status.
+int playInWindow(const dftest::TempDir& dir, const Targets& t, const std::string& closeKeys = "") {
   const char* res = std::getenv("DF_RES_DIR");
   std::ostringstream command;
-  command << "xvfb-run -a -s '-screen 0 1024x768x24' env SDL_VIDEODRIVER=x11 sh '" << CLICKS_SCRIPT << "' '"
-          << dir.file("trace.txt") << "'";
+  command << "xvfb-run -a -s '-screen 0 1024x768x24' env SDL_VIDEODRIVER=x11 CLICKS_CLOSE_KEYS='" << closeKeys
+          << "' sh '" << CLICKS_SCRIPT << "' '" << dir.file("trace.txt") << "'";
   for (const Click& c : t.clicks) {
     command << ' ' << std::lround(c.pixelX) << ' ' << std::lround(c.pixelY) << ' ' << c.wait;
   }
-  command << " -- '" << DUNEFRONT_EXE << "' --size " << kWidth << 'x' << kHeight << " --level " << kLevel
-          << " --seed " << kSeed << " --dt " << e2e::LaunchedRun::kStepText << " --record '" << dir.file("clicks.rec")
+  command << " -- '" << DUNEFRONT_EXE << "' --size " << kWidth << 'x' << kHeight << " --level " << kLevel << " --seed "
+          << kSeed << " --dt " << e2e::LaunchedRun::kStepText << " --record '" << dir.file("clicks.rec")
           << "' --trace-hash '" << dir.file("trace.txt") << "' --data-dir '" << dir.file("window-data")
           << "' --resources '" << (res != nullptr ? res : "res") << "' > '" << dir.file("window.log") << "' 2>&1";
-  ASSERT_EQ(run(command.str()), 0) << dftest::readFile(dir.file("window.log"));
+  return run(command.str());
+}
+
+TEST(XdotoolWindowTest, RealClicksOnPlayAndAUnitLandOnTheTwinsTargetsAndSelectTheUnit) {
+  ASSERT_EQ(run("command -v xvfb-run >/dev/null && command -v xdotool >/dev/null"), 0)
+      << "xvfb-run or xdotool is missing: scripts/setup installs both";
+  dftest::TempDir dir;
+  Targets t;
+  ASSERT_TRUE(twinTargets(dir, t)) << "the twin found no targets";
+  ASSERT_EQ(playInWindow(dir, t), 0) << dftest::readFile(dir.file("window.log"));
 
   const std::string recording = dftest::readFile(dir.file("clicks.rec"));
   uint64_t lastFrame = 0;
@@ -252,6 +263,34 @@ TEST(XdotoolWindowTest, RealClicksOnPlayAndAUnitLandOnTheTwinsTargetsAndSelectTh
   EXPECT_NE(std::find(onTile.begin(), onTile.end(), selected), onTile.end())
       << "the replay selected a unit away from tile " << t.tileX << "," << t.tileY;
   replay.finish();
+}
+
+// Alt+F4 mid-turn closes the window as its close button does: the program ends cleanly, having
+// saved the match as the pause menu's exit saves it, and the level continues from that file.
+TEST(XdotoolWindowTest, AltF4MidTurnQuitsSavingTheMatchAndTheLevelContinues) {
+  ASSERT_EQ(run("command -v xvfb-run >/dev/null && command -v xdotool >/dev/null"), 0)
+      << "xvfb-run or xdotool is missing: scripts/setup installs both";
+  dftest::TempDir dir;
+  Targets t;
+  ASSERT_TRUE(twinTargets(dir, t)) << "the twin found no targets";
+  ASSERT_EQ(playInWindow(dir, t, "alt+F4"), 0) << dftest::readFile(dir.file("window.log"));
+  const std::string savegame = dir.file("window-data/" + dunefront::Utility::getSavegameName(kLevel, 0));
+  ASSERT_FALSE(dftest::readFile(savegame).empty()) << "closing mid-turn saved no match";
+
+  // Continued as a person does: Enter on the loading screen's play button once it is up.
+  const std::string play = dir.file("play.rec");
+  ASSERT_TRUE(cocos2d::AtomicFile::write(
+      play, "# dunefront input 1\nseed " + std::to_string(kSeed) + "\n400 key_down 164\n400 key_up 164\n"));
+  const char* res = std::getenv("DF_RES_DIR");
+  const std::string continued = "'" + std::string(DUNEFRONT_EXE) + "' --no-gl --continue " + std::to_string(kLevel) +
+                                " --seed " + std::to_string(kSeed) + " --dt " + e2e::LaunchedRun::kStepText +
+                                " --frames 900 --replay '" + play + "' --data-dir '" + dir.file("window-data") +
+                                "' --resources '" + (res != nullptr ? res : "res") + "' > '" +
+                                dir.file("continue.log") + "' 2>&1";
+  ASSERT_EQ(run(continued), 0) << dftest::readFile(dir.file("continue.log"));
+  const std::string log = dftest::readFile(dir.file("continue.log"));
+  EXPECT_EQ(log.find("Error"), std::string::npos) << log;
+  EXPECT_EQ(log.find("refused"), std::string::npos) << log;
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 # then clicks real X buttons at window pixels, each once the program's frame count, read from
 # its trace, has passed the frames the click waits for (from the start for the first, from the
 # click before for the others). Ends the program with SIGTERM, as a person closing it from
-# outside would, and exits with its status.
+# outside would, or, with CLICKS_CLOSE_KEYS set (say "alt+F4"), by pressing those keys in the
+# window; exits with its status.
 #   clicks.sh TRACE X Y WAIT [X Y WAIT ...] -- PROGRAM ARGS...
 set -u
 trace=$1
@@ -50,5 +51,16 @@ while [ "$#" -ge 3 ]; do
   shift 3
 done
 wait_for_frame "$((since + 300))" || give_up "the program stopped after the last click"
-kill -TERM "$pid"
+if [ -n "${CLICKS_CLOSE_KEYS:-}" ]; then
+  xdotool mousemove --window "$wid" 5 5 key "$CLICKS_CLOSE_KEYS"
+  # An ended program stays a zombie until waited for; its state says it has ended.
+  tries=0
+  while [ -e "/proc/$pid" ] && [ "$(cut -d' ' -f3 "/proc/$pid/stat" 2>/dev/null)" != Z ]; do
+    tries=$((tries + 1))
+    [ "$tries" -gt 300 ] && give_up "$CLICKS_CLOSE_KEYS did not close the program"
+    sleep 0.1
+  done
+else
+  kill -TERM "$pid"
+fi
 wait "$pid"

@@ -34,7 +34,8 @@ namespace {
 constexpr float kTitleSize = 20.0f;
 constexpr float kCloseSeconds = 0.3f;
 constexpr float kExitFadeSeconds = 0.5f;
-const cocos2d::Size kSurrenderDimensions(220.0f, 0.0f);
+// The confirmation questions wrap inside the plate.
+const cocos2d::Size kConfirmationDimensions(220.0f, 0.0f);
 
 void send(GameEvent event, int first, int second) {
   GameEventDispatcher::sharedInstance()->sendMessage(Message(event, first, second));
@@ -118,7 +119,9 @@ void PausePopup::setConfirmation(const std::string& key, const cocos2d::Size& di
 void PausePopup::onMenuClicked(MenuButton* button) {
   if (leaving_) return;
   if (button != nullptr) button->setIsEnabled(false);
-  setConfirmation("T_CONFIRM_EXIT", labelDimensions_, &PausePopup::onExitConfirm);
+  // No dimensions set would draw the question on one line, past the plate's edges.
+  const cocos2d::Size dimensions = labelDimensions_.width > 0.0f ? labelDimensions_ : kConfirmationDimensions;
+  setConfirmation("T_CONFIRM_EXIT", dimensions, &PausePopup::onExitConfirm);
 }
 
 void PausePopup::onOptionsClicked(MenuButton* button) {
@@ -135,7 +138,7 @@ void PausePopup::onSurrenderClicked(MenuButton* button) {
   if (button != nullptr) button->setIsEnabled(false);
   GameScene* scene = runningGameScene();
   const bool online = scene != nullptr && scene->getGameMode() == dunefront::GAME_MODE_ONLINE_TURN_BASED;
-  setConfirmation(online ? "T_MULTIPLAYER_FORFEIT_WARNING" : "T_CONFIRM_SURRENDER", kSurrenderDimensions,
+  setConfirmation(online ? "T_MULTIPLAYER_FORFEIT_WARNING" : "T_CONFIRM_SURRENDER", kConfirmationDimensions,
                   &PausePopup::onSurrenderConfirm);
 }
 

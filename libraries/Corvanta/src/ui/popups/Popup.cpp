@@ -518,6 +518,22 @@ bool Popup::handleBackKey() {
   return true;
 }
 
+bool Popup::handleConfirmKey() {
+  if (PauseOverlay::getIsShown()) return false;
+  if (dismissing_) return true;
+  for (MenuButton* button : leftButtons_) {
+    if (!button->isVisible() || !button->getIsEnabled()) continue;
+    // The press may close the popup; both live until it has run.
+    retain();
+    button->retain();
+    button->onClicked();
+    button->release();
+    release();
+    return true;
+  }
+  return false;
+}
+
 void Popup::updateButtons() {
   if (!canUpdateButtons_) {
     std::vector<MenuButton*> added = newButtons();

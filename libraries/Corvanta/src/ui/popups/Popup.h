@@ -91,6 +91,9 @@ class Popup : public cocos2d::Node, public MySocialgamingDelegate {
 
   // The back key while this popup is the topmost one: true when the popup took it.
   virtual bool handleBackKey();
+  // Enter while this popup is the topmost one presses its confirm button (the first shown on the
+  // left) as a tap would; true when the popup took the key, false when it has nothing to confirm.
+  virtual bool handleConfirmKey();
   virtual void onOpened();
   void onSocialGamingGUIFinished(const std::string&) override {}
   virtual void resizeScreen();

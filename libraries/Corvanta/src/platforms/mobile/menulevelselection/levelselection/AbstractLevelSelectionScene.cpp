@@ -310,6 +310,7 @@ void AbstractLevelSelectionScene::onShopButtonClicked(MenuButton* /*button*/) {
 }
 
 void AbstractLevelSelectionScene::onKeyPressed(cocos2d::EventKeyboard::KeyCode key, cocos2d::Event* /*event*/) {
+  if (NotificationManager::sharedInstance()->handleConfirmKey(key)) return;
   if (key == cocos2d::EventKeyboard::KeyCode::KEY_BACK) keyBackClicked();
 }
 
