@@ -321,7 +321,7 @@ bool GameScene::readUnits(SavegameLoad& load) {
       continue;
     }
     if (dunefront::UnitData::get(record.templateId) == nullptr) return load.refuse(6, unit + " has an unknown template");
-    if (record.playerIndex != -1 && playerList_->getPlayer(record.playerIndex) == nullptr) {
+    if (record.playerIndex != -1 && playerList_->getPlayerOfIndex(record.playerIndex) == nullptr) {
       return load.refuse(6, unit + " names player " + std::to_string(record.playerIndex));
     }
     const bool carried = record.transporterId != -1;
