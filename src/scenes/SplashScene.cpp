@@ -327,8 +327,15 @@ void SplashScene::openNextScene() {
       next = LoadingSceneGame::create(startRequest_->levelId, settings, false);
     }
   }
+  if (next == nullptr && startRequest_) {
+    cocos2d::log("Error: SplashScene: the scene the start asked for (level %d) cannot be made; the main menu instead",
+                 startRequest_->levelId);
+  }
   if (next == nullptr) next = MainMenu::create(false, false, true);
-  if (next == nullptr) return;
+  if (next == nullptr) {
+    cocos2d::log("Error: SplashScene: the main menu cannot be made; the game cannot go on from the splash");
+    return;
+  }
   cocos2d::Director::getInstance()->replaceScene(
       cocos2d::TransitionFade::create(kNextSceneFade, next, cocos2d::Color3B(255, 255, 255)));
 }

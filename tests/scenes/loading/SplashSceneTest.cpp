@@ -16,6 +16,7 @@
 #include "FakeMatchService.h"
 #include "LevelTestSupport.h"
 #include "LoadingStage.h"
+#include "LogCapture.h"
 #include "base/Dictionary.h"
 #include "base/String.h"
 #include "platform/GLView.h"
@@ -162,6 +163,21 @@ TEST(SplashSceneTest, HalfSecondFramesPassEachStateOnceAndTheStartupWorkRunsOnce
   auto* menu = dynamic_cast<MainMenu*>(stage.running());
   EXPECT_NE(menu->getBackground(), nullptr);
   EXPECT_LT(menu->getLogo()->getOpacity(), 255);
+  splash->release();
+}
+
+// A match asked for at start-up whose scene cannot be made: the menus instead, and a line that says why.
+TEST(SplashSceneTest, AStartRequestThatCannotBeMadeLogsAndOpensTheMenus) {
+  loadingtest::LoadingStage stage;
+  dftest::LogCapture log;
+  SplashScene::StartRequest request;
+  request.levelId = 90001;
+  request.makeScene = [] { return static_cast<cocos2d::Scene*>(nullptr); };
+  SplashScene::setStartRequest(request);
+  ProbeSplash* splash = splashAt(SplashScene::kStateDone);
+  EXPECT_GE(stage.framesUntil([&] { return dynamic_cast<MainMenu*>(stage.running()) != nullptr; }, 200), 100);
+  EXPECT_TRUE(log.contains("Error: SplashScene: the scene the start asked for (level 90001) cannot be made"));
+  SplashScene::setStartRequest(std::nullopt);
   splash->release();
 }
 
