@@ -126,7 +126,8 @@ void SplashScene::initLoadingUi(const char*) {
     backgroundSprite_->retain();
     backgroundSprite_->setAnchorPoint(cocos2d::Vec2(0.5f, 0.5f));
     backgroundSprite_->setPosition(cocos2d::Vec2(win.width / 2, win.height / 2));
-    if (AppDelegate::graphicsSet_ == 0 && AppDelegate::checkHDSupport(true)) backgroundSprite_->setScale(0.5f);
+    // The picture is drawn in points in both graphics sets, so it covers the same share of the
+    // frame at every window size; halving it on tall windows left it small in a white frame.
     addChild(backgroundSprite_);
   } else {
     cocos2d::log("SplashScene: the picture %s is missing", kPicture);

@@ -348,6 +348,28 @@ TEST(SplashSceneTest, TheShippedConfigurationSetsEveryDailyReward) {
   }
 }
 
+// The standard graphics set in a window twice as tall: the picture covers the frame as it does
+// in the small window, not half of it.
+TEST(SplashSceneTest, ThePictureCoversTheSameShareOfTheFrameAtEverySize) {
+  loadingtest::LoadingStage stage;
+  cocos2d::GLView* view = cocos2d::Director::getInstance()->getOpenGLView();
+  ASSERT_NE(view, nullptr);
+  const cocos2d::Size frame = view->getFrameSize();
+  std::vector<float> shares;
+  for (const cocos2d::Size& size : {cocos2d::Size(480, 320), cocos2d::Size(960, 640)}) {
+    view->setFrameSize(size.width, size.height);
+    view->setDesignResolutionSize(480, 320, cocos2d::ResolutionPolicy::FIXED_HEIGHT);
+    ProbeSplash* splash = ProbeSplash::make();
+    ASSERT_NE(splash->picture(), nullptr);
+    shares.push_back(splash->picture()->getBoundingBox().size.width /
+                     cocos2d::Director::getInstance()->getWinSize().width);
+  }
+  view->setFrameSize(frame.width, frame.height);
+  view->setDesignResolutionSize(480, 320, cocos2d::ResolutionPolicy::FIXED_HEIGHT);
+  EXPECT_GT(shares[0], 0.75f) << "the picture does not cover most of the small frame";
+  EXPECT_FLOAT_EQ(shares[1], shares[0]);
+}
+
 TEST(SplashSceneTest, AWindowResizeKeepsThePictureCentred) {
   loadingtest::LoadingStage stage;
   ProbeSplash* splash = ProbeSplash::make();
