@@ -330,7 +330,7 @@ bool GameScene::readUnits(SavegameLoad& load) {
     if (dunefront::UnitData::get(record.templateId) == nullptr) return load.refuse(6, unit + " has an unknown template");
     const std::string numbers = record.numberFault();
     if (!numbers.empty()) return load.refuse(6, unit + ": " + numbers);
-    if (record.playerIndex != -1 && playerList_->getPlayer(record.playerIndex) == nullptr) {
+    if (record.playerIndex != -1 && playerList_->getPlayerOfIndex(record.playerIndex) == nullptr) {
       return load.refuse(6, unit + " names player " + std::to_string(record.playerIndex));
     }
     const bool carried = record.transporterId != -1;

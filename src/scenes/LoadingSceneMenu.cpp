@@ -13,7 +13,9 @@
 #include "platforms/mobile/menulevelselection/levelselection/LevelSelectionSceneLocalMP.h"
 #include "platforms/mobile/menulevelselection/levelselection/LevelSelectionSceneOnlineMP.h"
 #include "platforms/mobile/menulevelselection/levelselection/LevelSelectionSceneSP.h"
+#include "qzutil/Language.h"
 #include "scenes/MainMenu.h"
+#include "ui/Subtitle.h"
 #include "sound/SoundSystem.h"
 
 using dunefront::GAME_MODE_LOBBY_MULTIPLAYER;
@@ -24,6 +26,10 @@ using dunefront::GAME_MODE_SINGLE_PLAYER;
 namespace {
 
 constexpr float kMenuFade = 0.5f;
+constexpr float kMessageFontSize = 14.0f;
+constexpr float kMessageWidth = 0.8f;
+constexpr float kMessageY = 0.18f;
+constexpr int kMessageZOrder = 15;
 
 struct Made : LoadingSceneMenu {};
 
@@ -95,6 +101,33 @@ void LoadingSceneMenu::resizeScreen() {
   loadingScreenSprite_->setPosition(cocos2d::Vec2(win.width / 2, win.height / 2));
 }
 
+// A menu that cannot be made must not leave the player on the loading picture for good: the main
+// menu stands in for it, and when not even that can be made the picture says so.
+void LoadingSceneMenu::leave() {
+  cocos2d::Scene* target = createTargetScene();
+  if (target == nullptr) {
+    cocos2d::log("Error: LoadingSceneMenu: the menu of game mode %d cannot be made; the main menu instead", gameMode_);
+    target = MainMenu::create(true, true, true);
+  }
+  if (target == nullptr) {
+    cocos2d::log("Error: LoadingSceneMenu: the main menu cannot be made either; the game stays on the loading screen");
+    showErrorMessage();
+    return;
+  }
+  cocos2d::Director::getInstance()->replaceScene(cocos2d::TransitionFade::create(kMenuFade, target));
+}
+
+void LoadingSceneMenu::showErrorMessage() {
+  const cocos2d::Size win = cocos2d::Director::getInstance()->getWinSize();
+  Subtitle* warning =
+      Subtitle::createWithWarning(qzutil::Language::getString("T_MENU_ERROR_LOADING"), kMessageFontSize,
+                                  kMessageWidth * win.width);
+  if (warning == nullptr) return;
+  warning->setPosition(cocos2d::Vec2(win.width / 2, kMessageY * win.height));
+  warning->setTag(kErrorTag);
+  addChild(warning, kMessageZOrder);
+}
+
 cocos2d::Scene* LoadingSceneMenu::createTargetScene() const {
   switch (gameMode_) {
     case GAME_MODE_LOBBY_MULTIPLAYER:
@@ -137,9 +170,7 @@ void LoadingSceneMenu::update(float dt) {
       if (doTextureLoading()) state_ = kStateLeave;
       break;
     case kStateLeave:
-      if (cocos2d::Scene* target = createTargetScene()) {
-        cocos2d::Director::getInstance()->replaceScene(cocos2d::TransitionFade::create(kMenuFade, target));
-      }
+      leave();
       state_ = kStateDone;
       break;
     default:

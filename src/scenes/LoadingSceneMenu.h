@@ -30,8 +30,10 @@ class LoadingSceneMenu : public LoadingScene {
   void onEnter() override;
   void resizeScreen() override;
 
-  // The menu this scene leads to, made fresh; autoreleased.
-  cocos2d::Scene* createTargetScene() const;
+  // The menu this scene leads to, made fresh; autoreleased, or null when it cannot be made.
+  virtual cocos2d::Scene* createTargetScene() const;
+  // The warning shown when no menu at all can be made.
+  static constexpr int kErrorTag = 103;
 
   int getGameMode() const { return gameMode_; }
   int getSelectedFaction() const { return selectedFaction_; }
@@ -43,6 +45,9 @@ class LoadingSceneMenu : public LoadingScene {
   LoadingSceneMenu() = default;
 
  private:
+  void leave();
+  void showErrorMessage();
+
   cocos2d::Sprite* loadingScreenSprite_ = nullptr;
   int gameMode_ = 0;
   int selectedFaction_ = 0;

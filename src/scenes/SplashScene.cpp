@@ -127,7 +127,8 @@ void SplashScene::initLoadingUi(const char*) {
     backgroundSprite_->retain();
     backgroundSprite_->setAnchorPoint(cocos2d::Vec2(0.5f, 0.5f));
     backgroundSprite_->setPosition(cocos2d::Vec2(win.width / 2, win.height / 2));
-    if (AppDelegate::graphicsSet_ == 0 && AppDelegate::checkHDSupport(true)) backgroundSprite_->setScale(0.5f);
+    // The picture is drawn in points in both graphics sets, so it covers the same share of the
+    // frame at every window size; halving it on tall windows left it small in a white frame.
     addChild(backgroundSprite_);
   } else {
     cocos2d::log("SplashScene: the picture %s is missing", kPicture);
@@ -330,8 +331,15 @@ void SplashScene::openNextScene() {
       next = LoadingSceneGame::create(startRequest_->levelId, settings, false);
     }
   }
+  if (next == nullptr && startRequest_) {
+    cocos2d::log("Error: SplashScene: the scene the start asked for (level %d) cannot be made; the main menu instead",
+                 startRequest_->levelId);
+  }
   if (next == nullptr) next = MainMenu::create(false, false, true);
-  if (next == nullptr) return;
+  if (next == nullptr) {
+    cocos2d::log("Error: SplashScene: the main menu cannot be made; the game cannot go on from the splash");
+    return;
+  }
   cocos2d::Director::getInstance()->replaceScene(
       cocos2d::TransitionFade::create(kNextSceneFade, next, cocos2d::Color3B(255, 255, 255)));
 }

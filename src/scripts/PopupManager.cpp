@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "base/Director.h"
 #include "gamedata/PlayerProfile.h"
 #include "gamedata/Utility.h"
 #include "qzutil/Language.h"
@@ -15,9 +14,6 @@ std::unique_ptr<PopupManager>& instance() {
   static std::unique_ptr<PopupManager> held;
   return held;
 }
-
-constexpr float kSubtitleFontSize = 18.0f;
-constexpr float kSubtitleWidthShare = 0.8f;
 
 }  // namespace
 
@@ -55,7 +51,5 @@ ScriptPopup* PopupManager::createPopup(const std::string& textKey, cocos2d::Ref*
 }
 
 Subtitle* PopupManager::createSubtitle(const std::string& textKey, int subtitleType) {
-  const std::string text = takeText(textKey);
-  const float width = cocos2d::Director::getInstance()->getWinSize().width * kSubtitleWidthShare;
-  return Subtitle::createWithText(text, subtitleType, true, kSubtitleFontSize, true, width);
+  return Subtitle::createInBubble(takeText(textKey), static_cast<SubtitleType>(subtitleType));
 }

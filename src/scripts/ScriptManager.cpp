@@ -217,12 +217,18 @@ void ScriptManager::fireHandleFinished(int handle) {
 void ScriptManager::handleEvent(const Message& message) {
   switch (message.getEventID()) {
     case EVENT_GAME_PAUSED:
+      if (++pauseCount > 1) break;
       // Script sleeps are actions on this node and stop; the scheduler's waits count on.
       updateScheduled = false;
       pause();
       unscheduleUpdate();
       break;
     case EVENT_GAME_UNPAUSED:
+      if (pauseCount == 0) {
+        cocos2d::log("Warning: ScriptManager: a resume came without a pause; ignored");
+        break;
+      }
+      if (--pauseCount > 0) break;
       resume();
       if (!updateScheduled) {
         scheduleUpdate();

@@ -425,6 +425,8 @@ class ScriptManager : public cocos2d::Node, public IGameEventReceiver {
   cocos2d::__Dictionary* dictionary = nullptr;
   bool restoreAnimationSpeed = true;
   bool updateScheduled = false;
+  // A popup and the window's pause overlay may pause at once; the last to resume resumes.
+  int pauseCount = 0;
   // Events already logged for arriving with a message of another class than their sender's.
   std::set<int> misfitEvents;
 };

@@ -100,7 +100,10 @@ MissionLog* MissionLog::createSingleMissionBox(ScriptMission* mission, const std
   spec.primary = mission->getIsPrimary();
   spec.playSound = playSound;
   spec.single = true;
-  log->missions_ = missions;
+  // The box reads its own mission too, even one the script has removed by now.
+  std::map<int, ScriptMission*> held = missions;
+  held[mission->getId()] = mission;
+  log->holdMissions(held);
   if (!log->init() || !log->addBox(spec)) {
     delete log;
     return nullptr;
@@ -118,7 +121,7 @@ MissionLog* MissionLog::createSingleMissionBox(const std::string& text, bool pri
   spec.primary = primary;
   spec.medal = medal;
   spec.single = true;
-  log->missions_ = missions;
+  log->holdMissions(missions);
   log->showsMission_ = false;
   if (!log->init() || !log->addBox(spec)) {
     delete log;
@@ -129,9 +132,25 @@ MissionLog* MissionLog::createSingleMissionBox(const std::string& text, bool pri
   return log;
 }
 
+MissionLog::~MissionLog() {
+  for (const auto& entry : missions_) {
+    if (entry.second) entry.second->release();
+  }
+}
+
+void MissionLog::holdMissions(const std::map<int, ScriptMission*>& missions) {
+  for (const auto& entry : missions) {
+    if (entry.second) entry.second->retain();
+  }
+  for (const auto& entry : missions_) {
+    if (entry.second) entry.second->release();
+  }
+  missions_ = missions;
+}
+
 bool MissionLog::initList(float frameScaleX, Player* player) {
   if (!init()) return false;
-  missions_ = MissionManager::sharedInstance()->getMissions();
+  holdMissions(MissionManager::sharedInstance()->getMissions());
   std::vector<ScriptMission*> primary;
   std::vector<ScriptMission*> secondary;
   const int faction = player ? player->getFractionId() : -1;

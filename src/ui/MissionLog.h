@@ -65,6 +65,8 @@ class MissionLog : public cocos2d::Node {
   void updateDisplayedOpacity(GLubyte) override {}
   void updateDisplayedColor(const cocos2d::Color3B&) override {}
 
+  ~MissionLog() override;
+
  protected:
   MissionLog() = default;
 
@@ -86,6 +88,9 @@ class MissionLog : public cocos2d::Node {
   void shiftChildrenUp();
   void revealStatus(bool animated);
   void shine(int id);
+  // A script may remove a mission while its box is still on screen: the box keeps a reference
+  // to every mission it may read until it goes.
+  void holdMissions(const std::map<int, ScriptMission*>& missions);
 
   std::map<int, ScriptMission*> missions_;
   int xp_ = 0;

@@ -118,7 +118,7 @@ MissionLog* MissionNode::buildBox(ScriptMission* mission) const {
 void MissionNode::notify(ScriptMission* mission) {
   if (!gameRunning_ || !mission || mission->getMissionString(false).empty()) return;
   if (computerActive()) {
-    missedMissions_.push_back(mission);
+    missedMissions_.pushBack(mission);
     return;
   }
   MissionLog* box = buildBox(mission);
@@ -186,10 +186,10 @@ void MissionNode::showMissionsQueued() {
 }
 
 void MissionNode::showMissedMissions() {
-  while (!missedMissions_.empty()) {
-    ScriptMission* mission = missedMissions_.back();
-    missedMissions_.pop_back();
-    MissionLog* box = buildBox(mission);
+  const cocos2d::Vector<ScriptMission*> missed = missedMissions_;
+  missedMissions_.clear();
+  for (auto it = missed.rbegin(); it != missed.rend(); ++it) {
+    MissionLog* box = buildBox(*it);
     if (!box) continue;
     addChild(box);
     present(box, boxCount_);

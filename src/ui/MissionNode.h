@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "2d/Node.h"
+#include "base/Vector.h"
 #include "gameevents/IGameEventReceiver.h"
 
 class MissionLog;
@@ -25,7 +26,7 @@ class MissionNode : public cocos2d::Node, public IGameEventReceiver {
   int getBoxCount() const { return boxCount_; }
   const std::vector<MissionLog*>& getQueuedBoxes() const { return queuedBoxes_; }
   const std::vector<MissionLog*>& getShownBoxes() const { return shownBoxes_; }
-  const std::vector<ScriptMission*>& getMissedMissions() const { return missedMissions_; }
+  const cocos2d::Vector<ScriptMission*>& getMissedMissions() const { return missedMissions_; }
 
  protected:
   MissionNode() = default;
@@ -40,7 +41,8 @@ class MissionNode : public cocos2d::Node, public IGameEventReceiver {
   // Queued boxes the queue still holds a reference to; a presented one gives it up.
   std::vector<MissionLog*> heldBoxes_;
   std::vector<MissionLog*> shownBoxes_;
-  std::vector<ScriptMission*> missedMissions_;
+  // Held: a script may remove a mission before the human's turn shows it.
+  cocos2d::Vector<ScriptMission*> missedMissions_;
   int boxCount_ = 0;
   bool gameRunning_ = false;
   bool popupOpen_ = false;

@@ -72,10 +72,14 @@ void PauseOverlay::updateLabels() {
 
 void PauseOverlay::show() {
   setTouchEnabled(true);
-  if (!isShown_) dunefront::Utility::incrementSoundPauseCount();
   cocos2d::Director* director = cocos2d::Director::getInstance();
-  if (cocos2d::Scene* running = director->getRunningScene()) running->pause();
-  send(EVENT_GAME_PAUSED);
+  // The system may send the application to the background twice before it returns; the game
+  // is paused once, so one hide resumes it.
+  if (!isShown_) {
+    dunefront::Utility::incrementSoundPauseCount();
+    if (cocos2d::Scene* running = director->getRunningScene()) running->pause();
+    send(EVENT_GAME_PAUSED);
+  }
   NotificationManager::sharedInstance()->setPauseOverlayNode(this);
   // The application is on its way to the background: the system's snapshot must show the overlay.
   director->drawScene();

@@ -29,6 +29,7 @@ class Subtitle : public cocos2d::Node {
   static constexpr int kLeftHalfTag = 0;
   static constexpr int kRightHalfTag = 1;
   static constexpr int kLabelTag = 2;
+  static constexpr float kBubbleFontSize = 9.0f;
 
   // Autoreleased, or null when no label can be made. A width of 0 means the bubble's own width
   // (bubbleWidth) or the window's.
@@ -37,6 +38,11 @@ class Subtitle : public cocos2d::Node {
   static Subtitle* createWithText(const std::string& text, int type, bool centred, float fontSize, bool bubbleWidth,
                                   float width) {
     return createWithText(text, static_cast<SubtitleType>(type), centred, fontSize, bubbleWidth, width);
+  }
+  // The HUD's subtitle, as the game and its mission scripts show it: centred text of size 9 in
+  // the narrow bubble.
+  static Subtitle* createInBubble(const std::string& text, SubtitleType type) {
+    return createWithText(text, type, true, kBubbleFontSize, true, 0.0f);
   }
   // A warning of type 5 with its icon; a width of 0 means twice the bubble half.
   static Subtitle* createWithWarning(const std::string& text, float fontSize, float width);

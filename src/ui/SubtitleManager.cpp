@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr float kFontSize = 9.0f;
 constexpr float kFadeIn = 0.25f;
 constexpr float kFadeOut = 0.25f;
 constexpr float kLastingFadeIn = 0.5f;
@@ -92,7 +91,7 @@ bool SubtitleManager::isTutorial() const {
 }
 
 void SubtitleManager::showSubtitle(const std::string& text, SubtitleType type, float showTime, float delay) {
-  showSubtitle(Subtitle::createWithText(text, type, true, kFontSize, true, 0.0f), showTime, delay);
+  showSubtitle(Subtitle::createInBubble(text, type), showTime, delay);
 }
 
 void SubtitleManager::showSubtitle(Subtitle* subtitle, float showTime, float delay) {

@@ -9,10 +9,15 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "DigitAtlas.h"
 #include "OggVorbisWriter.h"
 #include "TextureKinds.h"
+#include "TextureTable.h"
 
 namespace {
 
@@ -134,6 +139,31 @@ TEST(TextureKinds, HdCopyIsTheSamePatternAtTwiceTheResolution) {
     }
   }
   EXPECT_LT(difference / (32 * 32), 8);
+}
+
+// Every shipped drawing stands at the same size in points in both sets, so a picture covers the
+// same share of the frame whichever set the window's size chooses.
+TEST(TextureTable, EveryShippedDrawingIsTwiceAsLargeInTheHdSet) {
+  const std::string content = std::string(DF_TEST_SOURCE_DIR) + "/../../content";
+  std::ifstream file(content + "/textures/textures.txt");
+  ASSERT_TRUE(file.good());
+  std::stringstream text;
+  text << file.rdbuf();
+  std::vector<TextureRow> rows;
+  std::string error;
+  ASSERT_TRUE(parseTextureTable(text.str(), rows, error)) << error;
+  int drawings = 0;
+  for (const TextureRow& row : rows) {
+    if (row.kind != "svg") continue;
+    SCOPED_TRACE(row.file);
+    ++drawings;
+    content::RgbaImage standard, hd;
+    ASSERT_TRUE(drawTextureRow(row, content + "/art/standalone", 1, standard, error)) << error;
+    ASSERT_TRUE(drawTextureRow(row, content + "/art/standalone", 2, hd, error)) << error;
+    EXPECT_EQ(hd.width(), 2 * standard.width());
+    EXPECT_EQ(hd.height(), 2 * standard.height());
+  }
+  EXPECT_GT(drawings, 0);
 }
 
 TEST(OggVorbisWriter, PlaceholderDecodesWithItsRateChannelsAndLength) {

@@ -12,7 +12,10 @@
 #include "gameevents/Message.h"
 #include "lua/LuaEngine.h"
 #include "scripts/ScriptManager.h"
+#include "scripts/ScriptPopup.h"
 #include "scripts/TriggerType.h"
+#include "ui/PauseOverlay.h"
+#include "ui/popups/Popup.h"
 
 namespace {
 
@@ -91,6 +94,40 @@ TEST_F(ScriptHost, APopupPauseStopsTheHostsActionsWhileWaitsCountOn) {
   GameEventDispatcher::sharedInstance()->sendMessage(Message(EVENT_GAME_UNPAUSED, 0, 0));
   step(kSecond);
   EXPECT_TRUE(slept);
+  EXPECT_TRUE(host->isUpdateScheduled());
+  host->onExit();
+}
+
+// The window minimised and restored while a script popup is open: the overlay's pause ends, the
+// popup's does not, and the host's sleeps wait for the popup to go.
+TEST_F(ScriptHost, APauseUnderAScriptPopupEndsOnlyWithThePopup) {
+  ASSERT_TRUE(startMatch("host_start.lua"));
+  ScriptManager* host = ScriptManager::sharedInstance();
+  step();
+  bool slept = false;
+  host->runAction(cocos2d::Sequence::create(cocos2d::DelayTime::create(0.5f),
+                                            cocos2d::CallFunc::create([&slept] { slept = true; }), nullptr));
+  ASSERT_TRUE(start("ScriptManager:displayPopup('T_TEST_SHORT', '', '')"));
+  ScriptPopup* popup = host->getCurrentPopup();
+  ASSERT_NE(popup, nullptr);
+  step();
+
+  for (int twice = 0; twice < 2; ++twice) {
+    PauseOverlay* overlay = PauseOverlay::create();
+    overlay->show();
+    // The system may hand the application its background twice before it returns.
+    if (twice == 1) overlay->show();
+    step();
+    overlay->hide();
+    step(kSecond);
+    EXPECT_FALSE(slept) << "the host went on under the popup after window pause " << twice + 1;
+    EXPECT_FALSE(host->isUpdateScheduled());
+  }
+
+  popup->getPopup()->onOkClicked(nullptr);
+  step(kSecond);
+  EXPECT_EQ(host->getCurrentPopup(), nullptr);
+  EXPECT_TRUE(slept) << "the host stayed paused after the last pause ended";
   EXPECT_TRUE(host->isUpdateScheduled());
   host->onExit();
 }

@@ -15,6 +15,8 @@ struct SetPath : cocos2d::FileUtils {
 
 }  // namespace
 
+bool WritableDir::isChosen() { return !SetPath::of(*cocos2d::FileUtils::getInstance()).empty(); }
+
 WritableDir::WritableDir() : owned_(std::in_place), path_(owned_->path()) { point(); }
 
 WritableDir::WritableDir(const std::string& kept) : path_(kept) { point(); }

@@ -21,6 +21,10 @@ class WritableDir {
   WritableDir(const WritableDir&) = delete;
   WritableDir& operator=(const WritableDir&) = delete;
 
+  // Whether a test has pointed the writable path at a directory of its own; false while it
+  // follows the process's data root, which every test of the process shares.
+  static bool isChosen();
+
   const std::string& path() const { return path_; }
   std::string file(const std::string& name) const { return path_ + "/" + name; }
   std::string write(const std::string& name, const std::string& bytes) const {

@@ -34,8 +34,9 @@ bool drawTextureRow(const TextureRow& row, const std::string& artDir, int scale,
       error = "cannot read " + artDir + "/" + row.source;
       return false;
     }
-    // "@2": authored for twice its size in both sets (the splash halves it on HD-capable screens).
-    const int factor = row.size == "@2" ? 2 : scale;
+    // "@2": twice the drawing's own size in points, so twice that again in pixels for the HD set,
+    // like every other texture: the picture covers the same share of the frame in both sets.
+    const int factor = row.size == "@2" ? 2 * scale : scale;
     return content::rasteriseSvg(svg, factor, image, error);
   }
   int width = 0, height = 0;

@@ -28,3 +28,10 @@ Player* CCPlayerList::getPlayer(int index) const {
   }
   return players_[static_cast<size_t>(index)];
 }
+
+Player* CCPlayerList::getPlayerOfIndex(int index) const {
+  for (Player* player : players_) {
+    if (player->getPlayerIndex() == index) return player;
+  }
+  return nullptr;
+}

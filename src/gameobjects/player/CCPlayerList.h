@@ -17,6 +17,9 @@ class CCPlayerList : public cocos2d::Ref {
   void addPlayer(Player* player);
   // Null for an index outside the list.
   Player* getPlayer(int index) const;
+  // The player made from the level's entry of that index, as owners and records name it; the
+  // neutral entry makes none, so this is not the position in the list. Null when none has it.
+  Player* getPlayerOfIndex(int index) const;
   int count() const { return static_cast<int>(players_.size()); }
   const std::vector<Player*>& getPlayers() const { return players_; }
 

@@ -113,7 +113,7 @@ bool UnitFactory::checkCreation(int templateId, int playerIndex, const char* ope
   }
   if (playerIndex == -1) return true;
   CCPlayerList* players = MatchPlayers::playerList();
-  if (!players || !players->getPlayer(playerIndex)) {
+  if (!players || !players->getPlayerOfIndex(playerIndex)) {
     cocos2d::log("Unit factory: %s refused player index %d, which is not in the player list", operation, playerIndex);
     return false;
   }
@@ -139,7 +139,7 @@ Unit* UnitFactory::createPlayerUnitWithUnitTemplateP(int id, int templateId, int
   unit->setID(id);
   unit->setSquadId(squadId);
   Unit::addUnitToUnitList(unit, id);
-  if (playerIndex != -1) unit->setPlayer(MatchPlayers::playerList()->getPlayer(playerIndex));
+  if (playerIndex != -1) unit->setPlayer(MatchPlayers::playerList()->getPlayerOfIndex(playerIndex));
 
   addFeatureComponents(unit, x, y);
   unit->setLastPlayer(lastPlayer);

@@ -66,7 +66,7 @@ SerializableUnit Unit::toSerializable() {
 bool Unit::checkSerializable(const SerializableUnit& record) const {
   if (record.playerIndex != -1) {
     CCPlayerList* players = matchPlayers();
-    if (!players || !players->getPlayer(record.playerIndex)) {
+    if (!players || !players->getPlayerOfIndex(record.playerIndex)) {
       cocos2d::log("Unit %d: refused a snapshot naming player %d, which is not in the player list", id_,
                    record.playerIndex);
       return false;
@@ -90,7 +90,7 @@ bool Unit::checkSerializable(const SerializableUnit& record) const {
 
 void Unit::restorePlayer(int playerIndex) {
   CCPlayerList* players = matchPlayers();
-  Player* player = playerIndex == -1 || !players ? nullptr : players->getPlayer(playerIndex);
+  Player* player = playerIndex == -1 || !players ? nullptr : players->getPlayerOfIndex(playerIndex);
   if (player == player_) {
     return;
   }
@@ -114,7 +114,7 @@ void Unit::restorePlayer(int playerIndex) {
 
 void Unit::restoreOwnerAndSquad(int playerIndex, int squadId) {
   CCPlayerList* players = matchPlayers();
-  Player* next = playerIndex == -1 || !players ? nullptr : players->getPlayer(playerIndex);
+  Player* next = playerIndex == -1 || !players ? nullptr : players->getPlayerOfIndex(playerIndex);
   if (next == player_ && squadId == squadId_) {
     return;
   }

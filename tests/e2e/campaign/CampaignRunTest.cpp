@@ -30,6 +30,8 @@
 #include "gamedata/ProfileEnvironment.h"
 #include "gamedata/Utility.h"
 #include "core/Context.h"
+#include "gameobjects/player/Player.h"
+#include "gameobjects/system/TurnHandler.h"
 #include "gameobjects/units/Unit.h"
 #include "gameobjects/units/UnitFactory.h"
 #include "lua/LuaEngine.h"
@@ -43,6 +45,7 @@
 #include "qzutil/Language.h"
 #include "qzutil/LanguageParserOSXStrings.h"
 #include "qzutil/Locale.h"
+#include "record/ActionRecorder.h"
 #include "scenes/GameScene.h"
 #include "scenes/LoadingSceneGame.h"
 #include "scenes/MainMenu.h"
@@ -125,6 +128,30 @@ class CampaignRunTest : public e2e::RealGameTest {
     ASSERT_NE(unit, nullptr);
     UnitFactory::sharedInstance()->destroyUnit(unit);
     seconds(0.5f);
+  }
+
+  // The turn ended by its button, as a player taps it until it takes the tap.
+  void endTurnByButton() {
+    MenuButton* endTurn = GameScene::getGlobalHud()->getEndTurnButton();
+    ASSERT_NE(endTurn, nullptr);
+    for (int tries = 0; tries < 10 && endTurn->getIsEnabled(); ++tries) {
+      tap(endTurn);
+      seconds(1.0f);
+    }
+    ASSERT_FALSE(endTurn->getIsEnabled()) << "the end-turn button never took a tap";
+  }
+  // Through the computer's turn (and the player's look at it) to the player's next one, once
+  // its start has reached the mission and the end-turn button takes taps again.
+  bool awaitTheNextTurn(GameScene* match, int turnCount) {
+    return stepUntil(
+        [match, turnCount] {
+          Player* player = dynamic_cast<Player*>(activePlayer());
+          MenuButton* endTurn = GameScene::getGlobalHud()->getEndTurnButton();
+          return match->getTurnHandler()->getTurnCount() > turnCount && player != nullptr && !player->getIsAI() &&
+                 ScriptManager::sharedInstance()->getValue("ml.side") == 0 && !ActionRecorder::sharedInstance()->isReplaying() &&
+                 !dunefront::Utility::isUIBlocked() && endTurn != nullptr && endTurn->getIsEnabled();
+        },
+        60 * 120);
   }
 
   EndScene* waitForDebriefing() { return waitFor<EndScene>(60 * 20); }
@@ -242,5 +269,53 @@ TEST_F(CampaignRunTest, ALostFirstMissionsRetryStartsTheSameLevelFromTheSameStat
   EXPECT_EQ(e2e::matchStateHash(HexMap::currentMap), firstStart) << "the retry did not start where the first did";
   EXPECT_EQ(failureLines(), std::vector<std::string>{});
 }
+
+// A scripted move holds the interface only while the unit drives: once it has arrived, the
+// player's tap on the end-turn button is taken on the next frame, not seconds later.
+TEST_F(CampaignRunTest, TheEndTurnButtonAnswersAsSoonAsAScriptedMoveHasEnded) {
+  ASSERT_NE(startFirstMission(), nullptr) << "the menus never led into the first mission";
+  throughTheOpening();
+  Unit* tank = Unit::getUnitByID(kTank);
+  ASSERT_NE(tank, nullptr);
+  tapTile(tank->getMapPositionX(), tank->getMapPositionY());
+  cocos2d::LuaEngine::getInstance()->executeString("ScriptManager:moveUnitEx(5, 9, 5, false)");
+  ASSERT_TRUE(stepUntil([] { return ScriptManager::sharedInstance()->isTaskIdAvailable("moveUnit_5"); }, 60 * 20))
+      << "the move never ended";
+  MenuButton* endTurn = GameScene::getGlobalHud()->getEndTurnButton();
+  ASSERT_NE(endTurn, nullptr);
+  ASSERT_TRUE(endTurn->getIsEnabled());
+  const int heldAtTheEnd = dunefront::Utility::getUIBlockCount();
+  int frames = 0;
+  for (; frames < 60 * 5 && endTurn->getIsEnabled(); ++frames) tap(endTurn);
+  EXPECT_FALSE(endTurn->getIsEnabled()) << "the button took no tap in five seconds";
+  EXPECT_LE(frames, 2) << "the button ignored " << frames - 1 << " frames of taps after the move; "
+                       << heldAtTheEnd << " interface blocks were held as it ended";
+  EXPECT_EQ(failureLines(), std::vector<std::string>{});
+}
+
+// The enemy headquarters' fall completes its objective in whichever of the player's turns it
+// comes: the turns before it are ended by the button, the computer plays its own in between.
+class HeadquartersObjectiveTest : public CampaignRunTest, public testing::WithParamInterface<int> {};
+
+TEST_P(HeadquartersObjectiveTest, TheEnemyHeadquartersFallCompletesItsObjective) {
+  GameScene* match = startFirstMission();
+  ASSERT_NE(match, nullptr) << "the menus never led into the first mission";
+  throughTheOpening();
+  for (int turn = 1; turn < GetParam(); ++turn) {
+    SCOPED_TRACE("turn " + std::to_string(turn));
+    const int count = match->getTurnHandler()->getTurnCount();
+    endTurnByButton();
+    ASSERT_TRUE(awaitTheNextTurn(match, count))
+        << "the player's next turn never came: turn " << match->getTurnHandler()->getTurnCount() << ", "
+        << dunefront::Utility::getUIBlockCount() << " interface blocks, the computer's turn "
+        << (activePlayer() != nullptr && dynamic_cast<Player*>(activePlayer())->getIsAI());
+  }
+  ASSERT_EQ(objectiveStatus(2), 1) << "the objective is not open before the fall";
+  destroy(headquarters(kComputerHq));
+  EXPECT_EQ(objectiveStatus(2), ScriptMission::kCompleted) << "the headquarters' fall was not counted";
+  EXPECT_EQ(failureLines(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(InTurn, HeadquartersObjectiveTest, testing::Values(1, 2));
 
 }  // namespace

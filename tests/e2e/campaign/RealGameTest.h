@@ -13,6 +13,7 @@
 #include "MenuRoad.h"
 #include "MenuWorld.h"
 #include "UiStage.h"
+#include "app/Seeds.h"
 #include "BackgroundMap/HexMap.h"
 #include "base/Director.h"
 #include "core/Context.h"
@@ -32,11 +33,15 @@ namespace e2e {
 
 class RealGameTest : public ::testing::Test {
  protected:
+  static constexpr uint64_t kSeed = 1;
   using PlayerProfile = dunefront::PlayerProfile;
 
   static cocos2d::Scene* running() { return cocos2d::Director::getInstance()->getRunningScene(); }
 
   void SetUp() override {
+    // The program seeds its generators at start-up; without this the computer's players would
+    // read the clock, and a run's turns would differ from the one before it in the same process.
+    dunefront::seedGenerators(kSeed);
     dftest::MenuWorld::Options options;
     options.english = true;
     world_ = std::make_unique<dftest::MenuWorld>(options);

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <filesystem>
 #include <regex>
 
 #include "AppDelegate.h"
@@ -14,6 +13,7 @@
 #include "BackgroundMap/MatchPlayers.h"
 #include "MatchStateHash.h"
 #include "TempDir.h"
+#include "WritableDir.h"
 #include "TreePaths.h"
 #include "WatchingAiPlayer.h"
 #include "2d/Transition.h"
@@ -179,12 +179,12 @@ bool MatchRun::start() {
     driver_->view()->setDesignResolutionSize(480.0f, 320.0f, cocos2d::ResolutionPolicy::FIXED_HEIGHT);
     director->setProjection(cocos2d::Director::Projection::_2D);
   }
-  // Matches save at every turn end: a test that chose a scratch folder keeps it, any other run
-  // gets one of its own, so no run writes into the user's data.
-  const std::string writable = files->getWritablePath();
-  if (writable.rfind(std::filesystem::temp_directory_path().string(), 0) != 0) {
+  // Matches save at every turn end and save the profile: a test that chose a scratch folder
+  // keeps it, any other run gets one of its own, so no run writes into the user's data and no
+  // run finds what an earlier test of the process left in the shared data root.
+  if (!dftest::WritableDir::isChosen()) {
     scratch_ = std::make_unique<dftest::TempDir>();
-    savedWritablePath_ = writable;
+    savedWritablePath_ = "";
     files->setWritablePath(scratch_->path() + "/");
   }
   // Instant mode: the computer's turns and the time between them play without animation.

@@ -18,10 +18,12 @@
 #include "gameobjects/components/AirplaneComponent.h"
 #include "gameobjects/components/SupplyComponent.h"
 #include "gameobjects/components/TransportComponent.h"
+#include "gameobjects/player/CCPlayerList.h"
 #include "gameobjects/units/Unit.h"
 #include "gameobjects/units/UnitFactory.h"
 #include "gameobjects/units/UnitHiddenState.h"
 #include "pathfinder/PathFinder.h"
+#include "record/SerializableUnit.h"
 
 namespace {
 
@@ -135,6 +137,26 @@ TEST_F(FactoryCreationTest, BadIdentifiersAreRefusedAndRegisterNothing) {
   EXPECT_TRUE(factory()->createPlayerUnitsWithUnitTemplate(2, kTank, 7, 5, 8, 0).empty());
   EXPECT_TRUE(created.events.empty());
   EXPECT_EQ(Unit::getUnitList().size(), registered) << "not even a null entry";
+}
+
+// A level whose first entry is the neutral side makes no player for it, and the armies after it
+// keep their indices: the owner is the player of that index, not of that place in the list.
+TEST_F(FactoryCreationTest, OwnersAreFoundByTheirIndexWhereTheNeutralEntryMadeNoPlayer) {
+  CCPlayerList* armies = CCPlayerList::create();
+  armies->addPlayer(player(1));
+  setPlayers(armies, player(1), player(1));
+  Unit* owned = onMap(20, kTank, 1, 6, 8);
+  ASSERT_NE(owned, nullptr) << "the army of index 1 was refused";
+  EXPECT_EQ(owned->getPlayer(), static_cast<Player*>(player(1)));
+  dftest::LogCapture log;
+  EXPECT_EQ(onMap(21, kTank, 0, 7, 8), nullptr) << "the neutral index owns nothing";
+  EXPECT_TRUE(log.contains("player index 0"));
+  EXPECT_NE(onMap(22, kTank, -1, 8, 8), nullptr) << "a unit of no owner";
+  // Its savegame record names the owner by the same index and reads back to the same player.
+  const SerializableUnit record = owned->toSerializable();
+  EXPECT_EQ(record.playerIndex, 1);
+  ASSERT_TRUE(owned->fromSerializable(record)) << "the record of its own owner was refused";
+  EXPECT_EQ(owned->getPlayer(), static_cast<Player*>(player(1)));
 }
 
 TEST_F(FactoryCreationTest, UnitsOnFoggedTilesStartHiddenExceptMines) {

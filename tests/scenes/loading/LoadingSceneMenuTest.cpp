@@ -7,6 +7,7 @@
 
 #include "2d/Sprite.h"
 #include "LoadingStage.h"
+#include "LogCapture.h"
 #include "gamedata/GameMode.h"
 #include "scenes/LoadingSceneMenu.h"
 #include "platforms/mobile/menulevelselection/levelselection/LevelSelectionSceneLocalMP.h"
@@ -97,6 +98,28 @@ TEST(LoadingSceneMenuStatesTest, OneStateAFrameThenAFadeToTheMenu) {
   EXPECT_EQ(seen, (std::vector<int>{0, 1, 3, 4, 6, 7, 9, 13}));
   ASSERT_GE(stage.framesUntil([&] { return dynamic_cast<LevelSelectionSceneSP*>(stage.running()) != nullptr; }, 60), 1)
       << "after the half-second fade";
+}
+
+// A menu that cannot be made: the loading picture does not stay for good.
+class NoMenuScene : public LoadingSceneMenu {
+ public:
+  static NoMenuScene* make() {
+    auto* scene = new NoMenuScene();
+    scene->initWith(dunefront::GAME_MODE_PASS_AND_PLAY, 0, -1, -1);
+    scene->autorelease();
+    return scene;
+  }
+  cocos2d::Scene* createTargetScene() const override { return nullptr; }
+};
+
+TEST(LoadingSceneMenuStatesTest, AMenuThatCannotBeMadeLogsAndLeadsToTheMainMenu) {
+  loadingtest::LoadingStage stage;
+  dftest::LogCapture log;
+  NoMenuScene* scene = NoMenuScene::make();
+  stage.run(scene);
+  ASSERT_GE(stage.framesUntil([&] { return dynamic_cast<MainMenu*>(stage.running()) != nullptr; }, 300), 1)
+      << "the player was left on the loading picture";
+  EXPECT_TRUE(log.contains("Error: LoadingSceneMenu: the menu of game mode 2 cannot be made"));
 }
 
 }  // namespace

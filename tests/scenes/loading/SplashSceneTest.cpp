@@ -16,6 +16,7 @@
 #include "FakeMatchService.h"
 #include "LevelTestSupport.h"
 #include "LoadingStage.h"
+#include "LogCapture.h"
 #include "base/Dictionary.h"
 #include "base/String.h"
 #include "platform/GLView.h"
@@ -162,6 +163,21 @@ TEST(SplashSceneTest, HalfSecondFramesPassEachStateOnceAndTheStartupWorkRunsOnce
   auto* menu = dynamic_cast<MainMenu*>(stage.running());
   EXPECT_NE(menu->getBackground(), nullptr);
   EXPECT_LT(menu->getLogo()->getOpacity(), 255);
+  splash->release();
+}
+
+// A match asked for at start-up whose scene cannot be made: the menus instead, and a line that says why.
+TEST(SplashSceneTest, AStartRequestThatCannotBeMadeLogsAndOpensTheMenus) {
+  loadingtest::LoadingStage stage;
+  dftest::LogCapture log;
+  SplashScene::StartRequest request;
+  request.levelId = 90001;
+  request.makeScene = [] { return static_cast<cocos2d::Scene*>(nullptr); };
+  SplashScene::setStartRequest(request);
+  ProbeSplash* splash = splashAt(SplashScene::kStateDone);
+  EXPECT_GE(stage.framesUntil([&] { return dynamic_cast<MainMenu*>(stage.running()) != nullptr; }, 200), 100);
+  EXPECT_TRUE(log.contains("Error: SplashScene: the scene the start asked for (level 90001) cannot be made"));
+  SplashScene::setStartRequest(std::nullopt);
   splash->release();
 }
 
@@ -330,6 +346,28 @@ TEST(SplashSceneTest, TheShippedConfigurationSetsEveryDailyReward) {
   for (int day = 1; day <= 7; ++day) {
     EXPECT_GT(PlayerProfile::sharedInstance()->getDailyRewardAmount(day), 0) << day;
   }
+}
+
+// The standard graphics set in a window twice as tall: the picture covers the frame as it does
+// in the small window, not half of it.
+TEST(SplashSceneTest, ThePictureCoversTheSameShareOfTheFrameAtEverySize) {
+  loadingtest::LoadingStage stage;
+  cocos2d::GLView* view = cocos2d::Director::getInstance()->getOpenGLView();
+  ASSERT_NE(view, nullptr);
+  const cocos2d::Size frame = view->getFrameSize();
+  std::vector<float> shares;
+  for (const cocos2d::Size& size : {cocos2d::Size(480, 320), cocos2d::Size(960, 640)}) {
+    view->setFrameSize(size.width, size.height);
+    view->setDesignResolutionSize(480, 320, cocos2d::ResolutionPolicy::FIXED_HEIGHT);
+    ProbeSplash* splash = ProbeSplash::make();
+    ASSERT_NE(splash->picture(), nullptr);
+    shares.push_back(splash->picture()->getBoundingBox().size.width /
+                     cocos2d::Director::getInstance()->getWinSize().width);
+  }
+  view->setFrameSize(frame.width, frame.height);
+  view->setDesignResolutionSize(480, 320, cocos2d::ResolutionPolicy::FIXED_HEIGHT);
+  EXPECT_GT(shares[0], 0.75f) << "the picture does not cover most of the small frame";
+  EXPECT_FLOAT_EQ(shares[1], shares[0]);
 }
 
 TEST(SplashSceneTest, AWindowResizeKeepsThePictureCentred) {

@@ -179,13 +179,26 @@ TEST_F(InteractionButtonTest, ABoundKeyPressesEveryShownButtonInListenerOrder) {
   for (const auto& b : {first, second, unbound}) b->getButton()->removeFromParent();
 }
 
-TEST_F(InteractionButtonTest, StaticFlagLowersTheTouchPriorityOnEveryCall) {
-  std::shared_ptr<InteractionButton> button = toggle(20);
-  const int start = button->getButton()->getTouchPriority();
-  button->setIsStaticButton(true);
-  button->setIsStaticButton(false);
-  EXPECT_EQ(button->getButton()->getTouchPriority(), start - 1000);
-  EXPECT_FALSE(button->getIsStaticButton());
+// The bar sets the flag again on every show: the priority follows the flag, not the calls.
+TEST_F(InteractionButtonTest, StaticFlagLowersTheTouchPriorityOnceWhileItHolds) {
+  struct Case {
+    std::vector<bool> calls;
+    int lowered;
+  };
+  const Case cases[] = {
+      {{true}, 500},
+      {{true, true, true}, 500},
+      {{true, false}, 0},
+      {{false, false}, 0},
+      {{true, false, true, true}, 500},
+  };
+  for (const Case& c : cases) {
+    std::shared_ptr<InteractionButton> button = toggle(20);
+    const int start = button->getButton()->getTouchPriority();
+    for (bool call : c.calls) button->setIsStaticButton(call);
+    EXPECT_EQ(start - button->getButton()->getTouchPriority(), c.lowered) << c.calls.size() << " calls";
+    EXPECT_EQ(button->getIsStaticButton(), c.calls.back());
+  }
 }
 
 TEST_F(InteractionButtonTest, ResetEventsKeepTheFirstRegistrationAndTheLastFlag) {

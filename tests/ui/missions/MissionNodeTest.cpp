@@ -109,6 +109,30 @@ TEST_F(MissionNodeTest, ComputerTurnsAreCollectedForTheNextHumanTurnOfASinglePla
   }
 }
 
+// A script removes an objective while its box is on its way in, or while it waits for the
+// human's turn: the box keeps what it shows until it has gone (the sanitizer build watches).
+TEST_F(MissionNodeTest, AnObjectiveRemovedWhileItsBoxIsOutShinesAndGoesSafely) {
+  dunefront::Utility::getApplicationContext()->setInt("game.mode", dunefront::GAME_MODE_SINGLE_PLAYER);
+  mission(1, true, 0, "Hold the pass");
+  mission(2, false, 0, "Keep the tank");
+  send(EVENT_GAME_STARTED);
+  MissionManager::sharedInstance()->getMissionById(1)->setStatus(ScriptMission::kCompleted);
+  ASSERT_EQ(boxes().size(), 1u);
+  MissionLog* box = boxes().front();
+  MissionManager::sharedInstance()->removeMission(1);
+  seconds(1.0f);
+  EXPECT_EQ(box->getMissionById(1)->getStatus(), ScriptMission::kCompleted) << "the box lost what it shows";
+
+  setActive(true);
+  MissionManager::sharedInstance()->getMissionById(2)->setStatus(ScriptMission::kCompleted);
+  MissionManager::sharedInstance()->removeMission(2);
+  setActive(false);
+  send(EVENT_TURN_STARTED);
+  ASSERT_EQ(idOf(boxes().back()), 2) << "the missed objective was not shown";
+  seconds(8.0f);
+  EXPECT_TRUE(boxes().empty());
+}
+
 TEST_F(MissionNodeTest, APopupFadesOnlyBoxesAlreadyShone) {
   ScriptMission* a = mission(1, true, 0);
   send(EVENT_GAME_STARTED);

@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "SubtitleStage.h"
+#include "2d/Label.h"
 #include "TestPlayer.h"
 #include "core/Context.h"
 #include "gamedata/GameMode.h"
 #include "gamedata/Utility.h"
 #include "gameevents/GameEvent.h"
 #include "qzutil/Language.h"
+#include "scripts/PopupManager.h"
 #include "scenes/GameScene.h"
 #include "ui/GlobalHud.h"
 #include "ui/SubtitleManager.h"
@@ -146,6 +148,25 @@ TEST_F(SubtitleManagerTest, DismissingTwiceFadesOnce) {
   seconds(0.25f);
   EXPECT_EQ(manager()->getCurrentSubtitle(), nullptr) << "the first fade ended on time";
   EXPECT_EQ(line->getParent(), nullptr);
+}
+
+// A mission's subtitle stands where the HUD's own do, in the same bubble, short line or long.
+TEST_F(SubtitleManagerTest, AMissionsSubtitleIsTheHudsOwnBubble) {
+  const std::string lines[] = {"Take the town.",
+                               "The enemy headquarters lies beyond the dunes to the east; the armour must reach it "
+                               "before the storm does, and the leader's tank must come back."};
+  for (const std::string& text : lines) {
+    SCOPED_TRACE(text);
+    manager()->showSubtitle(text, SUBTITLE_TYPE_SCRIPT, -1.0f, 0.0f);
+    Subtitle* hud = manager()->getCurrentSubtitle();
+    ASSERT_NE(hud, nullptr);
+    Subtitle* mission = PopupManager::sharedInstance()->createSubtitle(text, SUBTITLE_TYPE_SCRIPT);
+    ASSERT_NE(mission, nullptr);
+    EXPECT_EQ(mission->getString(), text);
+    EXPECT_EQ(mission->getContentSize().width, hud->getContentSize().width);
+    EXPECT_EQ(mission->getContentSize().height, hud->getContentSize().height);
+    EXPECT_EQ(mission->getTextLabel()->getContentSize().height, hud->getTextLabel()->getContentSize().height);
+  }
 }
 
 TEST_F(SubtitleManagerTest, AnswersTheMatchEvents) {

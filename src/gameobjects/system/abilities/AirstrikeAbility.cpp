@@ -328,7 +328,7 @@ void AirstrikeAbility::runImpactCalculationForUnit(Unit* unit) {
 void AirstrikeAbility::awardKill(Unit* unit) {
   const auto mode = static_cast<dunefront::GameMode>(gameMode());
   CCPlayerList* players = MatchPlayers::playerList();
-  Player* attacker = players != nullptr ? players->getPlayer(strikerIndex_) : nullptr;
+  Player* attacker = players != nullptr ? players->getPlayerOfIndex(strikerIndex_) : nullptr;
   dunefront::Analytics::logUnitEvent(mode, dunefront::UNIT_EVENT_DESTROYED, unit->getTemplateID(), 1,
                                      attacker != nullptr && attacker->getIsAI());
   if (attacker == nullptr || attacker->getIsAI() || replaying()) return;

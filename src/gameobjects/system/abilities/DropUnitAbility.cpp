@@ -130,7 +130,7 @@ int DropUnitAbility::priceOf(int templateId) const {
 Player* DropUnitAbility::dropper() const {
   if (getCurrentPlayer() != nullptr) return getCurrentPlayer();
   CCPlayerList* players = MatchPlayers::playerList();
-  return players != nullptr ? players->getPlayer(getParam3()) : nullptr;
+  return players != nullptr ? players->getPlayerOfIndex(getParam3()) : nullptr;
 }
 
 bool DropUnitAbility::initAbility(int abilityId, GlobalAbilityManager* manager) {

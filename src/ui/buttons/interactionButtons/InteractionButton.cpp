@@ -129,8 +129,11 @@ void InteractionButton::activate(bool quiet) {
   if (!quiet && button_ != nullptr) button_->onClicked();
 }
 
+// The bar dresses its buttons on every show, so the priority moves only when the flag does.
 void InteractionButton::setIsStaticButton(bool isStatic) {
-  if (button_ != nullptr) button_->setTouchPriority(button_->getTouchPriority() - kStaticPriorityStep);
+  if (isStatic == staticButton_) return;
+  if (button_ != nullptr)
+    button_->setTouchPriority(button_->getTouchPriority() + (isStatic ? -kStaticPriorityStep : kStaticPriorityStep));
   staticButton_ = isStatic;
 }
 
