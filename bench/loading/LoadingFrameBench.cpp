@@ -1,5 +1,5 @@
 // The longest frame a player sits through while "Open Desert" loads: the game loading scene run
-// from the menus' sheets to its play button on the offscreen GL window, one state a frame as the
+// from the menus' sheets to its play button on the offscreen GL window, one step a frame as the
 // game runs it, each frame timed whole (update, draw, swap). The ground bake and the build of
 // the match were the expected candidates; the counters say which state the longest frame was in
 // and give the longest frame of each step that does more than one sheet's work. A frame's CPU is

@@ -302,8 +302,8 @@ void LoadingSceneGame::update(float dt) {
       state_ = kStateGameSounds;
       break;
     case kStateGameSounds:
-      sound->allocateGameSounds();
-      state_ = kStateMenuSheets;
+      soundCursor_ = sound->allocateGameSounds(soundCursor_, kSoundsPerFrame);
+      if (soundCursor_ >= velmora::SoundSystem::gameSoundCount()) state_ = kStateMenuSheets;
       break;
     case kStateMenuSheets:
       if (doTextureUnloading()) state_ = kStateTilesetLoad;

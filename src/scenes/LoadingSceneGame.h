@@ -41,6 +41,9 @@ class LoadingSceneGame : public LoadingScene, public MyMultiplayerDelegate {
   static constexpr int kGroundZOrder = -2;
   static constexpr int kHintTag = 101;
   static constexpr int kWarningTag = 102;
+  // Game sounds decoded a frame while the sounds load: a fixed count, so a fixed-step run takes
+  // the same frames on every build, and a few of them keep each frame well inside its budget.
+  static constexpr int kSoundsPerFrame = 24;
 
   enum State {
     kStateEntered = 0,
@@ -186,6 +189,8 @@ class LoadingSceneGame : public LoadingScene, public MyMultiplayerDelegate {
   qzutil::TurnbasedMatch* match_ = nullptr;
   Lobby* lobby_ = nullptr;
   std::vector<cocos2d::Sprite*> groundSprites_;
+  // The next game sound to decode.
+  int soundCursor_ = 0;
   float rowStep_ = 0;
   float columnStep_ = 0;
   GameScene* gameScene_ = nullptr;

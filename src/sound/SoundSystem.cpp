@@ -1,5 +1,6 @@
 #include "sound/SoundSystem.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "actions/ActionInterval.h"
@@ -137,10 +138,12 @@ void SoundSystem::allocatePool(const SoundPoolSpec& spec) {
 
 void SoundSystem::allocatePoolWithNames(const SoundPoolSpec& spec) {
   allocatePool(spec);
-  for (const std::string& name : spec.names) {
-    registerSound(spec.pool, name);
-    if (spec.inGameTracks) addInGameTrack(createPlayer(name.c_str()));
-  }
+  for (const std::string& name : spec.names) registerPoolName(spec, name);
+}
+
+void SoundSystem::registerPoolName(const SoundPoolSpec& spec, const std::string& name) {
+  registerSound(spec.pool, name);
+  if (spec.inGameTracks) addInGameTrack(createPlayer(name.c_str()));
 }
 
 void SoundSystem::addInGameTrack(qzutil::AudioPlayer* player) {
@@ -173,10 +176,33 @@ bool SoundSystem::allocateMenuSounds() {
 }
 
 bool SoundSystem::allocateGameSounds() {
-  // A restart allocates again while the game pools still exist; the tracks are made anew.
-  clearInGameTracks();
-  for (const SoundPoolSpec& spec : SoundStages::game()) allocatePoolWithNames(spec);
+  allocateGameSounds(0, gameSoundCount());
   return true;
+}
+
+int SoundSystem::gameSoundCount() {
+  int count = 0;
+  for (const SoundPoolSpec& spec : SoundStages::game()) count += static_cast<int>(spec.names.size());
+  return count;
+}
+
+int SoundSystem::allocateGameSounds(int first, int count) {
+  first = std::max(0, first);
+  // A restart allocates again while the game pools still exist; the tracks are made anew.
+  if (first == 0) clearInGameTracks();
+  const int end = first + std::max(0, std::min(count, gameSoundCount() - first));
+  int poolStart = 0;
+  for (const SoundPoolSpec& spec : SoundStages::game()) {
+    const int from = std::max(first, poolStart);
+    const int to = std::min(end, poolStart + static_cast<int>(spec.names.size()));
+    // A pool is set up with its first sound, as a whole allocation does it; again is a no-op.
+    if (from < to || (spec.names.empty() && first == 0)) allocatePool(spec);
+    for (int index = from; index < to; ++index) {
+      registerPoolName(spec, spec.names[static_cast<size_t>(index - poolStart)]);
+    }
+    poolStart += static_cast<int>(spec.names.size());
+  }
+  return end;
 }
 
 bool SoundSystem::deallocateMenuSounds() {

@@ -36,6 +36,12 @@ class SoundSystem : public cocos2d::Node {
   bool allocateGlobalSounds();
   bool allocateMenuSounds();
   bool allocateGameSounds();
+  // The game's sounds one by one in the order allocateGameSounds makes them, so a loading screen
+  // can decode a few a frame: makes at most count of them from index first and returns the index
+  // after the last one made. Index 0 first sets up the game's pools and drops an earlier match's
+  // tracks.
+  int allocateGameSounds(int first, int count);
+  static int gameSoundCount();
   bool deallocateMenuSounds();
   bool deallocateGameSounds();
 
@@ -78,6 +84,7 @@ class SoundSystem : public cocos2d::Node {
   void registerSound(const std::string& pool, const std::string& name);
   void allocatePool(const SoundPoolSpec& spec);
   void allocatePoolWithNames(const SoundPoolSpec& spec);
+  void registerPoolName(const SoundPoolSpec& spec, const std::string& name);
   void addInGameTrack(qzutil::AudioPlayer* player);
   void clearInGameTracks();
   bool isRegistered(const std::string& name) const { return soundMap_.count(name) != 0; }

@@ -1,6 +1,10 @@
+#include <algorithm>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "SoundSystemFixture.h"
+#include "qzutil/AudioPlayer.h"
 #include "qzutil/SoundPool.h"
 
 namespace {
@@ -111,6 +115,42 @@ TEST_F(SoundSystemTest, RestartKeepsFiveTracksAndSilencesTheOldOnes) {
   EXPECT_EQ(system->getPendingTrack(), nullptr);  // its callback no longer starts the rotation
   EXPECT_EQ(waiting(velmora::SoundSystem::TAG_PENDING_TRACK), 0);
   old->release();
+}
+
+// However the game's sounds are split into calls, they end as one whole allocation leaves them,
+// and no call makes more than it was asked for.
+TEST_F(SoundSystemTest, GameSoundsMadeAFewACallEndAsAWholeAllocationLeavesThem) {
+  system->allocateGlobalSounds();
+  system->allocateGameSounds();
+  const auto pools = engine->getAllocatedSoundPools();
+  const auto resources = engine->getAllocatedSoundResources();
+  const auto trackNames = [this] {
+    std::vector<std::string> names;
+    for (qzutil::AudioPlayer* track : system->getInGameTracks()) names.push_back(track->getSoundFile());
+    return names;
+  };
+  const std::vector<std::string> tracks = trackNames();
+  const int total = velmora::SoundSystem::gameSoundCount();
+  ASSERT_EQ(static_cast<size_t>(total), 99u + 5u + 1u);
+  for (int chunk : {1, 7, 24, total, total + 5}) {
+    SCOPED_TRACE(chunk);
+    system->deallocateGameSounds();
+    int next = 0;
+    int calls = 0;
+    while (next < total && calls <= total) {
+      const size_t made = engine->getAllocatedSoundResources().size();
+      const int reached = system->allocateGameSounds(next, chunk);
+      EXPECT_EQ(reached, std::min(total, next + chunk));
+      EXPECT_EQ(engine->getAllocatedSoundResources().size() - made, static_cast<size_t>(reached - next));
+      next = reached;
+      ++calls;
+    }
+    EXPECT_EQ(calls, (total + chunk - 1) / chunk);
+    EXPECT_EQ(system->allocateGameSounds(total, chunk), total) << "past the end nothing is made";
+    EXPECT_EQ(engine->getAllocatedSoundPools(), pools);
+    EXPECT_EQ(engine->getAllocatedSoundResources(), resources);
+    EXPECT_EQ(trackNames(), tracks);
+  }
 }
 
 TEST_F(SoundSystemTest, FreeingTheGameSoundsCancelsTheRotation) {

@@ -1,4 +1,4 @@
-// Into a match of the shipped level, one state a frame; the error and back button when the
+// Into a match of the shipped level, one step a frame, the game's sounds a few a frame; the error and back button when the
 // match cannot be built; the play and back buttons' keys; the ground's piece size and the hex
 // geometry.
 #include <gtest/gtest.h>
@@ -16,9 +16,12 @@
 #include "platform/FileUtils.h"
 #include "gamedata/GameMode.h"
 #include "qzutil/Language.h"
+#include "qzutil/SoundEngine.h"
 #include "scenes/GameScene.h"
 #include "scenes/LoadingSceneGame.h"
 #include "scenes/LoadingSceneMenu.h"
+#include "sound/SoundStages.h"
+#include "sound/SoundSystem.h"
 #include "gamedata/LevelSides.h"
 #include "ui/GlobalHud.h"
 #include "ui/Subtitle.h"
@@ -58,15 +61,19 @@ class LoadingSceneGameTest : public ::testing::Test {
 
 std::vector<int> repeated(int state, int times) { return std::vector<int>(static_cast<size_t>(times), state); }
 
-TEST_F(LoadingSceneGameTest, ANewMatchTakesOneStateAFrameAndWaitsForPlayBehindItsScreen) {
+TEST_F(LoadingSceneGameTest, ANewMatchTakesOneStepAFrameAndWaitsForPlayBehindItsScreen) {
   LoadingSceneGame* scene = LoadingSceneGame::create(kLevel, singlePlayer(kLevel), false);
   ASSERT_NE(scene, nullptr);
   scene->retain();
   stage_.run(scene);
   const std::vector<int> seen = statesUntil(scene, {State::kStateWaitForPlay, State::kStateError});
-  // One sheet a frame: three menu sheets, five tile-set sheets twice, eight game sheets.
-  std::vector<int> expected = {0, 1, 3, 4};
-  for (auto [state, times] : std::vector<std::pair<int, int>>{{6, 3}, {20, 5}, {19, 1}, {18, 5}, {7, 8}}) {
+  // One sheet a frame: three menu sheets, five tile-set sheets twice, eight game sheets; the 105
+  // game sounds a few a frame.
+  const int soundFrames =
+      (velmora::SoundSystem::gameSoundCount() + LoadingSceneGame::kSoundsPerFrame - 1) / LoadingSceneGame::kSoundsPerFrame;
+  std::vector<int> expected = {0, 1, 3};
+  for (auto [state, times] :
+       std::vector<std::pair<int, int>>{{4, soundFrames}, {6, 3}, {20, 5}, {19, 1}, {18, 5}, {7, 8}}) {
     const std::vector<int> run = repeated(state, times);
     expected.insert(expected.end(), run.begin(), run.end());
   }
@@ -95,6 +102,43 @@ TEST_F(LoadingSceneGameTest, ANewMatchTakesOneStateAFrameAndWaitsForPlayBehindIt
   ASSERT_GE(stage_.framesUntil([&] { return stage_.running() == match; }, 90), 30);
   stage_.stage().step(2);
   EXPECT_NE(GameScene::getGlobalHud(), nullptr);
+  scene->release();
+}
+
+// The effects are decoded a few a frame, so that no frame of the loading screen holds them all,
+// and every one is there, with the match's tracks, before the sheets start.
+TEST_F(LoadingSceneGameTest, TheGameSoundsTakeSeveralFramesAndAreAllThereBeforeTheSheets) {
+  // A sound system of this test's own, so that no earlier match left the effects decoded.
+  velmora::SoundSystem::purgeInstance();
+  velmora::SoundSystem* sound = velmora::SoundSystem::sharedInstance();
+  sound->allocateGlobalSounds();
+  qzutil::SoundEngine* engine = qzutil::SoundEngine::sharedInstance();
+  LoadingSceneGame* scene = LoadingSceneGame::create(kLevel, singlePlayer(kLevel), false);
+  ASSERT_NE(scene, nullptr);
+  scene->retain();
+  stage_.run(scene);
+  ASSERT_EQ(statesUntil(scene, {State::kStateGameSounds}).back(), State::kStateGameSounds);
+  EXPECT_TRUE(engine->getAllocatedSoundResources("gameSounds").empty());
+  std::vector<size_t> decoded;  // the effects decoded after each frame of the sounds
+  while (scene->getState() == State::kStateGameSounds && decoded.size() < 50) {
+    stage_.stage().step();
+    decoded.push_back(engine->getAllocatedSoundResources("gameSounds").size());
+  }
+  EXPECT_GT(decoded.size(), 1u) << "all effects decoded in one frame";
+  for (size_t frame = 0; frame < decoded.size(); ++frame) {
+    const size_t before = frame == 0 ? 0 : decoded[frame - 1];
+    EXPECT_LE(decoded[frame] - before, static_cast<size_t>(LoadingSceneGame::kSoundsPerFrame)) << frame;
+  }
+  EXPECT_EQ(scene->getState(), State::kStateMenuSheets);
+  const velmora::SoundPoolSpec& effects = velmora::SoundStages::game().front();
+  ASSERT_EQ(effects.pool, "gameSounds");
+  EXPECT_EQ(decoded.back(), effects.names.size());
+  for (const velmora::SoundPoolSpec& spec : velmora::SoundStages::game()) {
+    for (const std::string& name : spec.names) EXPECT_EQ(sound->getSoundMap().count(name), 1u) << name;
+  }
+  EXPECT_EQ(sound->getInGameTracks().size(), 5u);
+  ASSERT_EQ(statesUntil(scene, {State::kStateWaitForPlay, State::kStateError}).back(), State::kStateWaitForPlay);
+  EXPECT_EQ(engine->getAllocatedSoundResources("gameSounds").size(), effects.names.size());
   scene->release();
 }
 
