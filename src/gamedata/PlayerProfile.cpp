@@ -15,6 +15,8 @@
 #include "platform/KeptCopy.h"
 #include "platform/WholeFile.h"
 #include "platform/FileUtils.h"
+#include "qzutil/MultiplayerManager.h"
+#include "qzutil/MultiplayerParticipant.h"
 #include "qzutil/Rand.h"
 #include "qzutil/SocialGamingManager.h"
 #include "qzutil/SocialGamingPlayer.h"
@@ -79,12 +81,15 @@ PlayerProfile::~PlayerProfile() {
   // Never creates the manager: one that is gone holds no pointer to this profile.
   if (qzutil::SocialGamingManager::hasInstance())
     qzutil::SocialGamingManager::sharedInstance()->removeDelegate(this, "");
+  if (qzutil::MultiplayerManager::hasInstance())
+    qzutil::MultiplayerManager::sharedInstance()->removeDelegate(this, "");
 }
 
 PlayerProfile* PlayerProfile::sharedInstance() {
   if (!instance_) {
     instance_ = std::make_unique<PlayerProfile>(ProfileEnvironment::systemDefaults());
     instance_->loadPresets();
+    qzutil::MultiplayerManager::sharedInstance()->addDelegate(instance_.get(), "");
     qzutil::SocialGamingManager::sharedInstance()->addDelegate(instance_.get(), "");
   }
   return instance_.get();
@@ -356,6 +361,10 @@ void PlayerProfile::onLoginSuccess(const std::string& participantId) {
   participantId_ = participantId;
   socialButtons_ = true;
   if (env_.requestServiceAchievements) env_.requestServiceAchievements();
+}
+
+void PlayerProfile::onLoginSuccess(const std::string&, qzutil::MultiplayerParticipant* participant) {
+  onLoginSuccess(participant ? participant->getPlayerIdentifier() : std::string());
 }
 
 void PlayerProfile::onLogin(const std::string&, qzutil::SocialGamingPlayer* player) {

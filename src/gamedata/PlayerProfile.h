@@ -9,6 +9,7 @@
 
 #include "gamedata/KeyBindings.h"
 #include "gamedata/ProfileEnvironment.h"
+#include "util/MyMultiplayerDelegate.h"
 #include "util/MySocialgamingDelegate.h"
 
 namespace dunefront {
@@ -18,8 +19,9 @@ class AchievementManager;
 // The one local player's lasting record: name, gold and experience, settings, campaign
 // progress, one-time rewards and recurring popups, and the values the local configuration
 // hands in at start. Callers change it and call save() after every change that must survive.
-// The shared profile listens to the social-gaming service for logins and achievement states.
-class PlayerProfile : public MySocialgamingDelegate {
+// The shared profile listens to the social-gaming service for logins and achievement states, and
+// to the match service for the participant who plays on this device.
+class PlayerProfile : public MyMultiplayerDelegate, public MySocialgamingDelegate {
  public:
   struct LevelProfileData {
     LevelProfileData() = default;
@@ -198,6 +200,8 @@ class PlayerProfile : public MySocialgamingDelegate {
 
   // Game-service callbacks.
   void onLoginSuccess(const std::string& participantId);
+  // The match service's login names the seat this device plays: the turn checks follow it.
+  void onLoginSuccess(const std::string& moduleId, qzutil::MultiplayerParticipant* participant) override;
   using MySocialgamingDelegate::onLoginFailed;
   using MySocialgamingDelegate::onLogout;
   void onLoginFailed() { participantId_.clear(); }

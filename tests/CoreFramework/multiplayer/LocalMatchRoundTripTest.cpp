@@ -125,12 +125,17 @@ class LocalMatchRoundTripTest : public ::testing::Test {
   int spyId_ = 0;
 };
 
+// The new match's first seat is signed in before the success, so the game starting it on this
+// device is the side on turn.
 TEST_F(LocalMatchRoundTripTest, AStartDescribesBothSeatsAndTheMatchBeforeItsSuccess) {
   manager()->startTurnBasedGame(true, 1, 1, 2, 7 + 16 * 5, "");
   step();
-  EXPECT_EQ(heard(), (Ids{25, 25, 24, 4}));
+  EXPECT_EQ(heard(), (Ids{25, 25, 24, 0, 4}));
   const std::string id = dfplatform::LocalMatchService::shared().pending();
-  EXPECT_EQ(delegate->events, Lines{"onTurnBasedMatchInitialized MultiplayerPlugin " + id});
+  EXPECT_EQ(delegate->events, (Lines{"onLoginSuccess MultiplayerPlugin seat-0",
+                                     "onTurnBasedMatchInitialized MultiplayerPlugin " + id}));
+  ASSERT_NE(manager()->getActivePlayer(""), nullptr);
+  EXPECT_EQ(manager()->getActivePlayer("")->getPlayerIdentifier(), "seat-0");
   qzutil::TurnbasedMatch* match = manager()->getMatch(id);
   ASSERT_NE(match, nullptr);
   EXPECT_EQ(match->getParticipantsIDs(), (Lines{"seat-0", "seat-1"}));
@@ -203,10 +208,11 @@ TEST_F(LocalMatchRoundTripTest, ARematchIsANewMatch) {
   delegate->events.clear();
   manager()->requestRematch(id, "");
   step();
-  EXPECT_EQ(heard(), (Ids{25, 25, 24, 12}));
+  EXPECT_EQ(heard(), (Ids{25, 25, 24, 0, 12}));
   const std::string again = dfplatform::LocalMatchService::shared().pending();
   EXPECT_NE(again, id);
-  EXPECT_EQ(delegate->events, Lines{"onRematchInitialized MultiplayerPlugin " + again});
+  EXPECT_EQ(delegate->events,
+            (Lines{"onLoginSuccess MultiplayerPlugin seat-0", "onRematchInitialized MultiplayerPlugin " + again}));
   EXPECT_EQ(dfplatform::LocalMatchService::shared().find(again)->variant, 39);
 }
 

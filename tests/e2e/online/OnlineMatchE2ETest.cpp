@@ -10,6 +10,7 @@
 #include "OnlineStage.h"
 #include "base/Director.h"
 #include "core/Context.h"
+#include "gamedata/PlayerProfile.h"
 #include "gamedata/Utility.h"
 #include "gameevents/GameEventDispatcher.h"
 #include "gameevents/PlayerMessage.h"
@@ -40,12 +41,17 @@ class OnlineMatchE2ETest : public ::testing::Test {
  protected:
   cocos2d::Scene* running() { return cocos2d::Director::getInstance()->getRunningScene(); }
 
-  // The device passing to a seat: the game service signs that seat's player in.
-  void signIn(int seat) {
+  // The game service signs a player in.
+  static void signInGameServices(const std::string& id) {
     qzutil::SocialGamingManager* social = qzutil::SocialGamingManager::sharedInstance();
-    const std::string id = localSeatId(seat);
     social->onNativeCallback(qzinternal::SocialGamingCallbacks::kCreatePlayer, "", {id, "Seat", ""}, 0, nullptr);
     social->onNativeCallback(qzinternal::SocialGamingCallbacks::kLogin, "", {id}, 0, nullptr);
+  }
+
+  // The device passing to a seat: the game service signs that seat's player in.
+  void signIn(int seat) {
+    const std::string id = localSeatId(seat);
+    signInGameServices(id);
     OnlineStage::playAs(id);
   }
 
@@ -192,6 +198,35 @@ TEST_F(OnlineMatchE2ETest, TwoSeatsPlayAMatchToItsResultScreensAndARematch) {
   EXPECT_EQ(rematch->getStartSettings().faction, kArmyL) << "the first seat keeps its army";
   ASSERT_GE(stage_.loading().framesUntil([&] { return rematch->getState() == State::kStateWaitForPlay; }, 400), 0)
       << rematch->getWarningSubtitle()->getString() << lines();
+}
+
+// The online entry's start leads to the online level selection. Whoever held the device before,
+// a game-services name or the other seat after a hand-over, the match service signs in the seat
+// that opens the new match, and the shared profile follows it, so the match starts on this device.
+TEST_F(OnlineMatchE2ETest, ANewMatchStartsForTheSeatTheServiceSignsIn) {
+  struct Case {
+    const char* who;
+    std::string handedOverTo;
+  };
+  const Case cases[] = {{"a game-services name", ""}, {"the other seat", localSeatId(1)}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.who);
+    // A fresh shared profile, as at launch, hears the services the stage set up.
+    dunefront::PlayerProfile::purgeInstance();
+    signInGameServices("G:5381");
+    if (!c.handedOverTo.empty()) OnlineStage::playAs(c.handedOverTo);
+    LevelSelectionSceneOnlineMP* selection = LevelSelectionSceneOnlineMP::create(true);
+    ASSERT_NE(selection, nullptr);
+    stage_.loading().run(selection);
+    selection->startLevel(kOnlineLevel, OnlineStage::online(kArmyL));
+    stage_.step(3);
+    auto* loading = dynamic_cast<LoadingSceneGame*>(running());
+    ASSERT_NE(loading, nullptr);
+    stage_.keep(loading);
+    ASSERT_TRUE(enterMatch(loading));
+    EXPECT_EQ(dunefront::PlayerProfile::sharedInstance()->getOnlineParticipantId(), localSeatId(0));
+    EXPECT_EQ(activePlayer(), dunefront::Utility::getProfilePlayer()) << "this device's side is on turn";
+  }
 }
 
 }  // namespace

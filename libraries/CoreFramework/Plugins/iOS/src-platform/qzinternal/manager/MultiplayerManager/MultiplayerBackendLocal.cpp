@@ -43,6 +43,10 @@ void MultiplayerBackendLocal::describe(const LocalMatch& match, const std::strin
                                            bytes.empty() ? nullptr : &bytes, previousData != nullptr);
 }
 
+void MultiplayerBackendLocal::handToActiveSeat(const LocalMatch& match) const {
+  MultiplayerManager::fireOnLoginSuccess(moduleId_, dfplatform::localSeatId(match.activeSeat));
+}
+
 void MultiplayerBackendLocal::login() {
   if (LocalMatchService::failing()) {
     MultiplayerManager::fireOnLoginFailure(moduleId_);
@@ -62,6 +66,8 @@ void MultiplayerBackendLocal::startTurnBasedGame(bool, int, int, uint64_t, int n
     return;
   }
   describe(*match);
+  // A new match opens with its first seat, whichever seat held this device before.
+  handToActiveSeat(*match);
   MultiplayerManager::fireOnStartTurnbasedGameSuccess(moduleId_, match->id);
 }
 
@@ -94,7 +100,7 @@ void MultiplayerBackendLocal::sendTurnData(const std::string& matchId, const std
   describe(*match);
   MultiplayerManager::fireOnSendTurndataSuccess(moduleId_, matchId);
   // The device changes hands: the next seat is the player here now, and the match is its own.
-  MultiplayerManager::fireOnLoginSuccess(moduleId_, dfplatform::localSeatId(match->activeSeat));
+  handToActiveSeat(*match);
   MultiplayerManager::fireOnMatchReceived(moduleId_, matchId);
 }
 
@@ -117,6 +123,7 @@ void MultiplayerBackendLocal::requestRematch(const std::string& matchId) {
   // The new match starts with the finished one's data, marked as such, so the game can take the
   // level, the settings and both sides' factions from it.
   describe(*match, &old->data);
+  handToActiveSeat(*match);
   MultiplayerManager::fireOnRequestRematchSuccess(moduleId_, match->id);
 }
 

@@ -45,6 +45,8 @@ class MultiplayerBackendLocal : public MultiplayerBackend {
   // With previousData, the match is described carrying those bytes as a previous match's.
   void describe(const dfplatform::LocalMatch& match, const std::string* previousData = nullptr) const;
   void describeSeat(const std::string& matchId, int seat) const;
+  // The device passes to the seat on turn: its player is the one signed in here now.
+  void handToActiveSeat(const dfplatform::LocalMatch& match) const;
   void endMatch(const std::string& matchId, bool cancel);
 
   std::string moduleId_;
