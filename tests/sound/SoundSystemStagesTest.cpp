@@ -131,7 +131,7 @@ TEST_F(SoundSystemTest, GameSoundsMadeAFewACallEndAsAWholeAllocationLeavesThem) 
   };
   const std::vector<std::string> tracks = trackNames();
   const int total = velmora::SoundSystem::gameSoundCount();
-  ASSERT_EQ(static_cast<size_t>(total), 99u + 5u + 1u);
+  ASSERT_EQ(static_cast<size_t>(total), 105u + 5u + 1u);
   for (int chunk : {1, 7, 24, total, total + 5}) {
     SCOPED_TRACE(chunk);
     system->deallocateGameSounds();

@@ -281,8 +281,8 @@ TEST(MainMenuSceneTest, TheFirstModeTapAsksForANameOnceAndStartsTheModeAfterward
   EXPECT_EQ(next->getSharedBackground(), background);
 }
 
-// Enter on the name prompt takes its confirm button, as a tap on it would; the prompt keeps the
-// back key to itself, and a key that is neither leaves it open.
+// Enter on the name prompt takes its confirm button, as a tap on it would; the back key closes it
+// as its cross does, and a key that is neither leaves it open.
 TEST(MainMenuSceneTest, EnterConfirmsTheNamePrompt) {
   using Key = cocos2d::EventKeyboard::KeyCode;
   struct Case {
@@ -290,7 +290,7 @@ TEST(MainMenuSceneTest, EnterConfirmsTheNamePrompt) {
     Key key;
     bool closes;
   };
-  for (const Case& c : {Case{"space", Key::KEY_SPACE, false}, Case{"escape", Key::KEY_ESCAPE, false},
+  for (const Case& c : {Case{"space", Key::KEY_SPACE, false}, Case{"escape", Key::KEY_ESCAPE, true},
                         Case{"enter", Key::KEY_ENTER, true}, Case{"keypad enter", Key::KEY_KP_ENTER, true}}) {
     SCOPED_TRACE(c.what);
     MenuStage stage;
