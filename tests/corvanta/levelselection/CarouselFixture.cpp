@@ -1,5 +1,7 @@
 #include "CarouselFixture.h"
 
+#include <gtest/gtest.h>
+
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -45,7 +47,9 @@ nlohmann::json campaign(int id, bool multiplayer, bool active, nlohmann::json fi
 
 }  // namespace
 
-int firstLevelOf(Campaign c) { return 95000 + static_cast<int>(c); }
+// Below the shipped levels' ids: the fixture's levels join the shipped ones in one table, and a
+// shipped level of the same id would be found first and answer with its own sides.
+int firstLevelOf(Campaign c) { return 8000 + static_cast<int>(c); }
 
 bool loadCampaigns() {
   battlefield::resetTables();
@@ -54,6 +58,13 @@ bool loadCampaigns() {
                                                          {{"id", 1}, {"suffix", "X"}, {"nameKey", "T_FACTION_X"}},
                                                          {{"id", 2}, {"suffix", "N"}, {"nameKey", "T_FACTION_N"}}});
   auto at = [](Campaign c) { return firstLevelOf(c); };
+  for (Campaign c : {CAMPAIGN_L_FIRST, CAMPAIGN_L_SECOND, CAMPAIGN_X, CAMPAIGN_TUTORIAL, CAMPAIGN_L_INACTIVE,
+                     CAMPAIGN_MP_FIRST, CAMPAIGN_MP_SECOND, CAMPAIGN_MP_THIRD}) {
+    if (dunefront::LevelData::getLevelDataById(at(c)) != nullptr) {
+      ADD_FAILURE() << "the fixture level " << at(c) << " of campaign " << c << " is a shipped level's id";
+      return false;
+    }
+  }
   const nlohmann::json campaigns = nlohmann::json::array({
       campaign(CAMPAIGN_L_FIRST, false, true, level(at(CAMPAIGN_L_FIRST), {0, 1}, false)),
       campaign(CAMPAIGN_L_SECOND, false, true, level(at(CAMPAIGN_L_SECOND), {0, 2}, false)),

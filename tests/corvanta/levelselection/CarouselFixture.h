@@ -5,9 +5,9 @@
 
 namespace carouselfixture {
 
-// Campaigns compiled into the tables on top of the shipped ones: two of side "L" (1, 2), one of
-// side "X" (3), a tutorial (4), an inactive one of side "L" (5) and three multiplayer maps
-// (11, 12, 13), one level each.
+// Campaigns compiled in place of the shipped ones, whose levels stay loaded beside theirs: two of
+// side "L" (1, 2), one of side "X" (3), a tutorial (4), an inactive one of side "L" (5) and three
+// multiplayer maps (11, 12, 13), one level each.
 enum Campaign {
   CAMPAIGN_L_FIRST = 1,
   CAMPAIGN_L_SECOND = 2,
@@ -21,7 +21,8 @@ enum Campaign {
 constexpr int kFactionL = 0;
 constexpr int kFactionX = 1;
 
-// Replaces the level and campaign tables; true when the compiler took them.
+// Replaces the campaign table; true when the compiler took it and no fixture level shares a
+// shipped level's id.
 bool loadCampaigns();
 // The two sides and the tutorial of the faction choice, as the game sets them at start-up; the
 // destructor clears them again.
