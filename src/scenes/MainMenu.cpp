@@ -63,6 +63,12 @@ MainMenu::~MainMenu() {
   if (pendingButton_ != nullptr) pendingButton_->release();
   if (onlineSubmenu_ != nullptr) onlineSubmenu_->release();
   if (keyboardListener_ != nullptr) keyboardListener_->release();
+  // A menu let go without leaving the stage (a transition cut short) still holds its resize
+  // listener, whose callback names this menu.
+  if (resizeListener_ != nullptr) {
+    getEventDispatcher()->removeEventListener(resizeListener_);
+    resizeListener_->release();
+  }
 }
 
 bool MainMenu::initMenu(bool /*first*/, bool skipIntro, bool /*ownBackground*/) {
