@@ -204,6 +204,8 @@ class PlayerProfile : public MyMultiplayerDelegate, public MySocialgamingDelegat
   void onLoginSuccess(const std::string& moduleId, qzutil::MultiplayerParticipant* participant) override;
   using MySocialgamingDelegate::onLoginFailed;
   using MySocialgamingDelegate::onLogout;
+  using MyMultiplayerDelegate::onLoginFailed;
+  using MyMultiplayerDelegate::onLogout;
   void onLoginFailed() { participantId_.clear(); }
   void onLogout() { participantId_.clear(); }
   // A login asks for the service's achievement states; their answer unlocks the local ones.
