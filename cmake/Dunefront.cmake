@@ -63,6 +63,14 @@ if(DF_SPLIT_DWARF)
     endif()
   endif()
 endif()
+# What debug data the programs still carry (line tables, address ranges) is written compressed:
+# the test programs shrink by almost half, and a build tree's size is what fills a CI machine's
+# disk. gdb and llvm-symbolizer read the sections as they are.
+include(CheckLinkerFlag)
+check_linker_flag(CXX "-Wl,--compress-debug-sections=zlib" DF_COMPRESS_DEBUG)
+if(DF_COMPRESS_DEBUG)
+  add_link_options($<$<CONFIG:Debug,RelWithDebInfo>:-Wl,--compress-debug-sections=zlib>)
+endif()
 
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
