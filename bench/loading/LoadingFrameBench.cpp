@@ -159,6 +159,7 @@ void BM_LongestLoadingFrameOpenDesert(benchmark::State& state) {
   state.counters["longest_cpu_ms"] = 1000.0 * worstCpu.longestCpuSeconds;
   state.counters["longest_cpu_state"] = worstCpu.longestCpuState;
   state.counters["sounds_cpu_ms"] = 1000.0 * longestCpuByState[LoadingSceneGame::kStateGameSounds];
+  state.counters["build_cpu_ms"] = 1000.0 * longestCpuByState[LoadingSceneGame::kStateBuild];
 }
 BENCHMARK(BM_LongestLoadingFrameOpenDesert)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 

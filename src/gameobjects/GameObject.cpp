@@ -158,9 +158,12 @@ void GameObject::addTaskHandler(TaskIdentifier task, ITaskHandler* handler) {
   if (std::find(list->begin(), list->end(), handler) != list->end()) {
     return;
   }
-  list->push_back(handler);
-  std::stable_sort(list->begin(), list->end(),
-                   [](ITaskHandler* a, ITaskHandler* b) { return a->getPriority() < b->getPriority(); });
+  // The list stays in priority order and a handler's priority is fixed once it registers, so the
+  // newcomer goes after every handler of its priority: a unit registers a few hundred of them.
+  const int priority = handler->getPriority();
+  const auto after = std::upper_bound(list->begin(), list->end(), priority,
+                                      [](int wanted, ITaskHandler* listed) { return wanted < listed->getPriority(); });
+  list->insert(after, handler);
   retainIfCounted(handler);
 }
 

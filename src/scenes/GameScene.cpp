@@ -37,6 +37,18 @@ GameScene* GameScene::createWithLevelId(int levelId, const StartSettings& settin
   return scene;
 }
 
+GameScene* GameScene::beginWithLevelId(int levelId, const StartSettings& settings, qzutil::TurnbasedMatch* match,
+                                       bool aiShow, Lobby* lobby) {
+  auto* scene = new GameScene();
+  if (!scene->beginLevelBuild(levelId, settings, match, aiShow, lobby, BuildOptions())) {
+    delete scene;
+    return nullptr;
+  }
+  scene->initDefault();
+  scene->autorelease();
+  return scene;
+}
+
 GameScene::~GameScene() {
   tearDown();
   setTBMPMatchData(nullptr);

@@ -7,6 +7,7 @@
 
 #include "2d/Scene.h"
 #include "base/EventKeyboard.h"
+#include "gamedata/LevelRecords.h"
 #include "gameevents/IGameEventReceiver.h"
 #include "scenes/StartSettings.h"
 
@@ -70,6 +71,18 @@ class GameScene : public cocos2d::Scene, public IGameEventReceiver {
   static GameScene* createWithLevelId(int levelId, const StartSettings& settings, qzutil::TurnbasedMatch* match,
                                       bool aiShow, Lobby* lobby, const BuildOptions& options = BuildOptions());
   ~GameScene() override;
+  // The same match built in steps, for a loading screen that spreads the work over its frames:
+  // this makes the sides, the map, the handlers and the HUD (null, with everything taken down,
+  // when one cannot be made); placeMoreUnits then places the level's units a few at a time in the
+  // level's own order, and finishLevelBuild loads the cargo and starts the match. The steps do
+  // exactly what createWithLevelId does at once. Autoreleased.
+  static GameScene* beginWithLevelId(int levelId, const StartSettings& settings, qzutil::TurnbasedMatch* match,
+                                     bool aiShow, Lobby* lobby);
+  // Up to count more of the level's units; true once every one is placed.
+  bool placeMoreUnits(int count);
+  // False when the level's triggers are refused; the caller then drops the scene.
+  bool finishLevelBuild();
+  int getUnitsLeftToPlace() const { return static_cast<int>(unitsToPlace_.size() - unitsPlaced_); }
 
   // A match resumed from the level's savegame in the slot; null when the file is missing, damaged
   // or hostile (one log line names the file and the section). Autoreleased.
@@ -196,7 +209,10 @@ class GameScene : public cocos2d::Scene, public IGameEventReceiver {
   bool readOwnSections(SavegameLoad& load);
   bool writeSavegameFile(const std::string& path, int version);
   void hangPlayersAndGiveGold();
-  void placeUnits();
+  bool beginLevelBuild(int levelId, const StartSettings& settings, qzutil::TurnbasedMatch* match, bool aiShow,
+                       Lobby* lobby, const BuildOptions& options);
+  void startPlacingUnits();
+  void endPlacingUnits();
   void loadCargo();
   void registerEvents();
   void tearDown();
@@ -248,4 +264,9 @@ class GameScene : public cocos2d::Scene, public IGameEventReceiver {
   // Set once a build has begun: only such a scene owns the match's singletons and takes them
   // down; one made by create() leaves the running match alone.
   bool ownsMatch_ = false;
+  // The level's units while they are being placed: the factory takes each record as mutable, so
+  // they are a copy, and the highest id seen so far.
+  std::vector<dunefront::LevelDataUnit> unitsToPlace_;
+  size_t unitsPlaced_ = 0;
+  int highestPlacedId_ = 0;
 };

@@ -53,6 +53,13 @@ bool deviceHasTheTurn(qzutil::TurnbasedMatch* match) {
 
 bool GameScene::initWithLevelId(int levelId, const StartSettings& settings, qzutil::TurnbasedMatch* match, bool aiShow,
                                 Lobby* lobby, const BuildOptions& options) {
+  if (!beginLevelBuild(levelId, settings, match, aiShow, lobby, options)) return false;
+  placeMoreUnits(getUnitsLeftToPlace());
+  return finishLevelBuild();
+}
+
+bool GameScene::beginLevelBuild(int levelId, const StartSettings& settings, qzutil::TurnbasedMatch* match, bool aiShow,
+                                Lobby* lobby, const BuildOptions& options) {
   if (!cocos2d::Scene::init()) return false;
   if (settings.faction == -1) {
     cocos2d::log("GameScene: no faction was chosen for level %d", levelId);
@@ -93,13 +100,20 @@ bool GameScene::initWithLevelId(int levelId, const StartSettings& settings, qzut
   setupGlobalHud();
   if (globalHud_ == nullptr) return false;
   hangPlayersAndGiveGold();
-  placeUnits();
+  startPlacingUnits();
+  return true;
+}
+
+bool GameScene::finishLevelBuild() {
+  endPlacingUnits();
   loadCargo();
   buildScene();
 
-  root->setInt("game.state", 1);
+  dunefront::Utility::getApplicationContext()->setInt("game.state", 1);
   GameEventDispatcher::sharedInstance()->sendMessage(Message(EVENT_GAME_STARTED, 0, 0));
   ActionRecorder::sharedInstance()->saveCurrentState();
+  const int levelId = levelId_;
+  const dunefront::LevelData* level = dunefront::LevelData::getLevelDataById(levelId);
   if (!level->getScriptFilename().empty()) {
     if (!TriggerManager::sharedInstance()->initWithLevelId(levelId)) {
       cocos2d::log("GameScene: the triggers of level %d were refused", levelId);

@@ -13,14 +13,18 @@
 #include "gameobjects/units/UnitHiddenState.h"
 #include "scenes/GameScene.h"
 
-void GameScene::placeUnits() {
+void GameScene::startPlacingUnits() {
   Unit::resetUnitList();
+  unitsToPlace_ = dunefront::LevelData::getLevelDataById(levelId_)->getUnitData();
+  unitsPlaced_ = 0;
+  highestPlacedId_ = 0;
+}
+
+bool GameScene::placeMoreUnits(int count) {
   UnitFactory* factory = UnitFactory::sharedInstance();
-  // The factory takes its record as mutable; the level's own stay as they were read.
-  std::vector<dunefront::LevelDataUnit> entries = dunefront::LevelData::getLevelDataById(levelId_)->getUnitData();
-  int highestId = 0;
-  for (dunefront::LevelDataUnit& entry : entries) {
-    highestId = std::max(highestId, entry.unitId);
+  for (; count > 0 && unitsPlaced_ < unitsToPlace_.size(); --count) {
+    dunefront::LevelDataUnit& entry = unitsToPlace_[unitsPlaced_++];
+    highestPlacedId_ = std::max(highestPlacedId_, entry.unitId);
     Unit* unit = factory->createPlayerUnitWithUnitTemplate(entry.unitId, entry.templateId, entry.playerIndex, entry.x,
                                                            entry.y, entry.squadId, &entry);
     if (unit == nullptr) {
@@ -36,7 +40,14 @@ void GameScene::placeUnits() {
       unit->scheduleTask(TaskData(TASK_REFRESH_SPRITE_DIRECTION, 0, 0));
     }
   }
-  Unit::setCountUnitIDs(highestId);
+  return unitsPlaced_ >= unitsToPlace_.size();
+}
+
+void GameScene::endPlacingUnits() {
+  Unit::setCountUnitIDs(highestPlacedId_);
+  unitsToPlace_.clear();
+  unitsToPlace_.shrink_to_fit();
+  unitsPlaced_ = 0;
   // No computer order or priority survives from an earlier match.
   Order::resetOrders();
   AttackOrder::clearPriorities();

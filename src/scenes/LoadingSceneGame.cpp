@@ -24,6 +24,8 @@
 #include "gamedata/TileCategoryData.h"
 #include "gamedata/UnitData.h"
 #include "gamedata/Utility.h"
+#include "gameevents/GameEventDispatcher.h"
+#include "gameobjects/components/ai/OrderScheduler.h"
 #include "gameobjects/player/Player.h"
 #include "gameobjects/system/TurnHandler.h"
 #include "platforms/mobile/util/ImagesLoader.h"
@@ -64,6 +66,14 @@ void loadUnitOrderIcons() {
   InteractionButtonFactory::loadTransportIcons();
 }
 
+// A queued game message or computer order goes out on the next frame; it must find the match
+// whole, as it would had the match been built in one frame.
+bool somethingWaitsForTheNextFrame() {
+  if (GameEventDispatcher::sharedInstance()->queuedMessageCount() > 0) return true;
+  const OrderScheduler* orders = OrderScheduler::existingInstance();
+  return orders != nullptr && orders->pendingCount() > 0;
+}
+
 template <typename T>
 void drop(T*& node) {
   if (node == nullptr) return;
@@ -99,6 +109,7 @@ LoadingSceneGame::~LoadingSceneGame() {
   drop(hintSubtitle_);
   drop(warningSubtitle_);
   drop(gameScene_);
+  drop(building_);
   releaseGroundSprites();
   getEventDispatcher()->removeEventListener(touchListener_);
   getEventDispatcher()->removeEventListener(keyListener_);
@@ -366,14 +377,11 @@ void LoadingSceneGame::buildGameScene() {
       scene = GameScene::createWithTBMPSavegame(match_);
     }
   } else {
-    const dunefront::LevelData* level = dunefront::LevelData::getLevelDataById(levelId_);
-    if (level == nullptr) {
-      cocos2d::log("LoadingSceneGame: there is no level %d", levelId_);
-    } else if (!level->checkAgainstTemplates()) {
-      cocos2d::log("LoadingSceneGame: level %d names templates the tables do not have", levelId_);
-    } else {
-      scene = GameScene::createWithLevelId(levelId_, startSettings_, match_, aiShow_, lobby_);
-    }
+    if (!stepNewMatch()) return;
+    // Handed over to the hold below; the autorelease pool takes this scene's own.
+    scene = building_;
+    building_ = nullptr;
+    if (scene != nullptr) scene->autorelease();
   }
   if (scene == nullptr) {
     showErrorMessage(
@@ -404,6 +412,34 @@ void LoadingSceneGame::buildGameScene() {
   fadeInButton(mainButton_, true);
   buttonActive_ = true;
   state_ = kStateWaitForPlay;
+}
+
+bool LoadingSceneGame::stepNewMatch() {
+  if (building_ == nullptr) {
+    const dunefront::LevelData* level = dunefront::LevelData::getLevelDataById(levelId_);
+    if (level == nullptr) {
+      cocos2d::log("LoadingSceneGame: there is no level %d", levelId_);
+      return true;
+    }
+    if (!level->checkAgainstTemplates()) {
+      cocos2d::log("LoadingSceneGame: level %d names templates the tables do not have", levelId_);
+      return true;
+    }
+    building_ = GameScene::beginWithLevelId(levelId_, startSettings_, match_, aiShow_, lobby_);
+    if (building_ == nullptr) return true;
+    building_->retain();
+    if (!somethingWaitsForTheNextFrame()) return false;
+  }
+  if (building_->getUnitsLeftToPlace() > 0) {
+    bool placed = false;
+    do {
+      placed = building_->placeMoreUnits(kUnitsPerFrame);
+    } while (!placed && somethingWaitsForTheNextFrame());
+    // The match's start takes a frame of its own.
+    if (!somethingWaitsForTheNextFrame()) return false;
+  }
+  if (!building_->finishLevelBuild()) drop(building_);
+  return true;
 }
 
 MenuButtonSprite* LoadingSceneGame::makeMainButton(const char* icon, const char* iconPressed, float iconX,

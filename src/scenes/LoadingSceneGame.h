@@ -44,6 +44,9 @@ class LoadingSceneGame : public LoadingScene, public MyMultiplayerDelegate {
   // Game sounds decoded a frame while the sounds load: a fixed count, so a fixed-step run takes
   // the same frames on every build, and a few of them keep each frame well inside its budget.
   static constexpr int kSoundsPerFrame = 24;
+  // Units of a new match placed a frame while it is built, for the same reason: a level of a few
+  // hundred units would otherwise hold one frame for all of them.
+  static constexpr int kUnitsPerFrame = 48;
 
   enum State {
     kStateEntered = 0,
@@ -163,6 +166,9 @@ class LoadingSceneGame : public LoadingScene, public MyMultiplayerDelegate {
   // The level's tables, loaded only where still empty; false when a file is refused.
   bool loadTables();
   void buildGameScene();
+  // One frame's part of a new match's build; true once it is over, with building_ then the match
+  // or null when it could not be built.
+  bool stepNewMatch();
   MenuButtonSprite* makeMainButton(const char* icon, const char* iconPressed, float iconX, bool mirrored);
   void releaseGroundSprites();
   void startOnlineRequest();
@@ -194,6 +200,8 @@ class LoadingSceneGame : public LoadingScene, public MyMultiplayerDelegate {
   float rowStep_ = 0;
   float columnStep_ = 0;
   GameScene* gameScene_ = nullptr;
+  // A new match while it is being built over several frames; held.
+  GameScene* building_ = nullptr;
   bool gameSceneEntered_ = false;
   cocos2d::Node* versusNode_ = nullptr;
   cocos2d::Sprite* namePlates_[2] = {nullptr, nullptr};

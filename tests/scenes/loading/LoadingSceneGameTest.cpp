@@ -11,8 +11,14 @@
 #include <vector>
 
 #include "LoadingStage.h"
+#include "MatchStateHash.h"
 #include "TempDir.h"
+#include "BackgroundMap/HexMap.h"
 #include "base/Director.h"
+#include "core/DataOutputStream.h"
+#include "gamedata/LevelData.h"
+#include "gamedata/Utility.h"
+#include "gameobjects/units/Unit.h"
 #include "platform/FileUtils.h"
 #include "gamedata/GameMode.h"
 #include "qzutil/Language.h"
@@ -77,7 +83,13 @@ TEST_F(LoadingSceneGameTest, ANewMatchTakesOneStepAFrameAndWaitsForPlayBehindIts
     const std::vector<int> run = repeated(state, times);
     expected.insert(expected.end(), run.begin(), run.end());
   }
-  expected.insert(expected.end(), {8, 9, 13});
+  // The match's build: its sides and map, the level's units a few a frame, then its start.
+  const int units = static_cast<int>(dunefront::LevelData::getLevelDataById(kLevel)->getUnitData().size());
+  const int buildFrames = 2 + (units + LoadingSceneGame::kUnitsPerFrame - 1) / LoadingSceneGame::kUnitsPerFrame;
+  expected.push_back(8);
+  const std::vector<int> build = repeated(9, buildFrames);
+  expected.insert(expected.end(), build.begin(), build.end());
+  expected.push_back(13);
   EXPECT_EQ(seen, expected);
   ASSERT_NE(scene->getGameScene(), nullptr);
   EXPECT_EQ(stage_.running(), scene) << "the match waits for the play click";
@@ -103,6 +115,71 @@ TEST_F(LoadingSceneGameTest, ANewMatchTakesOneStepAFrameAndWaitsForPlayBehindIts
   stage_.stage().step(2);
   EXPECT_NE(GameScene::getGlobalHud(), nullptr);
   scene->release();
+}
+
+struct BuiltMatch {
+  uint64_t hash = 0;
+  std::string savegame;
+};
+
+BuiltMatch describe(GameScene* match) {
+  BuiltMatch built;
+  built.hash = e2e::matchStateHash(HexMap::currentMap);
+  DataOutputStream* out = DataOutputStream::createInMemory();
+  if (match->writeSaveGameData(out, match->getSavegameVersion())) built.savegame = out->getBytes();
+  return built;
+}
+
+// A level of more units than a frame places: the units come a few a frame in the level's order,
+// the match stays behind the loading screen meanwhile, and what is built is the match that one
+// call builds at once, to the last byte of its savegame.
+TEST_F(LoadingSceneGameTest, ANewMatchIsBuiltAFewUnitsAFrameAndIsTheMatchBuiltAtOnce) {
+  constexpr int kLevelOfManyUnits = 90002;
+  constexpr unsigned long kSeed = 4711;
+  const std::vector<dunefront::LevelDataUnit>& placed =
+      dunefront::LevelData::getLevelDataById(kLevelOfManyUnits)->getUnitData();
+  ASSERT_GT(placed.size(), static_cast<size_t>(2 * LoadingSceneGame::kUnitsPerFrame));
+  LoadingSceneGame* scene = LoadingSceneGame::create(kLevelOfManyUnits, singlePlayer(kLevelOfManyUnits), false);
+  ASSERT_NE(scene, nullptr);
+  scene->retain();
+  stage_.run(scene);
+  ASSERT_EQ(statesUntil(scene, {State::kStateBuild}).back(), State::kStateBuild);
+  dunefront::Utility::setRandomSeed(kSeed);
+  std::vector<size_t> unitsAfterFrame;
+  while (scene->getState() == State::kStateBuild && unitsAfterFrame.size() < 50) {
+    stage_.stage().step();
+    EXPECT_EQ(stage_.running(), scene);
+    unitsAfterFrame.push_back(Unit::getUnitList().size());
+  }
+  ASSERT_EQ(scene->getState(), State::kStateWaitForPlay);
+  EXPECT_GT(unitsAfterFrame.size(), 3u) << "the units were placed in one frame";
+  for (size_t frame = 1; frame < unitsAfterFrame.size(); ++frame) {
+    EXPECT_LE(unitsAfterFrame[frame] - unitsAfterFrame[frame - 1],
+              static_cast<size_t>(LoadingSceneGame::kUnitsPerFrame))
+        << frame;
+  }
+  // In the level's order: the registry holds every placed id once the build is over.
+  for (const dunefront::LevelDataUnit& entry : placed) {
+    EXPECT_NE(Unit::getUnitByID(entry.unitId), nullptr) << entry.unitId;
+  }
+  ASSERT_NE(scene->getGameScene(), nullptr);
+  const BuiltMatch stepped = describe(scene->getGameScene());
+  stage_.run(cocos2d::Scene::create());
+  scene->release();
+  stage_.stage().step(2);
+
+  dunefront::Utility::setRandomSeed(kSeed);
+  GameScene* atOnce =
+      GameScene::createWithLevelId(kLevelOfManyUnits, singlePlayer(kLevelOfManyUnits), nullptr, false, nullptr);
+  ASSERT_NE(atOnce, nullptr);
+  atOnce->retain();
+  // The frame that finished the loading scene's build also delivered the turn's start.
+  stage_.stage().step();
+  const BuiltMatch whole = describe(atOnce);
+  atOnce->release();
+  ASSERT_FALSE(whole.savegame.empty());
+  EXPECT_EQ(stepped.hash, whole.hash);
+  EXPECT_TRUE(stepped.savegame == whole.savegame) << "the savegames differ";
 }
 
 // The effects are decoded a few a frame, so that no frame of the loading screen holds them all,
