@@ -27,43 +27,14 @@ function startMission()
 end
 
 function barrierAndDump()
-  missionlib.moment("barrier", function()
-    ScriptManager:moveCameraEx(20, 16, 1, 1, true)
-    if Unit:getUnitById(ENGINEERS) ~= nil and Unit:getUnitById(BARRIER) ~= nil then
-      ScriptManager:moveUnitEx(ENGINEERS, 21, 15, true)
-      ScriptManager:removeUnitEx(BARRIER, true)
-    end
-    if Unit:getUnitById(RIFLEMEN) ~= nil and Unit:getUnitById(CRATES) ~= nil then
-      ScriptManager:captureUnitEx(RIFLEMEN, CRATES, true)
-    end
-  end, "T_M99103_SUB_2")
+  missionlib.clearAndCapture("barrier", {20, 16}, ENGINEERS, {21, 15}, BARRIER, RIFLEMEN, CRATES, "T_M99103_SUB_2")
 end
 
 -- The column stands at the south edge from the computer's turn before.
-function columnSpawns()
-  if missionlib.value("column.spawned", 0) ~= 0 then return end
-  missionlib.store("column.spawned", 1)
-  for i, tank in ipairs(COLUMN) do
-    local x, y = missionlib.freeTile(tank.from)
-    if x ~= nil then
-      local unit = ScriptManager:spawnUnit(missionlib.HUMAN, tank.template, x, y, 0)
-      if unit ~= nil then missionlib.store("column." .. i, unit:getId()) end
-    end
-  end
-end
+function columnSpawns() missionlib.spawnColumn("column", missionlib.HUMAN, COLUMN) end
 
 function columnAttacks()
-  missionlib.moment("column", function()
-    ScriptManager:moveCameraEx(14, 26, 1, 1, true)
-    for i, tank in ipairs(COLUMN) do
-      local id = missionlib.value("column." .. i, 0)
-      if id ~= 0 and Unit:getUnitById(id) ~= nil then
-        local x, y = missionlib.freeTile({tank.to})
-        if x ~= nil then ScriptManager:moveUnitEx(id, x, y, true) end
-        if Unit:getUnitById(OUTPOST) ~= nil then ScriptManager:attackUnitEx(id, OUTPOST, true) end
-      end
-    end
-  end, "T_M99103_SUB_3")
+  missionlib.columnAttacks("column", "column", COLUMN, {14, 26}, OUTPOST, "T_M99103_SUB_3")
 end
 
 function missionBriefed() barrierAndDump() end
@@ -79,9 +50,7 @@ function missionTurnStarted(side, turn, round)
 end
 
 function onAirfieldDown(unit)
-  ScriptManager:removeTrigger("airfield")
-  ScriptManager:hideMarkerAt(FIELD_X, FIELD_Y)
-  missionlib.complete(1)
+  missionlib.reached(1, {"airfield"}, {FIELD_X, FIELD_Y})
 end
 
 function onHeadquartersDestroyed(unit)
@@ -91,13 +60,9 @@ end
 -- Squad 0 holds the city, squad 1 its trench line, squad 2 the airfield and squad 3, the armour
 -- in the south, goes for the Legion's headquarters.
 function missionOrders(squad)
-  if squad == 1 then
-    ScriptManager:addOrder(1, 33, 15, -1, 4, missionlib.ORDER_DEFEND)
-  elseif squad == 2 then
-    ScriptManager:addOrder(2, FIELD_X, FIELD_Y, ENEMY_AIRFIELD, 3, missionlib.ORDER_DEFEND)
-  elseif squad == 3 then
-    ScriptManager:addOrder(3, 2, 15, HQ, missionlib.WHOLE_MAP, missionlib.ORDER_ATTACK)
-  else
-    ScriptManager:addOrder(squad, 37, 15, ENEMY_HQ, 3, missionlib.ORDER_DEFEND)
-  end
+  missionlib.standingOrders(squad, {
+    [1] = {33, 15, -1, 4, missionlib.ORDER_DEFEND},
+    [2] = {FIELD_X, FIELD_Y, ENEMY_AIRFIELD, 3, missionlib.ORDER_DEFEND},
+    [3] = {2, 15, HQ, missionlib.WHOLE_MAP, missionlib.ORDER_ATTACK},
+  }, {37, 15, ENEMY_HQ, 3, missionlib.ORDER_DEFEND})
 end

@@ -231,5 +231,6 @@ function missionlib_onGameResume()
 end
 
 require "lua.missionlib.guide"
+require "lua.missionlib.moments"
 
 return M
