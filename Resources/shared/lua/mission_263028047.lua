@@ -31,10 +31,26 @@ function startMission()
   ScriptManager:addOnUnitDestroyedTrigger(missionlib.HUMAN, -1, FLAMETHROWERS, "onFlamethrowersLost", "flamers")
   ScriptManager:addOnAirstrikeTrigger(AIRSTRIKE, missionlib.HUMAN, -1, -1, "onAirstrike", "airstrike")
   ScriptManager:showMarkerAt(BUNKER_X, BUNKER_Y)
+  -- One strike ready at once, at its list price.
+  ScriptManager:setCostGlobalAbility(AIRSTRIKE, 300)
+  ScriptManager:setCurrentCooldownGlobalAbility(AIRSTRIKE, 0)
+  ScriptManager:setUseCntGlobalAbility(AIRSTRIKE, 0)
+  ScriptManager:unblockGlobalAbilityButton(AIRSTRIKE)
+  airSupportTerms()
+  ScriptManager:startHighlightingGlobalAbilityMenu()
   missionlib.playOpening(BUNKER_X, BUNKER_Y, 3, 10)
 end
 
 -- The flamethrowers run up the road and dig in at the trench before the gap.
+-- The air support's terms belong to the ability, not to the savegame: set again on resume.
+function airSupportTerms()
+  ScriptManager:setMaxUsesGlobalAbility(AIRSTRIKE, 2)
+  ScriptManager:setMaxCooldownGlobalAbility(AIRSTRIKE, 2)
+  ScriptManager:setCostGrowthRateGlobalAbility(AIRSTRIKE, 1)
+end
+
+function missionResumed() airSupportTerms() end
+
 function digIn()
   missionlib.sendUnits("trench", {TRENCH_X, TRENCH_Y}, {{FLAMETHROWERS, TRENCH_X, TRENCH_Y, fortify = true}},
     "T_M263028047_SUB_5")
@@ -60,10 +76,14 @@ end
 
 function onAirstrike(x, y, player)
   ScriptManager:removeTrigger("airstrike")
+  ScriptManager:stopHighlightingGlobalAbilityMenu()
   ScriptManager:displaySubtitleAutoWithCallback("T_M263028047_SUB_4", "")
 end
 
-function missionBriefed() digIn() end
+function missionBriefed()
+  digIn()
+  ScriptManager:openGlobalAbilityMenu()
+end
 
 -- Spawned on the computer's turn start, so the units stand before the snapshot of the person's
 -- next turn; the person hears of them when that turn starts.

@@ -11,6 +11,7 @@ local X_INFANTRY_AT = 35
 local RIVER_X = 19
 local STORM_X, STORM_Y, STORM_RADIUS = 18, 11, 2
 local DROP_ROUND = 3
+local UNLOAD_FIRST_CARGO = 24
 local DROP_ZONE = {{21, 21}, {22, 21}, {21, 22}, {20, 21}, {22, 22}}
 
 function startMission()
@@ -21,6 +22,9 @@ function startMission()
   }, {human = missionlib.COMPUTER_HQ, computer = missionlib.HUMAN_HQ})
   ScriptManager:addOnMineDisamedTrigger(-1, "onMineCleared", "ford")
   ScriptManager:addOnUnitUnloadedTrigger(missionlib.HUMAN, -1, -1, "onUnloaded", "across")
+  ScriptManager:addOnUnitDestroyedTrigger(missionlib.HUMAN, -1, LORRY, "onLorryLost", "lorry")
+  -- The crossing needs the lorry's unload button, whatever an earlier lesson left blocked.
+  ScriptManager:unblockInteractionButton(UNLOAD_FIRST_CARGO)
   -- At once, not after its animation, so the first turns meet the same storm however the frames
   -- fall.
   missionlib.store("storm", ScriptManager:spawnSandstorm(STORM_X, STORM_Y, STORM_RADIUS, false, true))
@@ -51,7 +55,16 @@ end
 -- Only riflemen set down on the far bank count.
 function onUnloaded(transporter, cargo)
   if cargo == nil or cargo:getX() <= RIVER_X then return end
+  ScriptManager:stopHighlightingInteractionButton(UNLOAD_FIRST_CARGO)
   missionlib.reached(3, {"across"}, nil, "T_M92003_SUB_3")
+end
+
+-- Without the lorry nothing is carried across: the crossing leaves the list of objectives.
+function onLorryLost(unit)
+  ScriptManager:removeTrigger("lorry")
+  if not missionlib.isOpen(3) then return end
+  ScriptManager:removeTrigger("across")
+  ScriptManager:removeMission(3)
 end
 
 function onHeadquartersDestroyed(unit)

@@ -26,6 +26,8 @@ function startMission()
   ScriptManager:addOnUnitDestroyedTrigger(missionlib.COMPUTER, -1, NEST_NORTH, "onNestDown", "nest.north")
   ScriptManager:addOnUnitDestroyedTrigger(missionlib.COMPUTER, -1, NEST_SOUTH, "onNestDown", "nest.south")
   ScriptManager:addOnUnitDestroyedTrigger(missionlib.HUMAN, -1, COMMAND_CAR, "onCommandCarLost", "car")
+  -- Units bought at the headquarters come up on the road behind the escarpment.
+  ScriptManager:setReinforcementPoints(HQ, 3, 9, 3, 10)
   missionlib.playOpening(17, 9, 3, 9)
 end
 

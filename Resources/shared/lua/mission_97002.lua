@@ -21,6 +21,17 @@ function startMission()
   missionlib.keep({2})
   ScriptManager:addOnUnitDestroyedTrigger(missionlib.HUMAN, -1, TRUCK_A, "onConvoyHit", "convoy.a")
   ScriptManager:addOnUnitDestroyedTrigger(missionlib.HUMAN, -1, TRUCK_B, "onConvoyHit", "convoy.b")
+  -- The lead tank comes off the escarpment road down to its last round, one shot this turn and
+  -- little way left in it; the convoy's first truck carries what it needs, the second is half
+  -- empty.
+  local tank = Unit:getUnitById(LEAD_TANK)
+  if tank ~= nil then
+    tank:setAmmo(1)
+    tank:setAttacksPerTurn(1)
+    tank:setActionPoints(2)
+  end
+  local second = Unit:getUnitById(TRUCK_B)
+  if second ~= nil then second:setSupplyLoad(3) end
   missionlib.playOpening(16, 11, 5, 13)
 end
 
@@ -54,7 +65,9 @@ end
 -- Squad 0 holds the Lion camp; squads 1, 2 and 3 come at the wells from the north-east, the
 -- south-east and the north; the camp's reserve joins them once the town is in reach.
 function missionOrders(squad)
-  missionlib.standingOrders(squad, {
+  local order = missionlib.standingOrders(squad, {
     [0] = {31, 7, ENEMY_HQ, 3, missionlib.ORDER_DEFEND},
   }, {16, 11, -1, 4, missionlib.ORDER_ATTACK})
+  -- The assault squads pin the wells' defenders down about half the time rather than trade shots.
+  if squad ~= 0 then ScriptManager:setSuppressionUsePerc(order, 0.5) end
 end

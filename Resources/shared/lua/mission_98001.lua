@@ -48,6 +48,8 @@ function engineersMineTheRoad()
     if x ~= nil then ScriptManager:moveUnitEx(id, x, y, true) end
     local mx, my = missionlib.freeTile({{14, 12}, {15, 12}, {16, 12}})
     if mx ~= nil then ScriptManager:spawnUnit(missionlib.COMPUTER, MINE, mx, my, 0) end
+    -- Their work done, the engineers slip back into the dunes.
+    if Unit:getUnitById(id) ~= nil then ScriptManager:removeUnit(id, "", false) end
   end, "T_M98001_SUB_3")
 end
 

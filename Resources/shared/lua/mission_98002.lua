@@ -6,6 +6,7 @@ require "lua.missionlib"
 
 local HQ, ENEMY_HQ, POST = 1, 2, 3
 local HOWITZER_A, HOWITZER_B, SNIPER = 4, 5, 7
+local SNIPER_RANGE = 4
 local POST_X, POST_Y = 24, 12
 local DROP_ROUND = 4
 local X_INFANTRY_AT = 35
@@ -31,7 +32,21 @@ end
 -- The sniper climbs onto the rocks below the post and digs in there.
 function climb()
   missionlib.sendUnits("climb", {16, 13}, {{SNIPER, 18, 11, fortify = true}}, "T_M98002_SUB_2")
+  sniperInTheRocks()
 end
+
+-- Up in the rocks the sniper reaches a tile further, takes one shot a turn and does not give
+-- its place away by firing back. The savegame does not carry these, so a resumed match sets them
+-- again.
+function sniperInTheRocks()
+  local sniper = Unit:getUnitById(SNIPER)
+  if sniper == nil or not missionlib.played("climb") then return end
+  sniper:setFiringRange(SNIPER_RANGE)
+  sniper:setMaxAttacks(1)
+  sniper:setAllowCounterAttack(false)
+end
+
+function missionResumed() sniperInTheRocks() end
 
 -- Paratroopers come down south of the hill, where the storm hides their landing.
 function paratroopers()

@@ -20,6 +20,8 @@ function startMission()
   }, {human = missionlib.COMPUTER_HQ, computer = missionlib.HUMAN_HQ})
   ScriptManager:addOnUnitDestroyedTrigger(missionlib.COMPUTER, -1, BUNKER_NORTH, "onBunkerDown", "bunker.north")
   ScriptManager:addOnUnitDestroyedTrigger(missionlib.COMPUTER, -1, BUNKER_SOUTH, "onBunkerDown", "bunker.south")
+  -- Cut wire is gone at once, without a wreck left on the causeway.
+  ScriptManager:setInstantDestroyed(WIRE, true)
   missionlib.playOpening(32, 10, 5, 12)
 end
 
@@ -36,7 +38,10 @@ function missionBriefed() wireAndDump() end
 -- The cut wire counts from the next turn on, once the engineers are through.
 function missionTurnStarted(side, turn, round)
   if side ~= missionlib.HUMAN then return end
-  if Unit:getUnitById(WIRE) == nil then missionlib.complete(3) end
+  if Unit:getUnitById(WIRE) == nil then
+    missionlib.closeGap("wire")
+    missionlib.complete(3)
+  end
   if round == DROP_ROUND then paratroopers() end
 end
 

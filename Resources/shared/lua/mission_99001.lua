@@ -31,7 +31,23 @@ function paratroopers()
   missionlib.paratroopers("drop", missionlib.HUMAN, X_INFANTRY_AT, DROP_ZONE, "T_M99001_SUB_3")
 end
 
-function missionBriefed() sweepTheBeachRoad() end
+-- After the sweep the finger shows the player the mined road, then the engineers who clear it.
+function missionBriefed()
+  sweepTheBeachRoad()
+  ScriptManager:moveFingerToTile(9, 9)
+  ScriptManager:sleep(2, "pointAtTheEngineers")
+end
+
+function pointAtTheEngineers()
+  if Unit:getUnitById(ENGINEERS) ~= nil then ScriptManager:moveFingerToUnit(ENGINEERS) end
+  ScriptManager:sleep(2, "fingerAway")
+end
+
+-- Whatever single tap the pointing held back is the player's again.
+function fingerAway()
+  ScriptManager:hideFinger()
+  ScriptManager:unblockInputOnce()
+end
 
 function missionTurnStarted(side, turn, round)
   if side == missionlib.HUMAN and round == DROP_ROUND then paratroopers() end

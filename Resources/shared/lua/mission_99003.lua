@@ -7,6 +7,7 @@ require "lua.missionlib"
 local HQ, ENEMY_HQ, ENEMY_AIRFIELD = 1, 2, 3
 local BARRIER, ENGINEERS, CRATES, RIFLEMEN = 5, 6, 7, 8
 local FIELD_X, FIELD_Y = 28, 3
+local FIELD_RIFLES = {61, 62}
 local X_INFANTRY_AT = 35
 local DROP_ROUND = 3
 local DROP_ZONE = {{27, 20}, {28, 20}, {27, 21}, {28, 21}}
@@ -35,7 +36,10 @@ function missionBriefed() barrierAndDump() end
 -- The dump counts from the next turn on, once the riflemen hold it.
 function missionTurnStarted(side, turn, round)
   if side ~= missionlib.HUMAN then return end
-  if missionlib.played("barrier") then missionlib.complete(3) end
+  if missionlib.played("barrier") then
+    missionlib.closeGap("barrier")
+    missionlib.complete(3)
+  end
   if round == DROP_ROUND then paratroopers() end
 end
 
@@ -50,9 +54,14 @@ end
 -- Squad 0 holds the city, squad 1 its trench line, squad 2 the airfield and squad 3 the oasis in
 -- the south.
 function missionOrders(squad)
-  missionlib.standingOrders(squad, {
+  local order = missionlib.standingOrders(squad, {
     [1] = {31, 13, -1, 4, missionlib.ORDER_DEFEND},
     [2] = {FIELD_X, FIELD_Y, ENEMY_AIRFIELD, 3, missionlib.ORDER_DEFEND},
     [3] = {22, 21, -1, 3, missionlib.ORDER_DEFEND},
   }, {36, 13, ENEMY_HQ, 3, missionlib.ORDER_DEFEND})
+  -- The airfield's two rifle squads are the ones that step in when it is about to be taken.
+  if squad == 2 then
+    ScriptManager:setOrderPreventCaptureUnitIds(order, FIELD_RIFLES[1], FIELD_RIFLES[2])
+    ScriptManager:setPreventCaptureUnitCount(order, #FIELD_RIFLES)
+  end
 end

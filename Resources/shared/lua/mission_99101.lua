@@ -7,6 +7,7 @@ require "lua.missionlib"
 local HQ, ENEMY_HQ = 1, 2
 local TRUCK_A, TRUCK_B, HEAVY_TANK = 3, 4, 5
 local HOLD_ROUNDS = 8
+local X_TRUCK = 50
 local X_INFANTRY_AT = 35
 local DROP_ROUND = 3
 local DROP_ZONE = {{14, 11}, {14, 13}, {14, 12}, {15, 12}}
@@ -35,12 +36,36 @@ function missionBriefed() trucksUp() end
 
 function missionTurnStarted(side, turn, round)
   if side ~= missionlib.HUMAN then return end
+  -- Supply trucks alone do not hold a line.
+  if ScriptManager:noUnitsLeftExt({missionlib.HUMAN, X_TRUCK}) then
+    missionlib.defeat()
+    return
+  end
+  markTheThirstyTank()
   if round >= 2 then missionlib.countDown(1) end
   if round == DROP_ROUND then paratroopers() end
 end
 
+-- The heavy tank carries the line: a marker shows on it while it runs short.
+function markTheThirstyTank()
+  local tank = Unit:getUnitById(HEAVY_TANK)
+  if tank == nil then return end
+  if tank:needSupplys() then
+    ScriptManager:showScaledMarkerAt(tank:getX(), tank:getY(), 0.8)
+  else
+    ScriptManager:hideMarkerAt(tank:getX(), tank:getY())
+  end
+end
+
+-- A truck lost on the computer's turn is told as the player's turn begins.
 function onConvoyHit(unit)
+  ScriptManager:storeToDict("convoy.lost", (ScriptManager:readFromDict("convoy.lost") or 0) + 1)
   missionlib.fail(2)
+  ScriptManager:runForPlayer(missionlib.HUMAN, "convoyLossTold")
+end
+
+function convoyLossTold()
+  if ScriptManager:readFromDict("convoy.lost") == 1 then ScriptManager:playSound("sfx_death_truck") end
 end
 
 function onHeadquartersDestroyed(unit)

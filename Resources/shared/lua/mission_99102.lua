@@ -26,6 +26,8 @@ end
 
 function scouts()
   missionlib.sendUnits("scouts", {17, 8}, {{SCOUT_CAR, 17, 6}, {ENGINEERS, 15, 20, detect = true}}, "T_M99102_SUB_2")
+  -- What the scout car sees from the rise is on the map from now on.
+  if Unit:getUnitById(SCOUT_CAR) ~= nil then ScriptManager:revealBlackFog(17, 6, 3) end
 end
 
 function reliefSpawns()
@@ -46,8 +48,10 @@ function missionTurnStarted(side, turn, round)
   if round == RELIEF_ROUND then reliefArrives() end
 end
 
+-- With the ford clear its guards fall back on the camp.
 function onMineCleared(x, y, disarmer)
   missionlib.reached(2, {"ford"})
+  ScriptManager:removeOrder(2, missionlib.value("ford.order", -1))
 end
 
 function onHeadquartersDestroyed(unit)
@@ -56,9 +60,11 @@ end
 
 -- Squad 0 holds the camp, squad 1 the bridge, squad 2 the ford, squad 3 the rocks in the north.
 function missionOrders(squad)
-  missionlib.standingOrders(squad, {
+  local ford = missionlib.isOpen(2) and {23, 21, -1, 3, missionlib.ORDER_DEFEND} or nil
+  local order = missionlib.standingOrders(squad, {
     [1] = {24, 7, -1, 3, missionlib.ORDER_DEFEND},
-    [2] = {23, 21, -1, 3, missionlib.ORDER_DEFEND},
+    [2] = ford,
     [3] = {30, 4, -1, 3, missionlib.ORDER_DEFEND},
   }, {35, 12, ENEMY_HQ, 3, missionlib.ORDER_DEFEND})
+  if squad == 2 and ford ~= nil then missionlib.store("ford.order", order) end
 end

@@ -9,6 +9,8 @@ local HQ, ENEMY_HQ, ENEMY_AIRFIELD = 1, 2, 3
 local BARRIER, ENGINEERS, CRATES, RIFLEMEN, OUTPOST = 4, 5, 6, 7, 8
 local FIELD_X, FIELD_Y = 30, 3
 local COLUMN_ROUND = 3
+local WAR_MEDAL_XP = 1500
+local VICTORY_GOLD = 500
 local X_HEAVY, X_DESTROYER = 45, 46
 local COLUMN = {
   {template = X_HEAVY, from = {{15, 29}, {14, 29}}, to = {14, 26}},
@@ -23,6 +25,15 @@ function startMission()
   }, {human = missionlib.COMPUTER_HQ, computer = missionlib.HUMAN_HQ})
   ScriptManager:addOnUnitDestroyedTrigger(missionlib.COMPUTER, -1, ENEMY_AIRFIELD, "onAirfieldDown", "airfield")
   ScriptManager:showMarkerAt(FIELD_X, FIELD_Y)
+  -- The last headquarters is to fall, not to change hands; the barrier goes only to the engineers.
+  local hq = Unit:getUnitById(ENEMY_HQ)
+  if hq ~= nil then hq:setCanBeCaptured(false) end
+  local barrier = Unit:getUnitById(BARRIER)
+  if barrier ~= nil then barrier:setIsAttackable(false) end
+  -- The heavy tanks of this battle are the column's: the depot has none left to sell.
+  ScriptManager:removeReinforcementsFromBase(HQ, X_HEAVY)
+  -- The war's end is worth the campaign's medal.
+  ScriptManager:setMedalReward(WAR_MEDAL_XP)
   missionlib.playOpening(37, 15, 5, 15)
 end
 
@@ -45,16 +56,31 @@ function missionTurnStarted(side, turn, round)
     if round == COLUMN_ROUND - 1 then columnSpawns() end
     return
   end
-  if missionlib.played("barrier") then missionlib.complete(3) end
+  if missionlib.played("barrier") then
+    missionlib.closeGap("barrier")
+    missionlib.complete(3)
+  end
   if round == COLUMN_ROUND then columnAttacks() end
+end
+
+-- Won: the bells ring over the fallen headquarters and nothing of the battle fires any more.
+local function warIsOver()
+  if ScriptManager:getMissionStatus(1) ~= missionlib.DONE or ScriptManager:getMissionStatus(2) ~= missionlib.DONE then
+    return
+  end
+  ScriptManager:playSound("sfx_win_gold")
+  ScriptManager:showGoldAnimation(37, 15, VICTORY_GOLD)
+  ScriptManager:removeAllTriggers()
 end
 
 function onAirfieldDown(unit)
   missionlib.reached(1, {"airfield"}, {FIELD_X, FIELD_Y})
+  warIsOver()
 end
 
 function onHeadquartersDestroyed(unit)
   missionlib.headquartersDestroyed(unit, 2)
+  warIsOver()
 end
 
 -- Squad 0 holds the city, squad 1 its trench line, squad 2 the airfield and squad 3, the armour

@@ -50,18 +50,33 @@ function M.towForward(name, camera, mover, gun, to, drop, subtitle)
   end, subtitle)
 end
 
--- The engineers drive to `at` ({x, y}) and take the obstacle away; the riflemen capture the dump.
+-- The engineers drive to `at` ({x, y}) and take the obstacle away, a small marker left where it
+-- stood (closeGap fades it); the riflemen capture the dump.
 function M.clearAndCapture(name, camera, engineers, at, obstacle, riflemen, dump, subtitle)
   M.moment(name, function()
     ScriptManager:moveCameraEx(camera[1], camera[2], 1, 1, true)
     if Unit:getUnitById(engineers) ~= nil and Unit:getUnitById(obstacle) ~= nil then
       ScriptManager:moveUnitEx(engineers, at[1], at[2], true)
+      -- Held through its removal, so that its value still tells where the gap opens.
+      ScriptManager:retainUnit(obstacle)
+      local gap = Unit:getUnitById(obstacle)
+      local x, y = gap:getX(), gap:getY()
       ScriptManager:removeUnitEx(obstacle, true)
+      ScriptManager:releaseUnit(obstacle)
+      ScriptManager:showScaledMarkerAt(x, y, 0.6)
+      M.store(name .. ".gap.x", x)
+      M.store(name .. ".gap.y", y)
     end
     if Unit:getUnitById(riflemen) ~= nil and Unit:getUnitById(dump) ~= nil then
       ScriptManager:captureUnitEx(riflemen, dump, true)
     end
   end, subtitle)
+end
+
+-- Fades the marker that the moment `name` of clearAndCapture left, if it left one.
+function M.closeGap(name)
+  local x, y = M.value(name .. ".gap.x", -1), M.value(name .. ".gap.y", -1)
+  if x >= 0 and y >= 0 then ScriptManager:hideMarkerAt(x, y) end
 end
 
 -- column: a list of {template = t, from = {{x, y}, ...}, to = {x, y}}. Spawned once for `side`
@@ -134,10 +149,11 @@ function M.paratroopers(name, side, template, zone, subtitle, after)
 end
 
 -- Standing orders by squad: bySquad[squad] or, for any other squad, `otherwise` (none when nil),
--- each {x, y, target unit, radius, order type}.
+-- each {x, y, target unit, radius, order type}. Answers the order's id, -1 when none was given.
 function M.standingOrders(squad, bySquad, otherwise)
   local o = bySquad[squad] or otherwise
-  if o ~= nil then ScriptManager:addOrder(squad, o[1], o[2], o[3], o[4], o[5]) end
+  if o == nil then return -1 end
+  return ScriptManager:addOrder(squad, o[1], o[2], o[3], o[4], o[5])
 end
 
 -- An objective reached: its triggers go, its marker ({x, y}) fades, it completes, and the
