@@ -1,8 +1,10 @@
-// Level data load times: the four shipped files, and a synthetic level file of 100 levels of
-// 40 x 30 that place every one of the 70 unit templates.
+// Level data load times: the four shipped files, a synthetic level file of 100 levels of 40 x 30
+// that place every one of the 70 unit templates, and each shipped level alone in a level file of
+// its own, with its time per tile so that levels of any size compare.
 #include <benchmark/benchmark.h>
 
 #include <nlohmann/json.hpp>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -108,5 +110,87 @@ void BM_LoadSyntheticLevels(benchmark::State& state) {
   battlefield::resetTables();
 }
 BENCHMARK(BM_LoadSyntheticLevels)->Unit(benchmark::kMillisecond);
+
+struct OneLevel {
+  std::string name;
+  int tiles = 0;
+  std::string bytes;
+  std::string error;
+};
+
+// Each shipped level compiled alone, with the factions and abilities its file refers to.
+std::vector<OneLevel> oneLevelFiles() {
+  std::vector<OneLevel> out;
+  compiled();
+  levelc::SourceLimits limits;
+  for (const std::string& name : levelc::SourceCompiler::sourceNames()) {
+    if (name == "level") break;
+    dunefront::LevelFileContents contents;
+    std::vector<std::string> errors;
+    levelc::SourceCompiler::readFile(std::string(DF_CONTENT_DATA_DIR) + "/" + name + ".json", limits, contents, errors);
+  }
+  std::ifstream in(std::string(DF_CONTENT_DATA_DIR) + "/level.json");
+  const nlohmann::json source = nlohmann::json::parse(in, nullptr, false);
+  if (source.is_discarded()) return out;
+  for (const nlohmann::json& campaign : source.value("campaigns", nlohmann::json::array())) {
+    for (const nlohmann::json& level : campaign.value("levels", nlohmann::json::array())) {
+      OneLevel one;
+      one.name = std::to_string(level.value("id", 0));
+      nlohmann::json alone = campaign;
+      alone["levels"] = nlohmann::json::array({level});
+      const nlohmann::json file = {{"factions", source.value("factions", nlohmann::json::array())},
+                                   {"abilities", source.value("abilities", nlohmann::json::array())},
+                                   {"campaigns", nlohmann::json::array({alone})}};
+      levelc::SourceLimits own = limits;
+      LevelFileContents contents;
+      std::vector<std::string> errors;
+      if (levelc::SourceCompiler::parse(file, "level.json", own, contents, errors)) {
+        one.bytes = levelc::LevelFileWriter::toBytes(contents);
+      } else {
+        one.error = errors.empty() ? std::string("refused without a reason") : errors.front();
+      }
+      out.push_back(one);
+    }
+  }
+  return out;
+}
+
+void BM_LoadOneLevel(benchmark::State& state, const OneLevel& one) {
+  if (one.bytes.empty()) {
+    state.SkipWithError(("the level did not compile alone: " + one.error).c_str());
+    return;
+  }
+  const Compiled& c = compiled();
+  for (auto _ : state) {
+    state.PauseTiming();
+    battlefield::resetTables();
+    for (const auto& file : c.shipped) {
+      if (file.first != "level" && !LevelData::loadDataBytes(file.first, file.second)) {
+        state.SkipWithError("a shipped file was refused");
+      }
+    }
+    state.ResumeTiming();
+    if (!LevelData::loadDataBytes("level", one.bytes)) state.SkipWithError("the level was refused alone");
+  }
+  const LevelData* level = LevelData::getLevelDataById(std::stoi(one.name));
+  const int tiles = level != nullptr ? level->getMapWidth() * level->getMapHeight() : 0;
+  state.counters["tiles"] = tiles;
+  if (tiles > 0) {
+    state.counters["per_tile"] =
+        benchmark::Counter(static_cast<double>(tiles) * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  }
+  battlefield::resetTables();
+}
+
+const bool kOneLevelRegistered = [] {
+  static const std::vector<OneLevel> levels = oneLevelFiles();
+  for (const OneLevel& one : levels) {
+    benchmark::RegisterBenchmark(("BM_LoadOneLevel/" + one.name).c_str(),
+                                 [&one](benchmark::State& state) { BM_LoadOneLevel(state, one); })
+        ->Unit(benchmark::kMicrosecond);
+  }
+  return true;
+}();
 
 }  // namespace

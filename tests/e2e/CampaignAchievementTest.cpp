@@ -1,13 +1,16 @@
 // The campaign achievements a finished shipped mission earns, asked of the game's rule with the
 // real match: the last level of a campaign of the table unlocks that campaign's entry, the bunker
-// level holding objective 7 the knock-knock, a lesson nothing.
+// level holding objective 7 the knock-knock, a lesson nothing; the last campaign, which has no
+// entry in the table, reaches the game service alone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "MissionPlay.h"
+#include "RecordingSocialGaming.h"
 #include "gamedata/AchievementManager.h"
 #include "gamedata/achievements/Achievements.h"
 #include "gameobjects/units/Unit.h"
@@ -29,17 +32,16 @@ struct Finish {
   std::vector<const std::string*> unlocked;
 };
 
-class CampaignAchievementTest : public MissionPlay, public testing::WithParamInterface<Finish> {
- protected:
-  static std::set<std::string> unlockedEntries() {
-    std::set<std::string> out;
-    for (const dunefront::BaseAchievementData* entry :
-         dunefront::AchievementManager::sharedInstance()->getAchievementData()) {
-      if (entry->isUnlocked()) out.insert(entry->getId());
-    }
-    return out;
+std::set<std::string> unlockedEntries() {
+  std::set<std::string> out;
+  for (const dunefront::BaseAchievementData* entry :
+       dunefront::AchievementManager::sharedInstance()->getAchievementData()) {
+    if (entry->isUnlocked()) out.insert(entry->getId());
   }
-};
+  return out;
+}
+
+class CampaignAchievementTest : public MissionPlay, public testing::WithParamInterface<Finish> {};
 
 TEST_P(CampaignAchievementTest, FinishingTheLevelUnlocksItsCampaignEntriesOnly) {
   const Finish& finish = GetParam();
@@ -60,6 +62,40 @@ TEST_P(CampaignAchievementTest, FinishingTheLevelUnlocksItsCampaignEntriesOnly) 
   for (const std::string* id : finish.unlocked) expected.insert(*id);
   EXPECT_EQ(unlockedEntries(), expected);
 }
+
+// The last Scorpion campaign's end: the game service hears of it when the war is won and not when
+// it is lost, and the local table, which has no entry for it, stays as it was.
+class LastCampaignReportTest : public MissionPlay, public testing::WithParamInterface<bool> {};
+
+TEST_P(LastCampaignReportTest, OnlyTheGameServiceHearsOfTheWarWon) {
+  const bool won = GetParam();
+  constexpr int kLastStand = 99103;
+  ASSERT_TRUE(startMission(kLastStand));
+  playOpening();
+  // The airfield and then the headquarters for the victory, the Legion's headquarters for the defeat.
+  for (int id : won ? std::vector<int>{3, 2} : std::vector<int>{1}) {
+    Unit* unit = Unit::getUnitByID(id);
+    ASSERT_NE(unit, nullptr) << "unit " << id;
+    UnitFactory::sharedInstance()->destroyUnit(unit);
+    step(10);
+  }
+  step(30);
+  ASSERT_TRUE(run_->gameOver());
+  dunefront::AchievementManager::purgeInstance();
+  const RecordingSocialGaming service;
+  dunefront::Achievements::onFinishMap(run_->match(), won);
+  const std::vector<std::string>& calls = RecordingSocialGaming::calls();
+  const std::string report = "unlock " + fc::ACHIEVEMENT_CAMPAIGN_X5;
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), report), won ? 1 : 0);
+  EXPECT_TRUE(won || calls.empty()) << calls.size() << " requests after a defeat, the first: " << calls.front();
+  EXPECT_EQ(dunefront::AchievementManager::sharedInstance()->getAchievementByID<dunefront::BaseAchievementData>(
+                fc::ACHIEVEMENT_CAMPAIGN_X5),
+            nullptr);
+  EXPECT_TRUE(unlockedEntries().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(LastStand, LastCampaignReportTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Won" : "Lost"; });
 
 const Finish kFinishes[] = {
     {"ScorpionCampaignWon", 92003, {6}, true, {&fc::ACHIEVEMENT_CAMPAIGN_X1}},

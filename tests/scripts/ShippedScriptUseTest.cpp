@@ -19,8 +19,8 @@ using dunefront::BindingCall;
 using dunefront::BindingRow;
 using dunefront::BindingRows;
 
-// "Class.name" of the functions no shipped script calls yet, and of those that do nothing; one a
-// line, so that missions taking names off it in parallel merge cleanly.
+// "Class.name" of the functions no shipped script calls yet; one a line, so that missions taking
+// names off it in parallel merge cleanly.
 const std::set<std::string> kNotCalled = {
     "Array.count",
     "Array.indexOfObject",
@@ -108,50 +108,9 @@ const std::set<std::string> kNotCalled = {
     "ScriptManager.getSquadUnits",
     "ScriptManager.hasSmoke",
     "ScriptManager.isVisibleTargetToAttackInArea",
-    "ScriptManager.mergeSquads",
-    "ScriptManager.moveFingerToTile",
-    "ScriptManager.moveFingerToUnit",
-    "ScriptManager.noUnitsLeftExt",
-    "ScriptManager.openGlobalAbilityMenu",
-    "ScriptManager.openShop",
-    "ScriptManager.playSound",
-    "ScriptManager.preparePopupText",
-    "ScriptManager.readFromDict",
-    "ScriptManager.releaseUnit",
-    "ScriptManager.removeAllTriggers",
-    "ScriptManager.removeMission",
-    "ScriptManager.removeOrder",
-    "ScriptManager.removeReinforcementsFromBase",
-    "ScriptManager.removeUnit",
-    "ScriptManager.retainUnit",
-    "ScriptManager.revealBlackFog",
-    "ScriptManager.runForPlayer",
     "ScriptManager.setAnimationSpeed",
-    "ScriptManager.setCostGlobalAbility",
-    "ScriptManager.setCostGrowthRateGlobalAbility",
-    "ScriptManager.setCurrentCooldownGlobalAbility",
-    "ScriptManager.setInstantDestroyed",
-    "ScriptManager.setMaxCooldownGlobalAbility",
-    "ScriptManager.setMaxUsesGlobalAbility",
-    "ScriptManager.setMedalReward",
     "ScriptManager.setMissionInfinitCount",
-    "ScriptManager.setOrderPreventCaptureUnitIds",
-    "ScriptManager.setPreventCaptureUnitCount",
-    "ScriptManager.setReinforcementPoints",
-    "ScriptManager.setSuppressionUsePerc",
-    "ScriptManager.setUseCntGlobalAbility",
-    "ScriptManager.showGoldAnimation",
-    "ScriptManager.showScaledMarkerAt",
-    "ScriptManager.sleep",
     "ScriptManager.smokeTile",
-    "ScriptManager.spawnUnitOnAC",
-    "ScriptManager.startHighlightingGlobalAbilityMenu",
-    "ScriptManager.stopHighlightingGlobalAbilityMenu",
-    "ScriptManager.stopHighlightingInteractionButton",
-    "ScriptManager.storeToDict",
-    "ScriptManager.unblockGlobalAbilityButton",
-    "ScriptManager.unblockInputOnce",
-    "ScriptManager.unblockInteractionButton",
     "Unit.getActionPoints",
     "Unit.getAmmo",
     "Unit.getCurrentHexTile",
@@ -167,19 +126,20 @@ const std::set<std::string> kNotCalled = {
     "Unit.getSupplyLoad",
     "Unit.getTransporterUnit",
     "Unit.hasAttacksLeft",
-    "Unit.needSupplys",
-    "Unit.setActionPoints",
-    "Unit.setAllowCounterAttack",
-    "Unit.setAmmo",
-    "Unit.setAttacksPerTurn",
-    "Unit.setCanBeCaptured",
-    "Unit.setFiringRange",
     "Unit.setHealth",
-    "Unit.setIsAttackable",
-    "Unit.setMaxAttacks",
     "Unit.setMaxPlaneTurns",
     "Unit.setPlaneTurns",
-    "Unit.setSupplyLoad",
+};
+
+// Functions that read their arguments and change nothing on this platform: a mission calling
+// them would meet no flow at all, so none has to.
+const std::set<std::string> kNoOpByDesign = {
+    // Squads are never merged by a script; the call only takes its two numbers.
+    "ScriptManager.mergeSquads",
+    // Opening the shop from a script finds the active player's dealers and stops there.
+    "ScriptManager.openShop",
+    // Spawning onto a carrier takes its five numbers and spawns nothing.
+    "ScriptManager.spawnUnitOnAC",
 };
 
 // The shipped scripts with their comments taken out, one text.
@@ -215,6 +175,10 @@ TEST(ShippedScriptUseTest, EveryApiFunctionButTheListedOnesIsCalledByAShippedScr
       // Placeholders that take anything and do nothing.
       if (row.call == BindingCall::Unchecked) continue;
       const std::string name = std::string(row.module) + "." + row.name;
+      if (kNoOpByDesign.count(name) != 0) {
+        listedRows.insert(name);
+        continue;
+      }
       const bool listed = kNotCalled.count(name) != 0;
       if (listed) listedRows.insert(name);
       const bool isCalled = called(scripts, row);
@@ -229,10 +193,17 @@ TEST(ShippedScriptUseTest, EveryApiFunctionButTheListedOnesIsCalledByAShippedScr
   for (const std::string& name : nowCalled) text += " " + name;
   EXPECT_TRUE(nowCalled.empty()) << "called now, take off the list:" << text;
   text.clear();
-  for (const std::string& name : kNotCalled) {
-    if (listedRows.count(name) == 0) text += " " + name;
+  for (const std::set<std::string>* list : {&kNotCalled, &kNoOpByDesign}) {
+    for (const std::string& name : *list) {
+      if (listedRows.count(name) == 0) text += " " + name;
+    }
   }
   EXPECT_TRUE(text.empty()) << "listed, but not in the table:" << text;
+  text.clear();
+  for (const std::string& name : kNoOpByDesign) {
+    if (kNotCalled.count(name) != 0) text += " " + name;
+  }
+  EXPECT_TRUE(text.empty()) << "on both lists:" << text;
 }
 
 }  // namespace

@@ -31,50 +31,43 @@ function startMission()
   ScriptManager:addOnUnitDestroyedTrigger(missionlib.HUMAN, -1, FLAMETHROWERS, "onFlamethrowersLost", "flamers")
   ScriptManager:addOnAirstrikeTrigger(AIRSTRIKE, missionlib.HUMAN, -1, -1, "onAirstrike", "airstrike")
   ScriptManager:showMarkerAt(BUNKER_X, BUNKER_Y)
+  -- One strike ready at once, at its list price.
+  ScriptManager:setCostGlobalAbility(AIRSTRIKE, 300)
+  ScriptManager:setCurrentCooldownGlobalAbility(AIRSTRIKE, 0)
+  ScriptManager:setUseCntGlobalAbility(AIRSTRIKE, 0)
+  ScriptManager:unblockGlobalAbilityButton(AIRSTRIKE)
+  airSupportTerms()
+  ScriptManager:startHighlightingGlobalAbilityMenu()
   missionlib.playOpening(BUNKER_X, BUNKER_Y, 3, 10)
 end
 
 -- The flamethrowers run up the road and dig in at the trench before the gap.
+-- The air support's terms belong to the ability, not to the savegame: set again on resume.
+function airSupportTerms()
+  ScriptManager:setMaxUsesGlobalAbility(AIRSTRIKE, 2)
+  ScriptManager:setMaxCooldownGlobalAbility(AIRSTRIKE, 2)
+  ScriptManager:setCostGrowthRateGlobalAbility(AIRSTRIKE, 1)
+end
+
+function missionResumed() airSupportTerms() end
+
 function digIn()
-  missionlib.moment("trench", function()
-    ScriptManager:moveCameraEx(TRENCH_X, TRENCH_Y, 1, 1, true)
-    if Unit:getUnitById(FLAMETHROWERS) ~= nil then
-      ScriptManager:moveUnitEx(FLAMETHROWERS, TRENCH_X, TRENCH_Y, true)
-      ScriptManager:fortifyUnit(FLAMETHROWERS, true)
-    end
-  end, "T_M263028047_SUB_5")
+  missionlib.sendUnits("trench", {TRENCH_X, TRENCH_Y}, {{FLAMETHROWERS, TRENCH_X, TRENCH_Y, fortify = true}},
+    "T_M263028047_SUB_5")
 end
 
 -- The prime mover stands at the west edge from the computer's turn before, so the person's turn
 -- starts with it on the map: it tows an anti-tank gun up behind the dunes and sets it down.
 function gunSpawns()
-  if missionlib.value("gun.mover", 0) ~= 0 then return end
-  local x, y = missionlib.freeTile({{0, 17}, {0, 16}, {0, 15}})
-  if x == nil then return end
-  local mover = ScriptManager:spawnUnitWithTransporter(missionlib.HUMAN, X_PRIME_MOVER, X_AT_GUN, x, y, 0)
-  if mover ~= nil then missionlib.store("gun.mover", mover:getId()) end
+  missionlib.spawnCarried("gun.mover", missionlib.HUMAN, X_PRIME_MOVER, X_AT_GUN, {{0, 17}, {0, 16}, {0, 15}})
 end
 
 function gunArrives()
-  local id = missionlib.value("gun.mover", 0)
-  if id == 0 or Unit:getUnitById(id) == nil then return end
-  missionlib.moment("gun", function()
-    local mover = Unit:getUnitById(id)
-    ScriptManager:moveCameraEx(mover:getX(), mover:getY(), 1, 1, true)
-    local tx, ty = missionlib.freeTile(GUN_STOPS)
-    if tx ~= nil then ScriptManager:moveUnitEx(id, tx, ty, true) end
-    local cargo = ScriptManager:getUnitIdFromTransporterByIndex(id, 0)
-    local ux, uy = missionlib.freeTile(GUN_DROP[mover:getX() .. "," .. mover:getY()] or {})
-    if cargo ~= -1 and ux ~= nil then ScriptManager:unloadUnitFromTransporterEx(id, cargo, ux, uy, true) end
-  end, "T_M263028047_SUB_6")
+  missionlib.carriedArrives("gun", "gun.mover", GUN_STOPS, GUN_DROP, "T_M263028047_SUB_6")
 end
 
 function onBunkerCleared(first, second)
-  ScriptManager:removeTrigger("bunker")
-  ScriptManager:removeTrigger("bunker.down")
-  ScriptManager:hideMarkerAt(BUNKER_X, BUNKER_Y)
-  missionlib.complete(7)
-  if not missionlib.isOver() then ScriptManager:displaySubtitleAutoWithCallback("T_M263028047_SUB_2", "") end
+  missionlib.reached(7, {"bunker", "bunker.down"}, {BUNKER_X, BUNKER_Y}, "T_M263028047_SUB_2")
 end
 
 function onFlamethrowersLost(unit)
@@ -83,10 +76,14 @@ end
 
 function onAirstrike(x, y, player)
   ScriptManager:removeTrigger("airstrike")
+  ScriptManager:stopHighlightingGlobalAbilityMenu()
   ScriptManager:displaySubtitleAutoWithCallback("T_M263028047_SUB_4", "")
 end
 
-function missionBriefed() digIn() end
+function missionBriefed()
+  digIn()
+  ScriptManager:openGlobalAbilityMenu()
+end
 
 -- Spawned on the computer's turn start, so the units stand before the snapshot of the person's
 -- next turn; the person hears of them when that turn starts.
@@ -115,11 +112,8 @@ end
 -- The garrison holds the camp behind the ridge, squad 1 the trench line behind the gap, squad 2
 -- the oasis in the south.
 function missionOrders(squad)
-  if squad == 1 then
-    ScriptManager:addOrder(1, 17, 9, -1, 3, missionlib.ORDER_DEFEND)
-  elseif squad == 2 then
-    ScriptManager:addOrder(2, 20, 15, -1, 2, missionlib.ORDER_DEFEND)
-  else
-    ScriptManager:addOrder(squad, 25, 10, ENEMY_HQ, 3, missionlib.ORDER_DEFEND)
-  end
+  missionlib.standingOrders(squad, {
+    [1] = {17, 9, -1, 3, missionlib.ORDER_DEFEND},
+    [2] = {20, 15, -1, 2, missionlib.ORDER_DEFEND},
+  }, {25, 10, ENEMY_HQ, 3, missionlib.ORDER_DEFEND})
 end

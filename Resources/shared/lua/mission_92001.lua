@@ -34,40 +34,17 @@ end
 
 -- The engineers walk up the track and find the mines; the armoured car runs out ahead of them.
 function sweepTheTrack()
-  missionlib.moment("sweep", function()
-    ScriptManager:moveCameraEx(5, 8, 1, 1, true)
-    if Unit:getUnitById(ENGINEERS) ~= nil then
-      ScriptManager:moveUnitEx(ENGINEERS, 5, 8, true)
-      ScriptManager:detectMines(ENGINEERS)
-    end
-    if Unit:getUnitById(SCOUT_CAR) ~= nil then ScriptManager:moveUnitEx(SCOUT_CAR, 8, 10, true) end
-  end, "T_M92001_SUB_4")
+  missionlib.sendUnits("sweep", {5, 8}, {{ENGINEERS, 5, 8, detect = true}, {SCOUT_CAR, 8, 10}}, "T_M92001_SUB_4")
 end
 
 -- The lorry stands at the west edge from the computer's turn before, so the person's turn starts
 -- with it on the map.
 function reliefSpawns()
-  if missionlib.value("relief.lorry", 0) ~= 0 then return end
-  local x, y = missionlib.freeTile({{0, 12}, {0, 13}, {0, 14}, {1, 14}})
-  if x == nil then return end
-  local lorry = ScriptManager:spawnUnitWithTransporter(missionlib.HUMAN, X_LORRY, X_RIFLEMEN, x, y, 0)
-  if lorry ~= nil then missionlib.store("relief.lorry", lorry:getId()) end
+  missionlib.spawnCarried("relief.lorry", missionlib.HUMAN, X_LORRY, X_RIFLEMEN, {{0, 12}, {0, 13}, {0, 14}, {1, 14}})
 end
 
 function reliefArrives()
-  local id = missionlib.value("relief.lorry", 0)
-  if id == 0 or Unit:getUnitById(id) == nil then return end
-  missionlib.moment("relief", function()
-    local lorry = Unit:getUnitById(id)
-    ScriptManager:moveCameraEx(lorry:getX(), lorry:getY(), 1, 1, true)
-    local tx, ty = missionlib.freeTile(RELIEF_STOPS)
-    if tx ~= nil then ScriptManager:moveUnitEx(id, tx, ty, true) end
-    local cargo = ScriptManager:getUnitIdFromTransporterByIndex(id, 0)
-    local ux, uy = missionlib.freeTile(RELIEF_DROP[lorry:getX() .. "," .. lorry:getY()] or {})
-    if cargo ~= -1 and ux ~= nil then
-      ScriptManager:unloadUnitFromTransporterEx(id, cargo, ux, uy, true)
-    end
-  end, "T_M92001_SUB_5")
+  missionlib.carriedArrives("relief", "relief.lorry", RELIEF_STOPS, RELIEF_DROP, "T_M92001_SUB_5")
 end
 
 function missionBriefed() sweepTheTrack() end
@@ -89,10 +66,7 @@ function onTruckDestroyed(unit)
 end
 
 function onWellsTaken(x, y, squad, unitId)
-  ScriptManager:removeTrigger("wells")
-  ScriptManager:hideMarkerAt(WELLS_X, WELLS_Y)
-  missionlib.complete(3)
-  if not missionlib.isOver() then ScriptManager:displaySubtitleAutoWithCallback("T_M92001_SUB_2", "") end
+  missionlib.reached(3, {"wells"}, {WELLS_X, WELLS_Y}, "T_M92001_SUB_2")
 end
 
 function onHeadquartersDestroyed(unit)
@@ -101,11 +75,9 @@ end
 
 -- Squad 0 holds the camp; squad 1, the column, drives on to it; squad 2 guards the wells.
 function missionOrders(squad)
-  if squad == 0 then
-    ScriptManager:addOrder(0, 24, 6, ENEMY_HQ, 3, missionlib.ORDER_DEFEND)
-  elseif squad == 1 then
-    ScriptManager:addOrder(1, 23, 4, ENEMY_HQ, 1, missionlib.ORDER_MOVE)
-  elseif squad == 2 then
-    ScriptManager:addOrder(2, WELLS_X, WELLS_Y, -1, 2, missionlib.ORDER_DEFEND)
-  end
+  missionlib.standingOrders(squad, {
+    [0] = {24, 6, ENEMY_HQ, 3, missionlib.ORDER_DEFEND},
+    [1] = {23, 4, ENEMY_HQ, 1, missionlib.ORDER_MOVE},
+    [2] = {WELLS_X, WELLS_Y, -1, 2, missionlib.ORDER_DEFEND},
+  })
 end

@@ -7,11 +7,11 @@ require "lua.missionlib"
 
 local HQ, LORRY, ENGINEERS, ENEMY_HQ = 1, 4, 5, 6
 local SPOTTER = 14
-local DROP = 82221529
 local X_INFANTRY_AT = 35
 local RIVER_X = 19
 local STORM_X, STORM_Y, STORM_RADIUS = 18, 11, 2
 local DROP_ROUND = 3
+local UNLOAD_FIRST_CARGO = 24
 local DROP_ZONE = {{21, 21}, {22, 21}, {21, 22}, {20, 21}, {22, 22}}
 
 function startMission()
@@ -22,6 +22,9 @@ function startMission()
   }, {human = missionlib.COMPUTER_HQ, computer = missionlib.HUMAN_HQ})
   ScriptManager:addOnMineDisamedTrigger(-1, "onMineCleared", "ford")
   ScriptManager:addOnUnitUnloadedTrigger(missionlib.HUMAN, -1, -1, "onUnloaded", "across")
+  ScriptManager:addOnUnitDestroyedTrigger(missionlib.HUMAN, -1, LORRY, "onLorryLost", "lorry")
+  -- The crossing needs the lorry's unload button, whatever an earlier lesson left blocked.
+  ScriptManager:unblockInteractionButton(UNLOAD_FIRST_CARGO)
   -- At once, not after its animation, so the first turns meet the same storm however the frames
   -- fall.
   missionlib.store("storm", ScriptManager:spawnSandstorm(STORM_X, STORM_Y, STORM_RADIUS, false, true))
@@ -31,23 +34,12 @@ end
 -- Under cover of the storm the armoured car runs up to the northern ford to look at the nest
 -- there, and the engineers walk towards the southern ford and search for its mines.
 function scouts()
-  missionlib.moment("scouts", function()
-    ScriptManager:moveCameraEx(STORM_X, STORM_Y, 1, 1, true)
-    if Unit:getUnitById(SPOTTER) ~= nil then ScriptManager:moveUnitEx(SPOTTER, 16, 5, true) end
-    if Unit:getUnitById(ENGINEERS) ~= nil then
-      ScriptManager:moveUnitEx(ENGINEERS, 12, 18, true)
-      ScriptManager:detectMines(ENGINEERS)
-    end
-  end, "T_M92003_SUB_4")
+  missionlib.sendUnits("scouts", {STORM_X, STORM_Y}, {{SPOTTER, 16, 5}, {ENGINEERS, 12, 18, detect = true}},
+    "T_M92003_SUB_4")
 end
 
 function paratroopers()
-  missionlib.moment("drop", function()
-    local x, y = missionlib.freeTile(DROP_ZONE)
-    if x == nil then return end
-    ScriptManager:moveCameraEx(x, y, 1, 1, true)
-    ScriptManager:runAbility(missionlib.HUMAN, X_INFANTRY_AT, 0, DROP, x, y, 0)
-  end, "T_M92003_SUB_5")
+  missionlib.paratroopers("drop", missionlib.HUMAN, X_INFANTRY_AT, DROP_ZONE, "T_M92003_SUB_5")
 end
 
 function missionBriefed() scouts() end
@@ -57,17 +49,22 @@ function missionTurnStarted(side, turn, round)
 end
 
 function onMineCleared(x, y, disarmer)
-  ScriptManager:removeTrigger("ford")
-  missionlib.complete(2)
-  if not missionlib.isOver() then ScriptManager:displaySubtitleAutoWithCallback("T_M92003_SUB_2", "") end
+  missionlib.reached(2, {"ford"}, nil, "T_M92003_SUB_2")
 end
 
 -- Only riflemen set down on the far bank count.
 function onUnloaded(transporter, cargo)
   if cargo == nil or cargo:getX() <= RIVER_X then return end
+  ScriptManager:stopHighlightingInteractionButton(UNLOAD_FIRST_CARGO)
+  missionlib.reached(3, {"across"}, nil, "T_M92003_SUB_3")
+end
+
+-- Without the lorry nothing is carried across: the crossing leaves the list of objectives.
+function onLorryLost(unit)
+  ScriptManager:removeTrigger("lorry")
+  if not missionlib.isOpen(3) then return end
   ScriptManager:removeTrigger("across")
-  missionlib.complete(3)
-  if not missionlib.isOver() then ScriptManager:displaySubtitleAutoWithCallback("T_M92003_SUB_3", "") end
+  ScriptManager:removeMission(3)
 end
 
 function onHeadquartersDestroyed(unit)
@@ -76,11 +73,8 @@ end
 
 -- Squad 0 holds the camp on the far bank, squad 1 the northern ford, squad 2 the southern one.
 function missionOrders(squad)
-  if squad == 1 then
-    ScriptManager:addOrder(1, 21, 5, -1, 3, missionlib.ORDER_DEFEND)
-  elseif squad == 2 then
-    ScriptManager:addOrder(2, 20, 19, -1, 3, missionlib.ORDER_DEFEND)
-  else
-    ScriptManager:addOrder(squad, 31, 11, ENEMY_HQ, 3, missionlib.ORDER_DEFEND)
-  end
+  missionlib.standingOrders(squad, {
+    [1] = {21, 5, -1, 3, missionlib.ORDER_DEFEND},
+    [2] = {20, 19, -1, 3, missionlib.ORDER_DEFEND},
+  }, {31, 11, ENEMY_HQ, 3, missionlib.ORDER_DEFEND})
 end

@@ -26,45 +26,21 @@ function startMission()
   ScriptManager:addOnUnitDestroyedTrigger(missionlib.COMPUTER, -1, NEST_NORTH, "onNestDown", "nest.north")
   ScriptManager:addOnUnitDestroyedTrigger(missionlib.COMPUTER, -1, NEST_SOUTH, "onNestDown", "nest.south")
   ScriptManager:addOnUnitDestroyedTrigger(missionlib.HUMAN, -1, COMMAND_CAR, "onCommandCarLost", "car")
+  -- Units bought at the headquarters come up on the road behind the escarpment.
+  ScriptManager:setReinforcementPoints(HQ, 3, 9, 3, 10)
   missionlib.playOpening(17, 9, 3, 9)
 end
 
 -- The gun goes up on the prime mover and is set down facing the pass.
 function gunsForward()
-  missionlib.moment("guns", function()
-    if Unit:getUnitById(PRIME_MOVER) == nil or Unit:getUnitById(AT_GUN) == nil then return end
-    ScriptManager:moveCameraEx(8, 11, 1, 1, true)
-    ScriptManager:loadUnitIntoTransporterEx(AT_GUN, PRIME_MOVER, true)
-    ScriptManager:moveUnitEx(PRIME_MOVER, 10, 11, true)
-    ScriptManager:unloadUnitFromTransporterEx(PRIME_MOVER, AT_GUN, 11, 11, true)
-  end, "T_M97001_SUB_2")
+  missionlib.towForward("guns", {8, 11}, PRIME_MOVER, AT_GUN, {10, 11}, {11, 11}, "T_M97001_SUB_2")
 end
 
 -- The column stands at the south edge from the computer's turn before.
-function columnSpawns()
-  if missionlib.value("column.spawned", 0) ~= 0 then return end
-  missionlib.store("column.spawned", 1)
-  for i, tank in ipairs(COLUMN) do
-    local x, y = missionlib.freeTile(tank.from)
-    if x ~= nil then
-      local unit = ScriptManager:spawnUnit(missionlib.HUMAN, tank.template, x, y, 0)
-      if unit ~= nil then missionlib.store("column." .. i, unit:getId()) end
-    end
-  end
-end
+function columnSpawns() missionlib.spawnColumn("column", missionlib.HUMAN, COLUMN) end
 
 function columnAttacks()
-  missionlib.moment("column", function()
-    ScriptManager:moveCameraEx(10, 17, 1, 1, true)
-    for i, tank in ipairs(COLUMN) do
-      local id = missionlib.value("column." .. i, 0)
-      if id ~= 0 and Unit:getUnitById(id) ~= nil then
-        local x, y = missionlib.freeTile({tank.to})
-        if x ~= nil then ScriptManager:moveUnitEx(id, x, y, true) end
-        if Unit:getUnitById(OUTPOST) ~= nil then ScriptManager:attackUnitEx(id, OUTPOST, true) end
-      end
-    end
-  end, "T_M97001_SUB_3")
+  missionlib.columnAttacks("column", "column", COLUMN, {10, 17}, OUTPOST, "T_M97001_SUB_3")
 end
 
 function missionBriefed() gunsForward() end
@@ -92,13 +68,9 @@ end
 -- Squad 0 holds the camp, squad 1 the top of the pass, squad 2 the rocks in the north and squad 3
 -- goes for the Legion's headquarters by the southern track.
 function missionOrders(squad)
-  if squad == 1 then
-    ScriptManager:addOrder(1, 19, 10, -1, 3, missionlib.ORDER_DEFEND)
-  elseif squad == 2 then
-    ScriptManager:addOrder(2, 23, 4, -1, 3, missionlib.ORDER_DEFEND)
-  elseif squad == 3 then
-    ScriptManager:addOrder(3, 2, 9, HQ, missionlib.WHOLE_MAP, missionlib.ORDER_ATTACK)
-  else
-    ScriptManager:addOrder(squad, 28, 10, ENEMY_HQ, 3, missionlib.ORDER_DEFEND)
-  end
+  missionlib.standingOrders(squad, {
+    [1] = {19, 10, -1, 3, missionlib.ORDER_DEFEND},
+    [2] = {23, 4, -1, 3, missionlib.ORDER_DEFEND},
+    [3] = {2, 9, HQ, missionlib.WHOLE_MAP, missionlib.ORDER_ATTACK},
+  }, {28, 10, ENEMY_HQ, 3, missionlib.ORDER_DEFEND})
 end

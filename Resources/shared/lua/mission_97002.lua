@@ -9,7 +9,6 @@ local HQ, ENEMY_HQ = 1, 2
 local TRUCK_A, TRUCK_B, LEAD_TANK, HYBRID_GUN = 3, 4, 5, 6
 local HOLD_ROUNDS = 8
 local DROP_ROUND = 4
-local DROP = 82221529
 local L_INFANTRY = 4
 local DROP_ZONE = {{17, 5}, {18, 5}, {17, 6}, {15, 6}}
 
@@ -22,31 +21,29 @@ function startMission()
   missionlib.keep({2})
   ScriptManager:addOnUnitDestroyedTrigger(missionlib.HUMAN, -1, TRUCK_A, "onConvoyHit", "convoy.a")
   ScriptManager:addOnUnitDestroyedTrigger(missionlib.HUMAN, -1, TRUCK_B, "onConvoyHit", "convoy.b")
+  -- The lead tank comes off the escarpment road down to its last round, one shot this turn and
+  -- little way left in it; the convoy's first truck carries what it needs, the second is half
+  -- empty.
+  local tank = Unit:getUnitById(LEAD_TANK)
+  if tank ~= nil then
+    tank:setAmmo(1)
+    tank:setAttacksPerTurn(1)
+    tank:setActionPoints(2)
+  end
+  local second = Unit:getUnitById(TRUCK_B)
+  if second ~= nil then second:setSupplyLoad(3) end
   missionlib.playOpening(16, 11, 5, 13)
 end
 
 function convoyArrives()
-  missionlib.moment("convoy", function()
-    ScriptManager:moveCameraEx(8, 13, 1, 1, true)
-    for _, move in ipairs({{TRUCK_A, 9, 13}, {TRUCK_B, 8, 13}}) do
-      if Unit:getUnitById(move[1]) ~= nil then ScriptManager:moveUnitEx(move[1], move[2], move[3], true) end
-    end
-    if Unit:getUnitById(TRUCK_A) ~= nil and Unit:getUnitById(LEAD_TANK) ~= nil then
-      ScriptManager:supplyUnitEx(TRUCK_A, LEAD_TANK, true)
-    end
-  end, "T_M97002_SUB_2")
+  missionlib.convoy("convoy", {8, 13}, {{TRUCK_A, 9, 13}, {TRUCK_B, 8, 13}}, TRUCK_A, LEAD_TANK, "T_M97002_SUB_2")
 end
 
 -- The Lions' own drop, bought by the script: it costs the computer nothing.
 function paratroopers()
-  missionlib.moment("drop", function()
-    local x, y = missionlib.freeTile(DROP_ZONE)
-    if x ~= nil then
-      ScriptManager:moveCameraEx(x, y, 1, 1, true)
-      ScriptManager:runAbility(missionlib.COMPUTER, L_INFANTRY, 0, DROP, x, y, 0)
-    end
+  missionlib.paratroopers("drop", missionlib.COMPUTER, L_INFANTRY, DROP_ZONE, "T_M97002_SUB_3", function()
     if Unit:getUnitById(HYBRID_GUN) ~= nil then ScriptManager:switchUnit(HYBRID_GUN, 0, true) end
-  end, "T_M97002_SUB_3")
+  end)
 end
 
 function missionBriefed() convoyArrives() end
@@ -68,9 +65,9 @@ end
 -- Squad 0 holds the Lion camp; squads 1, 2 and 3 come at the wells from the north-east, the
 -- south-east and the north; the camp's reserve joins them once the town is in reach.
 function missionOrders(squad)
-  if squad == 0 then
-    ScriptManager:addOrder(0, 31, 7, ENEMY_HQ, 3, missionlib.ORDER_DEFEND)
-  else
-    ScriptManager:addOrder(squad, 16, 11, -1, 4, missionlib.ORDER_ATTACK)
-  end
+  local order = missionlib.standingOrders(squad, {
+    [0] = {31, 7, ENEMY_HQ, 3, missionlib.ORDER_DEFEND},
+  }, {16, 11, -1, 4, missionlib.ORDER_ATTACK})
+  -- The assault squads pin the wells' defenders down about half the time rather than trade shots.
+  if squad ~= 0 then ScriptManager:setSuppressionUsePerc(order, 0.5) end
 end

@@ -7,7 +7,6 @@ require "lua.missionlib"
 
 local HQ, ENEMY_HQ, ENEMY_AIRFIELD = 1, 2, 3
 local SCOUT_CAR, HYBRID_GUN, ENGINEERS, AT_GUN = 5, 10, 11, 12
-local DROP = 82221529
 local X_INFANTRY_AT = 35
 local DROP_ZONE = {{24, 10}, {25, 10}, {24, 11}, {23, 10}}
 local FIELD_X, FIELD_Y = 29, 6
@@ -37,12 +36,7 @@ end
 
 -- Paratroopers come down on the road west of the airfield.
 function paratroopers()
-  missionlib.moment("drop", function()
-    local x, y = missionlib.freeTile(DROP_ZONE)
-    if x == nil then return end
-    ScriptManager:moveCameraEx(x, y, 1, 1, true)
-    ScriptManager:runAbility(missionlib.HUMAN, X_INFANTRY_AT, 0, DROP, x, y, 0)
-  end, "T_M97003_SUB_3")
+  missionlib.paratroopers("drop", missionlib.HUMAN, X_INFANTRY_AT, DROP_ZONE, "T_M97003_SUB_3")
 end
 
 function missionBriefed() patrol() end
@@ -52,10 +46,7 @@ function missionTurnStarted(side, turn, round)
 end
 
 function onAirfieldDown(unit)
-  ScriptManager:removeTrigger("airfield")
-  ScriptManager:hideMarkerAt(FIELD_X, FIELD_Y)
-  missionlib.complete(1)
-  if not missionlib.isOver() then ScriptManager:displaySubtitleAutoWithCallback("T_M97003_SUB_4", "") end
+  missionlib.reached(1, {"airfield"}, {FIELD_X, FIELD_Y}, "T_M97003_SUB_4")
 end
 
 function onMineCleared(x, y, disarmer)
@@ -69,13 +60,9 @@ end
 -- Squad 0 holds the camp, squad 1 the airfield, squad 2 the causeway and squad 3, the armoured
 -- cars, raids the Legion's headquarters.
 function missionOrders(squad)
-  if squad == 1 then
-    ScriptManager:addOrder(1, FIELD_X, FIELD_Y, ENEMY_AIRFIELD, 3, missionlib.ORDER_DEFEND)
-  elseif squad == 2 then
-    ScriptManager:addOrder(2, 19, 15, -1, 3, missionlib.ORDER_DEFEND)
-  elseif squad == 3 then
-    ScriptManager:addOrder(3, 2, 12, HQ, missionlib.WHOLE_MAP, missionlib.ORDER_ATTACK)
-  else
-    ScriptManager:addOrder(squad, 31, 12, ENEMY_HQ, 3, missionlib.ORDER_DEFEND)
-  end
+  missionlib.standingOrders(squad, {
+    [1] = {FIELD_X, FIELD_Y, ENEMY_AIRFIELD, 3, missionlib.ORDER_DEFEND},
+    [2] = {19, 15, -1, 3, missionlib.ORDER_DEFEND},
+    [3] = {2, 12, HQ, missionlib.WHOLE_MAP, missionlib.ORDER_ATTACK},
+  }, {31, 12, ENEMY_HQ, 3, missionlib.ORDER_DEFEND})
 end

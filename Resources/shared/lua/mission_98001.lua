@@ -26,15 +26,7 @@ function startMission()
 end
 
 function convoyArrives()
-  missionlib.moment("convoy", function()
-    ScriptManager:moveCameraEx(8, 15, 1, 1, true)
-    for _, move in ipairs({{3, 8, 15}, {4, 7, 15}, {5, 6, 15}}) do
-      if Unit:getUnitById(move[1]) ~= nil then ScriptManager:moveUnitEx(move[1], move[2], move[3], true) end
-    end
-    if Unit:getUnitById(3) ~= nil and Unit:getUnitById(LEAD_TANK) ~= nil then
-      ScriptManager:supplyUnitEx(3, LEAD_TANK, true)
-    end
-  end, "T_M98001_SUB_2")
+  missionlib.convoy("convoy", {8, 15}, {{3, 8, 15}, {4, 7, 15}, {5, 6, 15}}, 3, LEAD_TANK, "T_M98001_SUB_2")
 end
 
 -- The engineers stand at the foot of the hills from the computer's turn before.
@@ -56,6 +48,8 @@ function engineersMineTheRoad()
     if x ~= nil then ScriptManager:moveUnitEx(id, x, y, true) end
     local mx, my = missionlib.freeTile({{14, 12}, {15, 12}, {16, 12}})
     if mx ~= nil then ScriptManager:spawnUnit(missionlib.COMPUTER, MINE, mx, my, 0) end
+    -- Their work done, the engineers slip back into the dunes.
+    if Unit:getUnitById(id) ~= nil then ScriptManager:removeUnit(id, "", false) end
   end, "T_M98001_SUB_3")
 end
 
@@ -81,11 +75,8 @@ end
 -- Squad 0 holds the camp; squads 1 and 2 come down from the hills onto the road; squad 3, the
 -- armour, goes for the Legion's headquarters.
 function missionOrders(squad)
-  if squad == 0 then
-    ScriptManager:addOrder(0, 33, 20, ENEMY_HQ, 3, missionlib.ORDER_DEFEND)
-  elseif squad == 3 then
-    ScriptManager:addOrder(3, 2, 16, HQ, missionlib.WHOLE_MAP, missionlib.ORDER_ATTACK)
-  else
-    ScriptManager:addOrder(squad, 17, 12, -1, 4, missionlib.ORDER_ATTACK)
-  end
+  missionlib.standingOrders(squad, {
+    [0] = {33, 20, ENEMY_HQ, 3, missionlib.ORDER_DEFEND},
+    [3] = {2, 16, HQ, missionlib.WHOLE_MAP, missionlib.ORDER_ATTACK},
+  }, {17, 12, -1, 4, missionlib.ORDER_ATTACK})
 end

@@ -6,9 +6,9 @@ require "lua.missionlib"
 
 local HQ, ENEMY_HQ, POST = 1, 2, 3
 local HOWITZER_A, HOWITZER_B, SNIPER = 4, 5, 7
+local SNIPER_RANGE = 4
 local POST_X, POST_Y = 24, 12
 local DROP_ROUND = 4
-local DROP = 82221529
 local X_INFANTRY_AT = 35
 local DROP_ZONE = {{20, 17}, {21, 17}, {20, 18}, {19, 17}}
 
@@ -31,23 +31,26 @@ end
 
 -- The sniper climbs onto the rocks below the post and digs in there.
 function climb()
-  missionlib.moment("climb", function()
-    ScriptManager:moveCameraEx(16, 13, 1, 1, true)
-    if Unit:getUnitById(SNIPER) ~= nil then
-      ScriptManager:moveUnitEx(SNIPER, 18, 11, true)
-      ScriptManager:fortifyUnit(SNIPER, true)
-    end
-  end, "T_M98002_SUB_2")
+  missionlib.sendUnits("climb", {16, 13}, {{SNIPER, 18, 11, fortify = true}}, "T_M98002_SUB_2")
+  sniperInTheRocks()
 end
+
+-- Up in the rocks the sniper reaches a tile further, takes one shot a turn and does not give
+-- its place away by firing back. The savegame does not carry these, so a resumed match sets them
+-- again.
+function sniperInTheRocks()
+  local sniper = Unit:getUnitById(SNIPER)
+  if sniper == nil or not missionlib.played("climb") then return end
+  sniper:setFiringRange(SNIPER_RANGE)
+  sniper:setMaxAttacks(1)
+  sniper:setAllowCounterAttack(false)
+end
+
+function missionResumed() sniperInTheRocks() end
 
 -- Paratroopers come down south of the hill, where the storm hides their landing.
 function paratroopers()
-  missionlib.moment("drop", function()
-    local x, y = missionlib.freeTile(DROP_ZONE)
-    if x == nil then return end
-    ScriptManager:moveCameraEx(x, y, 1, 1, true)
-    ScriptManager:runAbility(missionlib.HUMAN, X_INFANTRY_AT, 0, DROP, x, y, 0)
-  end, "T_M98002_SUB_3")
+  missionlib.paratroopers("drop", missionlib.HUMAN, X_INFANTRY_AT, DROP_ZONE, "T_M98002_SUB_3")
 end
 
 function missionBriefed() climb() end
@@ -58,11 +61,7 @@ function missionTurnStarted(side, turn, round)
 end
 
 function onPostTaken(first, second)
-  ScriptManager:removeTrigger("post")
-  ScriptManager:removeTrigger("post.down")
-  ScriptManager:hideMarkerAt(POST_X, POST_Y)
-  missionlib.complete(1)
-  if not missionlib.isOver() then ScriptManager:displaySubtitleAutoWithCallback("T_M98002_SUB_4", "") end
+  missionlib.reached(1, {"post", "post.down"}, {POST_X, POST_Y}, "T_M98002_SUB_4")
 end
 
 function onGunLost(unit)
@@ -76,11 +75,9 @@ end
 -- Squad 0 holds the camp, squad 1 the hill; squads 2 and 3, the armour, come round the hill by
 -- the northern and the southern road.
 function missionOrders(squad)
-  if squad == 1 then
-    ScriptManager:addOrder(1, POST_X, POST_Y, POST, 3, missionlib.ORDER_DEFEND)
-  elseif squad == 2 or squad == 3 then
-    ScriptManager:addOrder(squad, 2, 13, HQ, missionlib.WHOLE_MAP, missionlib.ORDER_ATTACK)
-  else
-    ScriptManager:addOrder(squad, 34, 13, ENEMY_HQ, 3, missionlib.ORDER_DEFEND)
-  end
+  missionlib.standingOrders(squad, {
+    [1] = {POST_X, POST_Y, POST, 3, missionlib.ORDER_DEFEND},
+    [2] = {2, 13, HQ, missionlib.WHOLE_MAP, missionlib.ORDER_ATTACK},
+    [3] = {2, 13, HQ, missionlib.WHOLE_MAP, missionlib.ORDER_ATTACK},
+  }, {34, 13, ENEMY_HQ, 3, missionlib.ORDER_DEFEND})
 end

@@ -8,7 +8,6 @@ require "lua.missionlib"
 local HQ, ENEMY_HQ = 1, 2
 local BUNKER_NORTH, BUNKER_SOUTH, WIRE, ENGINEERS = 3, 4, 5, 6
 local CRATES, RIFLEMEN = 9, 10
-local DROP = 82221529
 local X_INFANTRY_AT = 35
 local DROP_ROUND = 3
 local DROP_ZONE = {{29, 23}, {30, 23}, {28, 24}, {29, 24}, {31, 23}}
@@ -21,29 +20,17 @@ function startMission()
   }, {human = missionlib.COMPUTER_HQ, computer = missionlib.HUMAN_HQ})
   ScriptManager:addOnUnitDestroyedTrigger(missionlib.COMPUTER, -1, BUNKER_NORTH, "onBunkerDown", "bunker.north")
   ScriptManager:addOnUnitDestroyedTrigger(missionlib.COMPUTER, -1, BUNKER_SOUTH, "onBunkerDown", "bunker.south")
+  -- Cut wire is gone at once, without a wreck left on the causeway.
+  ScriptManager:setInstantDestroyed(WIRE, true)
   missionlib.playOpening(32, 10, 5, 12)
 end
 
 function wireAndDump()
-  missionlib.moment("wire", function()
-    ScriptManager:moveCameraEx(20, 9, 1, 1, true)
-    if Unit:getUnitById(ENGINEERS) ~= nil and Unit:getUnitById(WIRE) ~= nil then
-      ScriptManager:moveUnitEx(ENGINEERS, 21, 8, true)
-      ScriptManager:removeUnitEx(WIRE, true)
-    end
-    if Unit:getUnitById(RIFLEMEN) ~= nil and Unit:getUnitById(CRATES) ~= nil then
-      ScriptManager:captureUnitEx(RIFLEMEN, CRATES, true)
-    end
-  end, "T_M98003_SUB_2")
+  missionlib.clearAndCapture("wire", {20, 9}, ENGINEERS, {21, 8}, WIRE, RIFLEMEN, CRATES, "T_M98003_SUB_2")
 end
 
 function paratroopers()
-  missionlib.moment("drop", function()
-    local x, y = missionlib.freeTile(DROP_ZONE)
-    if x == nil then return end
-    ScriptManager:moveCameraEx(x, y, 1, 1, true)
-    ScriptManager:runAbility(missionlib.HUMAN, X_INFANTRY_AT, 0, DROP, x, y, 0)
-  end, "T_M98003_SUB_3")
+  missionlib.paratroopers("drop", missionlib.HUMAN, X_INFANTRY_AT, DROP_ZONE, "T_M98003_SUB_3")
 end
 
 function missionBriefed() wireAndDump() end
@@ -51,7 +38,10 @@ function missionBriefed() wireAndDump() end
 -- The cut wire counts from the next turn on, once the engineers are through.
 function missionTurnStarted(side, turn, round)
   if side ~= missionlib.HUMAN then return end
-  if Unit:getUnitById(WIRE) == nil then missionlib.complete(3) end
+  if Unit:getUnitById(WIRE) == nil then
+    missionlib.closeGap("wire")
+    missionlib.complete(3)
+  end
   if round == DROP_ROUND then paratroopers() end
 end
 
@@ -65,13 +55,9 @@ end
 
 -- Squad 0 holds the town, squad 1 the ditch line, squad 2 the harbour, squad 3 the south.
 function missionOrders(squad)
-  if squad == 1 then
-    ScriptManager:addOrder(1, 28, 12, -1, 5, missionlib.ORDER_DEFEND)
-  elseif squad == 2 then
-    ScriptManager:addOrder(2, 36, 4, -1, 3, missionlib.ORDER_DEFEND)
-  elseif squad == 3 then
-    ScriptManager:addOrder(3, 30, 20, -1, 4, missionlib.ORDER_DEFEND)
-  else
-    ScriptManager:addOrder(squad, 32, 10, ENEMY_HQ, 3, missionlib.ORDER_DEFEND)
-  end
+  missionlib.standingOrders(squad, {
+    [1] = {28, 12, -1, 5, missionlib.ORDER_DEFEND},
+    [2] = {36, 4, -1, 3, missionlib.ORDER_DEFEND},
+    [3] = {30, 20, -1, 4, missionlib.ORDER_DEFEND},
+  }, {32, 10, ENEMY_HQ, 3, missionlib.ORDER_DEFEND})
 end

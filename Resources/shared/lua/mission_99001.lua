@@ -7,7 +7,6 @@ require "lua.missionlib"
 local HQ, ENEMY_HQ = 1, 2
 local AT_RIFLEMEN, ENGINEERS = 4, 5
 local MINES = 4
-local DROP = 82221529
 local X_INFANTRY_AT = 35
 local DROP_ROUND = 3
 local DROP_ZONE = {{19, 10}, {20, 10}, {19, 11}, {20, 9}}
@@ -25,26 +24,30 @@ function startMission()
 end
 
 function sweepTheBeachRoad()
-  missionlib.moment("sweep", function()
-    ScriptManager:moveCameraEx(9, 9, 1, 1, true)
-    if Unit:getUnitById(ENGINEERS) ~= nil then
-      ScriptManager:moveUnitEx(ENGINEERS, 9, 9, true)
-      ScriptManager:detectMines(ENGINEERS)
-    end
-    if Unit:getUnitById(AT_RIFLEMEN) ~= nil then ScriptManager:moveUnitEx(AT_RIFLEMEN, 10, 16, true) end
-  end, "T_M99001_SUB_2")
+  missionlib.sendUnits("sweep", {9, 9}, {{ENGINEERS, 9, 9, detect = true}, {AT_RIFLEMEN, 10, 16}}, "T_M99001_SUB_2")
 end
 
 function paratroopers()
-  missionlib.moment("drop", function()
-    local x, y = missionlib.freeTile(DROP_ZONE)
-    if x == nil then return end
-    ScriptManager:moveCameraEx(x, y, 1, 1, true)
-    ScriptManager:runAbility(missionlib.HUMAN, X_INFANTRY_AT, 0, DROP, x, y, 0)
-  end, "T_M99001_SUB_3")
+  missionlib.paratroopers("drop", missionlib.HUMAN, X_INFANTRY_AT, DROP_ZONE, "T_M99001_SUB_3")
 end
 
-function missionBriefed() sweepTheBeachRoad() end
+-- After the sweep the finger shows the player the mined road, then the engineers who clear it.
+function missionBriefed()
+  sweepTheBeachRoad()
+  ScriptManager:moveFingerToTile(9, 9)
+  ScriptManager:sleep(2, "pointAtTheEngineers")
+end
+
+function pointAtTheEngineers()
+  if Unit:getUnitById(ENGINEERS) ~= nil then ScriptManager:moveFingerToUnit(ENGINEERS) end
+  ScriptManager:sleep(2, "fingerAway")
+end
+
+-- Whatever single tap the pointing held back is the player's again.
+function fingerAway()
+  ScriptManager:hideFinger()
+  ScriptManager:unblockInputOnce()
+end
 
 function missionTurnStarted(side, turn, round)
   if side == missionlib.HUMAN and round == DROP_ROUND then paratroopers() end
@@ -64,11 +67,8 @@ end
 
 -- Squad 0 holds the town, squad 1 the trench line, squad 3 the dunes in the south.
 function missionOrders(squad)
-  if squad == 1 then
-    ScriptManager:addOrder(1, 22, 12, -1, 3, missionlib.ORDER_DEFEND)
-  elseif squad == 3 then
-    ScriptManager:addOrder(3, 26, 18, -1, 3, missionlib.ORDER_DEFEND)
-  else
-    ScriptManager:addOrder(squad, 29, 7, ENEMY_HQ, 3, missionlib.ORDER_DEFEND)
-  end
+  missionlib.standingOrders(squad, {
+    [1] = {22, 12, -1, 3, missionlib.ORDER_DEFEND},
+    [3] = {26, 18, -1, 3, missionlib.ORDER_DEFEND},
+  }, {29, 7, ENEMY_HQ, 3, missionlib.ORDER_DEFEND})
 end

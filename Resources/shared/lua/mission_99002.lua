@@ -7,7 +7,6 @@ require "lua.missionlib"
 local HQ, ENEMY_HQ, COMMAND_TANK = 1, 2, 3
 local PRIME_MOVER, HOWITZER, HYBRID_GUN = 4, 5, 6
 local HOLD_ROUNDS = 10
-local DROP = 82221529
 local X_INFANTRY_AT = 35
 local DROP_ROUND = 4
 local DROP_ZONE = {{16, 10}, {17, 10}, {16, 11}, {17, 11}, {16, 9}}
@@ -23,24 +22,13 @@ function startMission()
 end
 
 function gunUp()
-  missionlib.moment("gun", function()
-    if Unit:getUnitById(PRIME_MOVER) == nil or Unit:getUnitById(HOWITZER) == nil then return end
-    ScriptManager:moveCameraEx(9, 12, 1, 1, true)
-    ScriptManager:loadUnitIntoTransporterEx(HOWITZER, PRIME_MOVER, true)
-    ScriptManager:moveUnitEx(PRIME_MOVER, 10, 12, true)
-    ScriptManager:unloadUnitFromTransporterEx(PRIME_MOVER, HOWITZER, 11, 12, true)
-  end, "T_M99002_SUB_2")
+  missionlib.towForward("gun", {9, 12}, PRIME_MOVER, HOWITZER, {10, 12}, {11, 12}, "T_M99002_SUB_2")
 end
 
 function paratroopers()
-  missionlib.moment("drop", function()
-    local x, y = missionlib.freeTile(DROP_ZONE)
-    if x ~= nil then
-      ScriptManager:moveCameraEx(x, y, 1, 1, true)
-      ScriptManager:runAbility(missionlib.HUMAN, X_INFANTRY_AT, 0, DROP, x, y, 0)
-    end
+  missionlib.paratroopers("drop", missionlib.HUMAN, X_INFANTRY_AT, DROP_ZONE, "T_M99002_SUB_3", function()
     if Unit:getUnitById(HYBRID_GUN) ~= nil then ScriptManager:switchUnit(HYBRID_GUN, 0, true) end
-  end, "T_M99002_SUB_3")
+  end)
 end
 
 function missionBriefed() gunUp() end
@@ -62,9 +50,7 @@ end
 -- Squad 0 holds the camp; squads 1, 2 and 3 come at the ridge from the north, the south and the
 -- east.
 function missionOrders(squad)
-  if squad == 0 then
-    ScriptManager:addOrder(0, 36, 16, ENEMY_HQ, 3, missionlib.ORDER_DEFEND)
-  else
-    ScriptManager:addOrder(squad, 14, 14, -1, 4, missionlib.ORDER_ATTACK)
-  end
+  missionlib.standingOrders(squad, {
+    [0] = {36, 16, ENEMY_HQ, 3, missionlib.ORDER_DEFEND},
+  }, {14, 14, -1, 4, missionlib.ORDER_ATTACK})
 end

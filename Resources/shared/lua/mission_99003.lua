@@ -7,7 +7,7 @@ require "lua.missionlib"
 local HQ, ENEMY_HQ, ENEMY_AIRFIELD = 1, 2, 3
 local BARRIER, ENGINEERS, CRATES, RIFLEMEN = 5, 6, 7, 8
 local FIELD_X, FIELD_Y = 28, 3
-local DROP = 82221529
+local FIELD_RIFLES = {61, 62}
 local X_INFANTRY_AT = 35
 local DROP_ROUND = 3
 local DROP_ZONE = {{27, 20}, {28, 20}, {27, 21}, {28, 21}}
@@ -24,25 +24,11 @@ function startMission()
 end
 
 function barrierAndDump()
-  missionlib.moment("barrier", function()
-    ScriptManager:moveCameraEx(20, 14, 1, 1, true)
-    if Unit:getUnitById(ENGINEERS) ~= nil and Unit:getUnitById(BARRIER) ~= nil then
-      ScriptManager:moveUnitEx(ENGINEERS, 21, 13, true)
-      ScriptManager:removeUnitEx(BARRIER, true)
-    end
-    if Unit:getUnitById(RIFLEMEN) ~= nil and Unit:getUnitById(CRATES) ~= nil then
-      ScriptManager:captureUnitEx(RIFLEMEN, CRATES, true)
-    end
-  end, "T_M99003_SUB_2")
+  missionlib.clearAndCapture("barrier", {20, 14}, ENGINEERS, {21, 13}, BARRIER, RIFLEMEN, CRATES, "T_M99003_SUB_2")
 end
 
 function paratroopers()
-  missionlib.moment("drop", function()
-    local x, y = missionlib.freeTile(DROP_ZONE)
-    if x == nil then return end
-    ScriptManager:moveCameraEx(x, y, 1, 1, true)
-    ScriptManager:runAbility(missionlib.HUMAN, X_INFANTRY_AT, 0, DROP, x, y, 0)
-  end, "T_M99003_SUB_3")
+  missionlib.paratroopers("drop", missionlib.HUMAN, X_INFANTRY_AT, DROP_ZONE, "T_M99003_SUB_3")
 end
 
 function missionBriefed() barrierAndDump() end
@@ -50,14 +36,15 @@ function missionBriefed() barrierAndDump() end
 -- The dump counts from the next turn on, once the riflemen hold it.
 function missionTurnStarted(side, turn, round)
   if side ~= missionlib.HUMAN then return end
-  if missionlib.played("barrier") then missionlib.complete(3) end
+  if missionlib.played("barrier") then
+    missionlib.closeGap("barrier")
+    missionlib.complete(3)
+  end
   if round == DROP_ROUND then paratroopers() end
 end
 
 function onAirfieldDown(unit)
-  ScriptManager:removeTrigger("airfield")
-  ScriptManager:hideMarkerAt(FIELD_X, FIELD_Y)
-  missionlib.complete(1)
+  missionlib.reached(1, {"airfield"}, {FIELD_X, FIELD_Y})
 end
 
 function onHeadquartersDestroyed(unit)
@@ -67,13 +54,14 @@ end
 -- Squad 0 holds the city, squad 1 its trench line, squad 2 the airfield and squad 3 the oasis in
 -- the south.
 function missionOrders(squad)
-  if squad == 1 then
-    ScriptManager:addOrder(1, 31, 13, -1, 4, missionlib.ORDER_DEFEND)
-  elseif squad == 2 then
-    ScriptManager:addOrder(2, FIELD_X, FIELD_Y, ENEMY_AIRFIELD, 3, missionlib.ORDER_DEFEND)
-  elseif squad == 3 then
-    ScriptManager:addOrder(3, 22, 21, -1, 3, missionlib.ORDER_DEFEND)
-  else
-    ScriptManager:addOrder(squad, 36, 13, ENEMY_HQ, 3, missionlib.ORDER_DEFEND)
+  local order = missionlib.standingOrders(squad, {
+    [1] = {31, 13, -1, 4, missionlib.ORDER_DEFEND},
+    [2] = {FIELD_X, FIELD_Y, ENEMY_AIRFIELD, 3, missionlib.ORDER_DEFEND},
+    [3] = {22, 21, -1, 3, missionlib.ORDER_DEFEND},
+  }, {36, 13, ENEMY_HQ, 3, missionlib.ORDER_DEFEND})
+  -- The airfield's two rifle squads are the ones that step in when it is about to be taken.
+  if squad == 2 then
+    ScriptManager:setOrderPreventCaptureUnitIds(order, FIELD_RIFLES[1], FIELD_RIFLES[2])
+    ScriptManager:setPreventCaptureUnitCount(order, #FIELD_RIFLES)
   end
 end

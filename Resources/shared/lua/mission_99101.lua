@@ -7,7 +7,7 @@ require "lua.missionlib"
 local HQ, ENEMY_HQ = 1, 2
 local TRUCK_A, TRUCK_B, HEAVY_TANK = 3, 4, 5
 local HOLD_ROUNDS = 8
-local DROP = 82221529
+local X_TRUCK = 50
 local X_INFANTRY_AT = 35
 local DROP_ROUND = 3
 local DROP_ZONE = {{14, 11}, {14, 13}, {14, 12}, {15, 12}}
@@ -25,36 +25,47 @@ function startMission()
 end
 
 function trucksUp()
-  missionlib.moment("trucks", function()
-    ScriptManager:moveCameraEx(8, 12, 1, 1, true)
-    for _, move in ipairs({{TRUCK_A, 9, 12}, {TRUCK_B, 7, 12}}) do
-      if Unit:getUnitById(move[1]) ~= nil then ScriptManager:moveUnitEx(move[1], move[2], move[3], true) end
-    end
-    if Unit:getUnitById(TRUCK_A) ~= nil and Unit:getUnitById(HEAVY_TANK) ~= nil then
-      ScriptManager:supplyUnitEx(TRUCK_A, HEAVY_TANK, true)
-    end
-  end, "T_M99101_SUB_2")
+  missionlib.convoy("trucks", {8, 12}, {{TRUCK_A, 9, 12}, {TRUCK_B, 7, 12}}, TRUCK_A, HEAVY_TANK, "T_M99101_SUB_2")
 end
 
 function paratroopers()
-  missionlib.moment("drop", function()
-    local x, y = missionlib.freeTile(DROP_ZONE)
-    if x == nil then return end
-    ScriptManager:moveCameraEx(x, y, 1, 1, true)
-    ScriptManager:runAbility(missionlib.HUMAN, X_INFANTRY_AT, 0, DROP, x, y, 0)
-  end, "T_M99101_SUB_3")
+  missionlib.paratroopers("drop", missionlib.HUMAN, X_INFANTRY_AT, DROP_ZONE, "T_M99101_SUB_3")
 end
 
 function missionBriefed() trucksUp() end
 
 function missionTurnStarted(side, turn, round)
   if side ~= missionlib.HUMAN then return end
+  -- Supply trucks alone do not hold a line.
+  if ScriptManager:noUnitsLeftExt({missionlib.HUMAN, X_TRUCK}) then
+    missionlib.defeat()
+    return
+  end
+  markTheThirstyTank()
   if round >= 2 then missionlib.countDown(1) end
   if round == DROP_ROUND then paratroopers() end
 end
 
+-- The heavy tank carries the line: a marker shows on it while it runs short.
+function markTheThirstyTank()
+  local tank = Unit:getUnitById(HEAVY_TANK)
+  if tank == nil then return end
+  if tank:needSupplys() then
+    ScriptManager:showScaledMarkerAt(tank:getX(), tank:getY(), 0.8)
+  else
+    ScriptManager:hideMarkerAt(tank:getX(), tank:getY())
+  end
+end
+
+-- A truck lost on the computer's turn is told as the player's turn begins.
 function onConvoyHit(unit)
+  ScriptManager:storeToDict("convoy.lost", (ScriptManager:readFromDict("convoy.lost") or 0) + 1)
   missionlib.fail(2)
+  ScriptManager:runForPlayer(missionlib.HUMAN, "convoyLossTold")
+end
+
+function convoyLossTold()
+  if ScriptManager:readFromDict("convoy.lost") == 1 then ScriptManager:playSound("sfx_death_truck") end
 end
 
 function onHeadquartersDestroyed(unit)
@@ -64,9 +75,7 @@ end
 -- Squad 0 holds the town; the armour of squads 1 and 2 and the infantry of squad 3 come at the
 -- wadi.
 function missionOrders(squad)
-  if squad == 0 then
-    ScriptManager:addOrder(0, 34, 14, ENEMY_HQ, 3, missionlib.ORDER_DEFEND)
-  else
-    ScriptManager:addOrder(squad, 13, 12, -1, 5, missionlib.ORDER_ATTACK)
-  end
+  missionlib.standingOrders(squad, {
+    [0] = {34, 14, ENEMY_HQ, 3, missionlib.ORDER_DEFEND},
+  }, {13, 12, -1, 5, missionlib.ORDER_ATTACK})
 end

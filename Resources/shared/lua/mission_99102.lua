@@ -25,36 +25,17 @@ function startMission()
 end
 
 function scouts()
-  missionlib.moment("scouts", function()
-    ScriptManager:moveCameraEx(17, 8, 1, 1, true)
-    if Unit:getUnitById(SCOUT_CAR) ~= nil then ScriptManager:moveUnitEx(SCOUT_CAR, 17, 6, true) end
-    if Unit:getUnitById(ENGINEERS) ~= nil then
-      ScriptManager:moveUnitEx(ENGINEERS, 15, 20, true)
-      ScriptManager:detectMines(ENGINEERS)
-    end
-  end, "T_M99102_SUB_2")
+  missionlib.sendUnits("scouts", {17, 8}, {{SCOUT_CAR, 17, 6}, {ENGINEERS, 15, 20, detect = true}}, "T_M99102_SUB_2")
+  -- What the scout car sees from the rise is on the map from now on.
+  if Unit:getUnitById(SCOUT_CAR) ~= nil then ScriptManager:revealBlackFog(17, 6, 3) end
 end
 
 function reliefSpawns()
-  if missionlib.value("relief.lorry", 0) ~= 0 then return end
-  local x, y = missionlib.freeTile({{0, 15}, {0, 16}, {0, 14}})
-  if x == nil then return end
-  local lorry = ScriptManager:spawnUnitWithTransporter(missionlib.HUMAN, X_LORRY, X_RIFLEMEN, x, y, 0)
-  if lorry ~= nil then missionlib.store("relief.lorry", lorry:getId()) end
+  missionlib.spawnCarried("relief.lorry", missionlib.HUMAN, X_LORRY, X_RIFLEMEN, {{0, 15}, {0, 16}, {0, 14}})
 end
 
 function reliefArrives()
-  local id = missionlib.value("relief.lorry", 0)
-  if id == 0 or Unit:getUnitById(id) == nil then return end
-  missionlib.moment("relief", function()
-    local lorry = Unit:getUnitById(id)
-    ScriptManager:moveCameraEx(lorry:getX(), lorry:getY(), 1, 1, true)
-    local tx, ty = missionlib.freeTile(RELIEF_STOPS)
-    if tx ~= nil then ScriptManager:moveUnitEx(id, tx, ty, true) end
-    local cargo = ScriptManager:getUnitIdFromTransporterByIndex(id, 0)
-    local ux, uy = missionlib.freeTile(RELIEF_DROP[lorry:getX() .. "," .. lorry:getY()] or {})
-    if cargo ~= -1 and ux ~= nil then ScriptManager:unloadUnitFromTransporterEx(id, cargo, ux, uy, true) end
-  end, "T_M99102_SUB_3")
+  missionlib.carriedArrives("relief", "relief.lorry", RELIEF_STOPS, RELIEF_DROP, "T_M99102_SUB_3")
 end
 
 function missionBriefed() scouts() end
@@ -67,9 +48,10 @@ function missionTurnStarted(side, turn, round)
   if round == RELIEF_ROUND then reliefArrives() end
 end
 
+-- With the ford clear its guards fall back on the camp.
 function onMineCleared(x, y, disarmer)
-  ScriptManager:removeTrigger("ford")
-  missionlib.complete(2)
+  missionlib.reached(2, {"ford"})
+  ScriptManager:removeOrder(2, missionlib.value("ford.order", -1))
 end
 
 function onHeadquartersDestroyed(unit)
@@ -78,13 +60,11 @@ end
 
 -- Squad 0 holds the camp, squad 1 the bridge, squad 2 the ford, squad 3 the rocks in the north.
 function missionOrders(squad)
-  if squad == 1 then
-    ScriptManager:addOrder(1, 24, 7, -1, 3, missionlib.ORDER_DEFEND)
-  elseif squad == 2 then
-    ScriptManager:addOrder(2, 23, 21, -1, 3, missionlib.ORDER_DEFEND)
-  elseif squad == 3 then
-    ScriptManager:addOrder(3, 30, 4, -1, 3, missionlib.ORDER_DEFEND)
-  else
-    ScriptManager:addOrder(squad, 35, 12, ENEMY_HQ, 3, missionlib.ORDER_DEFEND)
-  end
+  local ford = missionlib.isOpen(2) and {23, 21, -1, 3, missionlib.ORDER_DEFEND} or nil
+  local order = missionlib.standingOrders(squad, {
+    [1] = {24, 7, -1, 3, missionlib.ORDER_DEFEND},
+    [2] = ford,
+    [3] = {30, 4, -1, 3, missionlib.ORDER_DEFEND},
+  }, {35, 12, ENEMY_HQ, 3, missionlib.ORDER_DEFEND})
+  if squad == 2 and ford ~= nil then missionlib.store("ford.order", order) end
 end

@@ -9,6 +9,8 @@ local HQ, ENEMY_HQ, ENEMY_AIRFIELD = 1, 2, 3
 local BARRIER, ENGINEERS, CRATES, RIFLEMEN, OUTPOST = 4, 5, 6, 7, 8
 local FIELD_X, FIELD_Y = 30, 3
 local COLUMN_ROUND = 3
+local WAR_MEDAL_XP = 1500
+local VICTORY_GOLD = 500
 local X_HEAVY, X_DESTROYER = 45, 46
 local COLUMN = {
   {template = X_HEAVY, from = {{15, 29}, {14, 29}}, to = {14, 26}},
@@ -23,47 +25,27 @@ function startMission()
   }, {human = missionlib.COMPUTER_HQ, computer = missionlib.HUMAN_HQ})
   ScriptManager:addOnUnitDestroyedTrigger(missionlib.COMPUTER, -1, ENEMY_AIRFIELD, "onAirfieldDown", "airfield")
   ScriptManager:showMarkerAt(FIELD_X, FIELD_Y)
+  -- The last headquarters is to fall, not to change hands; the barrier goes only to the engineers.
+  local hq = Unit:getUnitById(ENEMY_HQ)
+  if hq ~= nil then hq:setCanBeCaptured(false) end
+  local barrier = Unit:getUnitById(BARRIER)
+  if barrier ~= nil then barrier:setIsAttackable(false) end
+  -- The heavy tanks of this battle are the column's: the depot has none left to sell.
+  ScriptManager:removeReinforcementsFromBase(HQ, X_HEAVY)
+  -- The war's end is worth the campaign's medal.
+  ScriptManager:setMedalReward(WAR_MEDAL_XP)
   missionlib.playOpening(37, 15, 5, 15)
 end
 
 function barrierAndDump()
-  missionlib.moment("barrier", function()
-    ScriptManager:moveCameraEx(20, 16, 1, 1, true)
-    if Unit:getUnitById(ENGINEERS) ~= nil and Unit:getUnitById(BARRIER) ~= nil then
-      ScriptManager:moveUnitEx(ENGINEERS, 21, 15, true)
-      ScriptManager:removeUnitEx(BARRIER, true)
-    end
-    if Unit:getUnitById(RIFLEMEN) ~= nil and Unit:getUnitById(CRATES) ~= nil then
-      ScriptManager:captureUnitEx(RIFLEMEN, CRATES, true)
-    end
-  end, "T_M99103_SUB_2")
+  missionlib.clearAndCapture("barrier", {20, 16}, ENGINEERS, {21, 15}, BARRIER, RIFLEMEN, CRATES, "T_M99103_SUB_2")
 end
 
 -- The column stands at the south edge from the computer's turn before.
-function columnSpawns()
-  if missionlib.value("column.spawned", 0) ~= 0 then return end
-  missionlib.store("column.spawned", 1)
-  for i, tank in ipairs(COLUMN) do
-    local x, y = missionlib.freeTile(tank.from)
-    if x ~= nil then
-      local unit = ScriptManager:spawnUnit(missionlib.HUMAN, tank.template, x, y, 0)
-      if unit ~= nil then missionlib.store("column." .. i, unit:getId()) end
-    end
-  end
-end
+function columnSpawns() missionlib.spawnColumn("column", missionlib.HUMAN, COLUMN) end
 
 function columnAttacks()
-  missionlib.moment("column", function()
-    ScriptManager:moveCameraEx(14, 26, 1, 1, true)
-    for i, tank in ipairs(COLUMN) do
-      local id = missionlib.value("column." .. i, 0)
-      if id ~= 0 and Unit:getUnitById(id) ~= nil then
-        local x, y = missionlib.freeTile({tank.to})
-        if x ~= nil then ScriptManager:moveUnitEx(id, x, y, true) end
-        if Unit:getUnitById(OUTPOST) ~= nil then ScriptManager:attackUnitEx(id, OUTPOST, true) end
-      end
-    end
-  end, "T_M99103_SUB_3")
+  missionlib.columnAttacks("column", "column", COLUMN, {14, 26}, OUTPOST, "T_M99103_SUB_3")
 end
 
 function missionBriefed() barrierAndDump() end
@@ -74,30 +56,39 @@ function missionTurnStarted(side, turn, round)
     if round == COLUMN_ROUND - 1 then columnSpawns() end
     return
   end
-  if missionlib.played("barrier") then missionlib.complete(3) end
+  if missionlib.played("barrier") then
+    missionlib.closeGap("barrier")
+    missionlib.complete(3)
+  end
   if round == COLUMN_ROUND then columnAttacks() end
 end
 
+-- Won: the bells ring over the fallen headquarters and nothing of the battle fires any more.
+local function warIsOver()
+  if ScriptManager:getMissionStatus(1) ~= missionlib.DONE or ScriptManager:getMissionStatus(2) ~= missionlib.DONE then
+    return
+  end
+  ScriptManager:playSound("sfx_win_gold")
+  ScriptManager:showGoldAnimation(37, 15, VICTORY_GOLD)
+  ScriptManager:removeAllTriggers()
+end
+
 function onAirfieldDown(unit)
-  ScriptManager:removeTrigger("airfield")
-  ScriptManager:hideMarkerAt(FIELD_X, FIELD_Y)
-  missionlib.complete(1)
+  missionlib.reached(1, {"airfield"}, {FIELD_X, FIELD_Y})
+  warIsOver()
 end
 
 function onHeadquartersDestroyed(unit)
   missionlib.headquartersDestroyed(unit, 2)
+  warIsOver()
 end
 
 -- Squad 0 holds the city, squad 1 its trench line, squad 2 the airfield and squad 3, the armour
 -- in the south, goes for the Legion's headquarters.
 function missionOrders(squad)
-  if squad == 1 then
-    ScriptManager:addOrder(1, 33, 15, -1, 4, missionlib.ORDER_DEFEND)
-  elseif squad == 2 then
-    ScriptManager:addOrder(2, FIELD_X, FIELD_Y, ENEMY_AIRFIELD, 3, missionlib.ORDER_DEFEND)
-  elseif squad == 3 then
-    ScriptManager:addOrder(3, 2, 15, HQ, missionlib.WHOLE_MAP, missionlib.ORDER_ATTACK)
-  else
-    ScriptManager:addOrder(squad, 37, 15, ENEMY_HQ, 3, missionlib.ORDER_DEFEND)
-  end
+  missionlib.standingOrders(squad, {
+    [1] = {33, 15, -1, 4, missionlib.ORDER_DEFEND},
+    [2] = {FIELD_X, FIELD_Y, ENEMY_AIRFIELD, 3, missionlib.ORDER_DEFEND},
+    [3] = {2, 15, HQ, missionlib.WHOLE_MAP, missionlib.ORDER_ATTACK},
+  }, {37, 15, ENEMY_HQ, 3, missionlib.ORDER_DEFEND})
 end

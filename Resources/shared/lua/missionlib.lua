@@ -198,6 +198,7 @@ end
 
 function missionlib_afterOpening()
   local level = value("ml.level", 0)
+  ScriptManager:preparePopupText()
   ScriptManager:displayPopup("T_M" .. level .. "_POPUP_1", "missionlib_onBriefed", "missionlib_onBriefed")
 end
 
@@ -231,5 +232,6 @@ function missionlib_onGameResume()
 end
 
 require "lua.missionlib.guide"
+require "lua.missionlib.moments"
 
 return M
