@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -19,95 +20,18 @@ using dunefront::BindingCall;
 using dunefront::BindingRow;
 using dunefront::BindingRows;
 
-// "Class.name" of the functions no shipped script calls yet, and of those that do nothing; one a
-// line, so that missions taking names off it in parallel merge cleanly.
+// "Class.name" of the functions no shipped script calls yet; one a line, so that missions taking
+// names off it in parallel merge cleanly.
 const std::set<std::string> kNotCalled = {
-    "Array.count",
-    "Array.indexOfObject",
     "Array.objectAtIndex",
-    "HexTile.getMapPositionX",
-    "HexTile.getMapPositionY",
-    "HexTile.getTileAt",
-    "HexTile.hasSmoke",
-    "OrderMessageData.getError",
-    "OrderMessageData.getErrorCount",
-    "OrderMessageData.getOrderId",
-    "OrderMessageData.getOrderType",
     "ScriptManager.activateInteractionButton",
-    "ScriptManager.activateSwitchButton",
-    "ScriptManager.addOnBridgeDetonateTrigger",
-    "ScriptManager.addOnBridgeRepairTrigger",
-    "ScriptManager.addOnDropUnitTrigger",
-    "ScriptManager.addOnGameStartTrigger",
-    "ScriptManager.addOnInteractionButtonDeselectedTrigger",
-    "ScriptManager.addOnInteractionButtonSelectedTrigger",
-    "ScriptManager.addOnMineDetectedTrigger",
-    "ScriptManager.addOnMineTriggeredTrigger",
-    "ScriptManager.addOnOrderCantCaptureTrigger",
-    "ScriptManager.addOnOrderDefendHelpTrigger",
-    "ScriptManager.addOnPlayerSquadDestroyedTrigger",
-    "ScriptManager.addOnSmokeTrigger",
-    "ScriptManager.addOnSpawnUnitTrigger",
-    "ScriptManager.addOnSquadDestroyedTrigger",
-    "ScriptManager.addOnSwitchTrigger",
-    "ScriptManager.addOnTileDeselectedTrigger",
-    "ScriptManager.addOnTileSelectedTrigger",
-    "ScriptManager.addOnTransformedTrigger",
-    "ScriptManager.addOnUnitBySonarDetectedTrigger",
-    "ScriptManager.addOnUnitCreatedTrigger",
-    "ScriptManager.addOnUnitDeselectedTrigger",
-    "ScriptManager.addOnUnitInstantSuppliedTrigger",
-    "ScriptManager.addOnUnitMovedTrigger",
-    "ScriptManager.addOnUnitOccupiedTrigger",
-    "ScriptManager.addOnUnitRotatedTrigger",
-    "ScriptManager.addPopupTextParameter",
     "ScriptManager.addReinforcementsToBase",
-    "ScriptManager.addTriggerLine",
-    "ScriptManager.addTriggerRadius",
-    "ScriptManager.addTriggerTile",
-    "ScriptManager.blockGlobalAbilityButton",
-    "ScriptManager.blockGlobalAbilityMenu",
-    "ScriptManager.blockInputOnce",
-    "ScriptManager.blockInteractionButton",
-    "ScriptManager.blockUI",
-    "ScriptManager.canSeeTile",
-    "ScriptManager.captureUnit",
-    "ScriptManager.clearAiAttackPriorities",
-    "ScriptManager.clickFinger",
-    "ScriptManager.closeGlobalAbilityMenu",
-    "ScriptManager.createMissionForFaction",
-    "ScriptManager.deleteIntArray",
-    "ScriptManager.deleteValue",
-    "ScriptManager.disableAICalculation",
     "ScriptManager.disableComponent",
-    "ScriptManager.disableGlobalAbilityButton",
-    "ScriptManager.disableGlobalAbilityMenu",
-    "ScriptManager.disableInteractionButton",
-    "ScriptManager.disableOrderFlag",
-    "ScriptManager.disableSkipCutsceneButton",
-    "ScriptManager.disableSkipReplayButton",
-    "ScriptManager.dismissSubtitle",
-    "ScriptManager.displaySubtitle",
     "ScriptManager.enableAICalculation",
     "ScriptManager.enableComponent",
-    "ScriptManager.enableGlobalAbilityMenu",
-    "ScriptManager.enableSkipCutsceneButton",
-    "ScriptManager.enableSkipReplayButton",
     "ScriptManager.endMultiplayerGame",
     "ScriptManager.endMultiplayerGameByFaction",
     "ScriptManager.endTurn",
-    "ScriptManager.gainXP",
-    "ScriptManager.getAiAttackPriorityTemplateId",
-    "ScriptManager.getAiAttackPriorityUnitId",
-    "ScriptManager.getCurrentCameraPosition",
-    "ScriptManager.getCurrentRound",
-    "ScriptManager.getCurrentTurn",
-    "ScriptManager.getNearestFogArea",
-    "ScriptManager.getPlayerByFactionID",
-    "ScriptManager.getSquadOrderCount",
-    "ScriptManager.getSquadUnits",
-    "ScriptManager.hasSmoke",
-    "ScriptManager.isVisibleTargetToAttackInArea",
     "ScriptManager.mergeSquads",
     "ScriptManager.moveFingerToTile",
     "ScriptManager.moveFingerToUnit",
@@ -115,13 +39,11 @@ const std::set<std::string> kNotCalled = {
     "ScriptManager.openGlobalAbilityMenu",
     "ScriptManager.openShop",
     "ScriptManager.playSound",
-    "ScriptManager.preparePopupText",
     "ScriptManager.readFromDict",
     "ScriptManager.releaseUnit",
     "ScriptManager.removeAllTriggers",
     "ScriptManager.removeMission",
     "ScriptManager.removeOrder",
-    "ScriptManager.removeReinforcementsFromBase",
     "ScriptManager.removeUnit",
     "ScriptManager.retainUnit",
     "ScriptManager.revealBlackFog",
@@ -149,24 +71,6 @@ const std::set<std::string> kNotCalled = {
     "ScriptManager.stopHighlightingGlobalAbilityMenu",
     "ScriptManager.stopHighlightingInteractionButton",
     "ScriptManager.storeToDict",
-    "ScriptManager.unblockGlobalAbilityButton",
-    "ScriptManager.unblockInputOnce",
-    "ScriptManager.unblockInteractionButton",
-    "Unit.getActionPoints",
-    "Unit.getAmmo",
-    "Unit.getCurrentHexTile",
-    "Unit.getFuel",
-    "Unit.getHealth",
-    "Unit.getIsEntrenched",
-    "Unit.getIsHidden",
-    "Unit.getLoadedUnitAt",
-    "Unit.getMineAt",
-    "Unit.getPlaneTurns",
-    "Unit.getRotation",
-    "Unit.getSquadId",
-    "Unit.getSupplyLoad",
-    "Unit.getTransporterUnit",
-    "Unit.hasAttacksLeft",
     "Unit.needSupplys",
     "Unit.setActionPoints",
     "Unit.setAllowCounterAttack",
@@ -180,6 +84,22 @@ const std::set<std::string> kNotCalled = {
     "Unit.setMaxPlaneTurns",
     "Unit.setPlaneTurns",
     "Unit.setSupplyLoad",
+};
+
+// Functions that read their arguments and change nothing on this platform: a mission calling
+// them would meet no flow at all, so none has to.
+const std::set<std::string> kNoOpByDesign = {
+    // Always answers -1, whatever the list holds.
+    "Array.indexOfObject",
+    // Stored and saved, but the match runs only the level file's game-start records, and the
+    // script's main chunk, where such a call would stand, runs before them.
+    "ScriptManager.addOnGameStartTrigger",
+    // No happening of the match fires a unit-rotated record.
+    "ScriptManager.addOnUnitRotatedTrigger",
+    // No unit of the game detects by sonar, so no sonar-detected record is ever fired.
+    "ScriptManager.addOnUnitBySonarDetectedTrigger",
+    // Sets a switch of every player that is saved and read back, and that nothing else reads.
+    "ScriptManager.disableAICalculation",
 };
 
 // The shipped scripts with their comments taken out, one text.
@@ -215,6 +135,10 @@ TEST(ShippedScriptUseTest, EveryApiFunctionButTheListedOnesIsCalledByAShippedScr
       // Placeholders that take anything and do nothing.
       if (row.call == BindingCall::Unchecked) continue;
       const std::string name = std::string(row.module) + "." + row.name;
+      if (kNoOpByDesign.count(name) != 0) {
+        listedRows.insert(name);
+        continue;
+      }
       const bool listed = kNotCalled.count(name) != 0;
       if (listed) listedRows.insert(name);
       const bool isCalled = called(scripts, row);
@@ -229,10 +153,17 @@ TEST(ShippedScriptUseTest, EveryApiFunctionButTheListedOnesIsCalledByAShippedScr
   for (const std::string& name : nowCalled) text += " " + name;
   EXPECT_TRUE(nowCalled.empty()) << "called now, take off the list:" << text;
   text.clear();
-  for (const std::string& name : kNotCalled) {
-    if (listedRows.count(name) == 0) text += " " + name;
+  for (const std::set<std::string>* list : {&kNotCalled, &kNoOpByDesign}) {
+    for (const std::string& name : *list) {
+      if (listedRows.count(name) == 0) text += " " + name;
+    }
   }
   EXPECT_TRUE(text.empty()) << "listed, but not in the table:" << text;
+  text.clear();
+  for (const std::string& name : kNoOpByDesign) {
+    if (kNotCalled.count(name) != 0) text += " " + name;
+  }
+  EXPECT_TRUE(text.empty()) << "on both lists:" << text;
 }
 
 }  // namespace
