@@ -1,10 +1,11 @@
-// Level data load times: the four shipped files, a synthetic level file of 100 levels of 40 x 30
-// that place every one of the 70 unit templates, and each shipped level alone in a level file of
-// its own, with its time per tile so that levels of any size compare.
+// Level data load times: the four shipped files, each shipped level alone (per tile, so a new
+// level can be held against the largest one), and a synthetic level file of 100 levels of 40 x 30
+// that place every one of the 70 unit templates.
 #include <benchmark/benchmark.h>
 
-#include <nlohmann/json.hpp>
+#include <algorithm>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,17 @@ using namespace dunefront;
 
 namespace {
 
+// One shipped level compiled into a file of its own, beside its campaign's record.
+struct SingleLevel {
+  int id = 0;
+  std::string name;
+  int tiles = 0;
+  std::string bytes;
+};
+
 struct Compiled {
   std::vector<std::pair<std::string, std::string>> shipped;
+  std::vector<SingleLevel> levels;
   std::string synthetic;
   std::string syntheticError;  // the compiler's first complaint when the synthetic file failed
 };
@@ -64,6 +74,33 @@ std::string syntheticLevels(levelc::SourceLimits& limits, std::string& error) {
   return levelc::LevelFileWriter::toBytes(contents);
 }
 
+// Each level of the campaigns file on its own: its campaign's record holding that level alone.
+std::vector<SingleLevel> singleLevels(levelc::SourceLimits& limits) {
+  std::vector<SingleLevel> out;
+  const std::string path = std::string(DF_CONTENT_DATA_DIR) + "/level.json";
+  std::ifstream in(path);
+  const nlohmann::json source = nlohmann::json::parse(in, nullptr, false);
+  if (source.is_discarded() || !source.contains("campaigns")) return out;
+  for (const nlohmann::json& campaign : source["campaigns"]) {
+    for (const nlohmann::json& level : campaign.value("levels", nlohmann::json::array())) {
+      nlohmann::json alone = source;
+      alone["campaigns"] = nlohmann::json::array({campaign});
+      alone["campaigns"][0]["levels"] = nlohmann::json::array({level});
+      LevelFileContents contents;
+      std::vector<std::string> errors;
+      levelc::SourceLimits own = limits;
+      if (!levelc::SourceCompiler::parse(alone, path, own, contents, errors) || contents.campaigns.empty() ||
+          contents.campaigns[0].levels.empty()) {
+        continue;
+      }
+      const LevelData& compiledLevel = contents.campaigns[0].levels[0];
+      out.push_back({compiledLevel.id, compiledLevel.name, compiledLevel.getMapWidth() * compiledLevel.getMapHeight(),
+                     levelc::LevelFileWriter::toBytes(contents)});
+    }
+  }
+  return out;
+}
+
 const Compiled& compiled() {
   static const Compiled c = [] {
     Compiled out;
@@ -75,6 +112,7 @@ const Compiled& compiled() {
                                           errors);
       out.shipped.emplace_back(name, bytes);
     }
+    out.levels = singleLevels(limits);
     out.synthetic = syntheticLevels(limits, out.syntheticError);
     return out;
   }();
@@ -93,6 +131,38 @@ void BM_LoadShippedFiles(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadShippedFiles)->Unit(benchmark::kMillisecond);
 
+// The tables of the other shipped files stand, as in the game; only the level's own file loads.
+void BM_LoadShippedLevel(benchmark::State& state, const SingleLevel& level) {
+  const Compiled& c = compiled();
+  for (auto _ : state) {
+    state.PauseTiming();
+    battlefield::resetTables();
+    for (const auto& file : c.shipped) {
+      if (file.first != "level") LevelData::loadDataBytes(file.first, file.second);
+    }
+    state.ResumeTiming();
+    if (!LevelData::loadDataBytes("level " + std::to_string(level.id), level.bytes)) {
+      state.SkipWithError("the level's own file was refused");
+    }
+  }
+  state.counters["tiles"] = level.tiles;
+  state.counters["per_tile"] =
+      benchmark::Counter(level.tiles, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  battlefield::resetTables();
+}
+
+// Registered from the level file itself, so a new shipped level is timed without an edit here.
+[[maybe_unused]] const bool registered = [] {
+  for (const SingleLevel& level : compiled().levels) {
+    std::string name = level.name;
+    name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
+    benchmark::RegisterBenchmark(("BM_LoadShippedLevel/" + std::to_string(level.id) + "/" + name).c_str(),
+                                 [&level](benchmark::State& state) { BM_LoadShippedLevel(state, level); })
+        ->Unit(benchmark::kMicrosecond);
+  }
+  return true;
+}();
+
 void BM_LoadSyntheticLevels(benchmark::State& state) {
   const Compiled& c = compiled();
   if (c.synthetic.empty()) {
@@ -110,87 +180,5 @@ void BM_LoadSyntheticLevels(benchmark::State& state) {
   battlefield::resetTables();
 }
 BENCHMARK(BM_LoadSyntheticLevels)->Unit(benchmark::kMillisecond);
-
-struct OneLevel {
-  std::string name;
-  int tiles = 0;
-  std::string bytes;
-  std::string error;
-};
-
-// Each shipped level compiled alone, with the factions and abilities its file refers to.
-std::vector<OneLevel> oneLevelFiles() {
-  std::vector<OneLevel> out;
-  compiled();
-  levelc::SourceLimits limits;
-  for (const std::string& name : levelc::SourceCompiler::sourceNames()) {
-    if (name == "level") break;
-    dunefront::LevelFileContents contents;
-    std::vector<std::string> errors;
-    levelc::SourceCompiler::readFile(std::string(DF_CONTENT_DATA_DIR) + "/" + name + ".json", limits, contents, errors);
-  }
-  std::ifstream in(std::string(DF_CONTENT_DATA_DIR) + "/level.json");
-  const nlohmann::json source = nlohmann::json::parse(in, nullptr, false);
-  if (source.is_discarded()) return out;
-  for (const nlohmann::json& campaign : source.value("campaigns", nlohmann::json::array())) {
-    for (const nlohmann::json& level : campaign.value("levels", nlohmann::json::array())) {
-      OneLevel one;
-      one.name = std::to_string(level.value("id", 0));
-      nlohmann::json alone = campaign;
-      alone["levels"] = nlohmann::json::array({level});
-      const nlohmann::json file = {{"factions", source.value("factions", nlohmann::json::array())},
-                                   {"abilities", source.value("abilities", nlohmann::json::array())},
-                                   {"campaigns", nlohmann::json::array({alone})}};
-      levelc::SourceLimits own = limits;
-      LevelFileContents contents;
-      std::vector<std::string> errors;
-      if (levelc::SourceCompiler::parse(file, "level.json", own, contents, errors)) {
-        one.bytes = levelc::LevelFileWriter::toBytes(contents);
-      } else {
-        one.error = errors.empty() ? std::string("refused without a reason") : errors.front();
-      }
-      out.push_back(one);
-    }
-  }
-  return out;
-}
-
-void BM_LoadOneLevel(benchmark::State& state, const OneLevel& one) {
-  if (one.bytes.empty()) {
-    state.SkipWithError(("the level did not compile alone: " + one.error).c_str());
-    return;
-  }
-  const Compiled& c = compiled();
-  for (auto _ : state) {
-    state.PauseTiming();
-    battlefield::resetTables();
-    for (const auto& file : c.shipped) {
-      if (file.first != "level" && !LevelData::loadDataBytes(file.first, file.second)) {
-        state.SkipWithError("a shipped file was refused");
-      }
-    }
-    state.ResumeTiming();
-    if (!LevelData::loadDataBytes("level", one.bytes)) state.SkipWithError("the level was refused alone");
-  }
-  const LevelData* level = LevelData::getLevelDataById(std::stoi(one.name));
-  const int tiles = level != nullptr ? level->getMapWidth() * level->getMapHeight() : 0;
-  state.counters["tiles"] = tiles;
-  if (tiles > 0) {
-    state.counters["per_tile"] =
-        benchmark::Counter(static_cast<double>(tiles) * static_cast<double>(state.iterations()),
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-  }
-  battlefield::resetTables();
-}
-
-const bool kOneLevelRegistered = [] {
-  static const std::vector<OneLevel> levels = oneLevelFiles();
-  for (const OneLevel& one : levels) {
-    benchmark::RegisterBenchmark(("BM_LoadOneLevel/" + one.name).c_str(),
-                                 [&one](benchmark::State& state) { BM_LoadOneLevel(state, one); })
-        ->Unit(benchmark::kMicrosecond);
-  }
-  return true;
-}();
 
 }  // namespace

@@ -41,7 +41,7 @@ const Mission kMissions[] = {
     {95002, 1, {25}, 250 + 80},
     {95003, 1, {22}, 300},
     {96001, 1, {3}, 400},
-    {96002, 1, {25}, 350},
+    {96002, 1, {25}, 350 + 50},
     {96003, 1, {40}, 500},
     // The later Scorpion campaigns: the kept objectives count with the victory; a hold cut short
     // by the fallen headquarters pays nothing for the rounds not held.

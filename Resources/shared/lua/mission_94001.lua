@@ -6,6 +6,8 @@ require "lua.missionlib"
 local HQ, ENEMY_HQ = 1, 17
 local CRUISER, TRUCK_A, TRUCK_B = 10, 15, 16
 local HOLD_ROUNDS = 6
+-- Below this the lead cruiser had better come back to the trucks.
+local CRUISER_LOW_FUEL, CRUISER_LOW_HEALTH = 6, 30
 local RELIEF_ROUND = 4
 local L_LORRY, L_INFANTRY_AT = 18, 5
 -- Where the relief may set its infantry down, by where the lorry stopped: open ground beside it.
@@ -25,6 +27,9 @@ function startMission()
   missionlib.keep({2})
   ScriptManager:addOnUnitDestroyedTrigger(missionlib.HUMAN, -1, TRUCK_A, "onConvoyHit", "convoy.a")
   ScriptManager:addOnUnitDestroyedTrigger(missionlib.HUMAN, -1, TRUCK_B, "onConvoyHit", "convoy.b")
+  -- The salt works' crates along the road: whoever of ours drives over one is paid for the find.
+  ScriptManager:addOnUnitInstantSuppliedTrigger(missionlib.HUMAN, -1, -1, "onCratePickedUp", "crates")
+  ScriptManager:addOnUnitMovedTrigger(missionlib.HUMAN, -1, CRUISER, "onCruiserMoved", "cruiser.moved")
   missionlib.playOpening(12, 8, 3, 8)
 end
 
@@ -36,7 +41,8 @@ function convoyArrives()
       local truck = Unit:getUnitById(move[1])
       if truck ~= nil then ScriptManager:moveUnitEx(move[1], move[2], move[3], true) end
     end
-    if Unit:getUnitById(TRUCK_A) ~= nil and Unit:getUnitById(CRUISER) ~= nil then
+    local truck, cruiser = Unit:getUnitById(TRUCK_A), Unit:getUnitById(CRUISER)
+    if truck ~= nil and cruiser ~= nil and truck:getSupplyLoad() > 0 then
       ScriptManager:supplyUnitEx(TRUCK_A, CRUISER, true)
     end
   end, "T_M94001_SUB_2")
@@ -60,12 +66,15 @@ function reliefArrives()
     ScriptManager:moveCameraEx(lorry:getX(), lorry:getY(), 1, 1, true)
     local tx, ty = missionlib.freeTile(RELIEF_STOPS)
     if tx ~= nil then ScriptManager:moveUnitEx(id, tx, ty, true) end
-    local cargo = ScriptManager:getUnitIdFromTransporterByIndex(id, 0)
+    -- The infantry still aboard: the lorry's own cargo list, seen from both ends.
+    local cargo = lorry:getLoadedUnitAt(0)
     local ux, uy = missionlib.freeTile(RELIEF_DROP[lorry:getX() .. "," .. lorry:getY()] or {})
-    if cargo ~= -1 and ux ~= nil then
-      ScriptManager:unloadUnitFromTransporterEx(id, cargo, ux, uy, true)
+    if cargo ~= nil and cargo:getTransporterUnit() ~= nil and ux ~= nil then
+      ScriptManager:unloadUnitFromTransporterEx(id, cargo:getId(), ux, uy, true)
     end
   end, "T_M94001_SUB_3")
+  -- Landed, the lorry is one truck among the others; nothing asks for it by name again.
+  if missionlib.played("relief") then ScriptManager:deleteValue("relief.lorry") end
 end
 
 function missionBriefed() convoyArrives() end
@@ -81,6 +90,18 @@ end
 
 function onConvoyHit(unit)
   missionlib.fail(2)
+end
+
+-- The lead cruiser, run dry or shot up out in front, is called back to the convoy once.
+function onCruiserMoved(unit)
+  if unit == nil or (unit:getFuel() > CRUISER_LOW_FUEL and unit:getHealth() > CRUISER_LOW_HEALTH) then return end
+  ScriptManager:removeTrigger("cruiser.moved")
+  ScriptManager:displaySubtitleAutoWithCallback("T_M94001_SUB_4", "")
+end
+
+-- A crate found on the road pays the finder's crew a little experience, more the later it is.
+function onCratePickedUp(unit)
+  ScriptManager:gainXP(missionlib.HUMAN, 5 * ScriptManager:getCurrentRound())
 end
 
 function onHeadquartersDestroyed(unit) missionlib.headquartersDestroyedWins(unit, 3) end

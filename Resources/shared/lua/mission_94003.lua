@@ -5,11 +5,12 @@ require "lua.missionlib"
 -- the trench line for eight rounds with the flamethrowers up; the Legion headquarters fallen wins
 -- at once, and the bunker destroyed is worth its own reward.
 
-local HQ, ENGINEERS, ENEMY_HQ, BUNKER = 1, 4, 25, 26
+local HQ, MORTAR, ENGINEERS, ENEMY_HQ, BUNKER = 1, 3, 4, 25, 26
 local L_LORRY, L_FLAMETHROWER = 18, 6
 local HOLD_ROUNDS, FLAMERS_ROUND = 8, 4
 local LORRY_ENTRY = {{0, 9}, {0, 8}, {0, 10}}
 local LORRY_STOPS = {{5, 9}, {6, 9}, {4, 9}}
+local TRENCH = "trench"
 
 function startMission()
   missionlib.setUp(94003, 12, {
@@ -19,6 +20,12 @@ function startMission()
     {id = 4, primary = false, key = "T_M94003_OBJ_4", xp = 300},
   })
   ScriptManager:addOnUnitDestroyedTrigger(missionlib.COMPUTER, -1, BUNKER, "onBunkerDown", "bunker")
+  -- Our trench line: the ground the Legion must not reach, from the ruins down to the road.
+  ScriptManager:addOnEnterTileTrigger(-2, -2, missionlib.COMPUTER, -1, -1, false, "onTrenchReached", TRENCH)
+  ScriptManager:addTriggerLine(TRENCH, 8, 6, 8, 12)
+  ScriptManager:addTriggerRadius(TRENCH, 7, 9, 1)
+  ScriptManager:addTriggerTile(TRENCH, 9, 9)
+  ScriptManager:addOnSmokeTrigger(missionlib.HUMAN, -1, MORTAR, -1, -1, "onSmokeLaid", "smoke")
   missionlib.playOpening(14, 9, 6, 9)
 end
 
@@ -28,7 +35,9 @@ function creepIntoTheRuins()
     ScriptManager:moveCameraEx(12, 9, 1, 1, true)
     if Unit:getUnitById(ENGINEERS) ~= nil and Unit:getUnitAt(12, 9) == nil then
       ScriptManager:moveUnitEx(ENGINEERS, 12, 9, true)
-      ScriptManager:fortifyUnit(ENGINEERS, true)
+      -- Digging in takes what the walk left of their action points.
+      local engineers = Unit:getUnitById(ENGINEERS)
+      if engineers ~= nil and engineers:getActionPoints() > 0 then ScriptManager:fortifyUnit(ENGINEERS, true) end
     end
   end, "T_M94003_SUB_2")
 end
@@ -63,8 +72,25 @@ function missionTurnStarted(side, turn, round)
   if round == FLAMERS_ROUND then flamethrowersArrive() end
 end
 
+-- Our mortar's smoke over Legion guns blinds them: the crew is paid for each one it covers.
+function onSmokeLaid(unit, x, y, covered, count)
+  ScriptManager:gainXP(missionlib.HUMAN, 10 * count)
+end
+
 function onBunkerDown(unit)
   missionlib.complete(3)
+end
+
+-- The Legion at the wire: said once, with the spot marked, and said only when the engineers in
+-- the ruins are no longer dug in to stop them.
+function onTrenchReached(x, y)
+  -- Through our own smoke they come unseen.
+  if ScriptManager:hasSmoke(x, y) then return end
+  local engineers = Unit:getUnitById(ENGINEERS)
+  if engineers ~= nil and engineers:getIsEntrenched() then return end
+  ScriptManager:removeTrigger(TRENCH)
+  ScriptManager:showMarkerAt(x, y)
+  ScriptManager:displaySubtitleAutoWithCallback("T_M94003_SUB_4", "")
 end
 
 function onHeadquartersDestroyed(unit) missionlib.headquartersDestroyedWins(unit, 4) end
@@ -72,6 +98,11 @@ function onHeadquartersDestroyed(unit) missionlib.headquartersDestroyedWins(unit
 -- Squad 0 armour counter-attacks at our line, squad 1 holds the crossroads, squad 2 the
 -- headquarters and squad 3, the aircraft, strikes at ours.
 function missionOrders(squad)
+  -- Once the flamethrowers are up the armour looks for them first, and for nothing else.
+  if missionlib.played("flamers") and ScriptManager:getAiAttackPriorityTemplateId(L_FLAMETHROWER) == 0 then
+    ScriptManager:clearAiAttackPriorities()
+    ScriptManager:setAiAttackPriority(L_FLAMETHROWER, 10, true)
+  end
   if squad == 0 then
     ScriptManager:addOrder(0, 9, 9, -1, 5, missionlib.ORDER_ATTACK)
   elseif squad == 1 then

@@ -18,6 +18,10 @@ function startMission()
     {id = 3, primary = false, key = "T_M95001_OBJ_3", xp = 250},
   })
   ScriptManager:addOnMineDisamedTrigger(-1, "onMineCleared", "ford")
+  ScriptManager:addOnMineDetectedTrigger(missionlib.COMPUTER, -1, -1, "onMineFound", "ford.found")
+  ScriptManager:addOnMineTriggeredTrigger(missionlib.COMPUTER, -1, -1, "onMineSetOff", "ford.blast")
+  ScriptManager:addOnBridgeDetonateTrigger(-1, -1, -1, "onBridgeBlown", "bridge.blown")
+  ScriptManager:addOnBridgeRepairTrigger(missionlib.HUMAN, -1, -1, "onBridgeRepaired", "bridge.repaired")
   -- At once, not after its animation, so the first turns meet the same storm however the frames
   -- fall.
   missionlib.store("storm", ScriptManager:spawnSandstorm(FORD_X, FORD_Y, 2, false, true))
@@ -41,8 +45,14 @@ function sweepTheFord()
   missionlib.moment("sweep", function()
     local engineers = Unit:getUnitById(ENGINEERS)
     if engineers == nil then return end
-    ScriptManager:moveCameraEx(FORD_X, FORD_Y, 1, 1, true)
-    local x, y = missionlib.freeTile({{13, 15}, {13, 14}, {13, 16}, {12, 15}})
+    -- The camera follows the engineers down until the ford itself is in sight.
+    if ScriptManager:canSeeTile(missionlib.HUMAN, FORD_X, FORD_Y) then
+      ScriptManager:moveCameraEx(FORD_X, FORD_Y, 1, 1, true)
+    else
+      local at = engineers:getCurrentHexTile()
+      ScriptManager:moveCameraEx(at:getMapPositionX(), at:getMapPositionY(), 1, 1, true)
+    end
+    local x, y = missionlib.freeTile(clearOfSmoke({{13, 15}, {13, 14}, {13, 16}, {12, 15}}))
     if x ~= nil then ScriptManager:moveUnitEx(ENGINEERS, x, y, true) end
     ScriptManager:detectMines(ENGINEERS)
     local storm = missionlib.value("storm", -1)
@@ -63,8 +73,37 @@ function missionTurnStarted(side, turn, round)
   end
 end
 
+-- The tiles of the list that no smoke lies on: the engineers search by eye.
+function clearOfSmoke(tiles)
+  local clear = {}
+  for _, t in ipairs(tiles) do
+    local tile = HexTile:getTileAt(t[1], t[2])
+    if tile ~= nil and not tile:hasSmoke() then clear[#clear + 1] = t end
+  end
+  return clear
+end
+
 function onMineCleared(x, y, disarmer)
+  ScriptManager:hideMarkerAt(x, y)
   missionlib.advance(2)
+end
+
+-- A mine found is marked on the map for the drivers until it is lifted.
+function onMineFound(x, y, mineId)
+  if Unit:getMineAt(x, y) ~= nil then ScriptManager:showMarkerAt(x, y) end
+end
+
+-- A mine that goes off under one of ours can no longer be lifted: the ford is not cleared.
+function onMineSetOff(x, y, unitId, mineId)
+  missionlib.fail(2)
+end
+
+function onBridgeBlown(engineer, bridge)
+  ScriptManager:displaySubtitleAutoWithCallback("T_M95001_SUB_4", "")
+end
+
+function onBridgeRepaired(engineer, bridge)
+  ScriptManager:gainXP(missionlib.HUMAN, 50)
 end
 
 function onHeadquartersDestroyed(unit) missionlib.headquartersDestroyedWins(unit, 3) end

@@ -18,6 +18,10 @@ function startMission()
   -- The gun over the ford counts as kept as long as it stands.
   missionlib.keep({2})
   ScriptManager:addOnUnitDestroyedTrigger(missionlib.HUMAN, -1, GUN, "onGunLost", "gun.lost")
+  -- Until the ferry has run, choosing the landing beyond the ford, or the gun, marks the landing.
+  ScriptManager:addOnTileSelectedTrigger(LANDING_X, LANDING_Y, missionlib.HUMAN, "onLandingShown", "landing.on")
+  ScriptManager:addOnTileDeselectedTrigger(LANDING_X, LANDING_Y, missionlib.HUMAN, "onLandingHidden", "landing.off")
+  ScriptManager:addOnUnitDeselectedTrigger(missionlib.HUMAN, -1, GUN, "onLandingHidden", "gun.off")
   missionlib.playOpening(19, 11, 12, 11)
 end
 
@@ -32,7 +36,15 @@ end
 
 function ferryLoad() ScriptManager:loadUnitIntoTransporter(GUN, PRIME_MOVER, "ferryCross") end
 
-function ferryCross() ScriptManager:moveUnit(PRIME_MOVER, FERRY_X, FERRY_Y, "ferryUnload") end
+-- A gun that did not get aboard stays on this bank; the ferry ends there.
+function ferryCross()
+  local gun = Unit:getUnitById(GUN)
+  if gun == nil or gun:getTransporterUnit() == nil then
+    ferryLanded()
+    return
+  end
+  ScriptManager:moveUnit(PRIME_MOVER, FERRY_X, FERRY_Y, "ferryUnload")
+end
 
 function ferryUnload()
   ScriptManager:unloadUnitFromTransporter(PRIME_MOVER, GUN, LANDING_X, LANDING_Y, "ferryLanded")
@@ -40,6 +52,8 @@ end
 
 function ferryLanded()
   ScriptManager:stopCutscene()
+  for _, id in ipairs({"landing.on", "landing.off", "gun.off"}) do ScriptManager:removeTrigger(id) end
+  onLandingHidden()
   missionlib.store("moment.ferry", 1)
   local gun = Unit:getUnitById(GUN)
   if gun == nil or gun:getX() <= 16 then missionlib.fail(2) end
@@ -50,8 +64,14 @@ end
 function gunAbandoned()
   missionlib.moment("gun", function()
     if Unit:getUnitById(ENEMY_GUN) == nil then return end
+    local back = ScriptManager:getCurrentCameraPosition()
     ScriptManager:moveCameraEx(22, 11, 1, 1, true)
     ScriptManager:removeUnitEx(ENEMY_GUN, true, true)
+    -- While the ground the crew ran into is unscouted, a look down the road after them; then
+    -- back to where the player was.
+    local fog = ScriptManager:getNearestFogArea(22, 11, 4, false)
+    if fog ~= nil and fog:count() > 0 then ScriptManager:moveCameraEx(25, 11, 1, 1, true) end
+    if back ~= nil then ScriptManager:moveCameraEx(back:getMapPositionX(), back:getMapPositionY(), 1, 1, true) end
   end, "T_M95002_SUB_3")
 end
 
@@ -66,6 +86,10 @@ end
 function onGunLost(unit)
   missionlib.fail(2)
 end
+
+function onLandingShown() ScriptManager:showMarkerAt(LANDING_X, LANDING_Y) end
+
+function onLandingHidden() ScriptManager:hideMarkerAt(LANDING_X, LANDING_Y) end
 
 function onHeadquartersDestroyed(unit) missionlib.headquartersDestroyedWins(unit, 3) end
 

@@ -1,6 +1,7 @@
 -- What every mission shares: its objectives, the opening, victory and defeat, the side whose turn
 -- it is and the computer's standing orders. A mission requires this module first and defines:
---   missionOrders(squad)             orders for a computer squad that has none left (required)
+--   missionOrders(squad, lastOrder)  orders for a computer squad that has none left (required);
+--                                    lastOrder, its finished main order or nil, lasts for the call
 --   missionTurnStarted(side, turn, round), missionBriefed(), missionResumed()   (optional)
 -- Everything that must outlive a savegame is kept in the host's stores under "ml." names; the
 -- module's own table holds no match state, since the script runs again from the start on resume.
@@ -24,7 +25,8 @@ M.value = value
 
 function M.store(name, v) ScriptManager:storeValue(name, v) end
 
--- objectives: a list of {id, primary, key, xp, max = n, reverse = bool}; every one starts open.
+-- objectives: a list of {id, primary, key, xp, max = n, reverse = bool, faction = f}; every one
+-- starts open; one with a faction is shown only to the player of that faction.
 -- rounds: the primaries must be done by the end of that round, or the mission is lost; the
 -- objectives' texts may name it as {ROUNDS}. headquarters: the templates of the person's and the
 -- computer's headquarters, {human = t, computer = t}, where the person does not play the Lions.
@@ -38,7 +40,11 @@ function M.setUp(level, rounds, objectives, headquarters)
   ScriptManager:addMissionTextParameter("ROUNDS", tostring(rounds))
   local primaries = {}
   for _, o in ipairs(objectives) do
-    ScriptManager:createMission(o.id, o.primary, o.key)
+    if o.faction ~= nil then
+      ScriptManager:createMissionForFaction(o.id, o.primary, o.key, o.faction)
+    else
+      ScriptManager:createMission(o.id, o.primary, o.key)
+    end
     ScriptManager:setMissionXp(o.id, o.xp or 0)
     if o.max ~= nil then ScriptManager:setMaxMissionProgress(o.id, o.max) end
     if o.reverse then
@@ -104,6 +110,8 @@ function M.victory()
   for _, k in ipairs(ScriptManager:readIntArray("ml.kept") or {}) do
     if M.isOpen(k) then ScriptManager:setMissionStatus(k, M.DONE) end
   end
+  -- Settled: nothing keeps them open any more.
+  ScriptManager:deleteIntArray("ml.kept")
   ScriptManager:endGame()
 end
 
@@ -196,9 +204,11 @@ function M.freeTile(tiles)
   return nil
 end
 
+-- The briefing may name the mission's round limit as {ROUNDS}, as its objectives do.
 function missionlib_afterOpening()
   local level = value("ml.level", 0)
   ScriptManager:preparePopupText()
+  ScriptManager:addPopupTextParameter("ROUNDS", tostring(value("ml.rounds", 0)))
   ScriptManager:displayPopup("T_M" .. level .. "_POPUP_1", "missionlib_onBriefed", "missionlib_onBriefed")
 end
 
@@ -224,7 +234,7 @@ function missionlib_onOrdersStart(squad, mainOrder, orders)
   if M.isOver() or M.activeSide() ~= M.COMPUTER then return end
   if mainOrder ~= nil and not mainOrder:getIsCompleted() then return end
   ScriptManager:removeAllOrders(squad)
-  missionOrders(squad)
+  missionOrders(squad, mainOrder)
 end
 
 function missionlib_onGameResume()
