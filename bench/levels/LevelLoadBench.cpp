@@ -1,9 +1,10 @@
-// Level data load times: the four shipped files, each shipped level alone (per tile, so a new
-// level can be held against the largest one), and a synthetic level file of 100 levels of 40 x 30
+// Level data load times: the four shipped files, each shipped level alone (its own time per tile,
+// so a new level can be held against the largest one), and a synthetic level file of 100 levels of 40 x 30
 // that place every one of the 70 unit templates.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -24,6 +25,9 @@ struct SingleLevel {
   std::string name;
   int tiles = 0;
   std::string bytes;
+  // The same file without the campaign and its level: what every level file costs whatever its
+  // level, the tables the format carries with it.
+  std::string tablesOnly;
 };
 
 struct Compiled {
@@ -94,8 +98,16 @@ std::vector<SingleLevel> singleLevels(levelc::SourceLimits& limits) {
         continue;
       }
       const LevelData& compiledLevel = contents.campaigns[0].levels[0];
-      out.push_back({compiledLevel.id, compiledLevel.name, compiledLevel.getMapWidth() * compiledLevel.getMapHeight(),
-                     levelc::LevelFileWriter::toBytes(contents)});
+      SingleLevel single{compiledLevel.id, compiledLevel.name,
+                         compiledLevel.getMapWidth() * compiledLevel.getMapHeight(),
+                         levelc::LevelFileWriter::toBytes(contents), std::string()};
+      alone.erase("campaigns");
+      LevelFileContents empty;
+      levelc::SourceLimits emptyLimits = limits;
+      if (levelc::SourceCompiler::parse(alone, path, emptyLimits, empty, errors)) {
+        single.tablesOnly = levelc::LevelFileWriter::toBytes(empty);
+      }
+      out.push_back(std::move(single));
     }
   }
   return out;
@@ -132,22 +144,39 @@ void BM_LoadShippedFiles(benchmark::State& state) {
 BENCHMARK(BM_LoadShippedFiles)->Unit(benchmark::kMillisecond);
 
 // The tables of the other shipped files stand, as in the game; only the level's own file loads.
+// The time reported is the level's own: each iteration also loads the same file without its level
+// and takes that off, so a small map is not charged for the tables every level file carries.
 void BM_LoadShippedLevel(benchmark::State& state, const SingleLevel& level) {
   const Compiled& c = compiled();
-  for (auto _ : state) {
-    state.PauseTiming();
+  if (level.tablesOnly.empty()) {
+    state.SkipWithError("the level's file without its level did not compile");
+    return;
+  }
+  auto loadAlone = [&c](const std::string& name, const std::string& bytes) {
     battlefield::resetTables();
     for (const auto& file : c.shipped) {
       if (file.first != "level") LevelData::loadDataBytes(file.first, file.second);
     }
-    state.ResumeTiming();
-    if (!LevelData::loadDataBytes("level " + std::to_string(level.id), level.bytes)) {
+    const auto start = std::chrono::steady_clock::now();
+    const bool loaded = LevelData::loadDataBytes(name, bytes);
+    return loaded ? std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() : -1.0;
+  };
+  double whole = 0.0;
+  for (auto _ : state) {
+    const double withLevel = loadAlone("level " + std::to_string(level.id), level.bytes);
+    const double tables = loadAlone("tables", level.tablesOnly);
+    if (withLevel < 0.0 || tables < 0.0) {
       state.SkipWithError("the level's own file was refused");
+      break;
     }
+    whole += withLevel;
+    state.SetIterationTime(std::max(withLevel - tables, 0.0));
   }
   state.counters["tiles"] = level.tiles;
   state.counters["per_tile"] =
       benchmark::Counter(level.tiles, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["whole_file_us"] =
+      benchmark::Counter(1e6 * whole / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1)));
   battlefield::resetTables();
 }
 
@@ -158,6 +187,7 @@ void BM_LoadShippedLevel(benchmark::State& state, const SingleLevel& level) {
     name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
     benchmark::RegisterBenchmark(("BM_LoadShippedLevel/" + std::to_string(level.id) + "/" + name).c_str(),
                                  [&level](benchmark::State& state) { BM_LoadShippedLevel(state, level); })
+        ->UseManualTime()
         ->Unit(benchmark::kMicrosecond);
   }
   return true;
