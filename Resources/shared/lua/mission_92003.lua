@@ -22,9 +22,7 @@ function startMission()
   }, {human = missionlib.COMPUTER_HQ, computer = missionlib.HUMAN_HQ})
   ScriptManager:addOnMineDisamedTrigger(-1, "onMineCleared", "ford")
   ScriptManager:addOnUnitUnloadedTrigger(missionlib.HUMAN, -1, -1, "onUnloaded", "across")
-  -- At once, not after its animation, so the first turns meet the same storm however the frames
-  -- fall.
-  missionlib.store("storm", ScriptManager:spawnSandstorm(STORM_X, STORM_Y, STORM_RADIUS, false, true))
+  missionlib.store("storm", ScriptManager:spawnSandstorm(STORM_X, STORM_Y, STORM_RADIUS))
   missionlib.playOpening(STORM_X, STORM_Y, 3, 11)
 end
 

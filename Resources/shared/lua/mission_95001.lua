@@ -18,9 +18,7 @@ function startMission()
     {id = 3, primary = false, key = "T_M95001_OBJ_3", xp = 250},
   })
   ScriptManager:addOnMineDisamedTrigger(-1, "onMineCleared", "ford")
-  -- At once, not after its animation, so the first turns meet the same storm however the frames
-  -- fall.
-  missionlib.store("storm", ScriptManager:spawnSandstorm(FORD_X, FORD_Y, 2, false, true))
+  missionlib.store("storm", ScriptManager:spawnSandstorm(FORD_X, FORD_Y, 2))
   missionlib.playOpening(18, 9, 6, 9)
 end
 
