@@ -9,6 +9,8 @@
 #include "TreePaths.h"
 #include "base/Director.h"
 #include "gamedata/Utility.h"
+#include "gameobjects/components/ai/OrderEventHandler.h"
+#include "gameobjects/components/ai/OrderScheduler.h"
 #include "platform/FileUtils.h"
 #include "platform/GLView.h"
 #include "platform/sdl/GLViewSDL.h"
@@ -109,6 +111,10 @@ UiStage::UiStage(float frameWidth, float frameHeight, bool offscreenGL) {
 UiStage::~UiStage() {
   // The manager hangs on this stage's director; the next stage brings a fresh one.
   NotificationManager::purgeInstance();
+  // So does the computer players' step queue: kept for the next stage, it would wait for ticks
+  // of a director that is gone, and that stage's first computer turn would never end.
+  OrderScheduler::purgeInstance();
+  OrderEventHandler::purgeInstance();
   cocos2d::SpriteFrameCache::getInstance()->removeSpriteFrames();
   driver_.reset();
   velmora::FONT_SIZE_FACTOR_NUMBER = savedNumberFactor_;

@@ -15,9 +15,8 @@ function startMission()
   ScriptManager:addOnUnitSightedTrigger(missionlib.COMPUTER, missionlib.COMPUTER_HQ, -1, false, "onHeadquartersSighted", "sighted")
   -- Before the first turn, so that turn starts with the dunes in view.
   ScriptManager:revealFogOfWar(DUNES_X, DUNES_Y, DUNES_RADIUS + 1, true)
-  -- The storm stands over the dunes for the whole match: it hides who fights inside it. At once,
-  -- not after its animation, so the first turns meet the same storm however the frames fall.
-  ScriptManager:spawnSandstorm(DUNES_X, DUNES_Y, DUNES_RADIUS, false, true)
+  -- The storm stands over the dunes for the whole match: it hides who fights inside it.
+  ScriptManager:spawnSandstorm(DUNES_X, DUNES_Y, DUNES_RADIUS)
   missionlib.playOpening(DUNES_X, DUNES_Y, 1, 6)
 end
 

@@ -25,9 +25,7 @@ function startMission()
   ScriptManager:addOnUnitDestroyedTrigger(missionlib.HUMAN, -1, LORRY, "onLorryLost", "lorry")
   -- The crossing needs the lorry's unload button, whatever an earlier lesson left blocked.
   ScriptManager:unblockInteractionButton(UNLOAD_FIRST_CARGO)
-  -- At once, not after its animation, so the first turns meet the same storm however the frames
-  -- fall.
-  missionlib.store("storm", ScriptManager:spawnSandstorm(STORM_X, STORM_Y, STORM_RADIUS, false, true))
+  missionlib.store("storm", ScriptManager:spawnSandstorm(STORM_X, STORM_Y, STORM_RADIUS))
   missionlib.playOpening(STORM_X, STORM_Y, 3, 11)
 end
 

@@ -22,9 +22,7 @@ function startMission()
   ScriptManager:addOnMineTriggeredTrigger(missionlib.COMPUTER, -1, -1, "onMineSetOff", "ford.blast")
   ScriptManager:addOnBridgeDetonateTrigger(-1, -1, -1, "onBridgeBlown", "bridge.blown")
   ScriptManager:addOnBridgeRepairTrigger(missionlib.HUMAN, -1, -1, "onBridgeRepaired", "bridge.repaired")
-  -- At once, not after its animation, so the first turns meet the same storm however the frames
-  -- fall.
-  missionlib.store("storm", ScriptManager:spawnSandstorm(FORD_X, FORD_Y, 2, false, true))
+  missionlib.store("storm", ScriptManager:spawnSandstorm(FORD_X, FORD_Y, 2))
   missionlib.playOpening(18, 9, 6, 9)
 end
 

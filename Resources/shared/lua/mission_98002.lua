@@ -24,8 +24,7 @@ function startMission()
   ScriptManager:addOnUnitDestroyedTrigger(missionlib.HUMAN, -1, HOWITZER_A, "onGunLost", "gun.a")
   ScriptManager:addOnUnitDestroyedTrigger(missionlib.HUMAN, -1, HOWITZER_B, "onGunLost", "gun.b")
   ScriptManager:showMarkerAt(POST_X, POST_Y)
-  -- At once, so every turn meets the same storm however the frames fall.
-  ScriptManager:spawnSandstorm(20, 19, 2, false, true)
+  ScriptManager:spawnSandstorm(20, 19, 2)
   missionlib.playOpening(POST_X, POST_Y, 5, 13)
 end
 

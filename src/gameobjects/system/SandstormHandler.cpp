@@ -39,6 +39,9 @@ constexpr int kCellVertices = 13;
 constexpr int kNeighbours = 6;
 constexpr float kShowDelay = 1.8f;
 constexpr size_t kRecordBytes = 4;
+// Ahead of every other receiver of a turn's start: the players' sight, the mission's turn-start
+// triggers and the computer's first steps all meet a storm that already stands.
+constexpr int kTurnStartPriority = -2000;
 
 int intOf(cocos2d::__Dictionary* entry, const char* key) {
   auto* value = entry ? dynamic_cast<cocos2d::__Integer*>(entry->objectForKey(key)) : nullptr;
@@ -101,6 +104,24 @@ void SandstormHandler::initHandler() {
   } else {
     cocos2d::log("Sandstorms: no skeleton SandStorm.json; storms show without animation");
   }
+  GameEventDispatcher::sharedInstance()->registerEventReceiver(this, EVENT_TURN_STARTED, kTurnStartPriority);
+}
+
+void SandstormHandler::handleEvent(const Message& message) {
+  // A rise ends by frames, and the opening before the first turn, or a person's taps, take as
+  // many frames as they take: a rise still running when a turn starts ends now, so the storm
+  // stands when every turn starts, however the frames fell before it.
+  if (message.getEventID() == EVENT_TURN_STARTED && pending_.active) stand();
+}
+
+void SandstormHandler::stand() {
+  showPending();
+  if (!sandstormNode_) return;
+  sound_.play("sfx_sandstorm", 1.0f);
+  cocos2d::Action* fade = cocos2d::Sequence::create(cocos2d::FadeIn::create(1.05f), cocos2d::DelayTime::create(2.9f),
+                                                    cocos2d::FadeOut::create(1.5f), nullptr);
+  fade->setTag(kFadeTag);
+  sandstormNode_->runAction(fade);
 }
 
 SandstormHandler::~SandstormHandler() {
@@ -158,16 +179,8 @@ bool SandstormHandler::spawnSandstorm(int x, int y, int radius, int id, bool ann
   sandstormNode_->setScaleY(scale * 0.75f);
   sandstormNode_->setAnimation(kTrack, "SandStorm", false);
   sandstormNode_->setTimeScale(dunefront::PlayerProfile::sharedInstance()->getSpineAnimationSpeed() * 0.5f);
-  cocos2d::Action* show = cocos2d::Sequence::create(
-      cocos2d::DelayTime::create(kShowDelay), cocos2d::CallFunc::create([this] {
-        showPending();
-        sound_.play("sfx_sandstorm", 1.0f);
-        cocos2d::Action* fade = cocos2d::Sequence::create(
-            cocos2d::FadeIn::create(1.05f), cocos2d::DelayTime::create(2.9f), cocos2d::FadeOut::create(1.5f), nullptr);
-        fade->setTag(kFadeTag);
-        sandstormNode_->runAction(fade);
-      }),
-      nullptr);
+  cocos2d::Action* show = cocos2d::Sequence::create(cocos2d::DelayTime::create(kShowDelay),
+                                                    cocos2d::CallFunc::create([this] { stand(); }), nullptr);
   show->setTag(kShowTag);
   sandstormNode_->runAction(show);
   map->addOnTile(tile(x, y), sandstormNode_, kLayer);

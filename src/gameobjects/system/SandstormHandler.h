@@ -30,7 +30,8 @@ class SandstormHandler : public GameObject, public ITaskHandler {
   static SandstormHandler* sharedInstance();
   static void purgeInstance();
 
-  void handleEvent(const Message&) override {}
+  // A turn's start ends a rise still running.
+  void handleEvent(const Message& message) override;
   void handleTask(const TaskData&) override {}
   int getPriority() override { return 100; }
 
@@ -70,6 +71,8 @@ class SandstormHandler : public GameObject, public ITaskHandler {
   ~SandstormHandler() override;
   void initHandler();
   void showSandstorm(const Spawn& spawn);
+  // The end of a rise: the pending storm shown, its sound and its fade.
+  void stand();
   void showPending();
   cocos2d::__Dictionary* record(int id) const;
   HexTile* tile(int x, int y) const;

@@ -316,6 +316,6 @@ TEST_P(HeadquartersObjectiveTest, TheEnemyHeadquartersFallCompletesItsObjective)
   EXPECT_EQ(failureLines(), std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(InTurn, HeadquartersObjectiveTest, testing::Values(1, 2));
+INSTANTIATE_TEST_SUITE_P(InTurn, HeadquartersObjectiveTest, testing::Values(1, 2, 3));
 
 }  // namespace

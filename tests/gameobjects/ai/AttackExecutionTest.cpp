@@ -8,14 +8,17 @@
 #include "BackgroundMap/HexMap.h"
 #include "BackgroundMap/HexTile.h"
 #include "TaskJournal.h"
+#include "base/AutoreleasePool.h"
 #include "gamedata/CalcDmgData.h"
 #include "gamedata/Utility.h"
 #include "gameevents/GameEventDispatcher.h"
 #include "gameevents/PlayerMessage.h"
 #include "gameevents/UnitInteractionMessage.h"
 #include "gameevents/UnitMessage.h"
+#include "gameobjects/ITaskCatcher.h"
 #include "gameobjects/components/ai/OrderScheduler.h"
 #include "gameobjects/components/ai/Orders/AttackOrder.h"
+#include "gameobjects/player/AiData.h"
 #include "gameobjects/player/AiPlayer.h"
 #include "gameobjects/units/Unit.h"
 
@@ -305,6 +308,58 @@ TEST_F(AttackExecutionTest, ASingleOrderWithoutTargetsCompletesAtOnce) {
   order->execute(a);
   EXPECT_TRUE(order->IsCompleted());
   EXPECT_EQ(completions, 1);
+}
+
+// A move the order starts may never report: its walk refused (a hidden unit on the path), or the
+// match over first. Once the squad lets
+// the order go, the order, the move and the hold on the unit go with it.
+TEST_F(AttackExecutionTest, AMoveThatNeverReportsHoldsNeitherItsOrderNorItsUnit) {
+  struct RefusedWalk : ITaskCatcher {
+    bool catchTask(const TaskData&, GameObject*) override { return true; }
+  };
+  struct Case {
+    const char* what;
+    int templateId;
+    int x;
+  };
+  const Case cases[] = {{"the approach to a target out of range", 0, 1}, {"the move off an impassable tile", 3, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Unit* a = member(c.templateId, c.x, 8);
+    Unit* target = enemy(1, 6, 8);
+    revealBox(0, 6, 8, 9);
+    RefusedWalk refused;
+    a->addTaskCatcher(TASK_START_MOVEMENT, &refused);
+    cocos2d::PoolManager::getInstance()->getCurrentPool()->clear();
+    const unsigned unitHolds = a->getReferenceCount();
+    AttackOrder* order = giveOrder(1, 6, 8, 2);
+    order->retain();
+    EXPECT_FALSE(runComputerTurn(60)) << "the squad waits for the move's report";
+    std::vector<Order*> moves;
+    for (Order* started : Order::getOrderList()) {
+      if (started->getType() == Order::ORDER_TYPE_MOVE) moves.push_back(started);
+    }
+    ASSERT_EQ(moves.size(), 1u) << "no move was started, or more than one";
+    Order* move = moves.front();
+    move->retain();
+
+    ai()->getAiData()->getSquadData(1)->clearMainOrders();
+    cocos2d::PoolManager::getInstance()->getCurrentPool()->clear();
+    EXPECT_EQ(order->getReferenceCount(), 1u) << "the move still holds the order it never reported to";
+    order->release();
+    cocos2d::PoolManager::getInstance()->getCurrentPool()->clear();
+    EXPECT_EQ(move->getReferenceCount(), 1u) << "the order's end did not let go of its move";
+    EXPECT_FALSE(move->getCompletionCallback()) << "the move would still report to the order";
+    move->release();
+    cocos2d::PoolManager::getInstance()->getCurrentPool()->clear();
+    EXPECT_EQ(a->getReferenceCount(), unitHolds) << "the unit is still held for a report that cannot come";
+
+    a->removeTaskCatcher(&refused);
+    removeUnit(target);
+    removeUnit(a);
+    dropComputerSide();
+    makeComputerSide();
+  }
 }
 
 }  // namespace

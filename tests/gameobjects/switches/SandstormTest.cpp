@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,6 +13,9 @@
 #include "core/DataInputStream.h"
 #include "core/DataOutputStream.h"
 #include "gamedata/Utility.h"
+#include "gameevents/GameEventDispatcher.h"
+#include "gameevents/IGameEventReceiver.h"
+#include "gameevents/Message.h"
 #include "gameobjects/system/SandstormHandler.h"
 
 namespace switchtest {
@@ -167,6 +171,31 @@ TEST_F(SandstormTest, AStormShowsAfterItsAnimationAndReleasesTheInput) {
   EXPECT_EQ(flagged(), disc(Spot{4, 5}, 1));
   EXPECT_EQ(dunefront::Utility::getUIBlockCount(), 0);
   EXPECT_EQ(storms()->getSandstormId(-1), 1) << "the first automatic id was 0";
+}
+
+// However many frames the opening or a person's taps took, a turn starts with the storm standing:
+// a rise still running then ends before any of the turn's own receivers hear of it.
+TEST_F(SandstormTest, ARiseStillRunningWhenATurnStartsEndsBeforeTheTurnsReceivers) {
+  struct TurnWatch : IGameEventReceiver {
+    std::function<void()> heard;
+    void handleEvent(const Message&) override { heard(); }
+  } watch;
+  std::set<std::pair<int, int>> seen;
+  watch.heard = [&] { seen = flagged(); };
+  GameEventDispatcher::sharedInstance()->registerEventReceiver(&watch, EVENT_TURN_STARTED, -1000);
+  const int id = storms()->getSandstormId(-1);
+  ASSERT_TRUE(storms()->spawnSandstorm(4, 5, 1, id, true, true));
+  stepSeconds(0.5f);
+  EXPECT_TRUE(flagged().empty()) << "still rising";
+  GameEventDispatcher::sharedInstance()->sendMessage(Message(EVENT_TURN_STARTED, 0, 0));
+  GameEventDispatcher::sharedInstance()->unregisterEventReceiver(&watch);
+  EXPECT_EQ(seen, disc(Spot{4, 5}, 1)) << "the turn's first receiver met no storm";
+  EXPECT_FALSE(storms()->isSpawning());
+  EXPECT_EQ(dunefront::Utility::getUIBlockCount(), 0);
+  stepSeconds(2.0f);
+  drainEvents();
+  EXPECT_EQ(journal.startingWith("event 176").size(), 1u) << "the storm's end is heard once";
+  EXPECT_EQ(flagged(), disc(Spot{4, 5}, 1));
 }
 
 }  // namespace

@@ -59,6 +59,7 @@ AttackOrder* AttackOrder::createAttackOrder(HexTile* tile, int targetUnitId, int
 
 AttackOrder::~AttackOrder() {
   if (OrderEventHandler* handler = OrderEventHandler::existingInstance()) handler->unregisterOrder(this);
+  dropReportingMoves();
   possibleTargets_.clear();
   setCurrentTarget(AttackTarget{});
   releaseAttackPair();

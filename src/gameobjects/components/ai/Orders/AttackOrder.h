@@ -117,11 +117,16 @@ class AttackOrder : public Order {
   void scheduleContinuation(void (AttackOrder::*step)(Unit*, bool), Unit* unit);
   void scheduleCompletion(Unit* unit);
   void runApproach(Unit* unit, Unit* target);
+  // Runs a move of the unit that reports back to this order; the report's executor is the unit.
+  void startReportingMove(Unit* unit, Order* move, const CompletionCallback& onReport);
+  void dropReportingMoves();
   void releaseAttackPair();
 
   std::vector<AttackTarget> possibleTargets_;
   std::vector<Unit*> finishedUnits_;  // not held
   std::vector<int> borderMoveIds_;
+  // The moves started for this order that have not reported yet, held.
+  std::vector<Order*> reportingMoves_;
   bool endMoveAdded_ = false;
   AttackTarget currentTarget_;
   // The chosen target died or left the match during this step: the step still counts as one

@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <functional>
-#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -41,21 +40,6 @@ void startChildMove(Unit* unit, Order* move) {
   }
 }
 
-// Holds the objects a child move reports back to until its first report; letting go waits for
-// the end of the frame, since the move is still running the call that reports.
-std::function<void()> holdUntilReported(std::initializer_list<cocos2d::Ref*> objects) {
-  auto held = std::make_shared<std::vector<cocos2d::Ref*>>();
-  for (cocos2d::Ref* object : objects) {
-    if (!object) continue;
-    object->retain();
-    held->push_back(object);
-  }
-  return [held] {
-    for (cocos2d::Ref* object : *held) object->autorelease();
-    held->clear();
-  };
-}
-
 bool hasAttackLeft(const Unit* unit) {
   const AttackHandlerComponent* handler = unit->getAttackHandlerComp();
   return handler && handler->getCurrentNumAttacks() >= 1;
@@ -90,18 +74,49 @@ void AttackOrder::startMoveOutBorder(Unit* unit) {
   }
   move->setPositioningType(dunefront::AiUtility::POSITIONING_MOVE_OUT_BORDER);
   borderMoveIds_.push_back(unit->getID());
-  const std::function<void()> letGo = holdUntilReported({this, unit, move});
-  move->setCompletionCallback([this, unit, letGo](bool, Unit*, Order* done) {
+  startReportingMove(unit, move, [this](bool, Unit* mover, Order* done) {
     done->postOrderExecutionCalculation();
-    if (unit->isDead()) {
-      callCompletion(unit);
+    if (mover->isDead()) {
+      callCompletion(mover);
     } else if (Unit* executor = getExecutor()) {
       calculateTarget(executor);
       startCapture(executor);
     }
-    letGo();
+  });
+}
+
+void AttackOrder::startReportingMove(Unit* unit, Order* move, const CompletionCallback& onReport) {
+  // The order holds the move and the move holds the unit, never the order: a move that never
+  // reports (its walk refused by a hidden unit on the path, the match over first) would otherwise
+  // keep itself, this order and the unit alive for good. The order going first drops the move's
+  // callback, and with it the unit.
+  move->retain();
+  reportingMoves_.push_back(move);
+  unit->retain();
+  std::shared_ptr<Unit> mover(unit, [](Unit* held) { held->autorelease(); });
+  move->setCompletionCallback([this, mover, onReport](bool flag, Unit* /*executor*/, Order* done) {
+    // Both live to the end of the frame: the move is still running the call that reports, and
+    // the continuation may let this order go.
+    retain();
+    autorelease();
+    auto listed = std::find(reportingMoves_.begin(), reportingMoves_.end(), done);
+    if (listed != reportingMoves_.end()) {
+      reportingMoves_.erase(listed);
+      done->autorelease();
+    }
+    onReport(flag, mover.get(), done);
   });
   startChildMove(unit, move);
+}
+
+void AttackOrder::dropReportingMoves() {
+  std::vector<Order*> moves;
+  moves.swap(reportingMoves_);
+  for (Order* move : moves) {
+    move->setCompletionCallback(nullptr);
+    // It may be the one running this frame's call.
+    move->autorelease();
+  }
 }
 
 void AttackOrder::calculateTarget(Unit* unit) {
@@ -140,13 +155,10 @@ void AttackOrder::startCapture(Unit* unit) {
       if (move) {
         move->enableFlag(6);
         move->setPositioningType(5);
-        const std::function<void()> letGo = holdUntilReported({this, unit, move});
-        move->setCompletionCallback([this, unit, letGo](bool, Unit*, Order* done) {
+        startReportingMove(unit, move, [this](bool, Unit* mover, Order* done) {
           done->postOrderExecutionCalculation();
-          callCompletion(unit);
-          letGo();
+          callCompletion(mover);
         });
-        startChildMove(unit, move);
         return;
       }
     } else if (standsNextTo(unit, c)) {
@@ -226,20 +238,18 @@ void AttackOrder::runApproach(Unit* unit, Unit* t) {
   move->disableFlag(0);
   const float fromX = static_cast<float>(unit->getMapPositionX());
   const float fromY = static_cast<float>(unit->getMapPositionY());
-  // The move is a child of this order, which holds it; the unit and the order are held for it.
-  const std::function<void()> letGo = holdUntilReported({this, unit});
-  move->setCompletionCallback([this, unit, fromX, fromY, letGo](bool flag, Unit*, Order* done) {
+  startReportingMove(unit, move, [this, fromX, fromY](bool flag, Unit* mover, Order* done) {
     done->postOrderExecutionCalculation();
     if (flag) {
-      callCompletion(unit);
+      callCompletion(mover);
     } else {
       bool stay = std::any_of(std::begin(kStayErrors), std::end(kStayErrors),
                               [done](int code) { return done->hasError(code); });
       if (!stay) {
-        stay = static_cast<float>(unit->getMapPositionX()) == fromX &&
-               static_cast<float>(unit->getMapPositionY()) == fromY;
+        stay = static_cast<float>(mover->getMapPositionX()) == fromX &&
+               static_cast<float>(mover->getMapPositionY()) == fromY;
       }
-      startAttack(unit, stay);
+      startAttack(mover, stay);
     }
     // A reported approach has nothing left to do: dropping it keeps a long attack order from
     // gathering every move it ever made. It lives to the end of the frame, as it is still running.
@@ -248,9 +258,7 @@ void AttackOrder::runApproach(Unit* unit, Unit* t) {
       removeFromChildOrders(done);
       done->autorelease();
     }
-    letGo();
   });
-  startChildMove(unit, move);
 }
 
 bool AttackOrder::attackInRange(Unit* unit, bool enabled) {
