@@ -193,6 +193,10 @@ void TurnHandler::onInterstitialDone() {
 void TurnHandler::onReplayFinished() {
   GameEventDispatcher::sharedInstance()->sendAsyncMessage(
       new PlayerMessage(EVENT_TURN_STARTED, -1, round_, getCurrentPlayer()));
+  if (computerStartAfterReplay_) {
+    computerStartAfterReplay_ = false;
+    queueComputerStart();
+  }
 }
 
 int TurnHandler::gameMode() const { return gameScene_ ? gameScene_->getGameMode() : 0; }

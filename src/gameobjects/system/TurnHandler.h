@@ -123,6 +123,9 @@ class TurnHandler : public cocos2d::Ref, public IGameEventReceiver, public MyMul
   int round_ = 0;
   int turnCount_ = 0;
   int currentIndex_ = 0;
+  // The computer's start came while the replay before its turn still ran; the replay's end
+  // starts it.
+  bool computerStartAfterReplay_ = false;
   // Scheduler time since the turn data went out, so a stepped clock drives the timeout as a
   // real one does.
   float sendWait_ = 0.0f;

@@ -159,6 +159,12 @@ void TurnHandler::switchLobbyPlayer(float) {
 }
 
 void TurnHandler::startAiCalculation() {
+  // A computer that watches the previous turn plays only once the replay has put the match back
+  // where that turn left it: orders given during the replay would act on units the replay moves.
+  if (ActionRecorder::sharedInstance()->isReplaying()) {
+    computerStartAfterReplay_ = true;
+    return;
+  }
   if (Player* current = getCurrentPlayer()) current->startAICalculation(0.0f);
 }
 

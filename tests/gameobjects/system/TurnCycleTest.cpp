@@ -256,6 +256,33 @@ TEST_F(TurnCycleTest, OverlayAndComputerStartFollowTheSwitchByMatchKindNewSideAn
   }
 }
 
+// A computer side that watches the turn before its own must not play while that replay runs:
+// its orders would move units the replay is still putting back. Its start waits for the
+// replay's end.
+TEST_F(TurnCycleTest, AComputerThatWatchesTheReplayStartsOnlyOnceTheReplayHasEnded) {
+  makePlayers({0, 1}, {1});
+  player(1)->setWatchesReplays(true);
+  setMode(0);
+  setAiShow(0);
+  makeHandler();
+  ActionRecorder* recorder = ActionRecorder::sharedInstance();
+  startGame();
+  recorder->recordAction(RecordActionData(RECORDED_SURRENDER));
+  ASSERT_TRUE(playOneSwitch());
+  stepFrames(1);
+  ASSERT_EQ(handler()->getCurrentIndex(), 1);
+  ASSERT_TRUE(recorder->isReplaying()) << "side 1 does not watch side 0's turn";
+  stepSeconds(2.0f);
+  EXPECT_TRUE(log.starting("7 ").empty()) << "the computer started during the replay";
+
+  recorder->setReplaying(false);
+  GameEventDispatcher::sharedInstance()->sendMessage(PlayerMessage(EVENT_REPLAY_FINISHED, 0, 0, player(1)));
+  stepSeconds(0.9f);
+  EXPECT_TRUE(log.starting("7 ").empty());
+  stepSeconds(0.2f);
+  EXPECT_EQ(log.starting("7 "), (Strings{"7 0 0 p1"}));
+}
+
 TEST_F(TurnCycleTest, TwoComputerSidesStartEachOtherInTurn) {
   makePlayers({0, 1}, {0, 1});
   setAiShow(0);
