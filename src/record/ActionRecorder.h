@@ -62,6 +62,8 @@ class ActionRecorder : public cocos2d::Node, public IGameEventReceiver {
   bool hasActionsRecorded() const { return hasActions(); }
   // None while nothing is recorded.
   Player* getRecordedPlayer() const { return actions_.empty() ? nullptr : recordedPlayer_; }
+  // The player whose turn the recorder holds, whether or not it recorded anything.
+  Player* getTurnPlayer() const { return recordedPlayer_; }
 
   bool checkIfActionIsVisible(Player* viewer, const RecordActionData& record) const;
   bool checkForAtLeastOneVisibleAction(Player* viewer) const;

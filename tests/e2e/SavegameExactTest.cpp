@@ -219,37 +219,57 @@ std::vector<std::string> resumedLines(const std::string& file, const e2e::MatchO
   return lines;
 }
 
-// The player whose turn the savegame restarts, once that turn has started.
-class RestartedTurn : public IGameEventReceiver {
+// How a continued match begins: the replay it shows first (of the turn that had ended when the
+// file was written, skipped by the run as the uninterrupted run skipped its replays) and the
+// first turn it starts, as a new turn.
+class ContinuedStart : public IGameEventReceiver {
  public:
-  RestartedTurn() { GameEventDispatcher::sharedInstance()->registerEventReceiver(this, EVENT_TURN_STARTED, 0); }
-  ~RestartedTurn() override { GameEventDispatcher::sharedInstance()->unregisterEventReceiver(this); }
-  void handleEvent(const Message& message) override {
-    const auto* started = dynamic_cast<const PlayerMessage*>(&message);
-    if (started != nullptr && message.getArg1() == 1) player = started->getPlayer();
+  ContinuedStart() {
+    GameEventDispatcher* dispatcher = GameEventDispatcher::sharedInstance();
+    dispatcher->registerEventReceiver(this, EVENT_REPLAY_FINISHED, 0);
+    dispatcher->registerEventReceiver(this, EVENT_TURN_STARTED, 0);
   }
+  ~ContinuedStart() override { GameEventDispatcher::sharedInstance()->unregisterEventReceiver(this); }
+  void handleEvent(const Message& message) override {
+    if (player != nullptr) return;
+    if (message.getEventID() == EVENT_REPLAY_FINISHED) {
+      replayed = true;
+      replayedHash = e2e::matchStateHash(GameScene::getGlobalHud()->getGameScene()->getMap());
+      return;
+    }
+    const auto* started = dynamic_cast<const PlayerMessage*>(&message);
+    if (started == nullptr) return;
+    resumedStart = message.getArg1() == 1;
+    player = started->getPlayer();
+    turnCount = GameScene::getGlobalHud()->getGameScene()->getTurnHandler()->getTurnCount();
+  }
+  bool replayed = false;
+  uint64_t replayedHash = 0;
+  bool resumedStart = false;
   Player* player = nullptr;
+  int turnCount = -1;
 };
 
-// Resumes the file, ends the restarted turn before its side does anything and plays the next
-// side's turn, whose switch replays the restarted one; the restarted turn's line.
-e2e::TurnLine restartedTurnEndedAtOnce(const std::string& file) {
+struct Continued {
+  bool replayed = false;
+  uint64_t replayedHash = 0;
+  bool resumedStart = true;
+  int side = -1;
+  int turnCount = -1;
+};
+
+// Resumes the file until its first turn has started.
+Continued continuedStart(const std::string& file) {
   EXPECT_TRUE(cocos2d::AtomicFile::write(savePath(), file));
-  RestartedTurn restarted;
+  ContinuedStart start;
   e2e::MatchRun run(match(true));
   EXPECT_TRUE(run.start());
-  for (int i = 0; i < 60 && restarted.player == nullptr; ++i) run.driver()->step();
-  Player* side = restarted.player;
-  if (side == nullptr) {
-    ADD_FAILURE() << "the restarted turn never started";
+  for (int i = 0; i < 600 && start.player == nullptr; ++i) run.driver()->step();
+  if (start.player == nullptr) {
+    ADD_FAILURE() << "the continued match started no turn";
     return {};
   }
-  // The run starts the first side's computer a second into its turn; this side does nothing.
-  side->getScheduler()->unschedule(CC_SCHEDULE_SELECTOR(Player::startAICalculation), side);
-  GameEventDispatcher::sharedInstance()->sendMessage(PlayerMessage(EVENT_END_TURN_REQUESTED, 0, 0, side));
-  EXPECT_TRUE(run.playTurn());
-  EXPECT_FALSE(run.lines().empty());
-  return run.lines().empty() ? e2e::TurnLine() : run.lines().front();
+  return {start.replayed, start.replayedHash, start.resumedStart, start.player->getPlayerIndex(), start.turnCount};
 }
 
 std::string thisProgram() {
@@ -270,7 +290,9 @@ TEST(SavegameExact, EveryTurnEndSaveLoadsAsSavedAndWritesTheSameBytes) {
   }
 }
 
-TEST(SavegameExact, ARestartedTurnEndedAtOnceReplaysAsTheUninterruptedTurn) {
+// A turn's end saves the turn that comes next: the continued match shows the ended turn's replay
+// to the side that watches it, as the switch did, and starts the next side's turn as a new one.
+TEST(SavegameExact, ATurnEndSaveContinuesWithTheNextTurnAsTheUninterruptedMatchDid) {
   dftest::WritableDir writable;
   const Uninterrupted played = uninterrupted();
   ASSERT_GE(played.saves.size(), static_cast<size_t>(kTurns - 1));
@@ -281,15 +303,15 @@ TEST(SavegameExact, ARestartedTurnEndedAtOnceReplaysAsTheUninterruptedTurn) {
     const auto line = std::find_if(played.lines.begin(), played.lines.end(),
                                    [&save](const e2e::TurnLine& l) { return l.turnCount == save.turnCount; });
     ASSERT_NE(line, played.lines.end());
-    // The uninterrupted run stops before the last turn's switch, which would replay it.
+    // The uninterrupted run stops before the last turn's switch.
     if (line + 1 == played.lines.end()) continue;
-    const e2e::TurnLine restarted = restartedTurnEndedAtOnce(save.bytes);
-    EXPECT_EQ(restarted.turnCount, line->turnCount);
-    EXPECT_EQ(restarted.side, line->side);
-    ASSERT_EQ(restarted.replayed, line->replayed);
+    const Continued continued = continuedStart(save.bytes);
+    EXPECT_FALSE(continued.resumedStart) << "the next turn began as the resumed one it no longer is";
+    EXPECT_EQ(continued.side, (line + 1)->side);
+    EXPECT_EQ(continued.turnCount, (line + 1)->turnCount);
+    ASSERT_EQ(continued.replayed, line->replayed);
     if (!line->replayed) continue;
-    EXPECT_EQ(restarted.replayedHash, line->replayedHash) << "uninterrupted " << line->text() << ", resumed "
-                                                          << restarted.text();
+    EXPECT_EQ(continued.replayedHash, line->replayedHash) << "uninterrupted " << line->text();
     ++replayed;
     if (save.smokeTiles > 0) ++smoky;
   }

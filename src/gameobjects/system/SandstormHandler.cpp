@@ -402,7 +402,9 @@ bool SandstormHandler::readSection(DataInputStream& in) {
     }
   }
   for (const Spawn& s : storms) {
-    if (!spawnSandstorm(s.x, s.y, s.radius, s.id, true, true)) continue;
+    // Unannounced: a loaded storm is the match's state, not an action of the turn the file holds,
+    // whose replay would spawn it a second time.
+    if (!spawnSandstorm(s.x, s.y, s.radius, s.id, false, true)) continue;
     skipAnimation(s.id, s.x, s.y, s.radius);
     // A new storm must not take the id of a loaded one and orphan its tiles.
     sandstormIdCounter_ = std::max(sandstormIdCounter_, s.id);

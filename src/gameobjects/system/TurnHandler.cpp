@@ -15,6 +15,7 @@
 #include "gameevents/PlayerMessage.h"
 #include "gameobjects/player/Player.h"
 #include "qzutil/MultiplayerManager.h"
+#include "record/ActionRecorder.h"
 #include "scenes/GameScene.h"
 #include "ui/FullscreenOverlay.h"
 #include "ui/NotificationManager.h"
@@ -107,9 +108,10 @@ void TurnHandler::orderPlayers(const std::vector<Player*>& players) {
 }
 
 void TurnHandler::write(DataOutputStream& out) const {
-  out.writeInt32(currentIndex_);
-  out.writeInt32(round_);
-  out.writeInt32(turnCount_);
+  const Turn turn = savingTurnEnd_ ? nextTurn() : Turn{currentIndex_, round_, turnCount_};
+  out.writeInt32(turn.index);
+  out.writeInt32(turn.round);
+  out.writeInt32(turn.count);
 }
 
 bool TurnHandler::read(DataInputStream& in, int /*version*/) {
@@ -162,8 +164,18 @@ void TurnHandler::onGameStarted(const Message& message) {
   setActivePlayer(current, gameMode() == dunefront::GAME_MODE_PASS_AND_PLAY);
   recalculateFog(false);
   scheduleNewTurnTasks();
-  GameEventDispatcher::sharedInstance()->sendAsyncMessage(
-      new PlayerMessage(EVENT_TURN_STARTED, message.getArg1(), round_, current));
+  // A savegame written as a turn ended continues with the next turn, which begins as it would
+  // have after the switch: with the ended turn's replay for a side that watches it, and as a new
+  // turn, not a resumed one. A save from within a turn resumes that turn.
+  Player* ended = ActionRecorder::sharedInstance()->getTurnPlayer();
+  const bool savedLocally =
+      gameMode() == dunefront::GAME_MODE_SINGLE_PLAYER || gameMode() == dunefront::GAME_MODE_PASS_AND_PLAY;
+  if (message.getArg1() == 1 && savedLocally && ended != nullptr && ended != current) {
+    beginTurnAfter(ended, current);
+  } else {
+    GameEventDispatcher::sharedInstance()->sendAsyncMessage(
+        new PlayerMessage(EVENT_TURN_STARTED, message.getArg1(), round_, current));
+  }
   // Only a match that a computer opens needs this: otherwise a switch starts every computer.
   if (current && current->getIsAI()) queueComputerStart();
 }
@@ -193,6 +205,10 @@ void TurnHandler::onInterstitialDone() {
 void TurnHandler::onReplayFinished() {
   GameEventDispatcher::sharedInstance()->sendAsyncMessage(
       new PlayerMessage(EVENT_TURN_STARTED, -1, round_, getCurrentPlayer()));
+  if (computerStartAfterReplay_) {
+    computerStartAfterReplay_ = false;
+    queueComputerStart();
+  }
 }
 
 int TurnHandler::gameMode() const { return gameScene_ ? gameScene_->getGameMode() : 0; }

@@ -37,7 +37,9 @@ class TurnHandler : public cocos2d::Ref, public IGameEventReceiver, public MyMul
   // into a handler or a scene that is going away. Safe to call more than once.
   void disable();
 
-  // Section 5: current index, round and turn count, three big-endian int32.
+  // Section 5: current index, round and turn count, three big-endian int32. The savegame written
+  // as a turn ends holds the turn that comes next, so a continued match does not hand the side
+  // that has just ended its turn a second one.
   void write(DataOutputStream& out) const;
   // False with a log line, and the handler unchanged, for a short section, an index that names
   // none of the players or a negative count. In the lobby mode the index reads back as 0.
@@ -104,6 +106,16 @@ class TurnHandler : public cocos2d::Ref, public IGameEventReceiver, public MyMul
   void onReplayFinished();
   // Advances the index (and the round when it wraps) and the turn count.
   void advance();
+  // The current player's turn begins after the previous one's: with its replay when the current
+  // side watches one, else at once.
+  void beginTurnAfter(Player* previous, Player* current);
+  // The index, round and turn count after the current turn, as advance leaves them.
+  struct Turn {
+    int index;
+    int round;
+    int count;
+  };
+  Turn nextTurn() const;
   void setActivePlayer(Player* player, bool alsoWatching);
   void recalculateFog(bool skipFading);
   void scheduleNewTurnTasks();
@@ -123,6 +135,11 @@ class TurnHandler : public cocos2d::Ref, public IGameEventReceiver, public MyMul
   int round_ = 0;
   int turnCount_ = 0;
   int currentIndex_ = 0;
+  // Set while the turn-end save of a savegame (not of online turn data) is written.
+  bool savingTurnEnd_ = false;
+  // The computer's start came while the replay before its turn still ran; the replay's end
+  // starts it.
+  bool computerStartAfterReplay_ = false;
   // Scheduler time since the turn data went out, so a stepped clock drives the timeout as a
   // real one does.
   float sendWait_ = 0.0f;

@@ -50,7 +50,10 @@ void TurnHandler::schedulePlayerSwitch(float) {
   const int aiShow = appInt("ai.show");
   const bool multiplayer = isMultiplayer();
   if (gameScene_ && (currentIndex_ == 0 || multiplayer)) {
+    // Online turn data names the side that sent it; the receiving device makes the switch.
+    savingTurnEnd_ = gameMode() == dunefront::GAME_MODE_SINGLE_PLAYER || gameMode() == dunefront::GAME_MODE_PASS_AND_PLAY;
     gameScene_->saveGame();
+    savingTurnEnd_ = false;
     gameScene_->savePlayerStats();
   }
   playButtonActive_ = false;
@@ -115,16 +118,7 @@ void TurnHandler::switchPlayer() {
   recalculateFog(true);
   scheduleNewTurnTasks();
 
-  ActionRecorder* recorder = ActionRecorder::sharedInstance();
-  GameEventDispatcher* dispatcher = GameEventDispatcher::sharedInstance();
-  if (recorder->hasActionsRecorded() && recorder->checkForAtLeastOneVisibleAction(current) && current &&
-      current->canSeeReplay() && previous && aiShow != 1) {
-    dispatcher->sendAsyncMessage(new TwoPlayerMessage(EVENT_REPLAY_START, 0, 0, current, previous));
-  } else {
-    dispatcher->sendAsyncMessage(new PlayerMessage(EVENT_TURN_STARTED, 0, round_, current));
-    recorder->resetNewlyCreatedUnits();
-    recorder->resetNewSmokeTiles();
-  }
+  beginTurnAfter(previous, current);
   if (gameMode() == dunefront::GAME_MODE_ONLINE_TURN_BASED) return;
 
   // In single player the overlay stays through the computer's turns and goes when the human's
@@ -134,6 +128,19 @@ void TurnHandler::switchPlayer() {
   // The first side is the human one in the game's own matches; a computer there (a match of
   // two computers) is started like any other.
   if (!firstSide || (current && current->getIsAI())) queueComputerStart();
+}
+
+void TurnHandler::beginTurnAfter(Player* previous, Player* current) {
+  ActionRecorder* recorder = ActionRecorder::sharedInstance();
+  GameEventDispatcher* dispatcher = GameEventDispatcher::sharedInstance();
+  if (recorder->hasActionsRecorded() && recorder->checkForAtLeastOneVisibleAction(current) && current &&
+      current->canSeeReplay() && previous && appInt("ai.show") != 1) {
+    dispatcher->sendAsyncMessage(new TwoPlayerMessage(EVENT_REPLAY_START, 0, 0, current, previous));
+  } else {
+    dispatcher->sendAsyncMessage(new PlayerMessage(EVENT_TURN_STARTED, 0, round_, current));
+    recorder->resetNewlyCreatedUnits();
+    recorder->resetNewSmokeTiles();
+  }
 }
 
 void TurnHandler::switchLobbyPlayer(float) {
@@ -159,16 +166,29 @@ void TurnHandler::switchLobbyPlayer(float) {
 }
 
 void TurnHandler::startAiCalculation() {
+  // A computer that watches the previous turn plays only once the replay has put the match back
+  // where that turn left it: orders given during the replay would act on units the replay moves.
+  if (ActionRecorder::sharedInstance()->isReplaying()) {
+    computerStartAfterReplay_ = true;
+    return;
+  }
   if (Player* current = getCurrentPlayer()) current->startAICalculation(0.0f);
 }
 
-void TurnHandler::advance() {
-  ++turnCount_;
-  ++currentIndex_;
-  if (currentIndex_ >= static_cast<int>(players_.size())) {
-    currentIndex_ = 0;
-    ++round_;
+TurnHandler::Turn TurnHandler::nextTurn() const {
+  Turn next{currentIndex_ + 1, round_, turnCount_ + 1};
+  if (next.index >= static_cast<int>(players_.size())) {
+    next.index = 0;
+    ++next.round;
   }
+  return next;
+}
+
+void TurnHandler::advance() {
+  const Turn next = nextTurn();
+  currentIndex_ = next.index;
+  round_ = next.round;
+  turnCount_ = next.count;
 }
 
 void TurnHandler::setActivePlayer(Player* player, bool alsoWatching) {

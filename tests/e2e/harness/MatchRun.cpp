@@ -452,8 +452,12 @@ void MatchRun::onTurnEnded() {
 
 void MatchRun::onReplayStart() {
   ActionRecorder* recorder = ActionRecorder::sharedInstance();
-  if (!recorder->isReplaying() || lines_.empty()) return;
-  if (lines_.back().turnCount == options_.disturbedReplay) dunefront::Utility::getRandom()->nextNumber();
+  // A resumed match opens with the replay of the turn its file ended, which this run did not
+  // play: it is skipped all the same, as the uninterrupted match skipped it.
+  if (!recorder->isReplaying()) return;
+  if (!lines_.empty() && lines_.back().turnCount == options_.disturbedReplay) {
+    dunefront::Utility::getRandom()->nextNumber();
+  }
   const auto begin = std::chrono::steady_clock::now();
   recorder->skip();
   replaySeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();

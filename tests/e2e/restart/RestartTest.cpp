@@ -154,6 +154,8 @@ struct ResumedMatch {
   uint64_t hash = 0;
   std::string script;
   int turn = -1;
+  // The side whose turn the continued match starts with.
+  int side = -1;
 };
 
 ResumedMatch resume(const std::string& savegameBytes) {
@@ -169,6 +171,7 @@ ResumedMatch resume(const std::string& savegameBytes) {
     options.resume = true;
     e2e::MatchRun run(options);
     if (run.start()) {
+      state.side = run.match()->getTurnHandler()->getCurrentIndex();
       run.driver()->step(5);
       state.hash = e2e::matchStateHash(run.match()->getMap());
       DataOutputStream* out = DataOutputStream::createInMemory();
@@ -203,6 +206,30 @@ TEST_F(RestartTest, TheNextStartContinuesTheMatchAsItWasSaved) {
   EXPECT_EQ(again.hash, first.hash) << "units, smoke or random state changed across the restart";
   EXPECT_TRUE(again.script == first.script) << "the mission's state changed across the restart: " << first.script.size()
                                             << " bytes of script section then, " << again.script.size() << " now";
+}
+
+// The turn ended by its button (the guide declined first), then the program ended while the
+// computer plays: the savegame the turn's end wrote continues with the computer's turn, not with
+// a second turn of fresh action points for the player.
+TEST_F(RestartTest, AMatchLeftDuringTheComputersTurnContinuesWithThatTurn) {
+  const std::string data = freshCopy("computer-turn", false);
+  const std::string script = writeScript(dir_, "end-turn.rec",
+                                         "# dunefront input 1\nseed 5\n"
+                                         "300 touch_began 1 1 238 207\n301 touch_ended 1 1 238 207\n"
+                                         "900 touch_began 1 1 80 160\n901 touch_ended 1 1 80 160\n"
+                                         "1100 touch_began 1 1 400 160\n1101 touch_ended 1 1 400 160\n"
+                                         "1300 touch_began 1 1 455 30\n1301 touch_ended 1 1 455 30\n"
+                                         "1340 quit\n");
+  ProgramRun run(program(data, {"--headless", "--level", std::to_string(kLevel), "--replay", script}),
+                 dir_.file("end-turn.log"));
+  ASSERT_EQ(run.wait(), 0) << run.log();
+  EXPECT_EQ(restart::errorLines(run.log()), std::vector<std::string>{});
+  const std::string saved = dftest::readFile(data + "/" + kSavegame);
+  ASSERT_FALSE(saved.empty()) << "the turn's end saved nothing: " << run.log();
+  const ResumedMatch continued = resume(saved);
+  ASSERT_GE(continued.turn, 0) << "the savegame did not load";
+  EXPECT_EQ(continued.side, 1) << "the continued match gives the player's side the turn it had just ended";
+  EXPECT_EQ(continued.turn, 1);
 }
 
 // The road, then the gold bar and its question's close again and again, so the profile and the

@@ -119,8 +119,9 @@ TEST_F(SandstormTest, LoadingShowsEachStormAtOnceAndMovesTheIdCounterOn) {
   auto expected = disc(Spot{3, 5}, 1);
   expected.insert({9, 5});
   EXPECT_EQ(flagged(), expected);
-  EXPECT_EQ(journal.startingWith("event 175").size(), 2u);
-  EXPECT_EQ(journal.startingWith("event 176").size(), 2u);
+  // A loaded storm is no start the turn's recorder would take for an action and replay.
+  EXPECT_TRUE(journal.startingWith("event 175").empty());
+  EXPECT_FALSE(journal.startingWith("event 176").empty());
   EXPECT_EQ(dunefront::Utility::getUIBlockCount(), 0);
   EXPECT_EQ(storms()->getSandstormId(-1), 6) << "a new storm takes no loaded id";
 }

@@ -8,6 +8,7 @@
 #include "TestPlayer.h"
 #include "TurnWorld.h"
 #include "core/Context.h"
+#include "core/DataInputStream.h"
 #include "gamedata/Utility.h"
 #include "gameevents/GameEventDispatcher.h"
 #include "gameevents/Message.h"
@@ -253,6 +254,48 @@ TEST_F(TurnCycleTest, OverlayAndComputerStartFollowTheSwitchByMatchKindNewSideAn
     }
     const std::string start = "7 0 0 p" + std::to_string(c.newIndex);
     EXPECT_EQ(log.starting("7 "), c.computerStart ? Strings{start} : Strings{});
+  }
+}
+
+// A computer side that watches the turn before its own must not play while that replay runs:
+// its orders would move units the replay is still putting back. Its start waits for the
+// replay's end, after a switch as well as when a continued match opens with the replay.
+TEST_F(TurnCycleTest, AComputerThatWatchesTheReplayStartsOnlyOnceTheReplayHasEnded) {
+  for (const bool continued : {false, true}) {
+    SCOPED_TRACE(continued ? "a continued match opening with the replay" : "after a switch");
+    TearDown();
+    SetUp();
+    makePlayers({0, 1}, {1});
+    player(1)->setWatchesReplays(true);
+    setMode(0);
+    setAiShow(0);
+    makeHandler();
+    ActionRecorder* recorder = ActionRecorder::sharedInstance();
+    if (continued) {
+      // The file a turn end of side 0 wrote: side 1 is next, the recorder holds side 0's turn.
+      GameEventDispatcher::sharedInstance()->sendMessage(PlayerMessage(EVENT_TURN_STARTED, 0, 0, player(0)));
+      recorder->recordAction(RecordActionData(RECORDED_SURRENDER));
+      const std::string section{0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1};
+      DataInputStream* in = DataInputStream::createWithData(section.data(), section.size());
+      ASSERT_TRUE(handler()->read(*in, 7));
+      startGame(1);
+    } else {
+      startGame();
+      recorder->recordAction(RecordActionData(RECORDED_SURRENDER));
+      ASSERT_TRUE(playOneSwitch());
+      stepFrames(1);
+    }
+    ASSERT_EQ(handler()->getCurrentIndex(), 1);
+    ASSERT_TRUE(recorder->isReplaying()) << "side 1 does not watch side 0's turn";
+    stepSeconds(2.0f);
+    EXPECT_TRUE(log.starting("7 ").empty()) << "the computer started during the replay";
+
+    recorder->setReplaying(false);
+    GameEventDispatcher::sharedInstance()->sendMessage(PlayerMessage(EVENT_REPLAY_FINISHED, 0, 0, player(1)));
+    stepSeconds(0.9f);
+    EXPECT_TRUE(log.starting("7 ").empty());
+    stepSeconds(0.2f);
+    EXPECT_EQ(log.starting("7 "), (Strings{"7 0 0 p1"}));
   }
 }
 

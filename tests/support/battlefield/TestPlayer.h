@@ -13,14 +13,17 @@ class TestPlayer : public Player {
   static TestPlayer* create(int factionId, int playerIndex, bool isAI = false);
 
   bool getIsAI() override { return isAI_; }
-  bool canSeeReplay() override { return !isAI_; }
+  bool canSeeReplay() override { return !isAI_ || watchesReplays_; }
   void setIsAI(bool isAI) { isAI_ = isAI; }
+  // A computer side that watches the other side's turns, as the match tests' computers do.
+  void setWatchesReplays(bool watches) { watchesReplays_ = watches; }
   void seeTile(HexTile* tile) { addVisibleTile(tile); }
 
  private:
   TestPlayer() = default;
 
   bool isAI_ = false;
+  bool watchesReplays_ = false;
 };
 
 }  // namespace battlefield
