@@ -92,8 +92,9 @@ double differingShare(const Capture& a, const Capture& b) {
   return n / (a.width() / 2.0 * a.height() / 2.0);
 }
 
-// The splash takes about two seconds and its fade two more; the loading steps follow.
-constexpr int kLoadedFrame = 320;
+// The splash takes about two seconds and its fade two more; the loading steps follow, the match
+// built a few dozen units a frame.
+constexpr int kLoadedFrame = 334;
 
 class MatchViewCaptureTest : public ::testing::TestWithParam<std::string> {};
 
