@@ -1,6 +1,7 @@
 // What a person sees of a hit on the shipped level First Contact: an attack's target shows the
 // health it keeps on its bar before, while and after the shot, and an airstrike flies its planes
-// over the target on screen and shows its impacts before the damage lands.
+// over the target on screen and shows its impacts before the damage lands; the drawer it is
+// called from holds every ability the level enables.
 //
 // Headless in the suite. With DF_HIT_CAPTURE naming a folder the same input plays in a window
 // (480x320, or 960x640 with DF_HIT_CAPTURE_HD=1) and each moment is saved there as a PNG:
@@ -12,6 +13,7 @@
 #include "MissionPlay.h"
 #include "WatchWindow.h"
 #include "BackgroundMap/HexMap.h"
+#include "2d/Sprite.h"
 #include "base/Director.h"
 #include "cocos2dextensions/CCColoredProgressTimer.h"
 #include "core/Context.h"
@@ -75,10 +77,13 @@ class HitDisplayTest : public MissionPlay {
     HexMap* map = HexMap::currentMap;
     const cocos2d::Vec2 world = map->convertToWorldSpace(map->getPixelCoordinates(
         static_cast<float>(unit->getMapPositionX()), static_cast<float>(unit->getMapPositionY())));
+    tapWorld(world);
+    seconds(0.5f);
+  }
+  void tapWorld(const cocos2d::Vec2& world) {
     const float height = cocos2d::Director::getInstance()->getWinSize().height;
     const cocos2d::Vec2 frame = driver()->viewToFrame(cocos2d::Vec2(world.x, height - world.y));
     driver()->tap(frame.x, frame.y);
-    seconds(0.5f);
   }
   // An enemy rifle squad `dx` tiles east of the tank.
   static Unit* enemyBesideTheTank(int dx) {
@@ -141,8 +146,25 @@ TEST_F(HitDisplayTest, AnAirstrikeFliesItsPlanesOnScreenAndShowsItsImpactsBefore
   seconds(0.5f);
   MenuButtonToggleSprite* button = strike->getToggleButton();
   ASSERT_NE(button, nullptr);
-  if (!button->isVisible() || !menu->isShown()) menu->showGlobalAbilitesMenu();
+  if (!menu->isShown()) menu->showGlobalAbilitesMenu();
   seconds(0.6f);
+  // The person opens the drawer by its tab; every ability the level enables sits inside it.
+  const cocos2d::Rect tab = menu->getTabRect();
+  tapWorld(menu->convertToWorldSpace({tab.getMidX(), tab.getMidY()}));
+  seconds(0.5f);
+  ASSERT_TRUE(menu->isActive());
+  const cocos2d::Sprite* panel = menu->getPanel();
+  int inside = 0;
+  for (const cocos2d::Node* child : panel->getChildren()) {
+    if (dynamic_cast<const MenuButtonToggleSprite*>(child) == nullptr || !child->isVisible()) continue;
+    const cocos2d::Rect box = child->getBoundingBox();
+    EXPECT_TRUE(box.getMinX() >= 0.0f && box.getMinY() >= 0.0f && box.getMaxX() <= panel->getContentSize().width &&
+                box.getMaxY() <= panel->getContentSize().height)
+        << "ability button " << child->getTag() << " leaves the drawer";
+    ++inside;
+  }
+  EXPECT_GE(inside, 4);
+  capture("drawer-open");
   tapNode(button);
   ASSERT_TRUE(button->isActive());
   tapUnit(enemy);
