@@ -325,7 +325,8 @@ TEST_P(LevelPopupTest, LevelsThatCannotBeShownGiveNoPopup) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, LevelPopupTest,
-                         ::testing::Values(dftest::FrameSize{480, 320}, dftest::FrameSize{960, 640}),
+                         ::testing::Values(dftest::FrameSize{480, 320}, dftest::FrameSize{960, 640},
+                                           dftest::FrameSize{1280, 720}),
                          dftest::FrameSizeName());
 
 }  // namespace

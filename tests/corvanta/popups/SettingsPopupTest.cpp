@@ -203,7 +203,8 @@ TEST_P(RenamePopupTest, TheTypedNameIsTrimmedAndSavedAndTheCreatorHearsOfEveryCl
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Frames, SettingsPopupTest, ::testing::Values(FrameSize{480, 320}, FrameSize{960, 640}),
+INSTANTIATE_TEST_SUITE_P(Frames, SettingsPopupTest, ::testing::Values(FrameSize{480, 320}, FrameSize{960, 640},
+                                                           FrameSize{1280, 720}),
                          dftest::FrameSizeName());
 INSTANTIATE_TEST_SUITE_P(Frames, RenamePopupTest, ::testing::Values(FrameSize{480, 320}, FrameSize{960, 640}),
                          dftest::FrameSizeName());

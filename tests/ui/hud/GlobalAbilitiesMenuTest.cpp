@@ -270,7 +270,8 @@ TEST_P(DrawerTest, OnlyTheWholePanelCountsAsTheDrawersTouch) {
   EXPECT_FALSE(menu_->touchIsForGlobalAbilitiesMenu(inView({0, 0})));
 }
 
-INSTANTIATE_TEST_SUITE_P(Frames, DrawerTest, ::testing::Values(FrameSize{480, 320}, FrameSize{960, 640}),
+INSTANTIATE_TEST_SUITE_P(Frames, DrawerTest, ::testing::Values(FrameSize{480, 320}, FrameSize{960, 640},
+                                                     FrameSize{1280, 720}),
                          dftest::FrameSizeName());
 
 }  // namespace
