@@ -59,7 +59,7 @@ CCScrollLayer::CCScrollLayer() {
   initMouseListener();
   startClipping_.func = [this] {
     ScissorData rect;
-    if (clipRectangleOf(this, &rect)) applyScissor(rect, true);
+    if (clipRectangle(&rect)) applyScissor(rect, true);
   };
   endClipping_.func = [this] {
     if (keepOuterScissor_) {
@@ -142,6 +142,8 @@ void CCScrollLayer::layOutSize() {
   contentNode_->setContentSize(cocos2d::Size(contentWidth_, contentHeight_));
 }
 
+bool CCScrollLayer::clipRectangle(ScissorData* rect) const { return clipRectangleOf(this, rect); }
+
 ScissorData CCScrollLayer::outerScissorBand() {
   const ScissorData window = windowScissor();
   return ScissorData{window.width / 2.0f - kOuterBandWidth / 2.0f, 0.0f, kOuterBandWidth, window.height};
@@ -167,7 +169,7 @@ void CCScrollLayer::visit(cocos2d::Renderer* renderer, const cocos2d::Mat4& pare
     return;
   }
   ScissorData rect;
-  if (!isVisible() || !clipRectangleOf(this, &rect)) return;
+  if (!isVisible() || !clipRectangle(&rect)) return;
   startClipping_.init(_globalZOrder);
   renderer->addCommand(&startClipping_);
   Layer::visit(renderer, parentTransform, parentFlags);

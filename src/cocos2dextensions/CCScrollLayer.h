@@ -114,6 +114,8 @@ class CCScrollLayer : public cocos2d::Layer {
   static ScissorData outerScissorBand();
 
  protected:
+  // The window rectangle a clipped layer draws into; false when none of it is on screen.
+  virtual bool clipRectangle(ScissorData* rect) const;
   bool isTouchForMe(const cocos2d::Vec2& worldPoint) const;
   // Both scroll limits along the direction, applied to one coordinate.
   float clampAlongDirection(float coordinate) const;

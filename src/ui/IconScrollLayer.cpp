@@ -1,11 +1,13 @@
 #include "ui/IconScrollLayer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
 #include "actions/ActionEase.h"
 #include "actions/ColorActions.h"
 #include "actions/MoveActions.h"
+#include "cocos2dextensions/ScissorData.h"
 #include "ui/IconSelectionBar.h"
 
 namespace {
@@ -78,6 +80,8 @@ void IconScrollLayer::update(float) {
     }
   }
   velocity_.x = 0.0f;
+  // The arrows follow the scroll, whether it comes from a drag, a snap or an arrow.
+  if (clipping_ && showArrows_) updateArrows();
 }
 
 void IconScrollLayer::moveLeft(float duration) {
@@ -88,6 +92,25 @@ void IconScrollLayer::moveLeft(float duration) {
 void IconScrollLayer::moveRight(float duration) {
   if (itemCount_ <= 0) return;
   moveBy(-contentWidth_ / static_cast<float>(itemCount_), duration);
+}
+
+float IconScrollLayer::pageStep() const {
+  if (itemCount_ <= 0) return 0.0f;
+  const float slot = contentWidth_ / static_cast<float>(itemCount_);
+  return slot * std::max(1.0f, std::floor(getContentSize().width / slot));
+}
+
+void IconScrollLayer::pageLeft() { moveBy(pageStep(), kSnapSeconds); }
+
+void IconScrollLayer::pageRight() { moveBy(-pageStep(), kSnapSeconds); }
+
+bool IconScrollLayer::clipRectangle(ScissorData* rect) const {
+  if (!CCScrollLayer::clipRectangle(rect)) return false;
+  // Only along the row: the icons hang below the view and their pulse grows past it.
+  const ScissorData window = windowScissor();
+  rect->y = window.y;
+  rect->height = window.height;
+  return true;
 }
 
 void IconScrollLayer::moveBy(float step, float duration) {

@@ -20,6 +20,10 @@ class IconScrollLayer : public CCScrollLayer {
   // One icon towards the start or the end; a negative duration takes |step| / 300 seconds.
   void moveLeft(float duration);
   void moveRight(float duration);
+  // As many icons as the view shows whole (at least one), for the arrows: with the view holding
+  // half the icons or more, one tap brings every hidden one into view.
+  void pageLeft();
+  void pageRight();
   // The least scroll that brings the node fully into view.
   void moveToItem(cocos2d::Node* node);
   void show(float duration) { fadeTo(255, duration); }
@@ -27,7 +31,9 @@ class IconScrollLayer : public CCScrollLayer {
   // Every icon and its children; at once for 0, nothing for a negative duration.
   void fadeTo(uint8_t opacity, float duration);
 
+  // True when fewer icons fit the view than there are; a clipped layer then shows its arrows.
   bool getShowArrows() const { return showArrows_; }
+  bool isClipping() const { return clipping_; }
   int getItemCount() const { return itemCount_; }
   void setOwner(IconSelectionBar* owner) { owner_ = owner; }
   void updateArrows();
@@ -37,8 +43,12 @@ class IconScrollLayer : public CCScrollLayer {
   static constexpr float kSnapSeconds = 0.3f;
   static constexpr float kFlingSpeed = 4.0f;
 
+ protected:
+  bool clipRectangle(ScissorData* rect) const override;
+
  private:
   void moveBy(float step, float duration);
+  float pageStep() const;
 
   int itemCount_ = 0;
   bool showArrows_ = false;

@@ -132,11 +132,11 @@ bool IconSelectionBar::updateScrollLayer(float width, bool clip, int) {
 }
 
 void IconSelectionBar::moveLeft() {
-  if (layer_ != nullptr) layer_->moveLeft(IconScrollLayer::kSnapSeconds);
+  if (layer_ != nullptr) layer_->pageLeft();
 }
 
 void IconSelectionBar::moveRight() {
-  if (layer_ != nullptr) layer_->moveRight(IconScrollLayer::kSnapSeconds);
+  if (layer_ != nullptr) layer_->pageRight();
 }
 
 void IconSelectionBar::setArrowLeftIsVisible(bool visible) {
@@ -151,8 +151,20 @@ void IconSelectionBar::updateArrows(bool show) {
   if (!show || layer_ == nullptr) return;
   const float window = windowWidth();
   const float y = kArrowHeight * layer_->getContentSize().height;
-  leftArrow_->setPosition(0.5f * (window - viewSize_.width) - kArrowSpacing * leftArrow_->getContentSize().width, y);
-  rightArrow_->setPosition(0.5f * (window + viewSize_.width) + kArrowSpacing * rightArrow_->getContentSize().width, y);
+  float left = 0.5f * (window - viewSize_.width);
+  float right = 0.5f * (window + viewSize_.width);
+  if (hasArrowSpan_) {
+    left = convertToNodeSpace(cocos2d::Vec2(arrowSpanLeft_, 0.0f)).x;
+    right = convertToNodeSpace(cocos2d::Vec2(arrowSpanRight_, 0.0f)).x;
+  }
+  leftArrow_->setPosition(left - kArrowSpacing * leftArrow_->getContentSize().width, y);
+  rightArrow_->setPosition(right + kArrowSpacing * rightArrow_->getContentSize().width, y);
+}
+
+void IconSelectionBar::setArrowSpan(float left, float right) {
+  hasArrowSpan_ = true;
+  arrowSpanLeft_ = left;
+  arrowSpanRight_ = right;
 }
 
 void IconSelectionBar::resizeScreen() {

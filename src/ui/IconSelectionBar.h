@@ -37,12 +37,15 @@ class IconSelectionBar : public cocos2d::Node {
   IconScrollLayer* getLayer() const { return layer_; }
   const cocos2d::Size& getViewSize() const { return viewSize_; }
 
-  // Arrow callbacks: one icon in 0.3 s.
+  // Arrow callbacks: a page of icons in 0.3 s.
   void moveLeft();
   void moveRight();
   void setArrowLeftIsVisible(bool visible);
   void setArrowRightIsVisible(bool visible);
+  // Places the arrows beside the view, or, once a span is set, just outside that span (world x
+  // of its two ends, as the frame around the row has them).
   void updateArrows(bool show);
+  void setArrowSpan(float left, float right);
   MenuButton* getLeftArrow() const { return leftArrow_; }
   MenuButton* getRightArrow() const { return rightArrow_; }
   void resizeScreen();
@@ -68,5 +71,8 @@ class IconSelectionBar : public cocos2d::Node {
   cocos2d::Vec2 offset_;
   cocos2d::Size extraSize_;
   IconScrollLayer* layer_ = nullptr;
+  bool hasArrowSpan_ = false;
+  float arrowSpanLeft_ = 0.0f;
+  float arrowSpanRight_ = 0.0f;
   cocos2d::EventListenerCustom* resizeListener_ = nullptr;
 };

@@ -235,9 +235,17 @@ void InteractionBar::showForUnit(Unit* unit) {
       ButtonMessage(EVENT_INTERACTION_BAR_SHOWN, staticButtons, scrollingButtons, currentUnit_));
 
   staticRow_->setPositionX(-staticOffset);
-  const IconScrollLayer* scrollingLayer = scrollingRow_->getLayer();
+  IconScrollLayer* scrollingLayer = scrollingRow_->getLayer();
   const float scrollingLayerWidth = scrollingLayer != nullptr ? scrollingLayer->getContentSize().width : 0.0f;
   rowContainer_->setPositionX((staticWidth - scrollingLayerWidth) / 2.0f - edgeShift);
+  // A row wider than the bar scrolls under a clip; its arrows sit on the wings, where they cover
+  // no order.
+  const float centre = 0.5f * window.width;
+  scrollingRow_->setArrowSpan(convertToWorldSpace(cocos2d::Vec2(centre - 0.5f * middleWidth_, 0.0f)).x,
+                              convertToWorldSpace(cocos2d::Vec2(centre + 0.5f * middleWidth_, 0.0f)).x);
+  if (scrollingLayer != nullptr && scrollingLayer->isClipping() && scrollingLayer->getShowArrows()) {
+    scrollingLayer->updateArrows();
+  }
 }
 
 void InteractionBar::hide() {

@@ -173,6 +173,33 @@ TEST_P(LevelPopupTest, PassAndPlayStartsWithTheGoldTheSliderWasReleasedAt) {
   EXPECT_EQ(popup->getStartSettings().startGold, 5000);
 }
 
+// "Gold to invest" and the amount, at the slider's left and its right, stay inside the popup
+// whatever the slider shows, and apart from each other.
+TEST_P(LevelPopupTest, TheGoldCaptionAndAmountStayInsideThePopup) {
+  ASSERT_NE(show(levelstage::LEVEL_SINGLE, GAME_MODE_PASS_AND_PLAY), nullptr);
+  tap(popup->getPlayButton());
+  VolumeSlider* slider = popup->getGoldSlider();
+  ASSERT_TRUE(slider->isVisible());
+  const float y = slider->getContentSize().height / 2.0f;
+  const float right = slider->getContentSize().width - slider->getRightMargin();
+  stage.ui().touchBegan(slider, {slider->getLeftMargin(), y});
+  stage.ui().touchMoved(slider, {right, y});
+  stage.ui().touchEnded(slider, {right, y});
+  stage.seconds(0.1f);
+  ASSERT_EQ(popup->getGoldNumber()->getCurrentValue(), 5000);
+  const cocos2d::Rect inside(cocos2d::Vec2::ZERO, popup->getContentSize());
+  const cocos2d::Node* parts[] = {popup->getGoldCaption(), popup->getGoldNumber(), slider};
+  for (const cocos2d::Node* part : parts) {
+    ASSERT_TRUE(part->isVisible());
+    const cocos2d::Rect box = part->getBoundingBox();
+    EXPECT_TRUE(inside.containsPoint({box.getMinX(), box.getMinY()}) &&
+                inside.containsPoint({box.getMaxX(), box.getMaxY()}))
+        << "from " << box.getMinX() << "," << box.getMinY() << " to " << box.getMaxX() << "," << box.getMaxY()
+        << " in a popup of " << inside.size.width << "x" << inside.size.height;
+  }
+  EXPECT_FALSE(popup->getGoldCaption()->getBoundingBox().intersectsRect(popup->getGoldNumber()->getBoundingBox()));
+}
+
 TEST_P(LevelPopupTest, BackOnTheSettingsPageReturnsToTheMainPageWithoutAResult) {
   ASSERT_NE(show(levelstage::LEVEL_VERSUS, GAME_MODE_ONLINE_TURN_BASED), nullptr);
   tap(popup->getPlayButton());
@@ -298,7 +325,8 @@ TEST_P(LevelPopupTest, LevelsThatCannotBeShownGiveNoPopup) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, LevelPopupTest,
-                         ::testing::Values(dftest::FrameSize{480, 320}, dftest::FrameSize{960, 640}),
+                         ::testing::Values(dftest::FrameSize{480, 320}, dftest::FrameSize{960, 640},
+                                           dftest::FrameSize{1280, 720}),
                          dftest::FrameSizeName());
 
 }  // namespace

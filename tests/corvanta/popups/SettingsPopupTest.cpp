@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "RewardStage.h"
 #include "2d/Sprite.h"
@@ -75,6 +76,47 @@ TEST_P(SettingsPopupTest, SitsOnItsFrameAndTheBackKeyClosesIt) {
   stage_->seconds(0.5f);
   EXPECT_FALSE(onScreen(popup));
   EXPECT_FALSE(profileSaved());
+}
+
+cocos2d::Rect worldBox(const cocos2d::Node* node) {
+  const cocos2d::Rect box = node->getBoundingBox();
+  const cocos2d::Vec2 low = node->getParent()->convertToWorldSpace({box.getMinX(), box.getMinY()});
+  const cocos2d::Vec2 high = node->getParent()->convertToWorldSpace({box.getMaxX(), box.getMaxY()});
+  return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+const cocos2d::Sprite* frameSprite(const cocos2d::Node* node, const char* name) {
+  const cocos2d::SpriteFrame* wanted = cocos2d::SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
+  for (const cocos2d::Node* child : node->getChildren()) {
+    const auto* sprite = dynamic_cast<const cocos2d::Sprite*>(child);
+    if (sprite != nullptr && sprite->getSpriteFrame() == wanted) return sprite;
+    if (const cocos2d::Sprite* found = frameSprite(child, name)) return found;
+  }
+  return nullptr;
+}
+
+// The three sliders, the music one on top, and the change-name button all stand on the plate.
+TEST_P(SettingsPopupTest, EverySliderAndTheNameButtonStandOnThePlate) {
+  SettingsPopup* popup = hold(SettingsPopup::create());
+  ASSERT_NE(popup, nullptr);
+  popup->show(true);
+  stage_->seconds(0.6f);
+  ASSERT_NE(popup->getPlateNode(), nullptr);
+  const cocos2d::Node* frame = frameSprite(popup, "OptionsPlate");
+  ASSERT_NE(frame, nullptr);
+  const cocos2d::Rect plate = worldBox(frame);
+  const std::vector<VolumeSlider*> sliders = popup->getSettingsNode()->getSliders();
+  std::vector<const cocos2d::Node*> parts(sliders.begin(), sliders.end());
+  parts.push_back(popup->getChangeNameButton());
+  ASSERT_EQ(parts.size(), 4u);
+  for (size_t i = 0; i < parts.size(); ++i) {
+    const cocos2d::Rect box = worldBox(parts[i]);
+    EXPECT_TRUE(box.getMinX() >= plate.getMinX() && box.getMinY() >= plate.getMinY() &&
+                box.getMaxX() <= plate.getMaxX() && box.getMaxY() <= plate.getMaxY())
+        << "part " << i << " from " << box.getMinX() << "," << box.getMinY() << " to " << box.getMaxX() << ","
+        << box.getMaxY() << " on a plate from " << plate.getMinX() << "," << plate.getMinY() << " to "
+        << plate.getMaxX() << "," << plate.getMaxY();
+  }
 }
 
 TEST_P(SettingsPopupTest, ChangeNameOpensTheRenameDialogAboveAndSavesOnTheFirstStart) {
@@ -161,7 +203,8 @@ TEST_P(RenamePopupTest, TheTypedNameIsTrimmedAndSavedAndTheCreatorHearsOfEveryCl
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Frames, SettingsPopupTest, ::testing::Values(FrameSize{480, 320}, FrameSize{960, 640}),
+INSTANTIATE_TEST_SUITE_P(Frames, SettingsPopupTest, ::testing::Values(FrameSize{480, 320}, FrameSize{960, 640},
+                                                           FrameSize{1280, 720}),
                          dftest::FrameSizeName());
 INSTANTIATE_TEST_SUITE_P(Frames, RenamePopupTest, ::testing::Values(FrameSize{480, 320}, FrameSize{960, 640}),
                          dftest::FrameSizeName());

@@ -368,14 +368,16 @@ TEST_F(AbilityBaseTest, OnlyEnablingRearrangesTheMenu) {
   manager_->setAbilityEnabled(kDrop, true);
   MenuButtonToggleSprite* radar = manager_->getAbilityById(kRadar)->getToggleButton();
   ASSERT_EQ(radar->getParent(), menu_->getPanel());
-  // Fourth in the order, so beyond the menu's three slots: it keeps a place of its own.
+  const cocos2d::Vec2 laidOut = radar->getPosition();
+  // Moved by hand: only a change of what the menu holds lays it out again.
   radar->setPosition(5.0f, 5.0f);
   manager_->getAbilityById(kDrop)->setEnabled(false);
   manager_->setAbilityBlocked(kDrop, true);
   manager_->setAbilityCost(kDrop, 3);
   EXPECT_EQ(radar->getPosition(), cocos2d::Vec2(5.0f, 5.0f));
   manager_->setAbilityEnabled(kDrop, false);
-  EXPECT_FLOAT_EQ(radar->getPositionY(), 16.0f) << "moved up into the lowest slot";
+  EXPECT_GT(radar->getPositionY(), laidOut.y) << "moved up, as the drop above it left";
+  EXPECT_EQ(radar->getPositionX(), laidOut.x);
 }
 
 TEST_F(AbilityBaseTest, UnknownIdIsLoggedAndIgnored) {

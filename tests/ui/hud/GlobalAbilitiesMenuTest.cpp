@@ -114,20 +114,36 @@ TEST_P(DrawerTest, EnabledAbilitiesFillTheSlotsFromTheTop) {
   ASSERT_EQ(order.size(), 4u);
   const float x = static_cast<float>(0.3 * kPanelWidth);
   const cocos2d::Vec2 slots[] = {{x, kPanelHeight - 19}, {x, 0.5f * kPanelHeight}, {x, 16}};
-  buttonOf(order[3])->setPosition(7, 9);
-  menu_->arrangeButtons(manager_->getGlobalAbilities(), order);
-  for (int slot = 0; slot < 3; ++slot) {
-    EXPECT_EQ(buttonOf(order[slot])->getPosition(), slots[slot]) << slot;
-    EXPECT_EQ(buttonOf(order[slot])->getParent(), menu_->getPanel());
-    EXPECT_EQ(buttonOf(order[slot])->getTag(), 100 + slot);
-  }
-  EXPECT_EQ(buttonOf(order[3])->getPosition(), cocos2d::Vec2(7, 9)) << "a fourth button keeps its place";
-  EXPECT_EQ(buttonOf(order[3])->getParent(), menu_->getPanel());
-
   manager_->setAbilityEnabled(order[0], false);
   EXPECT_EQ(buttonOf(order[0])->getParent(), nullptr);
   for (int slot = 0; slot < 3; ++slot) {
-    EXPECT_EQ(buttonOf(order[slot + 1])->getPosition(), slots[slot]) << "moved up into slot " << slot;
+    EXPECT_EQ(buttonOf(order[slot + 1])->getPosition(), slots[slot]) << slot;
+    EXPECT_EQ(buttonOf(order[slot + 1])->getParent(), menu_->getPanel());
+    EXPECT_EQ(buttonOf(order[slot + 1])->getTag(), 100 + slot);
+    EXPECT_FLOAT_EQ(buttonOf(order[slot + 1])->getScale(), 1.0f);
+  }
+}
+
+// The shipped table enables four abilities: each stays wholly inside the drawer, top to bottom in
+// their order, without covering its neighbour.
+TEST_P(DrawerTest, AFourthAbilityStaysInsideTheDrawer) {
+  const std::vector<int> order = manager_->getGlobalAbilitiesOrder();
+  ASSERT_EQ(order.size(), 4u);
+  buttonOf(order[3])->setPosition(7, -90);
+  menu_->arrangeButtons(manager_->getGlobalAbilities(), order);
+  const cocos2d::Rect panel(cocos2d::Vec2::ZERO, menu_->getPanel()->getContentSize());
+  float below = kPanelHeight + 1.0f;
+  for (int slot = 0; slot < 4; ++slot) {
+    const MenuButtonToggleSprite* button = buttonOf(order[slot]);
+    ASSERT_EQ(button->getParent(), menu_->getPanel()) << slot;
+    EXPECT_EQ(button->getTag(), 100 + slot);
+    const cocos2d::Rect box = button->getBoundingBox();
+    EXPECT_TRUE(panel.containsPoint({box.getMinX(), box.getMinY()}) &&
+                panel.containsPoint({box.getMaxX(), box.getMaxY()}))
+        << "slot " << slot << " at " << box.getMinX() << "," << box.getMinY() << " " << box.size.width << "x"
+        << box.size.height;
+    EXPECT_LE(box.getMaxY(), below) << "slot " << slot << " covers the one above";
+    below = box.getMinY();
   }
 }
 
@@ -254,7 +270,8 @@ TEST_P(DrawerTest, OnlyTheWholePanelCountsAsTheDrawersTouch) {
   EXPECT_FALSE(menu_->touchIsForGlobalAbilitiesMenu(inView({0, 0})));
 }
 
-INSTANTIATE_TEST_SUITE_P(Frames, DrawerTest, ::testing::Values(FrameSize{480, 320}, FrameSize{960, 640}),
+INSTANTIATE_TEST_SUITE_P(Frames, DrawerTest, ::testing::Values(FrameSize{480, 320}, FrameSize{960, 640},
+                                                     FrameSize{1280, 720}),
                          dftest::FrameSizeName());
 
 }  // namespace

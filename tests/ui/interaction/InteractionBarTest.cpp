@@ -3,10 +3,12 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "InteractionWorld.h"
 #include "2d/Scene.h"
+#include "2d/Sprite.h"
 #include "core/Context.h"
 #include "gamedata/Utility.h"
 #include "gameobjects/units/Unit.h"
@@ -199,6 +201,48 @@ TEST_F(InteractionBarTest, ScrollStepsStayWithinTheRowAndNeedItems) {
   stepSeconds(0.4f);
   EXPECT_EQ(empty->getContentNode()->getPositionX(), 0.0f);
   empty->removeFromParent();
+}
+
+// A row wider than the bar clips, shows the arrow towards its hidden icons on a wing (clear of every
+// icon) and an arrow tap turns a page of what the view shows whole; a row that fits shows none.
+TEST_F(InteractionBarTest, AnOverfullRowShowsItsArrowsOnTheWingsAndTurnsAPage) {
+  const struct {
+    int count;
+    bool arrows;
+  } cases[] = {{3, false}, {8, true}};
+  for (const auto& c : cases) {
+    Buttons buttons;
+    for (int tag = 1; tag <= c.count; ++tag) buttons.push_back(toggle(tag));
+    giveBar(buttons);
+    bar->showForUnit(nullptr);
+    stepSeconds(0.3f);
+    IconSelectionBar* row = bar->getScrollingRow();
+    ASSERT_NE(row->getLayer(), nullptr);
+    EXPECT_EQ(row->getLayer()->isClipping(), c.arrows) << c.count;
+    EXPECT_EQ(row->getRightArrow()->isVisible(), c.arrows) << c.count;
+    EXPECT_FALSE(row->getLeftArrow()->isVisible()) << c.count << ": at the start";
+    if (!c.arrows) continue;
+
+    const float centre = bar->convertToWorldSpace({bar->getMiddlePiece()->getPositionX(), 0.0f}).x;
+    const auto span = [](const cocos2d::Node* node) {
+      const cocos2d::Rect box = node->getBoundingBox();
+      return std::make_pair(node->getParent()->convertToWorldSpace({box.getMinX(), 0.0f}).x,
+                            node->getParent()->convertToWorldSpace({box.getMaxX(), 0.0f}).x);
+    };
+    EXPECT_GE(span(row->getRightArrow()).first, centre + 0.5f * bar->getMiddleWidth() - 0.5f) << "on the right wing";
+    EXPECT_LE(span(row->getLeftArrow()).second, centre - 0.5f * bar->getMiddleWidth() + 0.5f) << "on the left wing";
+
+    // 296 points show six icons of 46.75 whole: one page reaches the last two.
+    row->moveRight();
+    stepSeconds(0.4f);
+    EXPECT_FLOAT_EQ(contentX(), 296.0f - 374.0f);
+    EXPECT_FALSE(row->getRightArrow()->isVisible());
+    EXPECT_TRUE(row->getLeftArrow()->isVisible());
+    row->moveLeft();
+    stepSeconds(0.4f);
+    EXPECT_FLOAT_EQ(contentX(), 0.0f);
+    EXPECT_TRUE(row->getRightArrow()->isVisible());
+  }
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "platforms/mobile/ui/GlobalAbilitiesMenu.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "2d/Sprite.h"
 #include "actions/ActionEase.h"
 #include "actions/CallFunc.h"
@@ -36,6 +39,9 @@ constexpr float kHiddenEdge = 5.0f;
 constexpr float kBorderFactor = 1.15f;
 constexpr float kIconInset = 18.0f;
 constexpr int kButtonTagBase = 100;
+constexpr float kTopSlotInset = 19.0f;
+constexpr float kBottomSlotInset = 16.0f;
+constexpr float kSlotGap = 2.0f;
 
 cocos2d::Sprite* frameSprite(const char* frame) {
   cocos2d::Sprite* sprite = cocos2d::Sprite::createWithSpriteFrameName(frame);
@@ -129,10 +135,7 @@ GlobalAbilitiesMenu::~GlobalAbilitiesMenu() {
 void GlobalAbilitiesMenu::arrangeButtons(const std::map<int, AbstractGlobalAbility*>& abilities,
                                          const std::vector<int>& order) {
   if (panel_ == nullptr) return;
-  const cocos2d::Size size = panel_->getContentSize();
-  const float x = static_cast<float>(0.3 * static_cast<double>(size.width));
-  const cocos2d::Vec2 slots[] = {{x, size.height - 19.0f}, {x, 0.5f * size.height}, {x, 16.0f}};
-  int slot = 0;
+  std::vector<MenuButton*> enabled;
   for (int id : order) {
     auto it = abilities.find(id);
     if (it == abilities.end() || it->second == nullptr) continue;
@@ -144,13 +147,31 @@ void GlobalAbilitiesMenu::arrangeButtons(const std::map<int, AbstractGlobalAbili
     if (button->getParent() != nullptr) button->removeFromParentAndCleanup(false);
     if (it->second->isEnabled()) {
       button->setVisible(true);
-      button->setTag(kButtonTagBase + slot);
+      button->setTag(kButtonTagBase + static_cast<int>(enabled.size()));
       button->removeSoundButtonComponents();
       panel_->addChild(button);
-      if (slot < 3) button->setPosition(slots[slot]);
-      ++slot;
+      enabled.push_back(button);
     }
     button->release();
+  }
+  const cocos2d::Size size = panel_->getContentSize();
+  const float x = static_cast<float>(0.3 * static_cast<double>(size.width));
+  const cocos2d::Vec2 slots[] = {{x, size.height - kTopSlotInset}, {x, 0.5f * size.height}, {x, kBottomSlotInset}};
+  if (enabled.size() <= 3) {
+    for (size_t slot = 0; slot < enabled.size(); ++slot) {
+      enabled[slot]->setScale(1.0f);
+      enabled[slot]->setPosition(slots[slot]);
+    }
+    return;
+  }
+  // More abilities than the three slots: spread between the top and the bottom slot, each shrunk
+  // to its share of the panel, so none leaves the drawer.
+  const float step = (size.height - kTopSlotInset - kBottomSlotInset) / static_cast<float>(enabled.size() - 1);
+  for (size_t slot = 0; slot < enabled.size(); ++slot) {
+    MenuButton* button = enabled[slot];
+    const float height = button->getContentSize().height;
+    button->setScale(height > 0.0f ? std::min(1.0f, (step - kSlotGap) / height) : 1.0f);
+    button->setPosition(x, size.height - kTopSlotInset - step * static_cast<float>(slot));
   }
 }
 

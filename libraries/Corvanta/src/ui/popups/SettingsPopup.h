@@ -27,6 +27,9 @@ class SettingsPopup : public OptionsPopup {
   ~SettingsPopup() override;
 
  private:
+  // Closes the block up and centres it when the plate is lower than the sliders' own spacing.
+  void fitOnPlate();
+
   BasicSettingsNode* settingsNode_ = nullptr;
   MenuButtonSpriteWithLabel* changeNameButton_ = nullptr;
   RenamePlayerPopup* renamePopup_ = nullptr;

@@ -26,6 +26,9 @@ namespace {
 
 constexpr float kPageSwitchDelay = 0.1f;
 constexpr float kGoldStep = 500.0f;
+constexpr float kGoldRowGap = 5.0f;
+// The margin the name and the briefing keep from the popup's sides.
+constexpr float kTextMargin = 14.0f;
 
 cocos2d::Label* text(const std::string& content, FontSize size, const cocos2d::Size& dimensions) {
   cocos2d::Label* label =
@@ -183,6 +186,7 @@ void LevelPopup::addChildren(bool perfect, bool savegame) {
       goldNumber_->setVisible(false);
       addChild(goldNumber_);
     }
+    fitGoldRow();
   }
   if (factionSelector_ != nullptr) {
     factionSelector_->setAnchorPoint(cocos2d::Vec2(0.5f, 0.5f));
@@ -221,6 +225,31 @@ void LevelPopup::addChildren(bool perfect, bool savegame) {
       medal_->setPosition(w - 8.0f, h - 15.0f);
       addChild(medal_);
     }
+  }
+}
+
+void LevelPopup::fitGoldRow() {
+  const float w = getContentSize().width;
+  const cocos2d::Size slider = goldSlider_->getContentSize();
+  const cocos2d::Vec2 centre = goldSlider_->getPosition();
+  const float caption = goldCaption_->getContentSize().width;
+  // The widest amount the slider can reach, so the row does not outgrow the popup while it moves.
+  float number = 0.0f;
+  if (goldNumber_ != nullptr) {
+    goldNumber_->setValue(std::max(startSettings_.startGold, levelData_->multiplayerMoneyMax));
+    number = goldNumber_->getContentSize().width * goldNumber_->getScaleX();
+    goldNumber_->setValue(startSettings_.startGold);
+  }
+  if (caption + number + slider.width + 2.0f * kGoldRowGap <= w - 2.0f * kTextMargin) return;
+  // Too wide beside the slider (a long caption, a wide slider): both stand above its two ends.
+  const float above = centre.y + 0.5f * slider.height + kGoldRowGap;
+  const float room = slider.width - number - kGoldRowGap;
+  goldCaption_->setScale(caption > room && caption > 0.0f ? room / caption : 1.0f);
+  goldCaption_->setAnchorPoint(cocos2d::Vec2::ZERO);
+  goldCaption_->setPosition(centre.x - 0.5f * slider.width, above);
+  if (goldNumber_ != nullptr) {
+    goldNumber_->setAnchorPoint(cocos2d::Vec2(1.0f, 0.0f));
+    goldNumber_->setPosition(centre.x + 0.5f * slider.width, above);
   }
 }
 

@@ -82,6 +82,8 @@ class LevelPopup : public cocos2d::Sprite, public VolumeSliderDelegate {
  private:
   void addChildren(bool perfect, bool savegame);
   void placeName(bool perfect);
+  // Moves the gold caption and amount above the slider when they do not fit beside it.
+  void fitGoldRow();
   MenuButtonSprite* makeButton(const std::string& frame, const std::string& icon,
                                void (LevelPopup::*onClick)(MenuButton*));
   void report(LevelPopupResult result);
