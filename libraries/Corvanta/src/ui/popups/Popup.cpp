@@ -478,7 +478,9 @@ MenuButton* Popup::addOkButton(cocos2d::Ref* target, cocos2d::SEL_CallFunc selec
 MenuButton* Popup::addCancelButton(cocos2d::Ref* target, cocos2d::SEL_CallFunc selector, bool) {
   cancelTarget_ = target;
   cancelSelector_ = selector;
-  return addButtonRight([this](MenuButton* button) { onCancelClicked(button); }, "IconCancel", true);
+  defaultCancelButton_ =
+      addButtonRight([this](MenuButton* button) { onCancelClicked(button); }, "IconCancel", true);
+  return defaultCancelButton_;
 }
 
 void Popup::onOkClicked(MenuButton* button) {
@@ -514,8 +516,17 @@ bool Popup::handleBackKey() {
     retain();
     backKeyFunction_(nullptr);
     release();
+  } else if (MenuButton* cancel = shownDefaultCancelButton()) {
+    onCancelClicked(cancel);
   }
   return true;
+}
+
+MenuButton* Popup::shownDefaultCancelButton() const {
+  if (defaultCancelButton_ == nullptr) return nullptr;
+  const bool held = std::find(rightButtons_.begin(), rightButtons_.end(), defaultCancelButton_) != rightButtons_.end();
+  if (!held || !defaultCancelButton_->isVisible() || !defaultCancelButton_->getIsEnabled()) return nullptr;
+  return defaultCancelButton_;
 }
 
 bool Popup::handleConfirmKey() {
