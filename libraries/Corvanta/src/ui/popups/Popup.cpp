@@ -223,6 +223,12 @@ void Popup::createContentNode(cocos2d::Ref* object) {
   content->setAnchorPoint(cocos2d::Vec2(0.5f, 0.5f));
   content->setPosition(width * 0.5f, height * 0.5f);
 
+  // A text handed over as it was made would be white, unreadable on the light plate; every
+  // popup text reads in the one popup colour, tint included.
+  if (auto* label = dynamic_cast<cocos2d::Label*>(content)) {
+    label->setTextColor(cocos2d::Color4B(TEXT_COLOR_DEFAULT, 255));
+    label->setColor(cocos2d::Color3B::WHITE);
+  }
   const bool settings = dynamic_cast<BasicSettingsNode*>(content) != nullptr;
   if (!settings && content->getContentSize().height > contentAreaSize_.height) {
     creatScrollbar(dynamic_cast<cocos2d::Label*>(content));
