@@ -99,6 +99,11 @@ int displayPopup(lua_State* L) {
   return kNoValue;
 }
 
+int displayPopupClearOf(lua_State* L) {
+  if (host()) host()->displayPopupClearOf(argString(L, 2), argString(L, 3), argString(L, 4), argInt(L, 5), argInt(L, 6));
+  return kNoValue;
+}
+
 int displaySubtitle(lua_State* L) {
   if (host()) host()->displaySubtitle(argString(L, 2));
   return kNoValue;
@@ -153,6 +158,7 @@ const BindingRow kMissionRows[] = {
 // The further arguments of the two subtitle calls are accepted and ignored, whatever they are.
 const BindingRow kPopupRows[] = {
     DF_ROW(preparePopupText, ""),   DF_ROW(addPopupTextParameter, "ss"), DF_ROW(displayPopup, "sss"),
+    DF_ROW(displayPopupClearOf, "sssnn"),
     DF_ROW(displaySubtitle, "soo"), DF_ROW(dismissSubtitle, "ooo"),      DF_ROW(displaySubtitleAutoWithCallback, "ss"),
 };
 

@@ -251,6 +251,9 @@ class ScriptManager : public cocos2d::Node, public IGameEventReceiver {
   void preparePopupText();
   void addPopupTextParameter(const std::string& name, const std::string& value);
   void displayPopup(const std::string& textKey, const std::string& acceptFuncname, const std::string& cancelFuncname);
+  // The same popup, its plate moved up or down so that it leaves the map tile (x, y) in sight.
+  void displayPopupClearOf(const std::string& textKey, const std::string& acceptFuncname,
+                           const std::string& cancelFuncname, int x, int y);
   void onPopupAccept();
   void onPopupCancel();
   ScriptPopup* getCurrentPopup() const { return currentPopup; }

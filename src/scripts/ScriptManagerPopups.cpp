@@ -1,3 +1,7 @@
+#include <algorithm>
+
+#include "BackgroundMap/HexMap.h"
+#include "base/Director.h"
 #include "base/Log.h"
 #include "core/Context.h"
 #include "gamedata/Utility.h"
@@ -18,6 +22,14 @@
 #include "util/TextLengthCalculator.h"
 
 namespace {
+
+// The plate's centre height that keeps it a tile's height away from the tile, on the side of the
+// window with more room; inside the window whatever the room.
+float plateCentreClearOf(float tileY, float tileHeight, float plateHeight, float windowHeight) {
+  const float half = plateHeight / 2;
+  const float centre = tileY > windowHeight / 2 ? tileY - tileHeight - half : tileY + tileHeight + half;
+  return std::clamp(centre, std::min(half, windowHeight / 2), std::max(windowHeight - half, windowHeight / 2));
+}
 
 // The subtitle type of the script's own lines.
 constexpr int kScriptSubtitleType = 2;
@@ -70,6 +82,22 @@ void ScriptManager::displayPopup(const std::string& textKey, const std::string& 
   }
   currentPopup->retain();
   currentPopup->getPopup()->show(false);
+}
+
+void ScriptManager::displayPopupClearOf(const std::string& textKey, const std::string& acceptFuncname,
+                                        const std::string& cancelFuncname, int x, int y) {
+  const bool shownBefore = currentPopup != nullptr;
+  displayPopup(textKey, acceptFuncname, cancelFuncname);
+  if (shownBefore || currentPopup == nullptr) return;
+  HexMap* map = HexMap::currentMap;
+  if (map == nullptr || map->getTile(x, y) == nullptr) return;
+  const cocos2d::Vec2 tile =
+      map->convertToWorldSpace(map->getPixelCoordinates(static_cast<float>(x), static_cast<float>(y)));
+  Popup* popup = currentPopup->getPopup();
+  const float window = cocos2d::Director::getInstance()->getWinSize().height;
+  popup->setPopupPositionY(plateCentreClearOf(tile.y, map->getTileHeight() * map->getScale(),
+                                              static_cast<float>(popup->getPlateHeight()) * popup->getPlateScale(),
+                                              window));
 }
 
 void ScriptManager::onPopupAccept() {

@@ -18,6 +18,8 @@
 #include "WatchWindow.h"
 #include "TreePaths.h"
 #include "WritableDir.h"
+#include "2d/Label.h"
+#include "2d/Sprite.h"
 #include "base/Director.h"
 #include "gamedata/AchievementManager.h"
 #include "gamedata/GameMode.h"
@@ -173,6 +175,19 @@ TEST_P(DebriefingStepTest, TheWonMissionIsDebriefedSavedAndLeftByItsButton) {
     EXPECT_EQ(visiblePlates(scene), 1) << "watched to its end, the earlier plates have faded under the last";
   }
   EXPECT_NE(scene->getMedal(), nullptr) << "every objective done shows the medal";
+  // The outcome stands in words between the insignia and the XP bar, inside the screen.
+  const cocos2d::Label* title = scene->getTitle();
+  ASSERT_NE(title, nullptr) << "the debriefing names no outcome";
+  EXPECT_EQ(title->getString(), qzutil::Language::getString("T_MULTIPLAYER_ENDSCREEN_WON"));
+  EXPECT_TRUE(title->isVisible());
+  const cocos2d::Size window = cocos2d::Director::getInstance()->getWinSize();
+  const cocos2d::Rect box = title->getBoundingBox();
+  const cocos2d::Vec2 low = title->getParent()->convertToWorldSpace(box.origin);
+  const cocos2d::Vec2 high = title->getParent()->convertToWorldSpace(box.origin + cocos2d::Vec2(box.size));
+  EXPECT_TRUE(low.x >= 0 && low.y >= 0 && high.x <= window.width && high.y <= window.height)
+      << "the title stands off screen";
+  EXPECT_LT(high.y, title->getParent()->convertToWorldSpace(scene->getInsignia()->getBoundingBox().origin).y)
+      << "the title runs into the insignia";
   capture("final");
 
   PlayerProfile saved(dunefront::ProfileEnvironment::systemDefaults());

@@ -139,6 +139,38 @@ TEST_F(MissionGuideTest, TheCameraBringsEachStepsTargetIntoView) {
   EXPECT_TRUE(inView(base->getMapPositionX(), base->getMapPositionY())) << "the base to buy from";
 }
 
+// While a step's popup asks, its target is already in view and the plate stands clear of it, so
+// the person reads about the tank, the tile or the base and sees it beside the text.
+TEST_F(MissionGuideTest, EachStepsPopupLeavesItsTargetInSight) {
+  reachTheGuide();
+  Unit* tank = Unit::getUnitByID(kTank);
+  Unit* base = Unit::getUnitByID(kHeadquarters);
+  ASSERT_NE(tank, nullptr);
+  ASSERT_NE(base, nullptr);
+  const auto expectClear = [this](int x, int y, const char* what) {
+    ASSERT_TRUE(waitForPopup()) << what;
+    step(40, false);
+    EXPECT_TRUE(inView(x, y)) << what;
+    HexMap* map = HexMap::currentMap;
+    const cocos2d::Vec2 tile =
+        map->convertToWorldSpace(map->getPixelCoordinates(static_cast<float>(x), static_cast<float>(y)));
+    const cocos2d::Node* plate = host()->getCurrentPopup()->getPopup()->getPlateNode();
+    const cocos2d::Rect box = plate->getBoundingBox();
+    const float reach = map->getTileHeight() * map->getScale() / 2;
+    EXPECT_TRUE(tile.y + reach < box.getMinY() || tile.y - reach > box.getMaxY())
+        << what << ": the plate spans " << box.getMinY() << " to " << box.getMaxY() << ", the tile stands at " << tile.y;
+  };
+  expectClear(tank->getMapPositionX(), tank->getMapPositionY(), "the tank to select");
+  answer(true);
+  tapTile(tank->getMapPositionX(), tank->getMapPositionY());
+  ASSERT_EQ(guideStep(), 2);
+  expectClear(7, 6, "the tile to move to");
+  answer(true);
+  order("moveUnitEx(5, 7, 6, false)");
+  ASSERT_EQ(guideStep(), 3);
+  expectClear(base->getMapPositionX(), base->getMapPositionY(), "the base to buy from");
+}
+
 TEST_F(MissionGuideTest, EachStepWaitsForThePlayersOwnActionAndTheGuideEndsWithEverythingFree) {
   reachTheGuide();
   Unit* tank = Unit::getUnitByID(kTank);
@@ -199,6 +231,10 @@ TEST_F(MissionGuideTest, CancellingAStepsPopupEndsTheGuideAndFreesEverything) {
   ASSERT_EQ(guideStep(), 2);
   answer(false);
   expectAllFree();
+  // The person scrolls back to the tile, which the camera left for the second step's target.
+  cocos2d::LuaEngine::getInstance()->executeString("ScriptManager:moveCamera(3, 5, 1, 0, \"\")");
+  step(10, false);
+  ASSERT_TRUE(inView(3, 5));
   tapTile(3, 5);
   EXPECT_NE(selection(), tank) << "a freed tile did not take the tap";
   EXPECT_EQ(host()->getCurrentPopup(), nullptr);

@@ -32,9 +32,12 @@
 #include "scenes/LoadingSceneMenu.h"
 #include "ui/GlobalHud.h"
 #include "ui/NotificationManager.h"
+#include "ui/RessourceBar.h"
+#include "ui/TouchNode.h"
 #include "ui/VolumeSlider.h"
 #include "ui/buttons/MenuButton.h"
 #include "ui/popups/PausePopup.h"
+#include "ui/popups/Popup.h"
 #include "ui/popups/nodes/BasicSettingsNode.h"
 
 namespace {
@@ -190,6 +193,39 @@ TEST_F(PauseMenuStepTest, SurrenderEndsTheMatchAsLost) {
   EXPECT_EQ(spy.surrendered, active);
   EXPECT_NE(active, nullptr);
   EXPECT_TRUE(run_->gameOver());
+}
+
+// Escape on a popup as on its cancel button: the shop question from the gold bar (a cancel button
+// and nothing else to answer) closes and the match goes on; the pause menu goes back to the match.
+TEST_F(PauseMenuStepTest, EscapeCancelsTheTopmostPopup) {
+  using Key = cocos2d::EventKeyboard::KeyCode;
+  GlobalHud* hud = GameScene::getGlobalHud();
+  ASSERT_NE(hud, nullptr);
+  ASSERT_NE(hud->getResourceBar(), nullptr);
+  NotificationManager* popups = NotificationManager::sharedInstance();
+  struct Case {
+    const char* what;
+    std::function<Popup*()> open;
+  };
+  const std::vector<Case> cases{
+      {"the shop question",
+       [&] {
+         tap(hud->getResourceBar()->getGoldPanel());
+         seconds(0.6f);
+         return popups->getTopPopup();
+       }},
+      {"the pause menu", [&]() -> Popup* { return pause(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Popup* popup = c.open();
+    ASSERT_NE(popup, nullptr);
+    driver()->keyPress(Key::KEY_ESCAPE);
+    seconds(1.0f);
+    EXPECT_EQ(popups->getTopPopup(), nullptr);
+    EXPECT_NE(dynamic_cast<GameScene*>(cocos2d::Director::getInstance()->getRunningScene()), nullptr);
+    EXPECT_FALSE(run_->gameOver());
+  }
 }
 
 }  // namespace

@@ -70,7 +70,7 @@ class ScriptBinding : public ScriptMatch {
 TEST_F(ScriptBinding, TheTableRegistersTheObjectTypesInOrder) {
   size_t rows = 0;
   for (const BindingRows& group : dunefront::bindingGroups()) rows += group.count;
-  EXPECT_EQ(rows, 283u);
+  EXPECT_EQ(rows, 284u);
   const char* const classes[] = {"ScriptManager", "HexTile", "GameObject", "Unit", "OrderMessageData", "Array"};
   ASSERT_EQ(dunefront::scriptClasses().size(), std::size(classes));
   for (size_t i = 0; i < std::size(classes); ++i) EXPECT_STREQ(dunefront::scriptClasses()[i].name, classes[i]);

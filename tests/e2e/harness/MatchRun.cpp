@@ -255,6 +255,9 @@ void MatchRun::step() {
   if (options_.answerPopups) answerPopup();
   driver_->step();
   if (turnRunning_) ++current_.frames;
+  if (options_.watchReplays && !lines_.empty() && ActionRecorder::sharedInstance()->isReplaying()) {
+    ++lines_.back().replayFrames;
+  }
 }
 
 bool MatchRun::playTurn() {
@@ -458,6 +461,7 @@ void MatchRun::onReplayStart() {
   if (!lines_.empty() && lines_.back().turnCount == options_.disturbedReplay) {
     dunefront::Utility::getRandom()->nextNumber();
   }
+  if (options_.watchReplays) return;
   const auto begin = std::chrono::steady_clock::now();
   recorder->skip();
   replaySeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();

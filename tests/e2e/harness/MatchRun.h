@@ -59,6 +59,8 @@ struct MatchOptions {
   bool answerPopups = true;
   // The replay of this turn count starts from a random state moved on by one draw; -1 for none.
   int disturbedReplay = -1;
+  // Replays play to their end as a person watches them, instead of being skipped at their start.
+  bool watchReplays = false;
   // When set, every frame is drawn into this window (not held); headless at 480 x 320 otherwise.
   cocos2d::GLView* view = nullptr;
   // The HD art and content scale 2, as the game sets up a frame of 640 pixels or more in height;
@@ -77,6 +79,8 @@ struct TurnLine {
   bool replayed = false;
   uint64_t replayedHash = 0;
   int frames = 0;
+  // Frames the turn's replay took on screen; 0 when it was skipped at its start.
+  int replayFrames = 0;
   int blockCountAtStart = 0;
   int blockCountAtEnd = 0;
   // Movements, attacks and captures the side made in its turn.

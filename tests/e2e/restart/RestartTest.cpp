@@ -39,14 +39,15 @@ constexpr const char* kSavegame = "level90001-0.sav";
 constexpr const char* kProfile = "user.sav";
 
 // The first mission's road on the 480 x 320 frame, where a player's finger lands: the loading
-// screen's play button, the briefing's and the guide's first confirm, then the gold bar, which
-// saves the match and the profile before its shop question opens, and that question's close.
+// screen's play button, the briefing's confirm, the guide's first confirm (its popup stands below
+// the tank it names), then the gold bar, which saves the match and the profile before its shop
+// question opens, and that question's close.
 constexpr const char* kRoad =
     "# dunefront input 1\n"
     "seed 5\n"
     "300 touch_began 1 1 238 207\n301 touch_ended 1 1 238 207\n"
     "900 touch_began 1 1 80 160\n901 touch_ended 1 1 80 160\n"
-    "1100 touch_began 1 1 80 160\n1101 touch_ended 1 1 80 160\n"
+    "1100 touch_began 1 1 80 237\n1101 touch_ended 1 1 80 237\n"
     "1300 touch_began 1 1 240 13\n1301 touch_ended 1 1 240 13\n"
     "1400 touch_began 1 1 400 160\n1401 touch_ended 1 1 400 160\n";
 

@@ -230,6 +230,25 @@ TEST_F(CombatTest, TheHitOnlyContinuesTheWeaponThatStruckIt) {
   EXPECT_EQ(journal.with("event 41"), std::vector<std::string>{"event 41 A B 1"});
 }
 
+// Two units each holding the other as their fight, as a watched replay can leave them when the
+// computer's turn begins: one skip ends both fights and returns, instead of the skip passing
+// between them until the stack runs out.
+TEST_F(CombatTest, ASkipBetweenTwoUnitsInEachOthersFightReturns) {
+  Unit* a = spawn(0, 0, 4, 8);
+  Unit* b = spawn(0, 1, 5, 8);
+  ASSERT_NE(b, nullptr);
+  CombatJournal journal(kCombatEvents);
+  journal.watch(a, "A", {});
+  journal.watch(b, "B", {});
+  attack(a, b);
+  attack(b, a);
+  skip(a);
+  EXPECT_FALSE(journal.with("event 41").empty()) << "the fight that was skipped ends";
+  skip(b);
+  EXPECT_LT(a->getCurrentHealth(), 100);
+  EXPECT_LT(b->getCurrentHealth(), 100);
+}
+
 TEST_F(CombatTest, TwoHiddenUnitsFightInsideTheAttackTask) {
   Unit* a = spawn(0, 0, 4, 8);
   Unit* b = spawn(1, 1, 5, 8);

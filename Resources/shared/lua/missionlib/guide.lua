@@ -64,9 +64,19 @@ local function offerButtons(button)
   end
 end
 
--- Glides the camera to the tile the step's finger points at, so that the person sees it.
-local function bringIntoView(x, y)
-  if x ~= nil and y ~= nil then ScriptManager:moveCamera(x, y, 1, 0.5, "") end
+-- Glides the camera to the tile the step's finger points at, so that the person sees it; the
+-- callback, when given, runs once the camera is there.
+local function bringIntoView(x, y, callback)
+  if x ~= nil and y ~= nil then ScriptManager:moveCamera(x, y, 1, 0.5, callback or "") end
+end
+
+-- The tile the step's finger will point at, or nil for a step without one.
+local function targetTile(step)
+  local kind = step.kind
+  if kind == "select" or kind == "buy" then return unitTile(kind == "select" and step.unit or step.base) end
+  if kind == "attack" or kind == "capture" or kind == "supply" then return unitTile(step.target) end
+  if kind == "move" or kind == "unload" or kind == "ability" then return step.x, step.y end
+  return nil
 end
 
 -- The restrictions and the trigger of step i; the popup has been answered.
@@ -165,11 +175,25 @@ local function open(i)
     return
   end
   ScriptManager:storeValue("ml.guide", i)
-  if step.popup ~= nil then
+  if step.popup == nil then return arm(i) end
+  local x, y = targetTile(step)
+  if x == nil then
     ScriptManager:displayPopup(step.popup, "missionlib_guideArm", "missionlib_guideCancel")
-  else
-    arm(i)
+    return
   end
+  -- The popup waits until the camera has brought the target into view, then stands clear of it:
+  -- the camera rests a row above the target, which leaves the target below the middle of the
+  -- screen and the upper part free for the popup's plate.
+  bringIntoView(x, math.max(y - 1, 0), "missionlib_guidePopup")
+end
+
+-- The step's popup, once the camera rests on its target.
+function missionlib_guidePopup()
+  if not G.isRunning() then return end
+  local step = stepAt(G.current())
+  local x, y = targetTile(step)
+  if x == nil then return end
+  ScriptManager:displayPopupClearOf(step.popup, "missionlib_guideArm", "missionlib_guideCancel", x, y)
 end
 
 function G.start()

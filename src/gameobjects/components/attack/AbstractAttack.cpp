@@ -86,7 +86,9 @@ void AbstractAttack::handleTask(const TaskData& task) {
       if (task.getParam1() == getUnitDataIndex()) onImpactAnimationFinished();
       break;
     case OBJECT_TASK_SKIP:
-      if (attacker_ && defender_) {
+      // Two units that each still hold the other as their fight pass the skip back and forth;
+      // the one already skipping takes the returned skip as done instead of recursing for good.
+      if (attacker_ && defender_ && !skipping_) {
         Unit* attacker = attacker_;
         Unit* defender = defender_;
         Hold holdAttacker(attacker);

@@ -152,7 +152,8 @@ void AbstractAttackAoe::handleTask(const TaskData& task) {
       recomputeAfterAction();
       break;
     case OBJECT_TASK_SKIP:
-      if (attacker_ && areaTile_) {
+      // A skip that comes back while this attack is skipping is already being done.
+      if (attacker_ && areaTile_ && !skipping_) {
         Hold hold(attacker_);
         skipping_ = true;
         attacker_->stopAllActionsByTag(combat_steps::kAttackActionTag);

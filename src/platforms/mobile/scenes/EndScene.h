@@ -20,6 +20,7 @@ class RessourceBar;
 
 namespace cocos2d {
 class Event;
+class Label;
 class EventListenerKeyboard;
 class Sprite;
 }  // namespace cocos2d
@@ -70,6 +71,8 @@ class EndScene : public cocos2d::Scene, public qzutil::DialogDelegate {
   MenuButton* getMenuButton() const { return menuButton_; }
   cocos2d::Sprite* getInsignia() const { return insignia_; }
   cocos2d::Sprite* getMedal() const { return medal_; }
+  // "Victory" or "Defeat" above the XP bar, in the light label of the pair that draws it.
+  cocos2d::Label* getTitle() const { return title_; }
   const PanelShake& getShake() const { return shake_; }
   // The containers in the order top, bottom, left, right.
   std::vector<cocos2d::Node*> getContainers() const { return {top_, bottom_, left_, right_}; }
@@ -107,6 +110,7 @@ class EndScene : public cocos2d::Scene, public qzutil::DialogDelegate {
   void startOpening();
   void addBackground();
   cocos2d::Sprite* makeInsignia(int rank, int stars) const;
+  void addTitle();
   void replaceInsignia(cocos2d::Sprite* insignia);
   cocos2d::Vec2 insigniaPosition(const cocos2d::Sprite* insignia) const;
   cocos2d::Vec2 bulletPosition(int index) const;
@@ -165,6 +169,7 @@ class EndScene : public cocos2d::Scene, public qzutil::DialogDelegate {
   cocos2d::Sprite* lowerPanel_ = nullptr;
   cocos2d::Sprite* insignia_ = nullptr;
   cocos2d::Sprite* medal_ = nullptr;
+  cocos2d::Label* title_ = nullptr;
   std::vector<cocos2d::Sprite*> emptyBullets_;
   ClipNode* clip_ = nullptr;
   NumberLabel* xpLabel_ = nullptr;

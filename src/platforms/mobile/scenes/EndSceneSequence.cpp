@@ -133,6 +133,7 @@ void EndScene::buildScreen() {
     top_->addChild(bullet);
   }
   const float bulletHeight = emptyBullets_.front()->getContentSize().height;
+  addTitle();
   clip_ = ClipNode::createWithSize(size);
   if (clip_) {
     clip_->setPosition(

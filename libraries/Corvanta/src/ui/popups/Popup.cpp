@@ -223,6 +223,12 @@ void Popup::createContentNode(cocos2d::Ref* object) {
   content->setAnchorPoint(cocos2d::Vec2(0.5f, 0.5f));
   content->setPosition(width * 0.5f, height * 0.5f);
 
+  // A text handed over as it was made would be white, unreadable on the light plate; every
+  // popup text reads in the one popup colour, tint included.
+  if (auto* label = dynamic_cast<cocos2d::Label*>(content)) {
+    label->setTextColor(cocos2d::Color4B(TEXT_COLOR_DEFAULT, 255));
+    label->setColor(cocos2d::Color3B::WHITE);
+  }
   const bool settings = dynamic_cast<BasicSettingsNode*>(content) != nullptr;
   if (!settings && content->getContentSize().height > contentAreaSize_.height) {
     creatScrollbar(dynamic_cast<cocos2d::Label*>(content));
@@ -478,7 +484,9 @@ MenuButton* Popup::addOkButton(cocos2d::Ref* target, cocos2d::SEL_CallFunc selec
 MenuButton* Popup::addCancelButton(cocos2d::Ref* target, cocos2d::SEL_CallFunc selector, bool) {
   cancelTarget_ = target;
   cancelSelector_ = selector;
-  return addButtonRight([this](MenuButton* button) { onCancelClicked(button); }, "IconCancel", true);
+  defaultCancelButton_ =
+      addButtonRight([this](MenuButton* button) { onCancelClicked(button); }, "IconCancel", true);
+  return defaultCancelButton_;
 }
 
 void Popup::onOkClicked(MenuButton* button) {
@@ -514,8 +522,17 @@ bool Popup::handleBackKey() {
     retain();
     backKeyFunction_(nullptr);
     release();
+  } else if (MenuButton* cancel = shownDefaultCancelButton()) {
+    onCancelClicked(cancel);
   }
   return true;
+}
+
+MenuButton* Popup::shownDefaultCancelButton() const {
+  if (defaultCancelButton_ == nullptr) return nullptr;
+  const bool held = std::find(rightButtons_.begin(), rightButtons_.end(), defaultCancelButton_) != rightButtons_.end();
+  if (!held || !defaultCancelButton_->isVisible() || !defaultCancelButton_->getIsEnabled()) return nullptr;
+  return defaultCancelButton_;
 }
 
 bool Popup::handleConfirmKey() {

@@ -89,7 +89,8 @@ class Popup : public cocos2d::Node, public MySocialgamingDelegate {
   void creatScrollbar(cocos2d::Label* label);
   void contentMoved(cocos2d::Ref* sender);
 
-  // The back key while this popup is the topmost one: true when the popup took it.
+  // The back key while this popup is the topmost one: true when the popup took it. Without a back
+  // action of its own, a popup that still shows its default cancel button is cancelled by it.
   virtual bool handleBackKey();
   // Enter while this popup is the topmost one presses its confirm button (the first shown on the
   // left) as a tap would; true when the popup took the key, false when it has nothing to confirm.
@@ -138,6 +139,7 @@ class Popup : public cocos2d::Node, public MySocialgamingDelegate {
   void hideSide(std::vector<MenuButton*>& side, float dx);
   void showSide(std::vector<MenuButton*>& side, float dx);
   void forgetButton(MenuButton* button);
+  MenuButton* shownDefaultCancelButton() const;
   std::vector<MenuButton*> newButtons() const;
   void dropButtons(const std::vector<MenuButton*>& buttons);
   // Plate height for content of this height, capped below the window top: sets the middle pieces'
@@ -155,6 +157,8 @@ class Popup : public cocos2d::Node, public MySocialgamingDelegate {
   cocos2d::SEL_CallFunc cancelSelector_ = nullptr;
   cocos2d::Ref* cancelTarget_ = nullptr;
   cocos2d::Ref* okTarget_ = nullptr;
+  // The button addCancelButton made; it counts only while it is still one of the right buttons.
+  MenuButton* defaultCancelButton_ = nullptr;
   std::function<void(MenuButton*)> backKeyFunction_;
   cocos2d::Ref* backKeyTarget_ = nullptr;
   cocos2d::Node* scrollHandleNode_ = nullptr;
