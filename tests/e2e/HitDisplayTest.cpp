@@ -56,35 +56,11 @@ float healthShare(const Unit* unit) {
 
 class HitDisplayTest : public MissionPlay {
  protected:
-  void SetUp() override {
-    e2e::MatchOptions options;
-    options.levelId = kLevel;
-    options.gameMode = dunefront::GAME_MODE_SINGLE_PLAYER;
-    options.sides = {GameScene::Side::Human, GameScene::Side::Computer};
-    ASSERT_TRUE(watch_.open("hit", options));
-    run_ = std::make_unique<e2e::MatchRun>(options);
-    ASSERT_TRUE(run_->start());
-    ASSERT_TRUE(run_->playUntilTurnOf(0));
-    driver()->runUntil([] { return !dunefront::Utility::isUIBlocked(); }, 600);
-    seconds(1.0f);
-  }
+  void SetUp() override { ASSERT_TRUE(startPersonsTurn(kLevel, watch_, "hit")); }
   void TearDown() override { run_.reset(); }
 
-  cocos2d::HeadlessDriver* driver() const { return run_->driver(); }
-  void seconds(float s) { driver()->step(static_cast<int>(s / cocos2d::HeadlessDriver::DEFAULT_DT + 0.5f)); }
   void capture(const std::string& what) { EXPECT_TRUE(watch_.capture(what)); }
-  void tapUnit(const Unit* unit) {
-    HexMap* map = HexMap::currentMap;
-    const cocos2d::Vec2 world = map->convertToWorldSpace(map->getPixelCoordinates(
-        static_cast<float>(unit->getMapPositionX()), static_cast<float>(unit->getMapPositionY())));
-    tapWorld(world);
-    seconds(0.5f);
-  }
-  void tapWorld(const cocos2d::Vec2& world) {
-    const float height = cocos2d::Director::getInstance()->getWinSize().height;
-    const cocos2d::Vec2 frame = driver()->viewToFrame(cocos2d::Vec2(world.x, height - world.y));
-    driver()->tap(frame.x, frame.y);
-  }
+  void tapUnit(const Unit* unit) { tapTile(unit->getMapPositionX(), unit->getMapPositionY()); }
   // An enemy rifle squad `dx` tiles east of the tank.
   static Unit* enemyBesideTheTank(int dx) {
     const Unit* tank = Unit::getUnitByID(kTank);

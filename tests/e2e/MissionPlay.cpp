@@ -5,6 +5,11 @@
 #include <vector>
 
 #include "TreePaths.h"
+#include "WatchWindow.h"
+#include "BackgroundMap/HexMap.h"
+#include "gamedata/GameMode.h"
+#include "gamedata/Utility.h"
+#include "scenes/GameScene.h"
 #include "base/Director.h"
 #include "headless/HeadlessDriver.h"
 #include "ui/GlobalHud.h"
@@ -67,6 +72,29 @@ void MissionPlay::playOpening(int frames) {
   for (int i = 0; i < frames && ScriptManager::sharedInstance()->getValue("ml.briefed") != 1; ++i) step();
 }
 
+bool MissionPlay::startPersonsTurn(int level, e2e::WatchedCaptures& watch, const std::string& title) {
+  e2e::MatchOptions options;
+  options.levelId = level;
+  options.gameMode = dunefront::GAME_MODE_SINGLE_PLAYER;
+  options.sides = {GameScene::Side::Human, GameScene::Side::Computer};
+  if (!watch.open(title, options)) {
+    ADD_FAILURE() << "the watched window for " << title << " did not open";
+    return false;
+  }
+  run_ = std::make_unique<e2e::MatchRun>(options);
+  if (!run_->start() || !run_->playUntilTurnOf(0)) {
+    ADD_FAILURE() << "level " << level << " never reached the person's turn";
+    return false;
+  }
+  driver()->runUntil([] { return !dunefront::Utility::isUIBlocked(); }, 600);
+  seconds(1.0f);
+  return true;
+}
+
+void MissionPlay::seconds(float s) {
+  driver()->step(static_cast<int>(s / cocos2d::HeadlessDriver::DEFAULT_DT + 0.5f));
+}
+
 void MissionPlay::tapNode(const cocos2d::Node* node) {
   ASSERT_NE(node, nullptr);
   const cocos2d::Vec2 world =
@@ -75,6 +103,18 @@ void MissionPlay::tapNode(const cocos2d::Node* node) {
   const cocos2d::Vec2 frame = run_->driver()->viewToFrame(cocos2d::Vec2(world.x, height - world.y));
   run_->driver()->tap(frame.x, frame.y);
   step(30, false);
+}
+
+void MissionPlay::tapWorld(const cocos2d::Vec2& world) {
+  const float height = cocos2d::Director::getInstance()->getWinSize().height;
+  const cocos2d::Vec2 frame = driver()->viewToFrame(cocos2d::Vec2(world.x, height - world.y));
+  driver()->tap(frame.x, frame.y);
+}
+
+void MissionPlay::tapTile(int x, int y) {
+  HexMap* map = HexMap::currentMap;
+  tapWorld(map->convertToWorldSpace(map->getPixelCoordinates(static_cast<float>(x), static_cast<float>(y))));
+  seconds(0.5f);
 }
 
 std::vector<cocos2d::Node*> MissionPlay::barButtons() {

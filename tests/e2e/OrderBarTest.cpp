@@ -59,32 +59,10 @@ constexpr int kRiflesTemplate = 4;
 // In English, as after the game's start-up.
 class OrderBarTest : public MissionPlay {
  protected:
-  void SetUp() override {
-    e2e::MatchOptions options;
-    options.levelId = kLevel;
-    options.gameMode = dunefront::GAME_MODE_SINGLE_PLAYER;
-    options.sides = {GameScene::Side::Human, GameScene::Side::Computer};
-    ASSERT_TRUE(watch_.open("order bar", options));
-    run_ = std::make_unique<e2e::MatchRun>(options);
-    ASSERT_TRUE(run_->start());
-    ASSERT_TRUE(run_->playUntilTurnOf(0));
-    driver()->runUntil([] { return !dunefront::Utility::isUIBlocked(); }, 600);
-    seconds(1.0f);
-  }
+  void SetUp() override { ASSERT_TRUE(startPersonsTurn(kLevel, watch_, "order bar")); }
   void TearDown() override { run_.reset(); }
 
   void capture(const std::string& what) { EXPECT_TRUE(watch_.capture(what)); }
-  cocos2d::HeadlessDriver* driver() const { return run_->driver(); }
-  void seconds(float s) { driver()->step(static_cast<int>(s / cocos2d::HeadlessDriver::DEFAULT_DT + 0.5f)); }
-  void tapTile(int x, int y) {
-    HexMap* map = HexMap::currentMap;
-    const cocos2d::Vec2 world =
-        map->convertToWorldSpace(map->getPixelCoordinates(static_cast<float>(x), static_cast<float>(y)));
-    const float height = cocos2d::Director::getInstance()->getWinSize().height;
-    const cocos2d::Vec2 frame = driver()->viewToFrame(cocos2d::Vec2(world.x, height - world.y));
-    driver()->tap(frame.x, frame.y);
-    seconds(0.5f);
-  }
   static InteractionBar* bar() { return GameScene::getGlobalHud()->getInteractionBar(); }
   static std::vector<int> shownTags() {
     std::vector<int> tags;

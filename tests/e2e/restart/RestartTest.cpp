@@ -209,7 +209,8 @@ TEST_F(RestartTest, TheNextStartContinuesTheMatchAsItWasSaved) {
                                             << " bytes of script section then, " << again.script.size() << " now";
 }
 
-// The turn ended by its button (the guide declined first), then the program ended while the
+// The turn ended by its button (the guide's first popup declined where it stands, below the
+// tank), then the program ended while the
 // computer plays: the savegame the turn's end wrote continues with the computer's turn, not with
 // a second turn of fresh action points for the player.
 TEST_F(RestartTest, AMatchLeftDuringTheComputersTurnContinuesWithThatTurn) {
@@ -218,7 +219,7 @@ TEST_F(RestartTest, AMatchLeftDuringTheComputersTurnContinuesWithThatTurn) {
                                          "# dunefront input 1\nseed 5\n"
                                          "300 touch_began 1 1 238 207\n301 touch_ended 1 1 238 207\n"
                                          "900 touch_began 1 1 80 160\n901 touch_ended 1 1 80 160\n"
-                                         "1100 touch_began 1 1 400 160\n1101 touch_ended 1 1 400 160\n"
+                                         "1100 touch_began 1 1 400 237\n1101 touch_ended 1 1 400 237\n"
                                          "1300 touch_began 1 1 455 30\n1301 touch_ended 1 1 455 30\n"
                                          "1340 quit\n");
   ProgramRun run(program(data, {"--headless", "--level", std::to_string(kLevel), "--replay", script}),
