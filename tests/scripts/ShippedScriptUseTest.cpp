@@ -33,7 +33,6 @@ const std::set<std::string> kNotCalled = {
     "ScriptManager.endMultiplayerGameByFaction",
     "ScriptManager.endTurn",
     "ScriptManager.setAnimationSpeed",
-    "ScriptManager.setMissionInfinitCount",
     "ScriptManager.smokeTile",
     "Unit.setHealth",
     "Unit.setMaxPlaneTurns",
