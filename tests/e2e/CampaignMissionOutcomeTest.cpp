@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "MissionPlay.h"
+#include "gameobjects/components/AirplaneComponent.h"
+#include "gameobjects/player/Player.h"
 #include "gameobjects/units/Unit.h"
 #include "gameobjects/units/UnitFactory.h"
 #include "lua/LuaEngine.h"
@@ -190,6 +192,23 @@ TEST_F(CampaignDeadlineTest, TheAssaultCountsTheRoundsLeft) {
     EXPECT_EQ(assault->getStatus(), 1);
   }
   EXPECT_FALSE(run_->gameOver());
+}
+
+// Qasr el-Harir's fighter starts on its last round of fuel, its holed tank holding four, as the
+// briefing tells the person.
+class CampaignFighterTest : public MissionPlay {};
+
+TEST_F(CampaignFighterTest, TheFighterComesBackOnItsLastRoundOfFuel) {
+  ASSERT_TRUE(startMission(98003));
+  playOpening();
+  Unit* fighter = Unit::getUnitByID(64);
+  ASSERT_NE(fighter, nullptr);
+  ASSERT_NE(fighter->getAirplaneComp(), nullptr);
+  ASSERT_NE(fighter->getPlayer(), nullptr);
+  EXPECT_FALSE(fighter->getPlayer()->getIsAI()) << "the fighter is not the person's";
+  EXPECT_EQ(fighter->getAirplaneComp()->getTurnsLeft(), 1);
+  EXPECT_EQ(fighter->getAirplaneComp()->getMaxTurns(), 4);
+  EXPECT_TRUE(run_->errorLines().empty());
 }
 
 }  // namespace

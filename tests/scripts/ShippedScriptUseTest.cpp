@@ -35,8 +35,6 @@ const std::set<std::string> kNotCalled = {
     "ScriptManager.setAnimationSpeed",
     "ScriptManager.smokeTile",
     "Unit.setHealth",
-    "Unit.setMaxPlaneTurns",
-    "Unit.setPlaneTurns",
 };
 
 // Functions that read their arguments and change nothing on this platform: a mission calling
