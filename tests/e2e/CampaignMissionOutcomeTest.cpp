@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "MissionPlay.h"
+#include "gameobjects/components/AirplaneComponent.h"
+#include "gameobjects/player/Player.h"
 #include "gameobjects/units/Unit.h"
 #include "gameobjects/units/UnitFactory.h"
+#include "lua/LuaEngine.h"
 #include "scripts/MissionManager.h"
 #include "scripts/ScriptManager.h"
 #include "scripts/ScriptMission.h"
@@ -164,6 +167,48 @@ TEST_F(CampaignRaidTest, CountsTheSupplyColumnDownToNone) {
   }
   EXPECT_EQ(MissionManager::sharedInstance()->getMissions().at(2)->getStatus(), ScriptMission::kCompleted);
   EXPECT_FALSE(run_->gameOver());
+}
+
+// The escarpment's assault box shows the rounds left as a bare number, one fewer each round the
+// person starts: the round comes in as the host's turn-start trigger hands it to the mission.
+class CampaignDeadlineTest : public MissionPlay {};
+
+TEST_F(CampaignDeadlineTest, TheAssaultCountsTheRoundsLeft) {
+  ASSERT_TRUE(startMission(97001));
+  playOpening();
+  ScriptMission* assault = MissionManager::sharedInstance()->getMissions().at(1);
+  EXPECT_TRUE(assault->IsInfinitCount());
+  EXPECT_EQ(assault->getMaxProgress(), -1);
+  EXPECT_EQ(assault->getProgress(), 25);
+  const struct {
+    int side, round, left;
+  } kStarts[] = {{1, 1, 25}, {0, 2, 24}, {0, 25, 1}};
+  for (const auto& start : kStarts) {
+    SCOPED_TRACE("side " + std::to_string(start.side) + " round " + std::to_string(start.round));
+    cocos2d::LuaEngine::getInstance()->executeString("missionlib_onTurnStarted(" + std::to_string(start.side) + ", 0, " +
+                                                     std::to_string(start.round) + ")");
+    step(10);
+    EXPECT_EQ(assault->getProgress(), start.left);
+    EXPECT_EQ(assault->getStatus(), 1);
+  }
+  EXPECT_FALSE(run_->gameOver());
+}
+
+// Qasr el-Harir's fighter starts on its last round of fuel, its holed tank holding four, as the
+// briefing tells the person.
+class CampaignFighterTest : public MissionPlay {};
+
+TEST_F(CampaignFighterTest, TheFighterComesBackOnItsLastRoundOfFuel) {
+  ASSERT_TRUE(startMission(98003));
+  playOpening();
+  Unit* fighter = Unit::getUnitByID(64);
+  ASSERT_NE(fighter, nullptr);
+  ASSERT_NE(fighter->getAirplaneComp(), nullptr);
+  ASSERT_NE(fighter->getPlayer(), nullptr);
+  EXPECT_FALSE(fighter->getPlayer()->getIsAI()) << "the fighter is not the person's";
+  EXPECT_EQ(fighter->getAirplaneComp()->getTurnsLeft(), 1);
+  EXPECT_EQ(fighter->getAirplaneComp()->getMaxTurns(), 4);
+  EXPECT_TRUE(run_->errorLines().empty());
 }
 
 }  // namespace

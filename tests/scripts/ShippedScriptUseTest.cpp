@@ -33,11 +33,8 @@ const std::set<std::string> kNotCalled = {
     "ScriptManager.endMultiplayerGameByFaction",
     "ScriptManager.endTurn",
     "ScriptManager.setAnimationSpeed",
-    "ScriptManager.setMissionInfinitCount",
     "ScriptManager.smokeTile",
     "Unit.setHealth",
-    "Unit.setMaxPlaneTurns",
-    "Unit.setPlaneTurns",
 };
 
 // Functions that read their arguments and change nothing on this platform: a mission calling

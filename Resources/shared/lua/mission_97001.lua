@@ -9,7 +9,7 @@ local HQ, ENEMY_HQ = 1, 2
 local NEST_NORTH, NEST_SOUTH = 3, 4
 local COMMAND_CAR, PRIME_MOVER, AT_GUN, OUTPOST = 5, 6, 7, 8
 local X_HEAVY, X_DESTROYER = 45, 46
-local COLUMN_ROUND = 3
+local ROUNDS, COLUMN_ROUND = 25, 3
 -- Where each tank of the column comes on and where it stops, in reach of the outpost.
 local COLUMN = {
   {template = X_HEAVY, from = {{8, 19}, {9, 19}}, to = {10, 17}},
@@ -17,12 +17,15 @@ local COLUMN = {
 }
 
 function startMission()
-  missionlib.setUp(97001, 25, {
+  missionlib.setUp(97001, ROUNDS, {
     {id = 1, primary = true, key = "T_M97001_OBJ_1", xp = 300},
     {id = 2, primary = false, key = "T_M97001_OBJ_2", xp = 120, max = 2},
     {id = 3, primary = false, key = "T_M97001_OBJ_3", xp = 80},
   }, {human = missionlib.COMPUTER_HQ, computer = missionlib.HUMAN_HQ})
   missionlib.keep({3})
+  -- The assault's box counts the rounds left, a number with no target of its own to reach.
+  ScriptManager:setMissionInfinitCount(1, true)
+  ScriptManager:setMissionProgress(1, ROUNDS)
   ScriptManager:addOnUnitDestroyedTrigger(missionlib.COMPUTER, -1, NEST_NORTH, "onNestDown", "nest.north")
   ScriptManager:addOnUnitDestroyedTrigger(missionlib.COMPUTER, -1, NEST_SOUTH, "onNestDown", "nest.south")
   ScriptManager:addOnUnitDestroyedTrigger(missionlib.HUMAN, -1, COMMAND_CAR, "onCommandCarLost", "car")
@@ -50,6 +53,7 @@ function missionTurnStarted(side, turn, round)
     if round == COLUMN_ROUND - 1 then columnSpawns() end
     return
   end
+  ScriptManager:setMissionProgress(1, ROUNDS - round + 1)
   if round == COLUMN_ROUND then columnAttacks() end
 end
 

@@ -3,11 +3,12 @@ require "lua.missionlib"
 -- ditch with two causeways, each covered by a bunker. Destroy the headquarters in the fortress
 -- town; on the way, knock out both bunkers and cut the wire on the northern causeway. After the
 -- briefing the engineers cut the wire and the riflemen take the supply dump; on the third round
--- paratroopers land behind the ditch.
+-- paratroopers land behind the ditch. The fighter that covered the approach comes back to the
+-- airfield with its tank holed.
 
 local HQ, ENEMY_HQ = 1, 2
 local BUNKER_NORTH, BUNKER_SOUTH, WIRE, ENGINEERS = 3, 4, 5, 6
-local CRATES, RIFLEMEN = 9, 10
+local CRATES, RIFLEMEN, FIGHTER = 9, 10, 64
 local X_INFANTRY_AT = 35
 local DROP_ROUND = 3
 local DROP_ZONE = {{29, 23}, {30, 23}, {28, 24}, {29, 24}, {31, 23}}
@@ -22,6 +23,12 @@ function startMission()
   ScriptManager:addOnUnitDestroyedTrigger(missionlib.COMPUTER, -1, BUNKER_SOUTH, "onBunkerDown", "bunker.south")
   -- Cut wire is gone at once, without a wreck left on the causeway.
   ScriptManager:setInstantDestroyed(WIRE, true)
+  -- One round of flight left to land on, and the holed tank holds four once refuelled.
+  local fighter = Unit:getUnitById(FIGHTER)
+  if fighter ~= nil then
+    fighter:setMaxPlaneTurns(4)
+    fighter:setPlaneTurns(1)
+  end
   missionlib.playOpening(32, 10, 5, 12)
 end
 
