@@ -25,7 +25,6 @@ using dunefront::BindingRows;
 const std::set<std::string> kNotCalled = {
     "Array.objectAtIndex",
     "ScriptManager.activateInteractionButton",
-    "ScriptManager.addReinforcementsToBase",
     "ScriptManager.disableComponent",
     "ScriptManager.enableAICalculation",
     "ScriptManager.enableComponent",

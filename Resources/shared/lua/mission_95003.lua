@@ -58,6 +58,9 @@ function batteryAbandoned()
       if Unit:getUnitById(gun) ~= nil then ScriptManager:removeUnitEx(gun, true, true) end
     end
   end, "T_M95003_SUB_3")
+  -- With the guns gone the crossing is safe for mortar crews again.
+  ScriptManager:addReinforcementsToBase(HQ, L_MORTAR)
+  ScriptManager:enableInteractionButton(MORTAR_BUTTON, HQ)
   countSilencedGuns()
 end
 
