@@ -293,6 +293,17 @@ void ActionRecorder::changeSnapshotSquad(const Message& message) {
   }
 }
 
+void ActionRecorder::changeSnapshotReinforcements(const Unit& unit) {
+  if (!instance || instance->replaying_) return;
+  for (SerializableUnit& record : instance->snapshot_) {
+    if (!record.isDestroyedId() && record.unitId == unit.getID()) {
+      record.removedReinforcements = unit.getRemovedReinforcements();
+      record.removedReinforcementsCount = static_cast<int32_t>(record.removedReinforcements.size());
+      return;
+    }
+  }
+}
+
 bool ActionRecorder::write(DataOutputStream& out, int version) {
   removeRepeatingActions();
   RecorderSection section;

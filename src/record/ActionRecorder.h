@@ -93,6 +93,9 @@ class ActionRecorder : public cocos2d::Node, public IGameEventReceiver {
   // A script task's refill of the unit (RECORDED_SCRIPT_REFILL or RECORDED_SCRIPT_CARGO_REFILL), kept
   // while a live turn is recorded; the record waits for nothing.
   void recordScriptRefill(const Unit* unit, int code);
+  // A script's change of the unit's reinforcement list, taken into the turn-start snapshot: no
+  // record replays it, and the restore before the replay must not undo it. Nothing without a recorder.
+  static void changeSnapshotReinforcements(const Unit& unit);
 
  private:
   ActionRecorder() = default;

@@ -188,12 +188,12 @@ int releaseUnit(lua_State* L) {
 // Bases and components.
 
 int removeReinforcementsFromBase(lua_State* L) {
-  if (Unit* base = Unit::getUnitByID(argInt(L, 2))) base->removeReinforcements(argInt(L, 3));
+  if (ScriptManager* manager = host()) manager->removeReinforcementsFromBase(argInt(L, 2), argInt(L, 3));
   return kNoValue;
 }
 
 int addReinforcementsToBase(lua_State* L) {
-  if (Unit* base = Unit::getUnitByID(argInt(L, 2))) base->removeReinforcementsFromRemovedList(argInt(L, 3));
+  if (ScriptManager* manager = host()) manager->addReinforcementsToBase(argInt(L, 2), argInt(L, 3));
   return kNoValue;
 }
 

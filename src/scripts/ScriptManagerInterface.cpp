@@ -4,6 +4,7 @@
 #include "gameobjects/system/GlobalAbilityManager.h"
 #include "gameobjects/system/abilities/AbstractGlobalAbility.h"
 #include "gameobjects/units/Unit.h"
+#include "record/ActionRecorder.h"
 #include "scenes/GameScene.h"
 #include "scripts/ScriptManager.h"
 #include "platforms/mobile/ui/GlobalAbilitiesMenu.h"
@@ -153,10 +154,17 @@ void ScriptManager::closeGlobalAbilityMenu() {
 
 void ScriptManager::openShop() {}
 
+// No unit action changes a base's list, so the replay would not do it again: see the recorder.
 void ScriptManager::removeReinforcementsFromBase(int unitId, int templateId) {
-  if (Unit* unit = Unit::getUnitByID(unitId)) unit->removeReinforcements(templateId);
+  Unit* unit = Unit::getUnitByID(unitId);
+  if (!unit) return;
+  unit->removeReinforcements(templateId);
+  ActionRecorder::changeSnapshotReinforcements(*unit);
 }
 
 void ScriptManager::addReinforcementsToBase(int unitId, int templateId) {
-  if (Unit* unit = Unit::getUnitByID(unitId)) unit->removeReinforcementsFromRemovedList(templateId);
+  Unit* unit = Unit::getUnitByID(unitId);
+  if (!unit) return;
+  unit->removeReinforcementsFromRemovedList(templateId);
+  ActionRecorder::changeSnapshotReinforcements(*unit);
 }

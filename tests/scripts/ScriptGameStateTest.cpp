@@ -18,6 +18,7 @@
 #include "gameobjects/system/TurnHandler.h"
 #include "gameobjects/units/Unit.h"
 #include "gameobjects/units/UnitFactory.h"
+#include "record/ActionRecorder.h"
 #include "scenes/GameScene.h"
 #include "scripts/ScriptManager.h"
 
@@ -363,6 +364,22 @@ TEST_F(ScriptGameState, BasesKeepTheirReinforcementChanges) {
   EXPECT_TRUE(start(call("setReinforcementPoints(3, 2, 5, 3, 8)")));
   EXPECT_TRUE(start(call("setReinforcementPoints(9999, 2, 5, 3, 8)")));
   EXPECT_TRUE(start(call("removeReinforcementsFromBase(9999, 4)")));
+}
+
+// A turn-start trigger changes the list after the recorder's snapshot; the turn's replay starts
+// from that snapshot and runs no triggers, so it must still end with the changed list.
+TEST_F(ScriptGameState, ATurnStartChangeOfReinforcementsOutlivesTheRestoreForTheReplay) {
+  Unit* headquarters = Unit::getUnitByID(1);
+  ASSERT_NE(headquarters, nullptr);
+  ASSERT_TRUE(start(call("removeReinforcementsFromBase(1, 5)")));
+  ASSERT_TRUE(start("function reorder() ScriptManager:removeReinforcementsFromBase(1, 4) "
+                    "ScriptManager:addReinforcementsToBase(1, 5) end"));
+  ASSERT_TRUE(start(call("addOnTurnStartTrigger(-1, -1, -1, 'reorder')")));
+  ActionRecorder* recorder = ActionRecorder::sharedInstance();
+  GameEventDispatcher::sharedInstance()->sendMessage(PlayerMessage(EVENT_TURN_STARTED, 0, 0, player(0)));
+  ASSERT_EQ(headquarters->getRemovedReinforcements(), (std::vector<int>{4}));
+  ASSERT_TRUE(recorder->restoreCurrentState());
+  EXPECT_EQ(headquarters->getRemovedReinforcements(), (std::vector<int>{4}));
 }
 
 TEST_F(ScriptGameState, ComponentsAreSwitchedByTypeAndIndex) {

@@ -25,10 +25,7 @@ using dunefront::BindingRows;
 const std::set<std::string> kNotCalled = {
     "Array.objectAtIndex",
     "ScriptManager.activateInteractionButton",
-    "ScriptManager.addReinforcementsToBase",
-    "ScriptManager.disableComponent",
     "ScriptManager.enableAICalculation",
-    "ScriptManager.enableComponent",
     "ScriptManager.endMultiplayerGame",
     "ScriptManager.endMultiplayerGameByFaction",
     "ScriptManager.endTurn",

@@ -1,14 +1,19 @@
 require "lua.missionlib"
 -- The Far Bank: the Corps is over the river and must hold its bridgehead against the Legion's
 -- guns on the hill road. After the briefing our howitzer shells the Legion's forward post and the
--- supply truck fills its racks again; on the fourth round the Legion's gun crews, cut off, leave
--- their battery. Hold the bridgehead for eight rounds; the Legion headquarters fallen wins at once.
+-- supply truck fills its racks again, and the post's machine-gunners cannot pin anyone down until
+-- fresh belts reach them on the third round; on the fourth round the Legion's gun crews, cut off,
+-- leave their battery. Hold the bridgehead for eight rounds; the Legion headquarters fallen wins at once.
 
 local HQ, TRUCK, HOWITZER, ENEMY_HQ = 1, 2, 4, 22
 local BATTERY = {24, 25, 26}
 local HOLD_ROUNDS, ABANDON_ROUND = 8, 4
 local POST_X, POST_Y = 14, 9
 local LIONS, L_MORTAR = 0, 25
+-- The post's two machine-gunners and their suppressing fire (component type 24, the first of its kind).
+local POST_GUNNERS = {27, 28}
+local SUPPRESSION, FIRST = 24, 0
+local BELTS_ROUND = 3
 -- The shop's button for a template is the template id + 1000.
 local MORTAR_BUTTON = 1000 + L_MORTAR
 
@@ -41,6 +46,9 @@ function shellThePost()
     ScriptManager:attackUnitAOE(HOWITZER, POST_X, POST_Y)
     ScriptManager:wait(1.5)
   end, "T_M95003_SUB_2")
+  -- The shells bury the post's ammunition: its machine-gunners fire without pinning anyone down
+  -- until fresh belts come up the hill road.
+  for _, gunner in ipairs(POST_GUNNERS) do ScriptManager:disableComponent(gunner, SUPPRESSION, FIRST) end
   -- The truck refills what the shelling spent (all of it, when this is a resumed match).
   local howitzer = Unit:getUnitById(HOWITZER)
   if Unit:getUnitById(TRUCK) ~= nil and howitzer ~= nil and (shellsBefore == nil or howitzer:getAmmo() < shellsBefore) then
@@ -58,6 +66,9 @@ function batteryAbandoned()
       if Unit:getUnitById(gun) ~= nil then ScriptManager:removeUnitEx(gun, true, true) end
     end
   end, "T_M95003_SUB_3")
+  -- With the guns gone the crossing is safe for mortar crews again.
+  ScriptManager:addReinforcementsToBase(HQ, L_MORTAR)
+  ScriptManager:enableInteractionButton(MORTAR_BUTTON, HQ)
   countSilencedGuns()
 end
 
@@ -97,9 +108,16 @@ end
 function missionBriefed() shellThePost() end
 
 function missionTurnStarted(side, turn, round)
-  if side ~= missionlib.HUMAN then return end
+  if side ~= missionlib.HUMAN then
+    if round == BELTS_ROUND then beltsArrive() end
+    return
+  end
   if round >= 2 then missionlib.countDown(1) end
   if round == ABANDON_ROUND then batteryAbandoned() end
+end
+
+function beltsArrive()
+  for _, gunner in ipairs(POST_GUNNERS) do ScriptManager:enableComponent(gunner, SUPPRESSION, FIRST) end
 end
 
 -- A gun being destroyed may still be on the map as its trigger runs.
