@@ -108,11 +108,9 @@ function onHeadquartersDestroyed(unit) missionlib.headquartersDestroyedWins(unit
 
 -- Squad 0 armour goes for the headquarters, squad 1 holds the salt works, squad 2 its own camp.
 function missionOrders(squad)
-  if squad == 0 then
-    ScriptManager:addOrder(0, 2, 7, HQ, missionlib.WHOLE_MAP, missionlib.ORDER_ATTACK)
-  elseif squad == 1 then
-    ScriptManager:addOrder(1, 13, 8, -1, 3, missionlib.ORDER_DEFEND)
-  elseif squad == 2 then
-    ScriptManager:addOrder(2, 21, 8, ENEMY_HQ, 3, missionlib.ORDER_DEFEND)
-  end
+  missionlib.standingOrders(squad, {
+    [0] = {2, 7, HQ, missionlib.WHOLE_MAP, missionlib.ORDER_ATTACK},
+    [1] = {13, 8, -1, 3, missionlib.ORDER_DEFEND},
+    [2] = {21, 8, ENEMY_HQ, 3, missionlib.ORDER_DEFEND},
+  })
 end

@@ -103,13 +103,10 @@ function missionOrders(squad)
     ScriptManager:clearAiAttackPriorities()
     ScriptManager:setAiAttackPriority(L_FLAMETHROWER, 10, true)
   end
-  if squad == 0 then
-    ScriptManager:addOrder(0, 9, 9, -1, 5, missionlib.ORDER_ATTACK)
-  elseif squad == 1 then
-    ScriptManager:addOrder(1, 14, 9, -1, 3, missionlib.ORDER_DEFEND)
-  elseif squad == 2 then
-    ScriptManager:addOrder(2, 26, 9, ENEMY_HQ, 3, missionlib.ORDER_DEFEND)
-  elseif squad == 3 then
-    ScriptManager:addOrder(3, 2, 9, HQ, missionlib.WHOLE_MAP, missionlib.ORDER_ATTACK)
-  end
+  missionlib.standingOrders(squad, {
+    [0] = {9, 9, -1, 5, missionlib.ORDER_ATTACK},
+    [1] = {14, 9, -1, 3, missionlib.ORDER_DEFEND},
+    [2] = {26, 9, ENEMY_HQ, 3, missionlib.ORDER_DEFEND},
+    [3] = {2, 9, HQ, missionlib.WHOLE_MAP, missionlib.ORDER_ATTACK},
+  })
 end

@@ -109,11 +109,9 @@ function onHeadquartersDestroyed(unit) missionlib.headquartersDestroyedWins(unit
 -- Squad 0 counter-attacks over the bridge, squad 1 holds the line behind the village and the
 -- ford, squad 2 the headquarters.
 function missionOrders(squad)
-  if squad == 0 then
-    ScriptManager:addOrder(0, 3, 9, HQ, missionlib.WHOLE_MAP, missionlib.ORDER_ATTACK)
-  elseif squad == 1 then
-    ScriptManager:addOrder(1, 22, 9, -1, 4, missionlib.ORDER_DEFEND)
-  elseif squad == 2 then
-    ScriptManager:addOrder(2, 27, 9, ENEMY_HQ, 3, missionlib.ORDER_DEFEND)
-  end
+  missionlib.standingOrders(squad, {
+    [0] = {3, 9, HQ, missionlib.WHOLE_MAP, missionlib.ORDER_ATTACK},
+    [1] = {22, 9, -1, 4, missionlib.ORDER_DEFEND},
+    [2] = {27, 9, ENEMY_HQ, 3, missionlib.ORDER_DEFEND},
+  })
 end

@@ -103,13 +103,10 @@ function onHeadquartersDestroyed(unit) missionlib.headquartersDestroyedWins(unit
 -- Squad 0 armour counter-attacks up the road, squad 1 holds the trench, squad 2 the airfield and
 -- the headquarters, squad 3, the aircraft, strikes at ours.
 function missionOrders(squad)
-  if squad == 0 then
-    ScriptManager:addOrder(0, 12, 11, -1, 5, missionlib.ORDER_ATTACK)
-  elseif squad == 1 then
-    ScriptManager:addOrder(1, 20, 11, -1, 4, missionlib.ORDER_DEFEND)
-  elseif squad == 2 then
-    ScriptManager:addOrder(2, 28, 11, ENEMY_HQ, 3, missionlib.ORDER_DEFEND)
-  elseif squad == 3 then
-    ScriptManager:addOrder(3, 2, 11, HQ, missionlib.WHOLE_MAP, missionlib.ORDER_ATTACK)
-  end
+  missionlib.standingOrders(squad, {
+    [0] = {12, 11, -1, 5, missionlib.ORDER_ATTACK},
+    [1] = {20, 11, -1, 4, missionlib.ORDER_DEFEND},
+    [2] = {28, 11, ENEMY_HQ, 3, missionlib.ORDER_DEFEND},
+    [3] = {2, 11, HQ, missionlib.WHOLE_MAP, missionlib.ORDER_ATTACK},
+  })
 end

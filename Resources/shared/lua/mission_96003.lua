@@ -117,13 +117,10 @@ end
 -- Squad 0, the armour in the gate field, counter-attacks our line; squad 1 holds the outer line,
 -- squad 2 the citadel and squad 3, the last aircraft, strikes at ours.
 function missionOrders(squad)
-  if squad == 0 then
-    ScriptManager:addOrder(0, 17, 14, -1, 6, missionlib.ORDER_ATTACK)
-  elseif squad == 1 then
-    ScriptManager:addOrder(1, 23, 14, -1, 4, missionlib.ORDER_DEFEND)
-  elseif squad == 2 then
-    ScriptManager:addOrder(2, 34, 14, ENEMY_HQ, 5, missionlib.ORDER_DEFEND)
-  elseif squad == 3 then
-    ScriptManager:addOrder(3, 3, 14, HQ, missionlib.WHOLE_MAP, missionlib.ORDER_ATTACK)
-  end
+  missionlib.standingOrders(squad, {
+    [0] = {17, 14, -1, 6, missionlib.ORDER_ATTACK},
+    [1] = {23, 14, -1, 4, missionlib.ORDER_DEFEND},
+    [2] = {34, 14, ENEMY_HQ, 5, missionlib.ORDER_DEFEND},
+    [3] = {3, 14, HQ, missionlib.WHOLE_MAP, missionlib.ORDER_ATTACK},
+  })
 end
