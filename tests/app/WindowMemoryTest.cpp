@@ -16,16 +16,6 @@ namespace {
 using dunefront::WindowMemory;
 using dunefront::window_size::Placement;
 
-Placement placed(int width, int height, int x, int y, bool fullscreen = false) {
-  Placement placement;
-  placement.width = width;
-  placement.height = height;
-  placement.x = x;
-  placement.y = y;
-  placement.fullscreen = fullscreen;
-  return placement;
-}
-
 class WindowMemoryTest : public ::testing::Test {
  protected:
   void SetUp() override { dfplatform::UserDefaults::resetStandard(); }
@@ -40,16 +30,16 @@ class WindowMemoryTest : public ::testing::Test {
 
 TEST_F(WindowMemoryTest, AChangeIsWrittenOnceTheWindowKeepsStillAndReadAtTheNextStart) {
   WindowMemory memory;
-  memory.begin(placed(819, 546, 100, 100));
+  memory.begin(Placement{819, 546, 100, 100});
   // A drag: a change every 16 ms writes nothing until it stops.
   for (uint32_t t = 0; t <= 400; t += 16) {
-    memory.changed(placed(819 + static_cast<int>(t), 546, 100, 100), 1000 + t);
+    memory.changed(Placement{819 + static_cast<int>(t), 546, 100, 100}, 1000 + t);
     EXPECT_FALSE(memory.tick(1000 + t));
   }
   EXPECT_FALSE(nextStart().has_value()) << "nothing written during the drag";
   EXPECT_FALSE(memory.tick(1400 + WindowMemory::kQuietMs - 1));
   EXPECT_TRUE(memory.tick(1400 + WindowMemory::kQuietMs));
-  EXPECT_EQ(nextStart(), placed(1219, 546, 100, 100));
+  EXPECT_EQ(nextStart(), (Placement{1219, 546, 100, 100}));
   // The store's write is atomic: no temporary file stays beside it.
   DIR* listing = opendir(dir_.path().c_str());
   ASSERT_NE(listing, nullptr);
@@ -59,11 +49,11 @@ TEST_F(WindowMemoryTest, AChangeIsWrittenOnceTheWindowKeepsStillAndReadAtTheNext
   closedir(listing);
 
   // Back where it was written: nothing waits. Full screen is a change of its own.
-  memory.changed(placed(1219, 546, 100, 100), 3000);
+  memory.changed(Placement{1219, 546, 100, 100}, 3000);
   EXPECT_FALSE(memory.hasPending());
-  memory.changed(placed(1219, 546, 100, 100, true), 3100);
+  memory.changed(Placement{1219, 546, 100, 100, true}, 3100);
   EXPECT_TRUE(memory.flush()) << "the end of the run writes what waits";
-  EXPECT_EQ(nextStart(), placed(1219, 546, 100, 100, true));
+  EXPECT_EQ(nextStart(), (Placement{1219, 546, 100, 100, true}));
 }
 
 TEST_F(WindowMemoryTest, ADamagedValueIsIgnoredWithOneLogLine) {
@@ -83,13 +73,13 @@ TEST_F(WindowMemoryTest, ADamagedValueIsIgnoredWithOneLogLine) {
       {"a place beyond any desktop", [](dfplatform::UserDefaults& s) { s.setInteger(WindowMemory::kYKey, 1 << 30); },
        Placement{1000, 700, std::nullopt, std::nullopt, false}, "window.y is damaged"},
       {"a full-screen flag of a number",
-       [](dfplatform::UserDefaults& s) { s.setInteger(WindowMemory::kFullscreenKey, 7); }, placed(1000, 700, 30, 40),
+       [](dfplatform::UserDefaults& s) { s.setInteger(WindowMemory::kFullscreenKey, 7); }, Placement{1000, 700, 30, 40},
        "window.fullscreen is damaged"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     WindowMemory memory;
-    memory.changed(placed(1000, 700, 30, 40), 0);
+    memory.changed(Placement{1000, 700, 30, 40}, 0);
     ASSERT_TRUE(memory.flush());
     c.damage(dfplatform::UserDefaults::standard());
     ASSERT_TRUE(dfplatform::UserDefaults::standard().synchronize());

@@ -14,16 +14,6 @@ using dunefront::window_size::Placement;
 using dunefront::window_size::firstWindow;
 using dunefront::window_size::startPlacement;
 
-Placement saved(int width, int height, int x, int y, bool fullscreen = false) {
-  Placement placement;
-  placement.width = width;
-  placement.height = height;
-  placement.x = x;
-  placement.y = y;
-  placement.fullscreen = fullscreen;
-  return placement;
-}
-
 TEST(WindowSizeTest, TheFirstWindowIsTheLargest3By2ShapeWithinFourFifthsOfTheDesktop) {
   struct Case {
     int desktopWidth, desktopHeight, width, height;
@@ -60,14 +50,14 @@ TEST(WindowSizeTest, ARememberedWindowIsUsedWhileItFitsAndSetAsideWithAReasonOth
     const char* reason;
   };
   const Case cases[] = {
-      {"on the first display", saved(1000, 700, 100, 50), true, ""},
-      {"on the second display", saved(1200, 800, 1960, 100), true, ""},
-      {"full screen", saved(1000, 700, 100, 50, true), true, ""},
-      {"larger than its display", saved(9000, 9000, 0, 0), false, "larger than the"},
-      {"larger than the second display", saved(1600, 900, 1920, 50), false, "larger than the 1280x1024"},
-      {"on a display that is gone", saved(1000, 700, 4000, 100), false, "no display"},
-      {"far above every display", saved(800, 600, 100, -5000), false, "no display"},
-      {"below the design's size", saved(300, 200, 100, 100), false, "smaller than 480x320"},
+      {"on the first display", Placement{1000, 700, 100, 50}, true, ""},
+      {"on the second display", Placement{1200, 800, 1960, 100}, true, ""},
+      {"full screen", Placement{1000, 700, 100, 50, true}, true, ""},
+      {"larger than its display", Placement{9000, 9000, 0, 0}, false, "larger than the"},
+      {"larger than the second display", Placement{1600, 900, 1920, 50}, false, "larger than the 1280x1024"},
+      {"on a display that is gone", Placement{1000, 700, 4000, 100}, false, "no display"},
+      {"far above every display", Placement{800, 600, 100, -5000}, false, "no display"},
+      {"below the design's size", Placement{300, 200, 100, 100}, false, "smaller than 480x320"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -97,9 +87,9 @@ TEST(WindowSizeTest, NothingRememberedOrOnlyFullScreenGivesTheFirstWindow) {
   EXPECT_TRUE(start.fullscreen);
   EXPECT_EQ(why, "");
   // A full-screen choice survives a remembered size that does not fit.
-  EXPECT_TRUE(startPlacement(saved(9000, 9000, 0, 0, true), one, &why).fullscreen);
+  EXPECT_TRUE(startPlacement((Placement{9000, 9000, 0, 0, true}), one, &why).fullscreen);
   // SDL without any display: the design's size.
-  EXPECT_EQ(startPlacement(saved(1000, 700, 0, 0), {}, &why), Placement());
+  EXPECT_EQ(startPlacement((Placement{1000, 700, 0, 0}), {}, &why), Placement());
   EXPECT_NE(why, "");
 }
 
